@@ -1,0 +1,166 @@
+// How a command is written: one plain function and one row.
+//
+//     std::string_view Left(std::string_view text, int count) { return text.substr(0, std::max(count, 0)); }
+//
+//     const CommandSet kCommands{Category::Text, {
+//         {77, "取文本左边", "left", "…", Implemented<Left>, {{"文本", "…"}, {"字符数", "…", Default{1}}}},
+//     }};
+//
+// The signature gives the argument and result types of the description; command_values.h lists the types that it
+// may use. A command fails by throwing CommandFailure.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "frame/command_values.h"
+
+namespace corl {
+
+// clang-format off
+enum class Category : std::uint16_t {
+    Flow = 1, Arithmetic, Comparison, Bits, Containers, Arrays, Environment, Pinyin, Text, ByteSets, Numbers, Time,
+    Disk, Files, System, Media, Debugging, Other, Database, Network, Wizard,
+};
+// clang-format on
+
+using CommandFunc = int (*)(void* arguments, void* result);
+
+struct Implementation {
+    CommandFunc function;
+    ValueShape result;
+    std::span<const ValueShape> parameters;
+};
+
+namespace detail {
+
+// Runs a command's body and turns whatever it throws into a status.
+int RunCommand(void* arguments, void* result, void (*body)(Call&), void (*neutralResult)(Call&));
+
+template <auto Function, class Object, class... Values>
+decltype(auto) CallMember(Object&& object, Values&&... values) {
+    return ((*object).*Function)(std::forward<Values>(values)...);
+}
+
+template <auto Function, class... Values>
+decltype(auto) CallFunction(Values&&... values) {
+    if constexpr (std::is_member_function_pointer_v<decltype(Function)>) {
+        return CallMember<Function>(std::forward<Values>(values)...);
+    } else {
+        return Function(std::forward<Values>(values)...);
+    }
+}
+
+template <auto Function, class R, class... Ps>
+struct Adapter {
+    static constexpr std::array<ValueShape, sizeof...(Ps)> kShapes{Parameter<std::remove_cvref_t<Ps>>::kShape...};
+
+    static constexpr int ArgumentIndex(std::size_t parameter) {
+        int index = 0;
+        for (std::size_t i = 0; i < parameter; ++i) index += kShapes[i].role != ValueShape::Context;
+        return index;
+    }
+
+    template <std::size_t... I>
+    static void Invoke(Call& call, std::index_sequence<I...>) {
+        // One expression, so that a result may point into what was fetched.
+        if constexpr (std::is_void_v<R>) {
+            CallFunction<Function>(Parameter<std::remove_cvref_t<Ps>>::Fetch(call, ArgumentIndex(I))...);
+        } else {
+            call.Return(CallFunction<Function>(Parameter<std::remove_cvref_t<Ps>>::Fetch(call, ArgumentIndex(I))...));
+        }
+    }
+
+    static void Body(Call& call) { Invoke(call, std::index_sequence_for<Ps...>()); }
+
+    static int Run(void* arguments, void* result) {
+        return RunCommand(arguments, result, Body, ReturnNeutral<std::remove_cvref_t<R>>);
+    }
+
+    static constexpr Implementation kImplementation{Run, kResultShape<std::remove_cvref_t<R>>, kShapes};
+};
+
+template <auto F, class R, class... Ps>
+Adapter<F, R, Ps...> AdapterOf(R (*)(Ps...));
+template <auto F, class R, class Object, class... Ps>
+Adapter<F, R, Object&, Ps...> AdapterOf(R (Object::*)(Ps...));
+template <auto F, class R, class Object, class... Ps>
+Adapter<F, R, Object&, Ps...> AdapterOf(R (Object::*)(Ps...) const);
+
+}  // namespace detail
+
+// Takes a function, or a member function of the unit on which a method is called.
+template <auto Function>
+inline constexpr const Implementation* Implemented = &decltype(detail::AdapterOf<Function>(Function))::kImplementation;
+
+// What a row can say of an argument beyond its signature.
+struct Default {  // offered by the development environment; a logical is given as a bool
+    std::int32_t value;
+};
+struct Declared {  // in place of the type that the signature gives
+    TypeCode type;
+};
+struct Takes {  // ArgFlags, in place of those that the signature gives; "optional" stays
+    std::uint32_t flags;
+};
+struct DesignWord {
+    std::uint32_t word;
+};
+
+struct ArgumentRow {
+    template <class... Details>
+    constexpr ArgumentRow(const char* name, const char* explanation, Details... details)
+        : desc{name, explanation, 0, kNoType, 0, 0} {
+        (Add(details), ...);
+    }
+
+    ArgDesc desc;
+
+private:
+    constexpr void Add(Default detail) { desc.defaultValue = detail.value, desc.flags |= kArgHasDefault; }
+    constexpr void Add(Declared detail) { desc.type = detail.type; }
+    constexpr void Add(Takes detail) { desc.flags |= detail.flags; }
+    constexpr void Add(DesignWord detail) { desc.designWord = detail.word; }
+};
+
+struct CommandTraits {
+    BuiltIn kind = BuiltIn::None;
+    std::uint16_t level = 1;
+    std::uint16_t flags = 0;  // beyond "repeats" and "array result", which the signature gives
+    std::uint32_t designWord = 0;
+    std::optional<TypeCode> declaredResult = std::nullopt;  // in place of the signature's
+};
+
+struct Command {
+    int index;
+    const char* name;
+    const char* englishName;
+    const char* explanation;
+    const Implementation* implementation;
+    std::initializer_list<ArgumentRow> arguments = {};  // without a method's object
+    CommandTraits traits = {};
+};
+
+struct MethodsOf {
+    int typeIndex;
+};
+
+// A static set enters its commands into the library while the library loads.
+struct CommandSet {
+    CommandSet(Category category, std::initializer_list<Command> commands);
+    CommandSet(MethodsOf owner, std::initializer_list<Command> methods);
+};
+
+inline constexpr int CommandCount = 559;
+
+// All that the sets have entered, by command index.
+struct CommandCatalogue {
+    std::array<CommandDesc, CommandCount> descriptions{};
+    std::array<CommandFunc, CommandCount> CommandTable{};
+    std::array<std::vector<ArgDesc>, CommandCount> arguments;
+    std::array<std::optional<int>, CommandCount> methodOwners;
+
+    static CommandCatalogue& Instance();
+};
+
+}  // namespace corl

@@ -1,0 +1,72 @@
+#include "frame/command_values.h"
+
+#include "frame/var_blob.h"
+
+namespace corl {
+
+std::string_view AnyValue::AsText() const {
+    if (!Is(kTextType) || !data || size < 1) return "";
+    const std::string_view chars = AsChars(AsBytes());
+    return chars.back() == '\0' ? chars.substr(0, size - 1) : TextUpToNul(AsBytes());
+}
+
+std::optional<UnitRef> AnyValue::AsUnit() const {
+    if (TypeCodeClass(type) == TypeClass::System || isArray || AsBytes().size() != sizeof(UnitRef)) return std::nullopt;
+    return LoadAs<UnitRef>(data);
+}
+
+std::vector<std::string_view> AnyValue::AsTexts() const {
+    if (type != kTextType) return {};
+    if (!isArray) return {AsText()};
+    std::vector<std::string_view> texts(VarBlobGetCount(AsBytes()));
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = TextUpToNul(VarBlobElementAt(AsBytes(), i));
+    return texts;
+}
+
+OwnedValue OwnedValue::Text(std::string_view text) {
+    OwnedValue value{kTextType};
+    value.bytes.reserve(text.size() + 1);
+    AppendTextWithNul(value.bytes, text);
+    return value;
+}
+
+OwnedValue PackArray(const std::vector<std::string>& texts) {
+    VarBlobWriter list;
+    for (const std::string& text : texts) list.AppendText(text);
+    return {kTextType, list.Finish(), true};
+}
+
+OwnedValue PackArray(const std::vector<Bytes>& byteSets) {
+    VarBlobWriter list;
+    for (const Bytes& bytes : byteSets) list.AppendByteSet(bytes);
+    return {kByteSetType, list.Finish(), true};
+}
+
+OwnedValue PackArray(const std::vector<int>& numbers) {
+    return {kIntType, ToBytes(ViewBytes(numbers.data(), numbers.size() * sizeof(int))), true};
+}
+
+VarRefRequest Variable::Describe() const {
+    VarRefRequest request{arguments};
+    RequireService(SvcGetArgReference, index, &request);
+    return request;
+}
+
+AnyValue Call::operator[](int index) const {
+    ArgRequest request{arguments_};
+    NotifySys(SvcGetArg, index, &request);  // a refused request reads as an omitted argument
+    return {request.value};
+}
+
+void Call::Return(const std::string& text) {
+    Return({kTextType, false, text.c_str(), static_cast<int>(std::strlen(text.c_str())) + 1});
+}
+
+AnyNumber Parameter<AnyNumber>::Fetch(const Call& call, int index) {
+    const AnyValue value = call[index];
+    if (value.type == kFloatType && value.size >= 4) return {kFloatType, LoadAs<float>(value.data)};
+    if (value.IsNumber() && value.type != kDoubleType) return {value.type, value.AsLong()};
+    return {kDoubleType, value.AsDouble()};
+}
+
+}  // namespace corl

@@ -1,0 +1,265 @@
+// The types that a command's function may take and answer, and how each travels through the host callback.
+//
+//   parameter                                   result
+//   bool, int, std::int64_t, double, DateTime   the same, and void
+//   std::string_view, const char*               these and std::string; a parameter's text is followed by its NUL
+//   ByteView                                    this and Bytes
+//   AnyValue, AnyNumber                         these and OwnedValue
+//   Variable, Self, a reference to a unit       std::vector of std::string, Bytes or int
+//   std::optional<T>: may be omitted            std::optional<T>: may set no result
+//   Rest<T>: the last one, which repeats
+//   Call&: takes no argument
+//
+// A specialisation of Parameter adds another.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/host.h"
+#include "frame/run_errors.h"
+#include "frame/types.h"
+#include "platform/ole_date.h"
+
+namespace corl {
+
+// A view of a value of any type. As an argument it is valid until the command returns.
+struct AnyValue : ValueRecord {
+    bool IsOmitted() const { return type == kNoType; }
+    bool Is(TypeCode scalarType) const { return type == scalarType && !isArray; }
+    bool IsNumber() const { return IsNumericType(type) && !isArray; }
+
+    // Each gives 0 or the empty value for a type that it cannot read.
+    std::int64_t AsLong() const { return HasData() ? NumberAsLong(type, data) : 0; }
+    int AsInt() const { return static_cast<int>(AsLong()); }
+    double AsDouble() const { return HasData() ? NumberAsDouble(type, data) : 0; }
+    bool AsBool() const { return type == kLogicalType && HasData() && LoadAs<std::int16_t>(data) != 0; }
+    DateTime AsDate() const { return {type == kDateTimeType && HasData() ? LoadAs<double>(data) : 0}; }
+    std::string_view AsText() const;
+    ByteView AsBytes() const { return ViewBytes(data, size); }
+    std::optional<UnitRef> AsUnit() const;
+
+    // One text, or the texts of an array.
+    std::vector<std::string_view> AsTexts() const;
+
+private:
+    bool HasData() const { return data && size >= TypeDataSize(type); }
+};
+
+// A number that keeps its own type.
+struct AnyNumber {
+    AnyNumber() = default;
+    template <class T>
+    AnyNumber(TypeCode numberType, T value) : type(numberType) {
+        StoreAs(data, value);  // an integer type reads the low bytes of a wider integer
+    }
+
+    AnyValue View() const { return {{type, false, data, TypeDataSize(type)}}; }
+    std::int64_t AsLong() const { return NumberAsLong(type, data); }
+    double AsDouble() const { return NumberAsDouble(type, data); }
+
+    TypeCode type = kDoubleType;
+    std::uint8_t data[8] = {};
+};
+
+// A value of any type, in the form of a ValueRecord, that owns its bytes.
+struct OwnedValue {
+    static OwnedValue Text(std::string_view text);
+
+    template <class T>
+    static OwnedValue Of(TypeCode type, const T& value) {
+        return {type, ToBytes(BytesOf(value))};
+    }
+
+    AnyValue View() const { return {{type, isArray, bytes.data(), static_cast<int>(bytes.size())}}; }
+
+    TypeCode type = kNoType;
+    Bytes bytes = {};
+    bool isArray = false;
+};
+
+OwnedValue PackArray(const std::vector<std::string>& texts);
+OwnedValue PackArray(const std::vector<Bytes>& byteSets);
+OwnedValue PackArray(const std::vector<int>& numbers);
+
+// A container that the command was given in place of its value.
+struct Variable {
+    void Store(const ValueRecord& value) const { RequireService(SvcStoreValue, designation, &value); }
+    // The container's type, array descriptor and flags.
+    VarRefRequest Describe() const;
+
+    const void* designation;
+    void* arguments;
+    int index;
+};
+
+// The window or unit, of whatever library, on which a method is called.
+struct Self : UnitRef {};
+
+// Thrown when the unit of a method has gone; the method then answers its type's empty value.
+struct UnitGone {};
+
+class Call {
+public:
+    Call(void* arguments, void* result) : arguments_(arguments), result_(result) {}
+
+    void* ArgumentHandle() const { return arguments_; }
+    // A method's object counts, as argument 0.
+    int Count() const { return NotifySys(SvcGetArgCount, arguments_); }
+    AnyValue operator[](int index) const;
+
+    void Return(const ValueRecord& value) { RequireService(SvcSetResult, result_, &value); }
+    void Return(bool value) { ReturnScalar(kLogicalType, ToLogical(value)); }
+    void Return(int value) { ReturnScalar(kIntType, value); }
+    void Return(std::int64_t value) { ReturnScalar(kLongType, value); }
+    void Return(double value) { ReturnScalar(kDoubleType, value); }
+    void Return(DateTime value) { ReturnScalar(kDateTimeType, value); }
+    void Return(const std::string& text);
+    void Return(std::string_view text) { Return(std::string(text)); }
+    void Return(const char* text) { Return(std::string(text ? text : "")); }
+    void Return(ByteView bytes) { Return({kByteSetType, false, bytes.data(), static_cast<int>(bytes.size())}); }
+    void Return(const Bytes& bytes) { Return(ByteView(bytes)); }
+    void Return(const AnyNumber& number) { Return(number.View()); }
+    void Return(const OwnedValue& value) { Return(value.View()); }
+
+    template <class T>
+    void Return(const std::vector<T>& elements) {
+        Return(PackArray(elements));
+    }
+
+    template <class T>
+    void Return(const std::optional<T>& value) {
+        if (value) Return(*value);
+    }
+
+private:
+    template <class T>
+    void ReturnScalar(TypeCode type, T value) {
+        Return(ValueRecord{type, false, &value, sizeof value});
+    }
+
+    void* arguments_;
+    void* result_;
+};
+
+// What a parameter or a result contributes to its command's description.
+struct ValueShape {
+    enum Role { Described, Repeated, Object, Context };
+
+    TypeCode type = kNoType;
+    std::uint32_t flags = 0;  // ArgFlags; kArgArray also marks an array result
+    Role role = Described;
+};
+
+// A specialisation has kShape, and Fetch(call, index), whose answer converts to the parameter.
+template <class T>
+struct Parameter;
+
+template <TypeCode kType, auto Read>
+struct PlainParameter {
+    static constexpr ValueShape kShape{kType};
+    static auto Fetch(const Call& call, int index) { return (call[index].*Read)(); }
+};
+
+// clang-format off
+template <> struct Parameter<bool> : PlainParameter<kLogicalType, &AnyValue::AsBool> {};
+template <> struct Parameter<int> : PlainParameter<kIntType, &AnyValue::AsInt> {};
+template <> struct Parameter<std::int64_t> : PlainParameter<kLongType, &AnyValue::AsLong> {};
+template <> struct Parameter<double> : PlainParameter<kDoubleType, &AnyValue::AsDouble> {};
+template <> struct Parameter<DateTime> : PlainParameter<kDateTimeType, &AnyValue::AsDate> {};
+template <> struct Parameter<std::string_view> : PlainParameter<kTextType, &AnyValue::AsText> {};
+template <> struct Parameter<ByteView> : PlainParameter<kByteSetType, &AnyValue::AsBytes> {};
+// clang-format on
+
+template <>
+struct Parameter<const char*> {
+    static constexpr ValueShape kShape{kTextType};
+    static const char* Fetch(const Call& call, int index) { return call[index].AsText().data(); }
+};
+
+template <>
+struct Parameter<AnyValue> {
+    static constexpr ValueShape kShape{kAnyType};
+    static AnyValue Fetch(const Call& call, int index) { return call[index]; }
+};
+
+template <>
+struct Parameter<AnyNumber> {
+    static constexpr ValueShape kShape{kAnyNumberType};
+    static AnyNumber Fetch(const Call& call, int index);
+};
+
+template <>
+struct Parameter<Variable> {
+    static constexpr ValueShape kShape{kAnyType, kArgVariable};
+    static Variable Fetch(const Call& call, int index) { return {call[index].data, call.ArgumentHandle(), index}; }
+};
+
+template <>
+struct Parameter<Self> {
+    static constexpr ValueShape kShape{.role = ValueShape::Object};
+    static Self Fetch(const Call& call, int index) { return {call[index].AsUnit().value_or(UnitRef{})}; }
+};
+
+template <>
+struct Parameter<Call> {
+    static constexpr ValueShape kShape{.role = ValueShape::Context};
+    static Call& Fetch(Call& call, int) { return call; }
+};
+
+template <class T>
+struct Parameter<std::optional<T>> {
+    static constexpr ValueShape kShape{Parameter<T>::kShape.type, Parameter<T>::kShape.flags | kArgOptional};
+    static std::optional<T> Fetch(const Call& call, int index) {
+        if (call[index].IsOmitted()) return std::nullopt;
+        return Parameter<T>::Fetch(call, index);
+    }
+};
+
+// The arguments from one position to the last, each fetched when it is asked for.
+template <class T>
+class Rest {
+public:
+    struct Iterator {
+        T operator*() const { return (*rest)[index]; }
+        void operator++() { ++index; }
+        bool operator!=(const Iterator& other) const { return index != other.index; }
+
+        const Rest* rest;
+        int index;
+    };
+
+    Rest(const Call& call, int first) : call_(call), first_(first), size_(std::max(call.Count() - first, 0)) {}
+
+    int size() const { return size_; }
+    T operator[](int index) const { return Parameter<T>::Fetch(call_, first_ + index); }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size_}; }
+
+private:
+    const Call& call_;
+    int first_, size_;
+};
+
+template <class T>
+struct Parameter<Rest<T>> {
+    static constexpr ValueShape kShape{Parameter<T>::kShape.type, Parameter<T>::kShape.flags, ValueShape::Repeated};
+    static Rest<T> Fetch(const Call& call, int index) { return {call, index}; }
+};
+
+// clang-format off
+template <class T> inline constexpr ValueShape kResultShape = Parameter<T>::kShape;
+template <> inline constexpr ValueShape kResultShape<void>{};
+template <> inline constexpr ValueShape kResultShape<std::string>{kTextType};
+template <> inline constexpr ValueShape kResultShape<Bytes>{kByteSetType};
+template <> inline constexpr ValueShape kResultShape<OwnedValue>{kAnyType};
+template <class T> inline constexpr ValueShape kResultShape<std::vector<T>>{kResultShape<T>.type, kArgArray};
+template <class T> inline constexpr ValueShape kResultShape<std::optional<T>> = kResultShape<T>;
+// clang-format on
+
+template <class T>
+void ReturnNeutral(Call& call) {
+    if constexpr (!std::is_void_v<T>) call.Return(T{});
+}
+
+}  // namespace corl

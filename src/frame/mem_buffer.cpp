@@ -1,0 +1,94 @@
+#include "frame/mem_buffer.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace corl {
+namespace {
+
+constexpr int kSpareBytes = 128;
+
+SmallBlockPool pool;
+
+// The one virtual operation of a buffer, as a caller outside the library sees it.
+void* __thiscall DeletingDestructor(MemBuffer* buffer, unsigned) {
+    buffer->Free();
+    return buffer;
+}
+
+const decltype(&DeletingDestructor) kOperations[] = {DeletingDestructor};
+
+}  // namespace
+
+SmallBlockPool& SmallBlockPool::Instance() { return pool; }
+
+void SmallBlockPool::ServeThisThread() { thread_ = GetCurrentThreadId(); }
+
+std::uint8_t* SmallBlockPool::Take() {
+    if (thread_ != GetCurrentThreadId()) return nullptr;
+    bool* flag = std::ranges::find(inUse_, false);
+    if (flag == std::end(inUse_)) return nullptr;
+    *flag = true;
+    return blocks_[flag - inUse_];
+}
+
+bool SmallBlockPool::Holds(const std::uint8_t* block) const {
+    return reinterpret_cast<Word>(block) - reinterpret_cast<Word>(blocks_) < sizeof blocks_;
+}
+
+const void* MemBuffer::Operations() { return kOperations; }
+
+void MemBuffer::ReleaseBlock() {
+    // A caller's block of the pool's size may lie in the caller's own pool, which only the caller can release.
+    const bool mayBeForeignPoolBlock = fields_.pool != &pool && fields_.capacity == SmallBlockPool::kBlockSize;
+    if (pool.Holds(fields_.data)) {
+        pool.Release(fields_.data);
+    } else if (fields_.data && !mayBeForeignPoolBlock) {
+        HeapFree(GetProcessHeap(), 0, fields_.data);
+    }
+}
+
+void MemBuffer::Free() {
+    ReleaseBlock();
+    fields_.data = nullptr;
+    fields_.capacity = fields_.length = 0;
+}
+
+bool MemBuffer::Realloc(std::int64_t size) {
+    if (size < 0 || size > kMaxSize - kSpareBytes) return false;
+    if (size > fields_.capacity) {
+        std::int64_t capacity = SmallBlockPool::kBlockSize;
+        std::uint8_t* block = !fields_.data && size <= capacity && fields_.pool == &pool ? pool.Take() : nullptr;
+        if (!block) {
+            capacity = std::min(std::max<std::int64_t>(size + kSpareBytes, fields_.capacity * 3LL / 2), kMaxSize);
+            capacity += capacity == SmallBlockPool::kBlockSize;  // never to be taken for a pool block
+            block = static_cast<std::uint8_t*>(HeapAlloc(GetProcessHeap(), 0, capacity));
+            if (!block) return false;
+        }
+        std::copy_n(fields_.data, fields_.length, block);
+        ReleaseBlock();
+        fields_.data = block;
+        fields_.capacity = capacity;
+    }
+    fields_.length = size;
+    return true;
+}
+
+bool MemBuffer::Replace(int position, int count, ByteView bytes) {
+    if (position < 0 || count < 0) return false;
+    const int oldLength = fields_.length;
+    if (bytes.empty() && position >= oldLength) return true;
+    count = std::min(count, std::max(oldLength - position, 0));
+    const int tail = std::max(oldLength - position - count, 0);
+    if (!Realloc(static_cast<std::int64_t>(position) + bytes.size() + tail)) return false;
+
+    std::uint8_t* at = fields_.data + position;
+    if (position > oldLength) std::fill(fields_.data + oldLength, at, 0);
+    std::memmove(at + bytes.size(), at + count, tail);
+    std::ranges::copy(bytes, at);
+    if (IsEmpty()) Free();
+    return true;
+}
+
+}  // namespace corl

@@ -1,0 +1,18 @@
+// The tables of the library's description that belong to no command or unit file.
+#pragma once
+
+#include <span>
+
+#include "corl/library.h"
+
+namespace corl {
+
+std::span<const ConstantDesc> Constants();
+
+// Enters the data types that are not units.
+void EnterPlainTypes();
+
+// Gives its name to every command and type that no file has entered.
+void EnterUnbuilt();
+
+}  // namespace corl

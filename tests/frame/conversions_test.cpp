@@ -1,0 +1,96 @@
+#include "frame/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/gbk.h"
+#include "frame/lib_ref.h"
+#include "frame/types.h"
+
+namespace corl {
+namespace {
+
+TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {-0.0, "-0"},
+                                                    {0.1, "0.1"},
+                                                    {1e13, "1e+013"},
+                                                    {1e12, "1000000000000"},
+                                                    {0.0001, "0.0001"},
+                                                    {0.00001, "1e-005"},
+                                                    {-1.5e300, "-1.5e+300"},
+                                                    {2.0 / 3, "0.6666666666667"},
+                                                    {9999999999999.5, "1e+013"},
+                                                    {1234567890122.5, "1234567890123"},
+                                                    {HUGE_VAL, "1.#INF"},
+                                                    {-HUGE_VAL, "-1.#INF"},
+                                                    {-NAN, "-1.#IND"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(DoubleToText(value), text);
+    EXPECT_EQ(FloatToText(0.1f), "0.1");
+    EXPECT_EQ(FloatToText(1234567.f), "1.23457e+006");
+    for (const double value : {0.1, 0.5, 1.5, 9.75, 15.5, 123.456, -0.002, 99999.9}) {
+        EXPECT_DOUBLE_EQ(RoundFloatToDouble(value), value);
+    }
+}
+
+TEST(Conversions, NarrowingKeepsLowBitsAndNeverTraps) {
+    const std::tuple<double, TypeCode, std::int64_t> cases[] = {
+        {-2.7, kIntType, -2},        {300.9, kByteType, 44}, {4294967297.0, kIntType, 1},  {40000, kShortType, -25536},
+        {NAN, kLongType, INT64_MIN}, {1e30, kIntType, 0},    {-1e30, kLongType, INT64_MIN}};
+    for (const auto& [value, type, expected] : cases) {
+        std::uint8_t converted[8];
+        ConvertNumber(kDoubleType, type, &value, converted);
+        EXPECT_EQ(NumberAsLong(type, converted), expected) << value;
+    }
+}
+
+TEST(Conversions, TextsGiveTheirLeadingNumber) {
+    EXPECT_EQ(ParseLong(" -12x"), -12);
+    EXPECT_EQ(ParseInt("4294967297"), 1);
+    const std::pair<const char*, double> cases[] = {{"1.5e2x", 150}, {" -.5", -0.5}, {"1d2", 100},
+                                                    {"0x10", 0},     {"inf", 0},     {"2e", 2}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseDouble(text), value) << text;
+}
+
+TEST(Conversions, DatesGoToTextAndBack) {
+    const std::pair<double, const char*> cases[] = {{38412.5, "2005年3月1日12时"},
+                                                    {0, "1899年12月30日"},
+                                                    {-1.25, "1899年12月29日6时"},
+                                                    {-657434, "100年1月1日"},
+                                                    {38046 + 785 / 1440.0, "2004年2月29日13时5分"},
+                                                    {2 + 1 / 86400.0, "1900年1月1日0时0分1秒"}};
+    for (const auto& [days, text] : cases) {
+        EXPECT_EQ(DateTimeToText({days}), text);
+        EXPECT_DOUBLE_EQ(TextToDateTime(text).value().days, days);
+    }
+    EXPECT_EQ(DateTimeToText({38716.9999999}), "2005年12月31日");
+    EXPECT_EQ(DayOfWeek({2005, 3, 1}), 3);
+    EXPECT_EQ(TextToDateTime("２００５－０３－０１").value().days, 38412);
+    for (const char* text : {"", "2005", "2005-2-29", "2005-3-01 24:00", "2005-3-01 1:2:3x"}) {
+        EXPECT_FALSE(TextToDateTime(text)) << text;
+    }
+}
+
+TEST(Conversions, TrailBytesAreNeverTakenForCharacters) {
+    EXPECT_EQ(StripDirectory("a\\\x81\\b.c"), "\x81\\b.c");
+    EXPECT_EQ(WithBackslash("a\x81\\"), "a\x81\\\\");
+    EXPECT_FALSE(EqualsNoCase("\x81\x41", "\x81\x61"));
+    EXPECT_TRUE(EqualsNoCase("\x81\x41Z", "\x81\x41z"));
+    EXPECT_EQ(AddDefaultExtension("a.b\\c", "txt"), "a.b\\c.txt");
+    EXPECT_EQ(AddDefaultExtension("c.", "txt"), "c.txt");
+    EXPECT_EQ(AddDefaultExtension("c.d", "txt"), "c.d");
+    EXPECT_EQ(ToFullWidth("a 1"), "\xA3\xE1\xA1\xA1\xA3\xB1");
+    EXPECT_EQ(ToHalfWidth("ａ　中 \xD6", true), "a中");
+    for (const char* name : {"_a1", "名称2", "Ａ１"}) EXPECT_TRUE(IsValidName(name));
+    for (const char* name : {"", "1a", "１a", "a-b", "a。"}) EXPECT_FALSE(IsValidName(name));
+}
+
+TEST(Conversions, LibraryReferencesNeedFiveFields) {
+    EXPECT_FALSE(ParseLibRef("a\rb\r1\r2"));
+    const LibRef reference = ParseLibRef("D:\\libs\\Corl.hlb\rid\r1\r2\r库\rmore").value();
+    EXPECT_EQ(reference.file, "Corl");
+    EXPECT_EQ(reference.displayName, "库1.2版");
+    EXPECT_TRUE(IsCoreLibRefText("x\r7B3E9C50A2F14D8896C0E5D17A4B2F63\r2\r0\r"));
+}
+
+}  // namespace
+}  // namespace corl
