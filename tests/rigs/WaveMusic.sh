@@ -1,0 +1,1 @@
+source "$root/tests/rigs/wave_output.sh"
