@@ -31,14 +31,22 @@ OwnedValue OwnedValue::Text(std::string_view text) {
 }
 
 OwnedValue PackArray(const std::vector<std::string>& texts) {
+    return PackArray(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+OwnedValue PackArray(const std::vector<std::string_view>& texts) {
     VarBlobWriter list;
-    for (const std::string& text : texts) list.AppendText(text);
+    for (const std::string_view text : texts) list.AppendText(text);
     return {kTextType, list.Finish(), true};
 }
 
 OwnedValue PackArray(const std::vector<Bytes>& byteSets) {
+    return PackArray(std::vector<ByteView>(byteSets.begin(), byteSets.end()));
+}
+
+OwnedValue PackArray(const std::vector<ByteView>& byteSets) {
     VarBlobWriter list;
-    for (const Bytes& bytes : byteSets) list.AppendByteSet(bytes);
+    for (const ByteView bytes : byteSets) list.AppendByteSet(bytes);
     return {kByteSetType, list.Finish(), true};
 }
 

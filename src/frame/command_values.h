@@ -5,7 +5,7 @@
 //   std::string_view, const char*               these and std::string; a parameter's text is followed by its NUL
 //   ByteView                                    this and Bytes
 //   AnyValue, AnyNumber                         these and OwnedValue
-//   Variable, Self, a reference to a unit       std::vector of std::string, Bytes or int
+//   Variable, Self, a reference to a unit       std::vector of texts, byte sets or int
 //   std::optional<T>: may be omitted            std::optional<T>: may set no result
 //   Rest<T>: the last one, which repeats
 //   Call&: takes no argument
@@ -79,7 +79,9 @@ struct OwnedValue {
 };
 
 OwnedValue PackArray(const std::vector<std::string>& texts);
+OwnedValue PackArray(const std::vector<std::string_view>& texts);
 OwnedValue PackArray(const std::vector<Bytes>& byteSets);
+OwnedValue PackArray(const std::vector<ByteView>& byteSets);
 OwnedValue PackArray(const std::vector<int>& numbers);
 
 // A container that the command was given in place of its value.

@@ -19,7 +19,7 @@ std::string NonFiniteText(double value) {
 }
 
 // The system's library takes 17 digits and rounds those half up.
-std::string GeneralForm(double value, int precision) {
+std::string GeneralForm(double value, int precision, bool allowsExponent = true) {
     const std::string sign = std::signbit(value) ? "-" : "";
     if (!std::isfinite(value)) return sign + NonFiniteText(value);
     if (std::fabs(value) < 1e6 && value == std::trunc(value))
@@ -32,7 +32,7 @@ std::string GeneralForm(double value, int precision) {
     exponent += digits.size() - precision;
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    const bool isScientific = exponent < -4 || exponent >= precision;
+    const bool isScientific = allowsExponent && (exponent < -4 || exponent >= precision);
     if (!isScientific && exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
     const std::size_t wholeDigits = isScientific ? 1 : exponent + 1;
     if (digits.size() > wholeDigits) {
@@ -81,6 +81,7 @@ std::string Format(const char* format, ...) {
 
 std::string FloatToText(float value) { return GeneralForm(RoundFloatToDouble(value), 6); }
 std::string DoubleToText(double value) { return GeneralForm(value, 13); }
+std::string DoubleToFixedText(double value) { return GeneralForm(value, 15, false); }
 
 std::string NumberToText(TypeCode type, const void* data) {
     if (type == kFloatType) return FloatToText(LoadAs<float>(data));

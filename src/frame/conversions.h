@@ -16,6 +16,8 @@ inline std::string IntToText(std::int64_t value) { return std::to_string(value);
 // "%.6g" and "%.13g" in the forms of the system's run-time library: 1e+013, 1.#INF.
 std::string FloatToText(float value);
 std::string DoubleToText(double value);
+// 15 significant digits, and never an exponent.
+std::string DoubleToFixedText(double value);
 
 // The decimal text of a value of any number type; empty for other types.
 std::string NumberToText(TypeCode type, const void* data);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace corl {
 namespace {
@@ -12,7 +13,9 @@ constexpr int kSpareBytes = 128;
 SmallBlockPool pool;
 
 // The one virtual operation of a buffer, as a caller outside the library sees it.
-void* __thiscall DeletingDestructor(MemBuffer* buffer, unsigned) {
+void* __thiscall DeletingDestructor(MemBuffer* buffer, unsigned flags) {
+    constexpr unsigned kReleasesObject = 1;
+    const std::unique_ptr<MemBuffer> owner(flags & kReleasesObject ? buffer : nullptr);
     buffer->Free();
     return buffer;
 }

@@ -74,6 +74,8 @@ private:
 // A buffer of 32-bit items.
 class DwordArray : public MemBuffer {
 public:
+    static DwordArray& Of(BufferLayout& foreign) { return reinterpret_cast<DwordArray&>(foreign); }
+
     int GetCount() const { return GetSize() / sizeof(std::uint32_t); }
     std::uint32_t& ElementAt(int index) const { return reinterpret_cast<std::uint32_t*>(GetData())[index]; }
     bool Add(std::uint32_t item) { return Append(BytesOf(item)); }
