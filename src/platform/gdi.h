@@ -88,6 +88,13 @@ private:
     Selected selected_;
 };
 
+// 0 by 0 for what is no bitmap.
+inline SIZE BitmapSize(HBITMAP bitmap) {
+    BITMAP description{};
+    GetObjectA(bitmap, sizeof description, &description);
+    return {description.bmWidth, description.bmHeight};
+}
+
 inline void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
     FillRect(dc, &rect, Brush(CreateSolidBrush(colour)));
 }
