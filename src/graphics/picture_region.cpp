@@ -5,8 +5,8 @@
 namespace corl {
 namespace {
 
-// The most rectangles that every system takes in one call.
-constexpr std::size_t kBatchSize = 2000;
+// No system is sure to take more than 2000 rectangles in one call, and some pay for the square of their number.
+constexpr std::size_t kBatchSize = 100;
 constexpr DibColour kColourBits = 0xFFFFFF;
 
 // In the order of a region's own: by rows, then from the left. Equal rows share their rectangles.
