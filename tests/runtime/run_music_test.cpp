@@ -87,5 +87,25 @@ TEST(WaveMusic, AWaveReplacesTheLastAndOutlivesMidi) {
     EXPECT_EQ(recorder.Plays(4000), 1);
 }
 
+TEST(Mp3Music, EveryPlayerOfTheCompanionIsRemovedOnce) {
+    const ScratchFolder folder;
+    CModuleLoader module, missing;
+    module.Init("tunemod");
+    missing.Init("absent");
+    {
+        RunMusic music;
+        music.PlayMp3List(missing, {"x"}, 1);
+        music.PlayMp3List(module, {"一.mp3", "b"}, kPlayForever);
+        music.PlayMp3List(module, {"bad"}, 1);
+        music.PlayMp3List(module, {"c"}, 3);
+        music.StopMusic();
+        music.StopMusic();
+        music.PlayMp3List(module, {"d"}, 1);
+    }
+    EXPECT_EQ(
+        AsChars(LoadFile("calls.txt").value()),
+        "create 一.mp3 b x0;play 1;remove 1;create bad x1;create c x3;play 2;remove 2;create d x1;play 3;remove 3;");
+}
+
 }  // namespace
 }  // namespace corl::test
