@@ -29,6 +29,9 @@ public:
     // Stores or loads the count in front of a list.
     std::uint32_t Count(std::uint32_t count);
 
+    // Stores bytes behind their length.
+    void StoreBlock(ByteView block);
+
 private:
     template <class T>
     void Serialize(T& value) {
@@ -44,7 +47,6 @@ private:
     void Serialize(std::vector<std::string>& texts) { SerializeStringArray(texts); }
     void SerializeString(std::string& text);
     void SerializeStringArray(std::vector<std::string>& texts);
-    void StoreBlock(ByteView block);
 
     bool loading_ = false;
     ByteReader reader_;
