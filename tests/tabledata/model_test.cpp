@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
+#include "support/library.h"
+#include "tabledata/cell_picture.h"
 #include "tabledata/metrics.h"
 #include "tabledata/model/data_source.h"
 #include "tabledata/model/mem_provider.h"
@@ -122,6 +124,25 @@ TEST(TableCell, KeepsTextAndDataApartAndSharesThemWithCopies) {
     EXPECT_EQ(cell.GetFontName().size(), 30u);
     cell.SetFontName(std::string(31, 'f'));
     EXPECT_EQ(cell.GetFontName(), "宋体");
+}
+
+TEST(TableCell, APictureIsDecodedOncePerContent) {
+    const std::string bitmap = "BM" + Words({58, 0, 54, 40, 1, 1, 0x00180001, 0, 4, 0, 0, 0, 0, 0xFF});
+    CTableCell cell;
+    cell.SetContentKind(ContentKind::PictureData);
+    cell.SetData(AsBytes(bitmap));
+    const auto picture = GetPicture(cell);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(GetPicture(CTableCell(cell)), picture);
+    cell.SetData(AsBytes("no picture"));
+    EXPECT_FALSE(GetPicture(cell));
+
+    const test::ScratchFolder folder;
+    cell.SetContentKind(ContentKind::PictureFile);
+    cell.SetText(folder / "dot.bmp");
+    EXPECT_FALSE(GetPicture(cell));
+    SaveFile(folder / "dot.bmp", AsBytes(bitmap));
+    EXPECT_TRUE(GetPicture(cell));
 }
 
 TEST(TableModel, DefaultSizeIsMeasuredInTenthsOfAMillimetre) {
@@ -328,13 +349,13 @@ TEST(TableForms, CellRangeByteForByte) {
 }
 
 TEST(TableForms, AFailedSaveLeavesTheFileAlone) {
-    const std::string path = testing::TempDir() + "table-forms.bin";
+    const test::ScratchFolder folder;
+    const std::string path = folder / "table.bin";
     Table table(1, 1);
     ASSERT_TRUE(table.SaveTableToFile(path));
     EXPECT_FALSE(table.SaveRangeToFile(path, {5, 5}));
     EXPECT_FALSE(CDataSource().SaveTableToFile(path));
     EXPECT_EQ(LoadFile(path).value().size(), 88u);
-    DeleteFileA(path.c_str());
 }
 
 TEST(TablePrintSetup, ClampsTheLanguagesRecord) {
