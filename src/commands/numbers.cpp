@@ -113,12 +113,7 @@ std::string ToFormatted(double value, std::optional<int> places, bool separatesT
 std::string ToHexadecimal(int value) { return Format("%X", value); }
 std::string ToOctal(int value) { return Format("%o", value); }
 
-std::string ToText(AnyValue value) {
-    if (value.Is(kTextType)) return std::string(value.AsText());
-    if (value.Is(kLogicalType)) return BoolToText(value.AsBool());
-    if (value.Is(kDateTimeType)) return DateTimeToText(value.AsDate());
-    return value.IsNumber() ? NumberToText(value.type, value.data) : "";
-}
+std::string ToText(AnyValue value) { return value.ToText().value_or(""); }
 
 constexpr ArgumentRow kAmount{"欲转换形式的数值", "舍入到两位小数；整数部分超过十三位时得到“溢出”。"};
 constexpr ArgumentRow kSimple{"是否转换为简体", "为真时写作“一二三”，为假时写作“壹贰叁”。", Default{false}};

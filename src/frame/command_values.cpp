@@ -1,5 +1,6 @@
 #include "frame/command_values.h"
 
+#include "frame/conversions.h"
 #include "frame/var_blob.h"
 
 namespace corl {
@@ -13,6 +14,14 @@ std::string_view AnyValue::AsText() const {
 std::optional<UnitRef> AnyValue::AsUnit() const {
     if (TypeCodeClass(type) == TypeClass::System || isArray || AsBytes().size() != sizeof(UnitRef)) return std::nullopt;
     return LoadAs<UnitRef>(data);
+}
+
+std::optional<std::string> AnyValue::ToText() const {
+    if (Is(kTextType)) return std::string(AsText());
+    if (Is(kLogicalType)) return BoolToText(AsBool());
+    if (Is(kDateTimeType)) return DateTimeToText(AsDate());
+    if (IsNumber() && HasData()) return NumberToText(type, data);
+    return std::nullopt;
 }
 
 std::vector<std::string_view> AnyValue::AsTexts() const {

@@ -39,6 +39,8 @@ struct AnyValue : ValueRecord {
     ByteView AsBytes() const { return ViewBytes(data, size); }
     std::optional<UnitRef> AsUnit() const;
 
+    // The text form of a number, a text, a logical or a date; other values have none.
+    std::optional<std::string> ToText() const;
     // One text, or the texts of an array.
     std::vector<std::string_view> AsTexts() const;
 
