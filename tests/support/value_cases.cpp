@@ -1,7 +1,47 @@
 #include "support/value_cases.h"
 
+#include "frame/var_blob.h"
+
 namespace corl::test::values {
 namespace {
+
+std::map<Word, int> fileFlags;
+Word callValue = 0;
+
+Value Copy(Word record) {
+    const AnyValue value{*reinterpret_cast<const ValueRecord*>(record)};
+    return OwnedValue{value.type, ToBytes(value.AsBytes()), value.isArray != 0};
+}
+
+Value& Designated(const void* designation) { return *LoadAs<Value*>(designation); }
+
+void DescribeReference(int index, VarRefRequest& request) {
+    static constexpr std::uint8_t kDimensions[2][5] = {{0}, {1}};
+    const Value& variable = Designated(static_cast<std::vector<Value>*>(request.arguments)->at(index).bytes.data());
+    request.type = variable.type;
+    request.dimensions = kDimensions[variable.isArray];
+}
+
+int MemberCount(const Value& array) {
+    return IsReferenceType(array.type) ? VarBlobGetCount(array.bytes) : array.bytes.size() / TypeDataSize(array.type);
+}
+
+int OtherService(int code, Word p1, Word p2) {
+    switch (code) {
+    case SvcGetArgCount: return reinterpret_cast<std::vector<Value>*>(p1)->size();
+    case SvcGetArgReference: return DescribeReference(p1, *reinterpret_cast<VarRefRequest*>(p2)), 0;
+    case SvcStoreValue: return Designated(reinterpret_cast<void*>(p1)) = Copy(p2), 0;
+    case SvcGetArraySize: return MemberCount(Designated(reinterpret_cast<void*>(p1)));
+    case SvcRedimArray: return 0;
+    case SvcGetCommandLine: return reinterpret_cast<Word>(commandLine);
+    case SvcGetCallValue: return callValue;
+    case SvcSetCallValue: return callValue = p1, 0;
+    case SvcGetFileFlag: return fileFlags.contains(p1) ? fileFlags[p1] : -1;
+    case SvcAddFile: return fileFlags.emplace(p1, p2), 0;
+    case SvcRemoveFile: return fileFlags.erase(p1);
+    default: ADD_FAILURE() << "unexpected service " << code; return 0;
+    }
+}
 
 int CORL_CALL Host(int code, Word p1, Word p2) {
     if (code == SvcGetArg) {
@@ -9,10 +49,9 @@ int CORL_CALL Host(int code, Word p1, Word p2) {
         const auto& arguments = *static_cast<const std::vector<Value>*>(request.arguments);
         if (p1 < arguments.size()) request.value = arguments[p1].View();
     } else if (code == SvcSetResult) {
-        const AnyValue result{*reinterpret_cast<const ValueRecord*>(p2)};
-        *reinterpret_cast<Value*>(p1) = OwnedValue{result.type, ToBytes(result.AsBytes()), result.isArray != 0};
+        *reinterpret_cast<Value*>(p1) = Copy(p2);
     } else {
-        ADD_FAILURE() << "unexpected service " << code;
+        return OtherService(code, p1, p2);
     }
     return 0;
 }

@@ -33,6 +33,11 @@ inline Value Float(float number) { return OwnedValue::Of(kFloatType, number); }
 inline Value Texts(const std::vector<std::string>& texts) { return PackArray(texts); }
 inline Value ByteSets(const std::vector<Bytes>& byteSets) { return PackArray(byteSets); }
 
+// Passes a value as a variable that the command may store into.
+inline Value Into(Value& variable) { return OwnedValue::Of(kReferenceType, &variable); }
+
+inline const char* commandLine = "";
+
 Value Execute(std::string_view command, const std::vector<Value>& arguments);
 
 template <class... Arguments>
