@@ -78,7 +78,7 @@ int Open(const char* path, std::optional<int> givenMode, std::optional<int> give
 int OpenInMemory() { return Register(std::make_unique<MemoryFile>(), kMemoryFile); }
 
 void Close(int number) {
-    if (NotifySys(SvcRemoveFile, number) && FindHandout<NumberedFile>(number)) EndHandout(number);
+    if (FindHandout<NumberedFile>(number) && NotifySys(SvcRemoveFile, number)) EndHandout(number);
 }
 
 void CloseAll() { NotifySys(SvcCloseAllFiles); }

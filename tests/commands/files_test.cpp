@@ -99,6 +99,7 @@ TEST(DiskCommands, WholeFilesAndSearches) {
         {Do("移动文件", "missing", "a.txt"), false},
         {Do("写到文件", "b.txt", Bytes{9}), true},
         {Do("移动文件", "a.txt", "b.txt"), true},
+        {Do("移动文件", "b.txt", "b.txt"), true},
         {Do("读入文件", "b.txt"), Bytes{1, 2, 3}},
         {Do("取文件尺寸", "b.txt"), 3},
         {Do("取文件尺寸", "a.txt"), -1},

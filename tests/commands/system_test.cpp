@@ -73,6 +73,21 @@ TEST(SystemCommands, InputBoxFiltersAndConverts) {
     ExpectValues({{Entered(0, 1), -1}, {Entered("", 2), "-125"}, {Entered(0.0, 3), -12.5}, {Entered("", 9), "-1a2.5"}});
 }
 
+void CALLBACK AnswerNo(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    PostMessageA(FindWindowA(nullptr, "信息："), WM_COMMAND, IDNO, 0);
+}
+
+TEST(SystemCommands, MessageBoxCountsItsAnswersFromZero) {
+    SetTimer(nullptr, 0, 100, AnswerNo);
+    ExpectValues({{Do("信息框", 1.5, int{MB_YESNO}), 6}});
+}
+
+TEST(SystemCommands, RunWaitsForTheProgram) {
+    const ScratchFolder folder;
+    ExpectValues({{Do("运行", "cmd /c echo x>done", true, 0), true}, {Do("文件是否存在", "done"), true}});
+}
+
 // Word i of its IDENTIFY data is 0x4000 + i, so the geometry words overflow the high half.
 struct StandInDrive : DiskDevices {
     enum Road { None, Smart, Miniport, Ports };
