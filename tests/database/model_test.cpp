@@ -103,6 +103,21 @@ TEST_F(DbTree, SplitsAtTheSeventhKeyAndShrinksBackToALeaf) {
     ExpectIndexOf({});
 }
 
+TEST_F(DbTree, AnInnerNodeBetweenFullOnesBorrowsFromThem) {
+    constexpr int kUnderLowestInner = 6 * 7, kUnderNext = kUnderLowestInner * 7;
+    Rows rows;
+    for (int i = 0; i < 2 * kUnderNext; ++i) rows.push_back({i});
+    Fill(rows);
+    ASSERT_EQ(table.Reindex(), 0);  // which fills every node
+    // A first child borrows from the right; a last one from the left, and then its bound lies further up.
+    for (const int first : {0, kUnderNext - kUnderLowestInner}) {
+        for (int record = first + kUnderLowestInner - 1; record >= first && !HasFailure(); --record) {
+            ASSERT_EQ(Write(record, kNumber, BytesOf(rows[record].number += 1000)), 0);
+            ExpectIndexOf(rows);
+        }
+    }
+}
+
 TEST_F(DbTree, KeysBeyondWhatIsSortedInMemoryAreInsertedAfterwards) {
     constexpr int kCount = 192'000;
     Bytes& file = storage.files["t.HDB"];
