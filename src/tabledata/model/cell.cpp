@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "frame/conversions.h"
 #include "frame/gbk.h"
