@@ -89,5 +89,5 @@ build_in() {
     [ -e "$folder/build.ninja" ] ||
         cmake -S "$root" -B "$folder" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE="$type" \
             -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORL_CACHE="$cache" >/dev/null
-    ninja -C "$folder" -j "${CORL_JOBS:-$(nproc)}" --quiet "$@" >&2
+    ninja -C "$folder" -j "${CORL_JOBS:-$(nproc)}" --quiet -k 0 "$@" >&2
 }

@@ -1,0 +1,337 @@
+#include "runtime/image/code.h"
+
+#include <algorithm>
+
+#include "frame/gbk.h"
+#include "platform/ole_date.h"
+
+namespace corl {
+namespace {
+
+// How the interpreter performs a call of the core library with the usual number of arguments and no object.
+Operand::Kind InlineKind(BuiltIn builtIn, std::size_t arguments) {
+    if (builtIn >= BuiltIn::Multiply && builtIn <= BuiltIn::Subtract && arguments >= 2) return Operand::Arithmetic;
+    if (builtIn >= BuiltIn::Equal && builtIn <= BuiltIn::GreaterOrEqual && arguments == 2) return Operand::Comparison;
+    if ((builtIn == BuiltIn::And || builtIn == BuiltIn::Or) && arguments >= 2) return Operand::Logic;
+    return builtIn == BuiltIn::Not && arguments == 1 ? Operand::Not : Operand::Command;
+}
+
+class OperandDecoder {
+public:
+    // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
+    OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack)
+        : image_(image), sub_(sub), reader_(reader), stack_(stack) {}
+
+    Operand ReadOperand() {
+        stack_.Check();
+        switch (reader_.Read<std::uint8_t>()) {
+        case kTagOmitted: return {};
+        case kTagNumber: return Number(reader_.Read<double>());
+        case kTagLogical: return LiteralOperand(Value::Of(kLogicalType, reader_.Read<std::int16_t>()));
+        case kTagDateTime: return LiteralOperand(Value::Of(kDateTimeType, MakeDateTime(reader_.Read<double>())));
+        case kTagText: return LiteralOperand(Value::Text(TextUpToNul(reader_.TakeBlock())));
+        case kTagConstant: return Constant(reader_.Read<Id>());
+        case kTagLibraryConstant: return LibraryConstant(reader_.Read<std::uint32_t>());
+        case kTagContainer: return ReadDesignation().value_or(EmptyDesignation());
+        case kTagSubPointer: return LiteralOperand(Value::Of(kSubPointerType, reader_.Read<Id>()));
+        case kTagSet: return ReadSet();
+        case kTagCall: return ReadCall();
+        case kTagEmbedded: return LiteralOperand(image_.types.ParseValueBlob(reader_.TakeBlock()));
+        default: throw DamagedData();
+        }
+    }
+
+    Operand ReadCall() {
+        const ByteView record = reader_.Rest();
+        Operand call;
+        call.id = reader_.Read<Id>();
+        call.library = reader_.Read<std::uint16_t>();
+        reader_.Read<std::uint16_t>();  // this word and the two blocks are the development environment's
+        reader_.TakeBlock();
+        reader_.TakeBlock();
+        if (std::optional<Operand> object = ReadDesignation()) call.object.push_back(std::move(*object));
+        call.head = record.first(record.size() - reader_.Remaining());
+        ReadOperandsUntil(kEndOfArguments, call.operands);
+        Link(call);
+        return call;
+    }
+
+private:
+    bool Skip(std::uint8_t code) { return reader_.Peek() == code && !reader_.Take(1).empty(); }
+
+    void ReadOperandsUntil(std::uint8_t end, std::vector<Operand>& operands) {
+        while (!Skip(end)) operands.push_back(ReadOperand());
+    }
+
+    void Link(Operand& call) {
+        switch (call.library) {
+        case kNoCall: call.kind = Operand::NoCall; return;
+        case kDllCall: call.kind = Operand::DllCall; return;
+        case kPointerCall: call.kind = Operand::PointerCall; return;
+        case kSubCall: call.kind = Operand::SubCall, call.sub = image_.FindSub(call.id); return;
+        }
+        call.command = image_.GetLibCommandDesc(call.library, call.id);
+        if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
+        call.kind = InlineKind(call.builtIn, call.operands.size());
+    }
+
+    static Operand Number(double number) {
+        const auto whole = static_cast<std::int32_t>(TruncateToLong(number));
+        return LiteralOperand(whole == number ? Value::Int(whole) : Value::Of(kDoubleType, number));
+    }
+
+    Operand Constant(Id id) {
+        Operand constant;
+        constant.kind = Operand::Constant;
+        constant.id = id;
+        if (!sub_) return constant;
+        try {
+            const Operand& meant = ResolveConstant(image_, constant, stack_);
+            return meant.kind <= Operand::Literal ? meant : constant;
+        } catch (const RunFailure&) {
+            return constant;  // it fails again if it is ever reached
+        }
+    }
+
+    Operand LibraryConstant(std::uint32_t code) {
+        const LibInf* library = image_.GetLibraryInfo(static_cast<int>(code & 0xFFFF) - 1);
+        const int index = static_cast<int>(code >> 16) - 1;
+        if (!library || index < 0 || index >= library->constantCount) return {};
+        const ConstantDesc& constant = library->constants[index];
+        switch (constant.kind) {
+        case ConstantKind::Number: return LiteralOperand(Value::Of(kDoubleType, constant.number));
+        case ConstantKind::Logical: return LiteralOperand(Value::Logical(TruncateToLong(constant.number) != 0));
+        case ConstantKind::Text: return LiteralOperand(Value::Text(TextOrEmpty(constant.text)));
+        default: return {};
+        }
+    }
+
+    Operand ReadSet() {
+        Operand set;
+        set.kind = Operand::Set;
+        ReadOperandsUntil(kTagEndOfSet, set.operands);
+        return set;
+    }
+
+    // Its root of 0 can be neither read nor written.
+    static Operand EmptyDesignation() {
+        Operand container;
+        container.kind = Operand::Container;
+        return container;
+    }
+
+    std::optional<Operand> ReadDesignation() {
+        stack_.Check();
+        if (Skip(kNoContainer)) return std::nullopt;
+        FailUnless(Skip(kRoot), kErrBadDesignation);
+        Operand container = EmptyDesignation();
+        container.id = reader_.Read<Id>();
+        while (reader_.AtEnd() || !Skip(kEndOfItems)) container.operands.push_back(ReadItem());
+
+        container.variable = image_.FindStaticVariable(container.id);
+        if (sub_) container.slot = sub_->SlotOf(container.id);
+        const std::vector<Operand>& items = container.operands;
+        const bool hasMember = std::ranges::count(items, Operand::Member, &Operand::kind) > 0;
+        if ((container.variable || container.slot >= 0) && !hasMember && items.size() <= 2) {
+            container.kind = items.empty() ? Operand::Variable : Operand::Element;
+        }
+        return container;
+    }
+
+    Operand ReadItem() {
+        FailUnless(reader_.Remaining() >= 2, kErrBadDesignation);
+        if (Skip(kMemberItem)) {
+            Operand member;
+            member.kind = Operand::Member;
+            member.id = reader_.Read<Id>();
+            member.qualifier = reader_.Read<Id>();
+            return member;
+        }
+        FailUnless(Skip(kIndexItem), kErrBadDesignation);
+        if (Skip(kConstantIndex)) return LiteralOperand(Value::Int(reader_.Read<std::int32_t>()));
+        if (Skip(kTagCall)) return ReadCall();
+        FailUnless(reader_.Peek() == kRoot, kErrBadDesignation);
+        return *ReadDesignation();
+    }
+
+    CProgramImage& image_;
+    const CSubDef* sub_;
+    ByteReader& reader_;
+    StackGuard stack_;
+};
+
+// A resource is stored as a byte set, behind its length word; one whose word does not fit is taken whole.
+Operand DecodeResource(ByteView data) {
+    constexpr std::size_t kWord = sizeof(std::uint32_t);
+    const bool hasLength = data.size() >= kWord && LoadAs<std::uint32_t>(data.data()) == data.size() - kWord;
+    return LiteralOperand(Value::Block(kByteSetType, hasLength ? data.subspan(kWord) : data));
+}
+
+const Operand& DecodedConstant(CProgramImage& image, Id id, StackGuard stack) try {
+    ConstantRecord* constant = image.constants.FindObject(id);
+    FailUnless(constant, kErrNoSuchConstant);
+    if (!constant->decoded) {
+        ByteReader reader(constant->data);
+        constant->decoded = std::make_shared<Operand>(FlagsOf(id) == kConstantFlags
+                                                          ? OperandDecoder(image, nullptr, reader, stack).ReadOperand()
+                                                          : DecodeResource(constant->data));
+    }
+    return *constant->decoded;
+} catch (const DamagedData&) {
+    Fail(kErrUndefined);
+}
+
+bool IsLoopVariable(const Operand& operand) {
+    return operand.kind == Operand::Variable || (operand.kind == Operand::Literal && operand.value.IsNone());
+}
+
+// Anything unusual about a flow command's arguments sends it down the general road, which knows the errors.
+Statement::Kind KindOfCall(const Operand& call) {
+    const std::vector<Operand>& arguments = call.operands;
+    const auto with = [&](std::size_t count, Statement::Kind kind) {
+        return arguments.size() == count ? kind : Statement::Call;
+    };
+    const auto withVariable = [&](std::size_t count, Statement::Kind kind) {
+        return arguments.size() == count + 1 && IsLoopVariable(arguments.back()) ? kind : with(count, kind);
+    };
+    switch (call.builtIn) {
+    case BuiltIn::IfElse:
+    case BuiltIn::If:
+    case BuiltIn::Switch: return with(1, Statement::Branch);
+    case BuiltIn::While: return with(1, Statement::While);
+    case BuiltIn::Do: return with(0, Statement::Do);
+    case BuiltIn::DoEnd: return with(1, Statement::DoEnd);
+    case BuiltIn::Counter: return withVariable(1, Statement::Counter);
+    case BuiltIn::For: return withVariable(3, Statement::For);
+    case BuiltIn::WhileEnd:
+    case BuiltIn::CounterEnd:
+    case BuiltIn::ForEnd: return with(0, Statement::LoopEnd);
+    case BuiltIn::Continue: return with(0, Statement::Continue);
+    case BuiltIn::Break: return with(0, Statement::Break);
+    case BuiltIn::Return: return arguments.size() <= 1 ? Statement::Return : Statement::Call;
+    case BuiltIn::Assign:
+        return arguments.size() == 2 && arguments[0].IsContainer() ? Statement::Assign : Statement::Call;
+    default: return Statement::Call;
+    }
+}
+
+// Walks a body from its end, knowing at each point where the blocks around that point close.
+class BlockEnds {
+public:
+    explicit BlockEnds(const DecodedBody& body) : body_(body) {}
+
+    // Where the statement at the present point leads.
+    const Statement* TargetOf(std::uint8_t code, BuiltIn builtIn) const {
+        if (code == kElseMark) return Behind(Innermost(ifElseEnds_));
+        if (code == kEndOfBranchMark) return Behind(Innermost(switchEnds_));
+        switch (builtIn) {
+        case BuiltIn::IfElse: return Behind(Innermost(elseMarks_));
+        case BuiltIn::If: return Behind(Innermost(ifEnds_));
+        case BuiltIn::Switch: return body_.At(Innermost(nextBranches_));
+        case BuiltIn::While:
+        case BuiltIn::Counter:
+        case BuiltIn::For: return Behind(Innermost(loopTails_));
+        case BuiltIn::Break: return loopTails_.empty() ? nullptr : Behind(loopTails_.back());
+        case BuiltIn::Continue: return loopTails_.empty() ? nullptr : body_.At(loopTails_.back());
+        default: return nullptr;
+        }
+    }
+
+    // Moves the point in front of a code. For a loop's head it answers the offset of its tail.
+    std::optional<int> Pass(std::uint8_t code, int offset) {
+        switch (code) {
+        case kElseMark: elseMarks_.push_back(offset); break;
+        case kEndOfIfElseMark: ifElseEnds_.push_back(offset); break;
+        case kEndOfIfMark: ifEnds_.push_back(offset); break;
+        case kLoopTailCall: loopTails_.push_back(offset); break;
+        case kEndOfSwitchMark: switchEnds_.push_back(offset), nextBranches_.push_back(kMissing); break;
+        case kBranchCall:
+        case kDefaultMark:
+            if (!nextBranches_.empty()) nextBranches_.back() = offset;
+            break;
+        case kIfElseCall: Leave(elseMarks_), Leave(ifElseEnds_); break;
+        case kIfCall: Leave(ifEnds_); break;
+        case kSwitchMark: Leave(switchEnds_), nextBranches_.pop_back(); break;
+        case kLoopHeadCall: return Leave(loopTails_);
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kMissing = -1;
+
+    static int Innermost(const std::vector<int>& ends) {
+        RequireIntact(!ends.empty() && ends.back() != kMissing);
+        return ends.back();
+    }
+
+    static int Leave(std::vector<int>& ends) {
+        const int end = Innermost(ends);
+        ends.pop_back();
+        return end;
+    }
+
+    const Statement* Behind(int offset) const { return body_.At(offset + 1); }
+
+    const DecodedBody& body_;
+    std::vector<int> elseMarks_, ifElseEnds_, ifEnds_, switchEnds_, nextBranches_, loopTails_;
+};
+
+}  // namespace
+
+Operand LiteralOperand(Value value) {
+    Operand literal;
+    literal.quick = Quick::Of(value.form, value.scalar);
+    if (literal.quick.IsReal()) {
+        const Quick whole(Quick::kWholeDouble, literal.quick.AsInt());
+        if (std::bit_cast<std::uint64_t>(whole.AsDouble()) == value.As<std::uint64_t>()) literal.quick = whole;
+    }
+    literal.kind = value.form == Form::Reference       ? Operand::Reference
+                   : literal.quick.Is(Quick::kSpilled) ? Operand::Literal
+                                                       : Operand::QuickLiteral;
+    literal.value = std::move(value);
+    return literal;
+}
+
+const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, StackGuard stack) {
+    const Operand* meant = &operand;
+    for (int passed = 0; meant->kind == Operand::Constant; ++passed) {
+        meant = &DecodedConstant(image, meant->id, stack);
+        FailUnless(passed < image.constants.Count(), kErrUndefined);
+    }
+    return *meant;
+}
+
+DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
+    ByteReader reader(sub.body);
+    OperandDecoder decoder(image, &sub, reader, stack);
+    std::vector<int> offsets;
+    while (!reader.AtEnd()) {
+        const int offset = offsets.emplace_back(reader.Position());
+        const auto code = reader.Read<std::uint8_t>();
+        if (code == kElseMark || code == kEndOfBranchMark) statements_.push_back({Statement::Jump, offset});
+        if (!IsCallCodeByte(code)) continue;
+        Operand call = decoder.ReadCall();
+        statements_.push_back({KindOfCall(call), offset, nullptr, std::move(call)});
+    }
+    statements_.push_back({Statement::EndOfBody, static_cast<int>(sub.body.size())});
+
+    BlockEnds ends(*this);
+    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset) {
+        Statement& statement = statements_[At(*offset) - First()];
+        const std::uint8_t code = sub.body[*offset];
+        if (statement.offset == *offset) statement.target = ends.TargetOf(code, statement.call.builtIn);
+        if (const std::optional<int> tailOffset = ends.Pass(code, *offset)) {
+            Statement& tail = statements_[At(*tailOffset) - First()];
+            if (!tail.target) tail.target = &statement;
+        }
+    }
+} catch (const DamagedData&) {
+    Fail(kErrUndefined);
+}
+
+const Statement* DecodedBody::At(std::int32_t offset) const {
+    return &*std::ranges::lower_bound(statements_.begin(), statements_.end() - 1, offset, {}, &Statement::offset);
+}
+
+}  // namespace corl

@@ -1,0 +1,103 @@
+// A subroutine's body, checked and decoded once: jumps have their targets, variables their slots, and calls their
+// definitions. What may not exist when it is reached (a variable, a command, a constant) fails only then.
+#pragma once
+
+#include "runtime/image/failure.h"
+#include "runtime/image/image.h"
+#include "runtime/image/quick.h"
+
+namespace corl {
+
+struct Operand {
+    enum Kind : std::uint8_t {
+        QuickLiteral,
+        Literal,
+        Constant,  // one that is no literal
+        Set,
+
+        // Containers.
+        Variable,   // a variable whose place is known
+        Element,    // one of those with one or two indexes
+        Container,  // any other designation
+        Reference,  // an already resolved one, in `value`
+
+        Member,  // an item of a designation; every other item is the operand that gives an index
+
+        // Calls.
+        NoCall,
+        SubCall,
+        DllCall,
+        PointerCall,
+        Command,
+        // Commands of the core library that the interpreter performs itself on plain values.
+        Arithmetic,
+        Comparison,
+        Logic,
+        Not,
+    };
+
+    bool IsContainer() const { return kind >= Variable && kind <= Reference; }
+    bool IsCall() const { return kind >= NoCall; }
+    const Operand* Object() const { return object.empty() ? nullptr : object.data(); }
+
+    Kind kind = Literal;
+    BuiltIn builtIn = BuiltIn::None;  // of a command
+    std::uint16_t library = 0;        // of a call
+    Id id = 0;                        // a call's target, a designation's root, a member's selector, a constant
+    Id qualifier = 0;                 // of a member
+    Quick quick{Quick::kSpilled};
+    Value* variable = nullptr;  // a root that is global or of a module
+    int slot = -1;              // a root that lies in the subroutine's frame
+    CSubDef* sub = nullptr;
+    const CommandDesc* command = nullptr;
+    std::vector<Operand> operands;  // arguments, items, or the members of a set
+    std::vector<Operand> object;    // of a call: none or one
+    Value value;
+    ByteView head;  // a call's record up to its arguments
+};
+
+Operand LiteralOperand(Value value);
+
+struct Statement {
+    enum Kind : std::uint8_t {
+        Call,
+        Assign,
+        Branch,  // to `target` when the condition is false
+        Jump,    // a marker, not a call
+        While,
+        Do,
+        DoEnd,
+        Counter,
+        For,
+        LoopEnd,
+        Continue,
+        Break,
+        Return,
+        EndOfBody,
+    };
+
+    Kind kind = EndOfBody;
+    std::int32_t offset = 0;            // of its code byte in the body
+    const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
+    Operand call = {};
+};
+
+// Markers that do nothing are left out; the last statement is always EndOfBody.
+class DecodedBody {
+public:
+    // Fails with kErrUndefined or kErrBadDesignation when the body is malformed.
+    DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack);
+    DecodedBody(const DecodedBody&) = delete;
+
+    const Statement* First() const { return statements_.data(); }
+    // The first statement at or after an offset.
+    const Statement* At(std::int32_t offset) const;
+
+private:
+    std::vector<Statement> statements_;
+};
+
+// The operand that a constant stands for, through any constants that it names; other operands stand for themselves.
+const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, StackGuard stack);
+
+}  // namespace corl

@@ -1,0 +1,166 @@
+#include "runtime/image/value.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "runtime/image/failure.h"
+
+namespace corl {
+namespace {
+
+// Most bodies hold a short text or a designation for a moment; reusing them keeps calls off the heap.
+struct SpareBodies {
+    static constexpr std::size_t kMost = 64, kMostBytes = 1024;
+
+    std::unique_ptr<ValueBody> bodies[kMost];
+    std::size_t count = 0;
+};
+
+// Outlives every static object that holds values.
+SpareBodies spare __attribute__((init_priority(101)));
+
+Value ConvertElements(const Value& array, TypeCode type) {
+    Value converted = Value::WithBody(type, Form::Array);
+    ValueBody& body = converted.OwnBody();
+    const std::size_t count = array.ElementCount(), from = TypeDataSize(array.type), to = TypeDataSize(type);
+    FailUnless(count <= kMaxSize / to, kErrUndefined);
+    body.dimensions = array.Body().dimensions;
+    body.bytes.resize(count * to);
+    for (std::size_t i = 0; i < count; ++i)
+        ConvertNumber(array.type, type, &array.Body().bytes[i * from], &body.bytes[i * to]);
+    return converted;
+}
+
+void AppendList(Bytes& out, const std::vector<Value>& elements) {
+    constexpr std::size_t kWord = sizeof(std::uint32_t);
+    const std::size_t head = out.size(), area = head + (2 + elements.size()) * kWord;
+    out.resize(area);
+    StoreAs<std::uint32_t>(&out[head], elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::size_t start = out.size();
+        AppendStoredForm(out, elements[i]);
+        StoreAs<std::uint32_t>(&out[head + (2 + i) * kWord], start - area);
+        StoreAs<std::uint32_t>(&out[head + kWord], out.size() - start);
+    }
+}
+
+}  // namespace
+
+Value Value::Scalar(TypeCode type, ByteView bytes) {
+    Value value;
+    value.type = type == kAnyNumberType ? kDoubleType : type;
+    value.form = value.type == kIntType       ? Form::Int
+                 : value.type == kDoubleType  ? Form::Double
+                 : value.type == kLogicalType ? Form::Logical
+                 : value.type == kByteType    ? Form::Byte
+                 : value.type == kShortType   ? Form::Short
+                                              : Form::Scalar;
+    for (std::size_t i = 0; i < std::min(bytes.size(), sizeof value.scalar); ++i) value.scalar[i] = bytes[i];
+    return value;
+}
+
+Value Value::WithBody(TypeCode type, Form form) {
+    Value value;
+    value.type = type == kAnyNumberType ? kDoubleType : type;
+    value.form = form;
+    value.body_ = (spare.count > 0 ? std::move(spare.bodies[--spare.count]) : std::make_unique<ValueBody>()).release();
+    return value;
+}
+
+void Value::Recycle(ValueBody* released) {
+    std::unique_ptr<ValueBody> body(released);
+    if (spare.count == SpareBodies::kMost || body->parts.capacity() > 0 ||
+        body->bytes.capacity() > SpareBodies::kMostBytes) {
+        return;
+    }
+    body->owners = 1;
+    body->bytes.clear();
+    body->dimensions.clear();
+    body->anchor = {};
+    spare.bodies[spare.count++] = std::move(body);
+}
+
+void Value::Unshare() {
+    Value copy = WithBody(type, form);
+    *copy.body_ = *body_;
+    copy.body_->owners = 1;
+    std::swap(body_, copy.body_);
+}
+
+void Value::AssignShared(const Value& other) { *this = other; }
+
+Value Value::Text(std::string_view text) {
+    Value value = WithBody(kTextType, Form::Block);
+    value.body_->bytes.reserve(text.size() + 1);
+    AppendTextWithNul(value.body_->bytes, text);
+    return value;
+}
+
+Value Value::Block(TypeCode type, ByteView bytes) {
+    Value value = WithBody(type, Form::Block);
+    value.body_->bytes.assign(bytes.begin(), bytes.end());
+    return value;
+}
+
+Value Value::Reference(ByteView designation, Anchor anchor) {
+    Value value = Block(kReferenceType, designation);
+    value.form = Form::Reference;
+    value.body_->anchor = anchor;
+    return value;
+}
+
+Value Value::EmptyArray(TypeCode type) {
+    Value array = WithBody(type, IsReferenceType(type) ? Form::List : Form::Array);
+    array.Flatten();
+    return array;
+}
+
+ByteView Value::Data() const {
+    if (body_) return body_->bytes;
+    return ViewBytes(scalar, TypeCodeClass(type) == TypeClass::Library ? sizeof(UnitRef) : TypeDataSize(type));
+}
+
+std::size_t Value::ElementCount() const {
+    if (form == Form::List) return body_->parts.size();
+    return form == Form::Array && TypeDataSize(type) > 0 ? body_->bytes.size() / TypeDataSize(type) : 0;
+}
+
+Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {
+    if (type == kAnyNumberType) type = kDoubleType;
+    if (value.type == type || (IsNumericType(value.type) && IsNumericType(type))) {
+        FailUnless(value.IsArray() == isArray, kErrArrayMismatch);
+        if (value.type == type) return value;
+        if (isArray) return ConvertElements(value, type);
+        Value number = Value::Scalar(type, {});
+        ConvertNumber(value.type, type, value.scalar, number.scalar);
+        return number;
+    }
+    if (type == kByteSetType && !isArray && value.IsArray() && IsNumericType(value.type)) {
+        return Value::Block(kByteSetType, ConvertValueForContainer(kByteType, true, std::move(value)).Data());
+    }
+    FailUnless(type == kByteType && isArray && value.Is(kByteSetType), kErrTypeMismatch);
+    Value bytes = Value::Block(kByteType, value.Data());
+    bytes.form = Form::Array;
+    bytes.Flatten();
+    return bytes;
+}
+
+void AppendStoredForm(Bytes& out, const Value& value) {
+    if (value.form == Form::List) return AppendList(out, value.Body().parts);
+    if (value.form == Form::Record) {
+        for (const Value& member : value.Body().parts) AppendStoredForm(out, member);
+        return;
+    }
+    if (value.type == kByteSetType) AppendAs<std::uint32_t>(out, value.Data().size());
+    AppendBytes(out, value.Data());
+}
+
+void AppendValueBlob(Bytes& out, const Value& value) {
+    AppendAs(out, value.type);
+    AppendAs(out, value.attributes);
+    AppendArrayDesc(out, value.IsArray() ? value.Body().dimensions : Dimensions());
+    out.insert(out.end(), 2, 0);
+    AppendStoredForm(out, value);
+}
+
+}  // namespace corl

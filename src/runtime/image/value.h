@@ -1,0 +1,145 @@
+// A value of the running program. GUI thread only.
+//
+// Fixed-size values lie in the Value itself. Everything else lies in a body that copies share until one of them is
+// changed, so passing a value costs the same whatever its size.
+#pragma once
+
+#include <utility>
+
+#include "frame/types.h"
+#include "runtime/image/encoding.h"
+
+namespace corl {
+
+class Value;
+
+// The variable at which a designation starts. A local's anchor dies with the call that it belongs to.
+struct Anchor {
+    bool IsLive() const { return !callSerial || *callSerial == serial; }
+
+    Value* variable = nullptr;  // null: still to be found by its ID, or a window
+    const std::uint32_t* callSerial = nullptr;
+    std::uint32_t serial = 0;
+};
+
+struct ValueBody {
+    int owners = 1;
+    Bytes bytes;               // of a Block, an Array or a Reference
+    std::vector<Value> parts;  // of a Record or a List
+    Dimensions dimensions;     // of an Array or a List
+    Anchor anchor;             // of a Reference
+    TypeCode referredType = kNoType;
+};
+
+enum class Form : std::uint8_t {
+    Int,
+    Double,
+    Byte,
+    Short,
+    Logical,
+    Scalar,     // any other fixed-size value, a unit, or no value
+    Block,      // a text with its NUL, the bytes of a byte set, or a value that only its library understands
+    Record,     // members
+    Array,      // fixed-size elements back to back
+    List,       // elements of a reference type
+    Reference,  // a resolved designation
+};
+
+class Value {
+public:
+    Value() = default;
+    Value(const Value& other) : type(other.type), attributes(other.attributes), form(other.form), body_(other.body_) {
+        std::memcpy(scalar, other.scalar, sizeof scalar);
+        if (body_) ++body_->owners;
+    }
+    Value(Value&& other) noexcept { Swap(other); }
+    Value& operator=(Value other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    ~Value() {
+        if (body_ && --body_->owners == 0) Recycle(body_);
+    }
+
+    // From at most 8 bytes; the rest are zero. kAnyNumberType is taken as double.
+    static Value Scalar(TypeCode type, ByteView bytes);
+    template <class T>
+    static Value Of(TypeCode type, T content) {
+        return Scalar(type, BytesOf(content));
+    }
+    static Value Int(std::int32_t number) { return Of(kIntType, number); }
+    static Value Logical(bool truth) { return Of(kLogicalType, ToLogical(truth)); }
+    static Value Text(std::string_view text);
+    static Value Block(TypeCode type, ByteView bytes);
+    static Value Reference(ByteView designation, Anchor anchor = {});
+    // With an empty body of its own.
+    static Value WithBody(TypeCode type, Form form);
+    // One dimension, no elements.
+    static Value EmptyArray(TypeCode type);
+
+    bool IsNone() const { return type == kNoType; }
+    bool IsArray() const { return form == Form::Array || form == Form::List; }
+    bool Is(TypeCode scalarType) const { return type == scalarType && !IsArray(); }
+    bool IsNumber() const { return IsNumericType(type) && !IsArray(); }
+
+    template <class T>
+    T As() const {
+        return LoadAs<T>(scalar);
+    }
+    bool AsBool() const { return As<std::int16_t>() != 0; }
+    const char* AsText() const { return reinterpret_cast<const char*>(body_->bytes.data()); }
+
+    // The bytes of anything but a Record or a List.
+    ByteView Data() const;
+    std::size_t ElementCount() const;
+
+    const ValueBody& Body() const { return *body_; }
+    // The body, made this value's own.
+    ValueBody& OwnBody() {
+        if (body_->owners > 1) [[unlikely]]
+            Unshare();
+        return *body_;
+    }
+    // After an edit: one dimension, of as many elements as there now are.
+    void Flatten() { OwnBody().dimensions.assign(1, ElementCount()); }
+
+    // Assignment, for where neither value is likely to have a body.
+    [[gnu::always_inline]] void Restore(const Value& other) {
+        if (body_ || other.body_) [[unlikely]]
+            return AssignShared(other);
+        type = other.type, attributes = other.attributes, form = other.form;
+        StoreAs(scalar, other.As<std::uint64_t>());
+    }
+
+    void Swap(Value& other) noexcept {
+        std::swap(type, other.type), std::swap(attributes, other.attributes), std::swap(form, other.form);
+        const auto own = As<std::uint64_t>();
+        StoreAs(scalar, other.As<std::uint64_t>());
+        StoreAs(other.scalar, own);
+        std::swap(body_, other.body_);
+    }
+
+    TypeCode type = kNoType;
+    std::uint16_t attributes = 0;  // of a variable
+    Form form = Form::Scalar;
+    std::uint8_t scalar[8] = {};
+
+private:
+    static void Recycle(ValueBody* body);
+    void Unshare();
+    void AssignShared(const Value& other);
+
+    ValueBody* body_ = nullptr;
+};
+
+// Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
+// to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.
+Value ConvertValueForContainer(TypeCode type, bool isArray, Value value);
+
+// Appends the stored form, in which a byte set has its length word and an array of a reference type is a packed list.
+void AppendStoredForm(Bytes& out, const Value& value);
+
+// Appends type, attributes, array descriptor, two empty texts and the stored form.
+void AppendValueBlob(Bytes& out, const Value& value);
+
+}  // namespace corl

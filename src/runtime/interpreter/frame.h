@@ -1,0 +1,118 @@
+// One running call of a subroutine, and the rules by which flow commands move through its body.
+#pragma once
+
+#include "corl/services.h"
+#include "frame/mem_buffer.h"
+#include "runtime/image/code.h"
+
+namespace corl {
+
+// What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes.
+struct ResultBuffer {
+    MemBuffer bytes;
+    Value value;
+};
+
+// Frames are reused and last as long as the run, so an anchor can always ask one whether its call still runs.
+struct Frame {
+    Anchor AnchorOf(int slot) { return {&variables[slot], &serial, serial}; }
+
+    CallStackEntry entry;
+    Routine* routine = nullptr;
+    std::vector<Value> variables;  // the parameters, then the locals
+    std::uint32_t serial = 0;      // of the call; 0 while the frame is spare
+    Frame* next = nullptr;         // the caller, or the next spare frame
+    MemBuffer loops;
+    ResultBuffer result;
+    std::uint16_t stepMode = 0;  // the debugger's
+};
+
+// What a subroutine needs to be called, worked out once.
+struct Routine {
+    Routine(CProgramImage& image, CSubDef& definition, StackGuard stack);
+
+    CSubDef& sub;
+    const CModuleDef* module;
+    DecodedBody body;
+    std::vector<Value> initialValues;
+    std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
+    std::vector<std::unique_ptr<Frame>> frames;
+    Frame* spareFrames = nullptr;
+};
+
+// Each operation answers the statement that runs next. The loop stack holds {offset of the head, its value}.
+class Flow {
+public:
+    Flow(Frame& frame, const Statement* running) : frame_(frame), running_(running) {}
+
+    const Statement* Branch(bool condition) const { return condition ? running_ + 1 : Target(); }
+
+    const Statement* While(bool condition) const { return Pass(RunningLoop(), 0, condition); }
+
+    // adjust(amount, isFirstPass) sets the loop's variable to the amount on the first pass, and adds it on the others.
+    template <class Adjust>
+    [[gnu::always_inline]] const Statement* Counter(int passes, Adjust adjust) const {
+        MemBuffer::Pair* loop = RunningLoop();
+        adjust(1, !loop);
+        const int done = loop ? WrappingSum(loop->second, 1) : 0;
+        return Pass(loop, done, done < passes);
+    }
+
+    template <class Adjust>
+    [[gnu::always_inline]] const Statement* For(int start, int target, int step, Adjust adjust) const {
+        MemBuffer::Pair* loop = RunningLoop();
+        adjust(loop ? step : start, !loop);
+        const int value = loop ? WrappingSum(loop->second, step) : start;
+        return Pass(loop, value, step < 0 ? value >= target : value <= target);
+    }
+
+    [[gnu::always_inline]] const Statement* LoopEnd() const {
+        const MemBuffer::Pair* loop = frame_.loops.PeekPair();
+        if (!loop) return running_ + 1;
+        const Statement* head = running_->target;
+        return head && head->offset == loop->first ? head : frame_.routine->body.At(loop->first);
+    }
+
+    const Statement* DoEnd(bool again) const {
+        if (again) return LoopEnd();
+        frame_.loops.PopPair();
+        return running_ + 1;
+    }
+
+    const Statement* Continue() const { return frame_.loops.PeekPair() ? Target() : running_ + 1; }
+
+    const Statement* Break() const {
+        const Statement* next = Continue();
+        frame_.loops.PopPair();
+        return next;
+    }
+
+    static int WrappingSum(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + b); }
+
+private:
+    // Only a flow command that is called for a value, which it never has, lacks a target.
+    const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
+
+    [[gnu::always_inline]] MemBuffer::Pair* RunningLoop() const {
+        MemBuffer::Pair* loop = frame_.loops.PeekPair();
+        return loop && loop->first >= running_->offset ? loop : nullptr;
+    }
+
+    [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
+        if (!goesOn) {
+            if (loop) frame_.loops.PopPair();
+            return Target();
+        }
+        if (loop) {
+            loop->second = value;
+        } else {
+            FailUnless(frame_.loops.PushPair({running_->offset, value}), kErrUndefined);
+        }
+        return running_ + 1;
+    }
+
+    Frame& frame_;
+    const Statement* running_;
+};
+
+}  // namespace corl

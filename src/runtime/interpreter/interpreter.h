@@ -1,0 +1,170 @@
+// Runs subroutines. A failure is thrown as RunFailure, and recorded where the interpreter was entered.
+#pragma once
+
+#include <deque>
+
+#include "runtime/error_list.h"
+#include "runtime/interpreter/frame.h"
+
+namespace corl {
+
+// An evaluated operand on its way into a parameter.
+struct Argument {
+    Value value;
+    Value source;  // the container that it came from, if any: a resolved designation
+    bool isByReference = false;
+    const Operand* deferred = nullptr;
+    // All that a command is told of a container passed by reference. Holding its value would make changing it copy it.
+    struct {
+        TypeCode type = kReferenceType;
+        std::uint16_t attributes = 0;
+        Dimensions dimensions;
+    } container;
+    Bytes packed;  // made when a command asks for it
+};
+
+// What a command's argument handle points to.
+struct ArgumentTable {
+    std::vector<Argument> arguments;
+    std::deque<Operand> deferredCalls;
+};
+
+// The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
+ValueRecord RecordOf(const Value& value, Bytes& packed);
+
+// The debugger's view of a run. Its presence is the only test that a release run pays for.
+class RunObserver {
+public:
+    enum class Failing { Binding = 1, Statement };
+
+    virtual void PausePoint() = 0;
+    virtual void BeforeStatement(Frame& frame, const Statement& statement) = 0;
+    virtual void AfterStatement(Frame& frame) = 0;
+    // The frame has left the call stack.
+    virtual void AfterCall(Frame& frame) = 0;
+    // The error is in the list. The position is a statement's offset, or a parameter's index or -1.
+    virtual void ReportErrorToDebugger(Failing what, int position) = 0;
+
+protected:
+    ~RunObserver() = default;
+};
+
+class Interpreter {
+public:
+    Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
+        : image_(image), errors_(errors), lastDbError_(lastDbError) {}
+
+    // Calls a subroutine from outside: without arguments, or as the handler of an event. Answers what it returned,
+    // which may be no value; nothing when it failed, which is then recorded.
+    std::optional<Value> CallSub(Id id, const UnitEventRecord* event = nullptr, const EventDesc* description = nullptr);
+
+    // Makes a call for its value, which may be none.
+    Value ExecCall(const Operand& call);
+
+    // Containers. These rewrite the designation, so that it names the container itself rather than a reference to it.
+    // The chain ends in a variable, or in null for a window.
+    Value* FollowReferenceChain(Value& designation);
+    Value ReadContainer(Value& designation);
+    void StoreContainer(Value& designation, Value value);
+    // The variable with an ID, a local in the innermost call that has it; empty when there is none.
+    Anchor FindVariable(Id id);
+
+    // What running commands hand back. A designation that was handed out keeps the call that it was made in.
+    ArgumentTable* FindArgumentTable(const void* handle) const;
+    Value DesignationAt(const void* address) const;
+    const Operand* FindDeferredCall(const void* data) const;
+
+    Frame* TopCall() const { return top_; }
+    void PausePoint() {
+        if (observer) observer->PausePoint();
+    }
+
+    StackGuard stack;
+    RunObserver* observer = nullptr;
+
+private:
+    class FrameLease;
+    class TableLease;
+    enum class Callee { Sub, Command, Dll };
+    enum class Deferring { No, Condition, Value };
+
+    // subroutines.cpp: calls
+    Routine& RoutineOf(Id id);
+    Routine& RoutineCalledBy(const Operand& call);
+    Quick CallSubWith(const Operand& call, bool wantsValue);
+    template <class Bind>
+    Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
+    void MakeLocalArrays(Frame& frame);
+    void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
+    void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
+    Quick RunObserved(Frame& frame);
+    template <class Work>
+    void Reporting(RunObserver::Failing what, const int& position, Work work);
+
+    // subroutines.cpp: statements
+    const Statement* Step(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* RunCall(Frame& frame, const Statement* statement);
+    const Statement* RunLoopHead(Frame& frame, const Statement* statement);
+    Quick Return(Frame& frame, const Statement& statement);
+    Quick Returned(Frame& frame, Value value);
+    Quick ReturnedQuick(Frame& frame, Quick value);
+    Quick ReturnedInBuffer(Frame& frame);
+    void Assign(const Operand& target, const Operand& source);
+    void AssignGenerally(const Operand& target, std::span<const int> knownIndexes, const Operand& source);
+    void StoreResult(const Operand& target, std::span<const int> knownIndexes, Quick result);
+
+    // subroutines.cpp: expressions
+    Quick Fetch(const Operand& operand);
+    Quick Evaluate(const Operand& operand);
+    Quick EvaluateRarer(const Operand& operand);
+    Quick Arithmetic(const Operand& call);
+    Quick Comparison(const Operand& call);
+    Quick Logic(const Operand& call);
+    Quick ReadElement(const Operand& element);
+    Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
+    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
+    Quick Coerce(Quick value, TypeCode type);
+    bool ConditionOf(const Operand& operand);
+    int IntOf(const Operand& operand);
+    auto IndexesOf(const Operand& element);
+    int IndexOf(const Operand& item);
+    int CheckedIndex(Quick index);
+    Value& VariableOf(const Operand& operand) const;
+
+    // operands.cpp
+    Quick Spill(Value value);
+    Value ValueOf(Quick value);
+    Quick Dispatch(const Operand& call, bool wantsValue);
+    Argument EvalOperand(const Operand& operand);
+    Value EvalConstantSet(const Operand& set);
+    Value ResolveDesignation(const Operand& container, std::span<const int> knownIndexes = {});
+    void BindArgument(Argument& argument, TypeCode type, std::uint16_t attributes, Callee callee);
+    Value InitialValueOfOmitted(const VariableRecord& parameter);
+    Argument EvalDeferring(const Operand& operand, Deferring mode, ArgumentTable& table);
+    Operand BuildDeferredExpression(const Operand& call, Bytes& encoded);
+
+    // library_calls.cpp
+    // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
+    Value CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
+    Argument MethodObject(const Operand& call);
+    std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
+                                              std::size_t next);
+    void TranslateStatus(const LibInf& library, int status);
+
+    // dll_calls.cpp
+    Value CallDllCommand(const Operand& call, bool wantsValue);
+
+    void FailIfErrorsPending() const { FailUnless(errors_.IsEmpty(), RunFailure::kRecorded); }
+
+    CProgramImage& image_;
+    CErrorList& errors_;
+    int& lastDbError_;
+    Frame* top_ = nullptr;
+    std::uint32_t lastSerial_ = 0;
+    Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
+    std::vector<std::unique_ptr<ArgumentTable>> tables_;
+    std::size_t tablesInUse_ = 0;
+};
+
+}  // namespace corl

@@ -1,0 +1,551 @@
+// Calls of subroutines, the statement loop, and the short cut for plain numbers. Whatever is not plain takes the
+// general road, through the command of the same name, with the operands that were already evaluated.
+#include <windows.h>
+
+#include "frame/conversions.h"
+#include "platform/scope.h"
+#include "runtime/interpreter/interpreter.h"
+#include "runtime/interpreter/number_rules.h"
+
+#define HOT [[gnu::always_inline]] inline
+
+namespace corl {
+namespace {
+
+// A parameter passed by reference is as quick as the variable that it names, when it names a whole one.
+HOT Value& Referent(Value& variable) {
+    if (variable.form != Form::Reference) [[likely]]
+        return variable;
+    const ValueBody& reference = variable.Body();
+    const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable;
+    return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
+}
+
+struct Indexes {
+    std::span<const int> View() const { return {values, count}; }
+
+    int values[2];
+    std::size_t count;
+};
+
+// Where an element with a quick form lies in its array or byte set.
+struct ElementPlace {
+    explicit operator bool() const { return form != Form::Scalar; }
+
+    Form form = Form::Scalar;
+    std::size_t offset = 0;
+};
+
+HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
+    if (whole.form != Form::Array && !(whole.form == Form::Block && whole.type == kByteSetType)) return {};
+    const ValueBody& body = whole.Body();
+    std::uint64_t number = indexes.values[0] - 1u;
+    if (indexes.count == 2) {
+        const unsigned column = indexes.values[1] - 1u;
+        if (body.dimensions.size() != 2 || number >= body.dimensions[0] || column >= body.dimensions[1]) return {};
+        number = number * body.dimensions[1] + column;
+    }
+    const auto at = [&](Form form, unsigned size) {
+        return number < body.bytes.size() / size ? ElementPlace{form, static_cast<std::size_t>(number) * size}
+                                                 : ElementPlace{};
+    };
+    if (whole.type == kIntType) return at(Form::Int, 4);
+    if (whole.type == kDoubleType) return at(Form::Double, 8);
+    if (whole.type == kByteType || whole.type == kByteSetType) return at(Form::Byte, 1);
+    if (whole.type == kLogicalType) return at(Form::Logical, 2);
+    return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
+}
+
+bool IsReturnAcceptable(const Value& value, TypeCode declared) {
+    if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
+    return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
+}
+
+}  // namespace
+
+Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
+    : sub(definition), module(image.modules.FindObject(sub.moduleId)), body(image, sub, stack) {
+    for (const VariableRecord& parameter : sub.parameters) {
+        // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
+        const bool isPlain =
+            !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
+        initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+    }
+    for (const VariableRecord& local : sub.locals) {
+        if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
+        initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
+    }
+}
+
+// Lends a frame to one call, and takes it back with its initial values.
+class Interpreter::FrameLease {
+public:
+    HOT FrameLease(Interpreter& interpreter, Routine& routine)
+        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)) {
+        routine.spareFrames = frame.next;
+        if (++interpreter.lastSerial_ == 0) ++interpreter.lastSerial_;
+        frame.serial = interpreter.lastSerial_;
+    }
+
+    HOT ~FrameLease() {
+        Routine& routine = *frame.routine;
+        const Value* initial = routine.initialValues.data();
+        for (Value& variable : frame.variables) variable.Restore(*initial++);
+        if (frame.entry.callValue) [[unlikely]]
+            FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
+        frame.loops.SetEmpty();
+        frame.serial = 0;
+        frame.next = std::exchange(routine.spareFrames, &frame);
+    }
+
+    Frame& frame;
+
+private:
+    [[gnu::noinline]] static Frame& AddFrame(Routine& routine) {
+        auto added = std::make_unique<Frame>();
+        added->routine = &routine;
+        added->variables = routine.initialValues;
+        added->entry = {.subId = routine.sub.id,
+                        .frame = &added->variables,
+                        .loopStack = &added->loops,
+                        .sub = &routine.sub,
+                        .module = routine.module};
+        return *routine.frames.emplace_back(std::move(added));
+    }
+};
+
+HOT Value& Interpreter::VariableOf(const Operand& operand) const {
+    return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
+}
+
+HOT Quick Interpreter::Fetch(const Operand& operand) {
+    if (operand.kind == Operand::QuickLiteral) return operand.quick;
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableOf(operand);
+        if (variable.form == Form::Int) [[likely]]
+            return {Quick::kInt, variable.As<std::int32_t>()};
+    }
+    return Evaluate(operand);
+}
+
+HOT Quick Interpreter::Arithmetic(const Operand& call) {
+    const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    Quick total = Fetch(*first);
+    if (!total.IsNumber()) [[unlikely]]
+        return FinishGenerally(call, 1, total);
+    for (const Operand* operand = first + 1; operand != end; ++operand) {
+        const Quick next = Fetch(*operand);
+        if (int whole;
+            total.IsWhole() && next.IsWhole() && CalculateWhole(call.builtIn, total.Payload(), next.Payload(), whole)) {
+            total = {Quick::kWholeDouble, whole};
+        } else if (next.IsNumber() && !(Divides(call.builtIn) && next.AsDouble() == 0)) {
+            total = Quick::Real(Calculate(call.builtIn, total.AsDouble(), next.AsDouble()));
+        } else {
+            return FinishGenerally(call, operand - first + 1, total, next);
+        }
+    }
+    return total;
+}
+
+HOT Quick Interpreter::Comparison(const Operand& call) {
+    const Quick a = Fetch(call.operands[0]);
+    if (!a.IsNumber()) [[unlikely]]
+        return FinishGenerally(call, 1, a);
+    const Quick b = Fetch(call.operands[1]);
+    if (a.IsWhole() && b.IsWhole()) return Quick::Logical(Holds(call.builtIn, OrderOf(a.Payload(), b.Payload())));
+    if (!b.IsNumber()) return FinishGenerally(call, 2, a, b);
+    return Quick::Logical(Holds(call.builtIn, OrderWithTolerance(a.AsDouble(), b.AsDouble())));
+}
+
+[[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
+                                                     std::optional<Quick> second) {
+    Value evaluated[] = {ValueOf(first), second ? ValueOf(*second) : Value()};
+    return Spill(CallLibCommand(call, true, std::span(evaluated, second ? 2 : 1), next));
+}
+
+// What a parameter of a fixed-size type makes of a value.
+[[gnu::noinline]] Quick Interpreter::Coerce(Quick value, TypeCode type) {
+    Argument argument;
+    argument.value = ValueOf(value);
+    BindArgument(argument, type, 0, Callee::Command);
+    return Spill(std::move(argument.value));
+}
+
+HOT bool Interpreter::ConditionOf(const Operand& operand) {
+    const Quick truth = operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand);
+    return (truth.Is(Quick::kLogical) ? truth : Coerce(truth, kLogicalType)).Payload() != 0;
+}
+
+HOT int Interpreter::IntOf(const Operand& operand) {
+    const Quick number = Fetch(operand);
+    return number.IsWhole() ? number.Payload() : Coerce(number, kIntType).Payload();
+}
+
+// A container is read only by the command, so it decides the result without cutting the evaluation short.
+[[gnu::noinline]] Quick Interpreter::Logic(const Operand& call) {
+    const bool deciding = call.builtIn == BuiltIn::Or;
+    bool isDecided = false;
+    for (const Operand& written : call.operands) {
+        const Operand& operand = written.kind == Operand::Constant ? ResolveConstant(image_, written, stack) : written;
+        Quick truth = Evaluate(operand);
+        if (!truth.Is(Quick::kLogical)) truth = Coerce(truth, kLogicalType);
+        if ((truth.Payload() != 0) != deciding) continue;
+        if (!operand.IsContainer()) return truth;
+        isDecided = true;
+    }
+    return Quick::Logical(isDecided == deciding);
+}
+
+[[gnu::noinline]] int Interpreter::CheckedIndex(Quick index) {
+    const Value value = ValueOf(index);
+    FailUnless(!value.IsNone(), kErrIndexWithoutValue);
+    FailUnless(IsNumericType(value.type), kErrIndexNotNumber);
+    FailUnless(!value.IsArray(), kErrIndexIsArray);
+    return static_cast<int>(NumberAsLong(value.type, value.scalar));
+}
+
+int Interpreter::IndexOf(const Operand& item) {
+    FailUnless(item.kind != Operand::NoCall, kErrNoValueGiven);
+    const Quick index = Fetch(item);
+    return index.IsWhole() ? index.Payload() : CheckedIndex(index);
+}
+
+HOT auto Interpreter::IndexesOf(const Operand& element) {
+    const auto indexOf = [&](const Operand& item) __attribute__((always_inline)) {
+        const Value* variable = item.kind == Operand::Variable ? &VariableOf(item) : nullptr;
+        return variable && variable->form == Form::Int ? variable->As<std::int32_t>() : IndexOf(item);
+    };
+    const std::size_t count = element.operands.size();
+    return Indexes{{indexOf(element.operands[0]), count > 1 ? indexOf(element.operands[1]) : 0}, count};
+}
+
+HOT Quick Interpreter::ReadElement(const Operand& element) {
+    const Indexes indexes = IndexesOf(element);
+    const Value& whole = VariableOf(element);
+    if (const ElementPlace place = PlaceOfElement(whole, indexes)) {
+        const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+        if (!value.Is(Quick::kSpilled)) return value;
+    }
+    return ReadGenerally(element, indexes.View());
+}
+
+[[gnu::noinline]] Quick Interpreter::ReadGenerally(const Operand& container, std::span<const int> knownIndexes) {
+    if (container.kind == Operand::Variable && VariableOf(container).form != Form::Reference) {
+        return Spill(VariableOf(container));
+    }
+    Value designation = ResolveDesignation(container, knownIndexes);
+    return Spill(ReadContainer(designation));
+}
+
+Quick Interpreter::Evaluate(const Operand& operand) {
+    stack.Check();
+    if (operand.kind == Operand::Arithmetic) return Arithmetic(operand);
+    if (operand.kind == Operand::Element) return ReadElement(operand);
+    if (operand.kind == Operand::Comparison) return Comparison(operand);
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableOf(operand);
+        const Quick value = Quick::Of(variable.form, variable.scalar);
+        return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
+    }
+    const Quick value = operand.kind == Operand::SubCall ? CallSubWith(operand, true) : EvaluateRarer(operand);
+    FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
+    return value;
+}
+
+[[gnu::noinline]] Quick Interpreter::EvaluateRarer(const Operand& operand) {
+    switch (operand.kind) {
+    case Operand::QuickLiteral: return operand.quick;
+    case Operand::Literal:
+    case Operand::NoCall: return Spill(operand.value);
+    case Operand::Constant: return Evaluate(ResolveConstant(image_, operand, stack));
+    case Operand::Set: return Spill(EvalConstantSet(operand));
+    case Operand::Container:
+    case Operand::Reference: return ReadGenerally(operand, {});
+    case Operand::Logic: return Logic(operand);
+    case Operand::Not: return Quick::Logical(!ConditionOf(operand.operands[0]));
+    default: break;
+    }
+    // A flow command that is called for a value must not move the running subroutine.
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    return Dispatch(operand, true);
+}
+
+[[gnu::noinline]] void Interpreter::StoreResult(const Operand& target, std::span<const int> knownIndexes,
+                                                Quick result) {
+    Value value = ValueOf(result);
+    FailUnless(!value.IsNone(), kErrValueRequired);
+    Value designation = ResolveDesignation(target, knownIndexes);
+    StoreContainer(designation, std::move(value));
+    FailIfErrorsPending();
+}
+
+// The target is read before the value is evaluated, as any argument is, so its errors come first.
+[[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
+                                                    const Operand& source) {
+    Value designation = ResolveDesignation(target, knownIndexes);
+    ReadContainer(designation);
+    Value value = ValueOf(Evaluate(source));
+    FailUnless(!value.IsNone(), kErrValueRequired);
+    StoreContainer(designation, std::move(value));
+    FailIfErrorsPending();
+}
+
+// Evaluating the value may change the target, which is therefore looked up again afterwards.
+HOT void Interpreter::Assign(const Operand& target, const Operand& source) {
+    if (target.kind == Operand::Variable && VariableOf(target).form <= Form::Logical) {
+        const Quick value = source.kind == Operand::Arithmetic ? Arithmetic(source) : Fetch(source);
+        Value& variable = VariableOf(target);
+        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
+    } else if (target.kind == Operand::Element) {
+        const Indexes indexes = IndexesOf(target);
+        if (!PlaceOfElement(VariableOf(target), indexes)) return AssignGenerally(target, indexes.View(), source);
+        const Quick value = Fetch(source);
+        Value& whole = VariableOf(target);
+        const ElementPlace place = PlaceOfElement(whole, indexes);
+        if (!place || !value.StoreInto(place.form, whole.OwnBody().bytes.data() + place.offset)) {
+            StoreResult(target, indexes.View(), value);
+        }
+    } else {
+        AssignGenerally(target, {}, source);
+    }
+}
+
+// Answers null when the call was a 返回.
+[[gnu::noinline]] const Statement* Interpreter::RunCall(Frame& frame, const Statement* statement) {
+    const Operand& call = statement->call;
+    if (Dispatch(call, false).Is(Quick::kSpilled)) spilled_ = {};
+    if (call.command && call.command->kind == BuiltIn::Return) return nullptr;
+    const bool wasMoved = frame.entry.nextOffset != statement->offset + 1;
+    return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
+}
+
+HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* statement) {
+    const std::vector<Operand>& arguments = statement->call.operands;
+    const bool isCounter = statement->kind == Statement::Counter;
+    const bool hasVariable = arguments.size() > (isCounter ? 1 : 3) && arguments.back().kind == Operand::Variable;
+    Value* variable = hasVariable ? &VariableOf(arguments.back()) : nullptr;
+    if (variable && variable->form != Form::Int) [[unlikely]]
+        return RunCall(frame, statement);
+
+    const auto adjust = [variable](int amount, bool isFirstPass) {
+        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+    };
+    const int first = IntOf(arguments[0]);
+    if (isCounter) return Flow(frame, statement).Counter(first, adjust);
+    const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
+    return Flow(frame, statement).For(first, target, step, adjust);
+}
+
+[[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
+    if (value.IsNone() || !frame.entry.result) return Quick::kNothing;
+    FailUnless(IsReturnAcceptable(value, frame.routine->sub.returnType), kErrWrongReturnType);
+    return Spill(std::move(value));
+}
+
+// What a 返回 that took the general road has left in the frame.
+[[gnu::noinline]] Quick Interpreter::ReturnedInBuffer(Frame& frame) {
+    ResultBuffer& result = frame.result;
+    const OnExit empty([&] { result.bytes.Free(); });
+    return Returned(
+        frame, result.bytes.IsEmpty() ? std::move(result.value) : image_.types.ParseValueBlob(result.bytes.View()));
+}
+
+HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
+    if (statement.call.operands.empty()) return Quick::kNothing;
+    const Operand& operand = statement.call.operands[0];
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (value.IsNumber() && IsNumericType(frame.routine->sub.returnType)) return value;
+    return ReturnedQuick(frame, value);
+}
+
+[[gnu::noinline]] Quick Interpreter::ReturnedQuick(Frame& frame, Quick value) {
+    return Returned(frame, ValueOf(value));
+}
+
+// Runs one statement and answers the next, or null when the subroutine has ended with `result`.
+HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
+    const Flow flow(frame, statement);
+    const Operand* arguments = statement->call.operands.data();
+    frame.entry.nextOffset = statement->offset + 1;
+    switch (statement->kind) {
+    case Statement::Assign: Assign(arguments[0], arguments[1]); return statement + 1;
+    case Statement::Branch: return flow.Branch(ConditionOf(arguments[0]));
+    case Statement::Jump: return statement->target;
+    case Statement::While: return flow.While(ConditionOf(arguments[0]));
+    case Statement::Do: return flow.While(true);
+    case Statement::DoEnd: return flow.DoEnd(ConditionOf(arguments[0]));
+    case Statement::Counter:
+    case Statement::For: return RunLoopHead(frame, statement);
+    case Statement::LoopEnd: return flow.LoopEnd();
+    case Statement::Continue: return flow.Continue();
+    case Statement::Break: return flow.Break();
+    case Statement::Return: result = Return(frame, *statement); return nullptr;
+    case Statement::Call:
+        if (const Statement* next = RunCall(frame, statement)) return next;
+        result = ReturnedInBuffer(frame);
+        return nullptr;
+    case Statement::EndOfBody: break;
+    }
+    return nullptr;
+}
+
+template <class Work>
+void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work work) try {
+    work();
+} catch (...) {
+    errors_.RecordCurrentException();
+    observer->ReportErrorToDebugger(what, position);
+    Fail(RunFailure::kRecorded);
+}
+
+[[gnu::noinline]] Quick Interpreter::RunObserved(Frame& frame) {
+    Quick result = Quick::kNothing;
+    Value returned;  // set aside, since the debugger may evaluate
+    frame.stepMode = 0;
+    for (const Statement* statement = frame.routine->body.First(); statement;) {
+        const bool isCall = statement->call.IsCall();
+        const int position = statement->offset;
+        frame.entry.nextOffset = position + 1;
+        if (isCall) observer->BeforeStatement(frame, *statement);
+        Reporting(RunObserver::Failing::Statement, position, [&] { statement = Step(frame, statement, result); });
+        if (result.Is(Quick::kSpilled)) returned = ValueOf(result);
+        if (isCall) observer->AfterStatement(frame);
+    }
+    const ScopedValue left(top_, frame.next);
+    observer->AfterCall(frame);
+    return result.Is(Quick::kSpilled) ? Spill(std::move(returned)) : result;
+}
+
+[[gnu::noinline]] void Interpreter::MakeLocalArrays(Frame& frame) {
+    CSubDef& sub = frame.routine->sub;
+    for (const int slot : frame.routine->arraySlots) {
+        frame.variables[slot] = image_.types.MakeInitialValue(*sub.locals.GetAt(slot - sub.parameters.Count()));
+    }
+}
+
+// bind(frame, position) fills the parameters, keeping `position` at the one that it works on.
+template <class Bind>
+HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
+    const FrameLease lease(*this, routine);
+    Frame& frame = lease.frame;
+    if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
+    int position = -1;
+    if (observer) [[unlikely]] {
+        observer->PausePoint();
+        Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
+    } else {
+        bind(frame, position);
+    }
+
+    frame.entry.result = wantsValue ? &frame.result : nullptr;
+    frame.next = top_;
+    const ScopedValue pushed(top_, &frame);
+    if (observer) [[unlikely]]
+        return RunObserved(frame);
+    Quick result = Quick::kNothing;
+    for (const Statement* statement = routine.body.First(); statement;) statement = Step(frame, statement, result);
+    return result;
+}
+
+[[gnu::noinline]] Routine& Interpreter::RoutineOf(Id id) {
+    CSubDef* sub = image_.FindSub(id);
+    FailUnless(sub, id == image_.startUpItem ? kErrNoStartSub : kErrNoSuchSub);
+    if (!sub->routine) sub->routine = std::make_shared<Routine>(image_, *sub, stack);
+    return *sub->routine;
+}
+
+[[gnu::noinline]] Routine& Interpreter::RoutineCalledBy(const Operand& call) {
+    const Operand* object = call.Object();
+    if (call.kind == Operand::SubCall) {
+        const bool isPlainWindow = object && object->operands.empty() &&
+                                   (KindOf(object->id) == IdKind::Window || KindOf(object->id) == IdKind::Report);
+        FailUnless(!object || isPlainWindow, kErrSubThroughObject);
+        return RoutineOf(call.id);
+    }
+    FailUnless(object, kErrNoSubPointerGiven);
+    const Value pointer = ValueOf(Evaluate(*object));
+    Bytes stored;
+    AppendStoredForm(stored, pointer);
+    FailUnless(stored.size() == sizeof(Id), kErrEmptySubPointer);
+    FailUnless(pointer.type == kSubPointerType, kErrNotSubPointer);
+    FailUnless(!pointer.IsArray(), kErrSubPointerArray);
+    return RoutineOf(pointer.As<Id>());
+}
+
+[[gnu::noinline]] void Interpreter::BindParameter(Frame& frame, int index, const Operand* operand,
+                                                  std::optional<Quick> evaluated) {
+    const VariableRecord& parameter = *frame.routine->sub.parameters.GetAt(index);
+    Argument argument = operand ? EvalOperand(*operand) : Argument();
+    if (evaluated) argument.value = ValueOf(*evaluated);
+    BindArgument(argument, parameter.type, parameter.attributes, Callee::Sub);
+
+    Value& variable = frame.variables[index];
+    if (argument.isByReference) {
+        variable = std::move(argument.source);
+        variable.OwnBody().referredType = parameter.type;
+    } else if (!argument.value.IsNone()) {
+        variable = std::move(argument.value);
+        variable.attributes = 0;
+    } else {
+        variable = InitialValueOfOmitted(parameter);
+        variable.attributes = kWasOmitted;
+    }
+}
+
+HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
+    const int count = frame.routine->sub.parameters.Count();
+    position = 0;
+    for (const Operand& operand : operands) {
+        if (position == count) [[unlikely]]
+            position = -1, Fail(kErrTooManyArguments);
+        Value& parameter = frame.variables[position];
+        if (parameter.form > Form::Logical) {
+            BindParameter(frame, position, &operand, std::nullopt);
+        } else {
+            const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+            if (!value.StoreInto(parameter.form, parameter.scalar)) BindParameter(frame, position, nullptr, value);
+        }
+        ++position;
+    }
+    for (; position < count; ++position) BindParameter(frame, position, nullptr, std::nullopt);
+}
+
+Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) {
+    stack.Check();
+    const bool isReady = call.sub && call.sub->routine && !call.Object();
+    return Invoke(
+        isReady ? *call.sub->routine : RoutineCalledBy(call),
+        wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
+            BindParameters(frame, call.operands, position);
+        });
+}
+
+void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
+    CVariableTable& parameters = frame.routine->sub.parameters;
+    FailUnless(parameters.Count() == event.argCount, kErrHandlerArgCount);
+    for (position = 0; position < event.argCount; ++position) {
+        const VariableRecord& parameter = *parameters.GetAt(position);
+        const bool isLogical = description.args[position].flags & kEventArgLogical;
+        if (parameter.type != (isLogical ? kLogicalType : kIntType) || !parameter.dimensions.empty()) {
+            errors_.Raise(kErrHandlerArgType, IntToText(position + 1));
+            Fail(RunFailure::kRecorded);
+        }
+        frame.variables[position] = isLogical ? Value::Logical(event.args[position]) : Value::Int(event.args[position]);
+    }
+}
+
+std::optional<Value> Interpreter::CallSub(Id id, const UnitEventRecord* event, const EventDesc* description) try {
+    stack.Check();
+    const Quick result = Invoke(RoutineOf(id), true, [&](Frame& frame, int& position) {
+        if (event) return BindEvent(frame, *event, *description, position);
+        for (position = 0; const VariableRecord& parameter : frame.routine->sub.parameters) {
+            frame.variables[position++] = image_.types.MakeInitialValue(parameter);
+        }
+    });
+    return ValueOf(result);
+} catch (...) {
+    errors_.RecordCurrentException();
+    return std::nullopt;
+}
+
+}  // namespace corl

@@ -1,0 +1,78 @@
+#include "runtime/run_context.h"
+
+#include "corl/run.h"
+#include "frame/handouts.h"
+#include "platform/scope.h"
+#include "runtime/hosting/live_units.h"
+
+namespace corl {
+namespace {
+
+// Leaves room for what a command or the system may need below the deepest call.
+StackGuard GuardThisStack() {
+    constexpr Word kReserve = 160 * 1024;
+    const auto here = reinterpret_cast<Word>(__builtin_frame_address(0));
+    MEMORY_BASIC_INFORMATION stack{};
+    VirtualQuery(__builtin_frame_address(0), &stack, sizeof stack);
+    const auto bottom = reinterpret_cast<Word>(stack.AllocationBase);
+    return {bottom + std::min(kReserve, (here - bottom) / 2)};
+}
+
+}  // namespace
+
+CRunContext::~CRunContext() {
+    CloseAllFiles();
+    for (const Word picture : pictures) EndHandout(picture);
+    while (!resources_.empty()) {
+        const auto last = std::move(resources_.back());
+        resources_.pop_back();
+    }
+}
+
+void CRunContext::CloseAllFiles() {
+    for (const auto& [file, flag] : std::exchange(files, {})) EndHandout(file);
+}
+
+void CRunContext::Start() try {
+    interpreter.stack = GuardThisStack();
+    FailUnless(image.kind != ImageKind::Debug, kErrNoDebugger);
+    SetCurrentDirectoryA(start.directory.c_str());
+    FailUnless(hiddenWindow.Create({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW}), kErrUndefined);
+    image.InitVariables();
+    RunInitialisers();
+    RunStartUpItem();
+    if (IsAnyWindowOpen(image)) MessageLoop();
+} catch (...) {
+    errors.RecordCurrentException();
+}
+
+void CRunContext::RunInitialisers() {
+    const ScopedValue keepRunning(theApp.quitOnLastWindow, false);
+    for (std::size_t i = 0; i < image.moduleInitialisers.size(); ++i) {
+        const std::optional<Value> result = interpreter.CallSub(image.moduleInitialisers[i]);
+        if (result && !(result->Is(kIntType) && result->As<std::int32_t>() == -1)) continue;
+        errors.Raise(result ? kErrInitialiserRefused : kErrInitialiserFailed,
+                     i < image.moduleNames.size() ? image.moduleNames[i] : "");
+        Fail(RunFailure::kRecorded);
+    }
+}
+
+void CRunContext::RunStartUpItem() {
+    if (KindOf(image.startUpItem) == IdKind::Window) {
+        CWindowDef* window = image.windows.Find(image.startUpItem);
+        FailUnless(window, kErrNoStartWindow);
+        if (!CreateWin(window, FALSE, TRUE, FALSE, nullptr) && errors.IsEmpty()) Fail(kErrStartWindowFailed);
+    } else if (KindOf(image.startUpItem) == IdKind::Sub) {
+        const ScopedValue keepRunning(theApp.quitOnLastWindow, false);
+        const std::optional<Value> result = interpreter.CallSub(image.startUpItem);
+        if (result && result->Is(kIntType)) exitValue = result->As<std::int32_t>();
+    }
+}
+
+void CRunContext::DestroyProgramWindows() {
+    for (CWindowDef& window : image.windows) {
+        if (const HWND handle = LiveWindowOf(window.units.GetAt(0))) DestroyWindow(handle);
+    }
+}
+
+}  // namespace corl

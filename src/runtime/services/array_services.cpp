@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "runtime/services/value_services.h"
+
+namespace corl {
+namespace {
+
+Value Read(Interpreter& interpreter, const void* designation) {
+    Value container = interpreter.DesignationAt(designation);
+    return interpreter.ReadContainer(container);
+}
+
+// Only a whole variable can change its dimensions.
+Value& ArrayVariable(Interpreter& interpreter, const void* address, int ifNoVariable = kErrArrayRequired,
+                     int ifNoArray = kErrArrayRequired) {
+    Value designation = interpreter.DesignationAt(address);
+    Value* variable = interpreter.FollowReferenceChain(designation);
+    FailUnless(variable, ifNoVariable);
+    FailUnless(designation.Data()[kItemsOffset] == kEndOfItems, kErrMemberArrayFixed);
+    FailUnless(variable->IsArray(), ifNoArray);
+    return *variable;
+}
+
+void Replace(Value& variable, Value array) {
+    array.attributes = variable.attributes;
+    variable = std::move(array);
+}
+
+Dimensions DimensionsAskedFor(const std::uint8_t* descriptor) {
+    Dimensions dimensions = ReadArrayDescAt(descriptor);
+    for (std::uint32_t& size : dimensions) size = std::max<std::int32_t>(size, 0);
+    return ArrayDescElementCount(dimensions) == 0 ? Dimensions{0} : dimensions;
+}
+
+// What a value adds to an array of a type: an array of that type, or one member.
+Value MembersFor(TypeCode type, Value value) {
+    const bool isArray = value.Is(kByteSetType) ? IsNumericType(type)
+                                                : value.IsArray() && !(type == kByteSetType && value.type == kByteType);
+    if (isArray && value.Is(kByteSetType)) value = ConvertValueForContainer(kByteType, true, std::move(value));
+    FailUnless(type != kByteSetType || value.type == kByteSetType || value.type == kByteType, kErrTypeMismatch);
+    return ConvertValueForContainer(type, isArray, std::move(value));
+}
+
+// NaNs come last in either direction.
+template <class T>
+void SortAs(Bytes& bytes, bool ascending) {
+    T* const first = reinterpret_cast<T*>(bytes.data());
+    T* const last =
+        std::partition(first, first + bytes.size() / sizeof(T), [](T number) { return !std::isnan(number); });
+    std::sort(first, last);
+    if (!ascending) std::reverse(first, last);
+}
+
+}  // namespace
+
+int GetArraySize(Interpreter& interpreter, const void* designation) {
+    const Value value = Read(interpreter, designation);
+    return value.IsArray() ? ArrayDescElementCount(value.Body().dimensions) : -1;
+}
+
+void GetDimSize(Interpreter& interpreter, DimSizeRequest& request) {
+    request.size = 0;
+    const Value value = Read(interpreter, request.designation);
+    if (value.IsArray() && request.dimension >= 0 && request.dimension < std::ssize(value.Body().dimensions)) {
+        request.size = value.Body().dimensions[request.dimension];
+    }
+}
+
+void RedimArray(CRunContext& run, const RedimRequest& request) {
+    Value& variable = ArrayVariable(run.interpreter, request.designation, kErrNoSuchContainer, kErrNotAnArray);
+    Value array = run.image.types.MakeInitialValue(variable.type, DimensionsAskedFor(request.dimensions));
+    if (request.keep) {
+        const ValueBody& old = variable.Body();
+        ValueBody& body = array.OwnBody();
+        std::copy_n(old.bytes.begin(), std::min(old.bytes.size(), body.bytes.size()), body.bytes.begin());
+        std::copy_n(old.parts.begin(), std::min(old.parts.size(), body.parts.size()), body.parts.begin());
+    }
+    Replace(variable, std::move(array));
+}
+
+void CopyArray(CRunContext& run, const ArrayOpRequest& request) {
+    Value& variable = ArrayVariable(run.interpreter, request.designation);
+    Replace(variable, ConvertValueForContainer(variable.type, true, ValueOfRecord(run.image.types, request.value)));
+}
+
+void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
+    Value& variable = ArrayVariable(run.interpreter, request.designation);
+    const std::size_t position = request.position == kAtEnd ? variable.ElementCount() : request.position - 1u;
+    FailUnless(position <= variable.ElementCount(), kErrBadRequest);
+    const Value added = MembersFor(variable.type, ValueOfRecord(run.image.types, request.value));
+    if (request.value.size < 1 && (request.value.isArray || added.type != kByteSetType)) return;
+    if (added.IsArray() && added.ElementCount() == 0) return;
+
+    ValueBody& body = variable.OwnBody();
+    if (variable.form == Form::Array) {
+        body.bytes.insert(body.bytes.begin() + position * TypeDataSize(variable.type), added.Data().begin(),
+                          added.Data().end());
+    } else {
+        const std::span<const Value> members = added.IsArray() ? std::span(added.Body().parts) : std::span(&added, 1);
+        body.parts.insert(body.parts.begin() + position, members.begin(), members.end());
+    }
+    variable.Flatten();
+}
+
+void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
+    request.removed = 0;
+    Value& variable = ArrayVariable(interpreter, request.designation);
+    const std::size_t first = request.position - 1u;
+    FailUnless(first < variable.ElementCount(), kErrBadRequest);
+    request.removed = std::clamp<int>(request.count, 0, variable.ElementCount() - first);
+    if (request.removed == 0) return;
+
+    const auto erase = [&](auto& items, std::size_t size) {
+        items.erase(items.begin() + first * size, items.begin() + (first + request.removed) * size);
+    };
+    ValueBody& body = variable.OwnBody();
+    variable.form == Form::Array ? erase(body.bytes, TypeDataSize(variable.type)) : erase(body.parts, 1);
+    variable.Flatten();
+}
+
+void ClearArray(Interpreter& interpreter, const void* designation) {
+    Value& variable = ArrayVariable(interpreter, designation);
+    Replace(variable, Value::EmptyArray(variable.type));
+}
+
+void SortArray(Interpreter& interpreter, const void* designation, bool ascending) {
+    Value container = interpreter.DesignationAt(designation);
+    Value array = interpreter.ReadContainer(container);
+    if (!array.IsArray() || !IsNumericType(array.type)) return;
+    Bytes& bytes = array.OwnBody().bytes;
+    switch (array.type) {
+    case kByteType: SortAs<std::uint8_t>(bytes, ascending); break;
+    case kShortType: SortAs<std::int16_t>(bytes, ascending); break;
+    case kIntType: SortAs<std::int32_t>(bytes, ascending); break;
+    case kLongType: SortAs<std::int64_t>(bytes, ascending); break;
+    case kFloatType: SortAs<float>(bytes, ascending); break;
+    default: SortAs<double>(bytes, ascending);
+    }
+    interpreter.StoreContainer(container, std::move(array));
+}
+
+}  // namespace corl

@@ -1,0 +1,149 @@
+#include "runtime/services/value_services.h"
+
+#include "frame/var_blob.h"
+#include "platform/ole_date.h"
+#include "platform/scope.h"
+
+namespace corl {
+namespace {
+
+Argument& ArgumentAt(Interpreter& interpreter, const void* handle, int index) {
+    ArgumentTable* table = interpreter.FindArgumentTable(handle);
+    FailUnless(table && index >= 0 && index < std::ssize(table->arguments), kErrBadRequest);
+    return table->arguments[index];
+}
+
+ValueData PartOf(TypeCode type, ByteView stored) {
+    if (type == kByteSetType) stored = stored.subspan(std::min(stored.size(), sizeof(std::uint32_t)));
+    return {stored.data(), static_cast<int>(stored.size())};
+}
+
+}  // namespace
+
+Value ValueOfRecord(TypeSystem& types, const ValueRecord& record) try {
+    return types.FromRecord(record);
+} catch (const DamagedData&) {
+    Fail(kErrBadRequest);
+}
+
+int GetArgCount(Interpreter& interpreter, const void* arguments) {
+    const ArgumentTable* table = interpreter.FindArgumentTable(arguments);
+    return table ? table->arguments.size() : 0;
+}
+
+// Commands ask for arguments that are not there as a matter of course, so that costs no exception.
+int GetArg(Interpreter& interpreter, int index, ArgRequest& request) {
+    if (index >= GetArgCount(interpreter, request.arguments)) return kErrBadRequest;
+    Argument& argument = ArgumentAt(interpreter, request.arguments, index);
+    request.value = RecordOf(argument.value, argument.packed);
+    return 0;
+}
+
+void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {
+    const Value& source = ArgumentAt(interpreter, request.arguments, index).source;
+    FailUnless(!source.IsNone(), kErrArgumentNotContainer);
+    request.designation = PartOf(kReferenceType, source.Data());
+}
+
+void GetArgReference(Interpreter& interpreter, int index, VarRefRequest& request) {
+    Argument& argument = ArgumentAt(interpreter, request.arguments, index);
+    FailUnless(argument.isByReference, kErrArgumentNotReference);
+    argument.packed.clear();
+    AppendArrayDesc(argument.packed, argument.container.dimensions);
+    request.type = argument.container.type;
+    request.dimensions = argument.packed.data();
+    request.flags = argument.container.attributes;
+}
+
+void GetTypeMember(CRunContext& run, int index, PartRequest& request) try {
+    const Frame* call = run.interpreter.TopCall();
+    const TypeCode type = QualifyTypeCode(call ? call->entry.runningLibrary - 1 : -1, request.type);
+    const DataTypeDesc* description = run.image.GetLibDataType(type);
+    FailUnless(description && !run.image.types.IsUnitType(type), kErrBadRequest);
+    FailUnless(index >= 0 && index < description->memberCount, kErrPastLastMember);
+
+    ByteReader reader(ViewBytes(request.value.data, request.value.size));
+    for (const VariableRecord& member : run.image.types.LayoutOf(type).members) {
+        const ByteView rest = reader.Rest();
+        run.image.types.ReadStoredForm(reader, member.type, member.dimensions);
+        if (index-- > 0) continue;
+        request.value =
+            PartOf(member.dimensions.empty() ? member.type : kNoType, rest.first(rest.size() - reader.Remaining()));
+        return;
+    }
+} catch (const DamagedData&) {
+    Fail(kErrBadRequest);
+}
+
+void GetArrayElement(int index, PartRequest& request) try {
+    const TypeClass typeClass = TypeCodeClass(request.type);
+    FailUnless((typeClass == TypeClass::System || typeClass == TypeClass::Library) && request.value.data && index >= 0,
+               kErrBadRequest);
+    const ByteView array = ViewBytes(request.value.data, request.value.size);
+    const int size = TypeDataSize(request.type);
+    FailUnless(IsReferenceType(request.type) || index < ElementCountOf(request.type, array), kErrBadRequest);
+    request.value = PartOf(request.type, size > 0 ? array.subspan(index * size, size) : VarBlobElementAt(array, index));
+} catch (const DamagedData&) {
+    Fail(kErrNoSuchElement);
+}
+
+int GetElementCount(TypeCode type, const ValueData* value) {
+    return value ? Guarded(-1, [&] { return ElementCountOf(type, ViewBytes(value->data, value->size)); }) : -1;
+}
+
+void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* record) {
+    if (!result) return;
+    result->bytes.SetEmpty();
+    result->value = {};
+    if (!record || record->type == kNoType) return;
+    FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
+    Value& value = result->value = ValueOfRecord(types, *record);
+    if (value.Is(kDateTimeType)) StoreAs(value.scalar, MakeDateTime(value.As<double>()));
+}
+
+void StoreValue(CRunContext& run, const void* designation, const StoreRequest& value) {
+    FailUnless(value.type != kNoType && value.type != kAnyType, kErrBadRequest);
+    Value target = run.interpreter.DesignationAt(designation);
+    run.interpreter.StoreContainer(target, value.type == kReferenceType ? run.interpreter.DesignationAt(value.data)
+                                                                        : ValueOfRecord(run.image.types, value));
+}
+
+void AdjustNumber(Interpreter& interpreter, const void* designation, int amount, bool adds) {
+    Value target = interpreter.DesignationAt(designation);
+    const Value old = interpreter.ReadContainer(target);
+    FailUnless(old.IsNumber(), kErrNotPlainNumber);
+    if (old.type == kFloatType || old.type == kDoubleType) {
+        const double base = !adds ? 0 : old.type == kFloatType ? old.As<float>() : old.As<double>();
+        interpreter.StoreContainer(target, Value::Of(kDoubleType, base + amount));
+    } else {
+        const std::uint64_t base = adds ? NumberAsLong(old.type, old.scalar) : 0;
+        interpreter.StoreContainer(target, Value::Of(kLongType, base + amount));
+    }
+}
+
+void ConvertNumber(ConvertRequest& request) {
+    FailUnless(IsNumericType(request.from) && IsNumericType(request.to) && request.source, kErrBadRequest);
+    ConvertNumber(request.from, request.to, request.source, request.result);
+}
+
+bool MakeReference(CRunContext& run, const void* variable, const void* target) {
+    const Value designation = run.interpreter.DesignationAt(variable);
+    if (designation.Data()[kItemsOffset] != kEndOfItems) return false;
+    Anchor anchor = designation.Body().anchor;
+    if (!anchor.variable) anchor = run.interpreter.FindVariable(LoadAs<Id>(&designation.Data()[1]));
+    if (!anchor.variable || !anchor.IsLive() || anchor.variable->IsArray()) return false;
+
+    Value& referrer = *anchor.variable;
+    const TypeCode type = referrer.form == Form::Reference ? referrer.Body().referredType : referrer.type;
+    if (!target) {
+        referrer = run.image.types.MakeInitialValue(type);
+        return true;
+    }
+    Value reference = run.interpreter.DesignationAt(target);
+    if (run.interpreter.ReadContainer(reference).type != type) return false;
+    reference.OwnBody().referredType = type;
+    referrer = std::move(reference);
+    return true;
+}
+
+}  // namespace corl

@@ -1,0 +1,37 @@
+// The services through which commands read their arguments and change the program's containers.
+// Each fails by throwing RunFailure.
+#pragma once
+
+#include "runtime/run_context.h"
+
+namespace corl {
+
+int GetArgCount(Interpreter& interpreter, const void* arguments);
+int GetArg(Interpreter& interpreter, int index, ArgRequest& request);
+void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request);
+void GetArgReference(Interpreter& interpreter, int index, VarRefRequest& request);
+
+void GetTypeMember(CRunContext& run, int index, PartRequest& request);
+void GetArrayElement(int index, PartRequest& request);
+int GetElementCount(TypeCode type, const ValueData* value);
+
+void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* record);
+void StoreValue(CRunContext& run, const void* designation, const StoreRequest& value);
+// Sets a number container to an amount, or adds the amount to it.
+void AdjustNumber(Interpreter& interpreter, const void* designation, int amount, bool adds);
+void ConvertNumber(ConvertRequest& request);
+bool MakeReference(CRunContext& run, const void* variable, const void* target);
+
+int GetArraySize(Interpreter& interpreter, const void* designation);
+void GetDimSize(Interpreter& interpreter, DimSizeRequest& request);
+void RedimArray(CRunContext& run, const RedimRequest& request);
+void CopyArray(CRunContext& run, const ArrayOpRequest& request);
+void AddMembers(CRunContext& run, const ArrayOpRequest& request);
+void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request);
+void ClearArray(Interpreter& interpreter, const void* designation);
+void SortArray(Interpreter& interpreter, const void* designation, bool ascending);
+
+// A command's value as one of the run's; what is no value of its type is a bad request.
+Value ValueOfRecord(TypeSystem& types, const ValueRecord& record);
+
+}  // namespace corl

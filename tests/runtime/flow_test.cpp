@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "support/program.h"
+
+namespace corl::test {
+namespace {
+
+TEST(Flow, BuilderEncodesTheKnownSizes) {
+    Program program;
+    const Expr x = program.Global(kIntType), y = program.Global(kIntType);
+    EXPECT_EQ(Block(CallRecord(0, 0xFFFF, {})).code.size(), 19u);
+    EXPECT_EQ(ArrayOf({1, 2, 3}).Code().size(), 29u);
+    EXPECT_EQ(x[1][2].Code().size(), 1 + 18u);
+    const Bytes body = IfElse(x > 1, Set(y, 2), Set(y, 3)).code;
+    ASSERT_EQ(body.size(), 126u);
+    EXPECT_EQ((Bytes{body[0], body[18], body[54], body[89], body[90], body[125]}), ToBytes(AsBytes("k!jPjr")));
+}
+
+TEST(Flow, BranchesSkipNestedBlocks) {
+    Program program;
+    const Expr i = program.Global(kIntType);
+    const Outcome outcome = program.Run(Count(
+        3, i,
+        {
+            IfElse(i == 1, IfElse(false, Print("a"), Print("b")), IfElse(i == 2, Print("c"), If(true, Print("d")))),
+            Switch({{i == 1, Switch({{false, Print("e")}}, Print("f"))}, {i == 2, Print("g")}},
+                   If(false, If(true, Print("h")))),
+        }));
+    EXPECT_EQ(Summary(outcome), R"("b" "f" "c" "g" "d")");
+}
+
+// An int variable takes the interpreter's short cut; the others go through the commands.
+TEST(Flow, LoopsCountAlikeWhateverTheirVariable) {
+    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kLongType, kFloatType}) {
+        Program program;
+        const Expr variable = program.Global(type), shown = program.Global(kIntType), passes = program.Global(kIntType);
+        const Block show{Set(shown, variable), Print(shown)};
+        const Outcome outcome = program.Run({
+            Count(3, variable, show),
+            show,
+            Count(-1, variable, show),
+            show,
+            For(10, 1, -3, variable, {If(variable == 7, Cmd("到循环尾")), show}),
+            show,
+            For(1, 9, 0, variable, {Repeat(5, Cmd("跳出循环")), show, Cmd("跳出循环")}),
+            Set(passes, 5),
+            Count(passes, variable, {Set(passes, 2), Set(variable, 50)}),
+            show,
+        });
+        EXPECT_EQ(Summary(outcome), "1 2 3 4 1 10 4 1 -2 1 51") << std::hex << type;
+    }
+}
+
+TEST(Flow, ConditionalLoopsTestAtTheirOwnEnd) {
+    Program program;
+    const Expr i = program.Global(kIntType);
+    const Outcome outcome = program.Run({
+        Cmd("跳出循环"),
+        Cmd("到循环尾"),
+        While(i < 2, {Set(i, i + 1), Print(i)}),
+        DoWhile({Set(i, i + 1), If(i < 4, Cmd("到循环尾")), Print(i)}, i < 5),
+        DoWhile(Print(0), false),
+    });
+    EXPECT_EQ(Summary(outcome), "1 2 4 5 0");
+}
+
+TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {
+    const auto cut = [](Block block) { return block.code.pop_back(), block; };
+    const Expr text = Container(0x05000003, kTextType);
+    const std::pair<Block, int> cases[] = {
+        {cut(If(true, {})), 20066},
+        {cut(IfElse(true, {}, {})), 20066},
+        {cut(Switch({{true, {}}})), 20066},
+        {Block::Encoded({'P'}), 20066},
+        {cut(Print(1)), 20066},
+        {Print(Expr::Encoded({99})), 20066},
+        {Print(Embedded(kIntType, Bytes{1, 2}, {5})), 20066},
+        {Print(Expr::Encoded({29, '8', 1, 0, 0, 5, '?', '7'})), 20021},
+        {If(1, {}), 20026},
+        {If(Omitted(), {}), 20003},
+        {Repeat("3", {}), 20026},
+        {Count(1, text, {}), 20050},
+        {Repeat(1, Print(Cmd("跳出循环"))), 20014},
+        {CallRecord(559, 0, {}), 20044},
+        {CallRecord(0, 7, {}), 20044},
+        {Cmd("取反", true, true), 20008},
+        {CallRecord(215, 0, {}), 20045},
+        {CallRecord(215, 0, {}, &text), 20046},
+        {CallRecord(47, 0, {true}, &text), 20047},
+        {{Cmd("结束"), Print(1)}, 20075},
+    };
+    for (const auto& [body, error] : cases) {
+        Program program;
+        ASSERT_EQ(program.Global(kTextType).Code(), text.Code());
+        EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error)) << "case " << &body - &cases[0].first;
+    }
+}
+
+}  // namespace
+}  // namespace corl::test
