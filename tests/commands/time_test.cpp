@@ -1,13 +1,13 @@
-#include "support/value_cases.h"
+#include "support/expression_cases.h"
 
-namespace corl::test::values {
+namespace corl::test {
 namespace {
 
 enum { kYear = 1, kQuarter, kMonth, kWeek, kDay, kHour, kMinute, kSecond, kDayOfWeek, kDayOfYear };
 
-Value At(const char* text) { return Do("文本到时间", text); }
-Value Added(const char* time, int part, int amount) { return Do("到文本", Do("增减时间", At(time), part, amount)); }
-Value Between(const char* a, const char* b, int part) { return Do("取时间间隔", At(a), At(b), part); }
+Expr At(const char* text) { return Cmd("文本到时间", text); }
+Expr Added(const char* time, int part, int amount) { return Cmd("到文本", Cmd("增减时间", At(time), part, amount)); }
+Expr Between(const char* a, const char* b, int part) { return Cmd("取时间间隔", At(a), At(b), part); }
 
 TEST(TimeCommands, Adding) {
     ExpectValues({
@@ -43,38 +43,38 @@ TEST(TimeCommands, Differences) {
 }
 
 TEST(TimeCommands, PartsAndTexts) {
-    const Value time = At("2004-12-26 13:05:09");
+    const Expr time = At("2004-12-26 13:05:09");
     ExpectValues({
-        {Do("取年份", time), 2004},
-        {Do("取月份", time), 12},
-        {Do("取日期", time), 26},
-        {Do("取星期几", time), 1},
-        {Do("取小时", time), 13},
-        {Do("取分钟", time), 5},
-        {Do("取秒", time), 9},
-        {Do("取时间部分", time, 0), 2004},
-        {Do("取时间部分", time, +kQuarter), 4},
-        {Do("取时间部分", At("2004-01-07"), +kWeek), 1},
-        {Do("取时间部分", At("2004-01-08"), +kWeek), 2},
-        {Do("取时间部分", time, 99), 361},
-        {Do("取某月天数", 1900, 2), 28},
-        {Do("取某月天数", 2000, 2), 29},
-        {Do("取某月天数", 99, 1), 0},
-        {Do("取某月天数", 2000, 13), 0},
-        {Do("时间到文本", time), "2004年12月26日13时5分9秒"},
-        {Do("时间到文本", time, 2), "2004年12月26日"},
-        {Do("时间到文本", At("2004-01-08"), 4), "0时0分0秒"},
-        {Do("指定时间", 1900), DateTime{2}},
-        {Do("到文本", Do("指定时间", 2004, 2, 30, 24, -1, 7)), "2004年2月29日23时0分7秒"},
+        {Cmd("取年份", time), 2004},
+        {Cmd("取月份", time), 12},
+        {Cmd("取日期", time), 26},
+        {Cmd("取星期几", time), 1},
+        {Cmd("取小时", time), 13},
+        {Cmd("取分钟", time), 5},
+        {Cmd("取秒", time), 9},
+        {Cmd("取时间部分", time, 0), 2004},
+        {Cmd("取时间部分", time, +kQuarter), 4},
+        {Cmd("取时间部分", At("2004-01-07"), +kWeek), 1},
+        {Cmd("取时间部分", At("2004-01-08"), +kWeek), 2},
+        {Cmd("取时间部分", time, 99), 361},
+        {Cmd("取某月天数", 1900, 2), 28},
+        {Cmd("取某月天数", 2000, 2), 29},
+        {Cmd("取某月天数", 99, 1), 0},
+        {Cmd("取某月天数", 2000, 13), 0},
+        {Cmd("时间到文本", time), "2004年12月26日13时5分9秒"},
+        {Cmd("时间到文本", time, 2), "2004年12月26日"},
+        {Cmd("时间到文本", At("2004-01-08"), 4), "0时0分0秒"},
+        {Cmd("指定时间", 1900), Date(2)},
+        {Cmd("到文本", Cmd("指定时间", 2004, 2, 30, 24, -1, 7)), "2004年2月29日23时0分7秒"},
     });
 }
 
 TEST(TimeCommands, NowIsTheLocalTime) {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    const Value before = Do("指定时间", +now.wYear, +now.wMonth, +now.wDay, +now.wHour, +now.wMinute, +now.wSecond);
-    ExpectValues({{Do("取时间间隔", Do("取现行时间"), before, +kMinute), 0.0}});
+    const Expr before = Cmd("指定时间", +now.wYear, +now.wMonth, +now.wDay, +now.wHour, +now.wMinute, +now.wSecond);
+    ExpectValues({{Cmd("取时间间隔", Cmd("取现行时间"), before, +kMinute), 0.0}});
 }
 
 }  // namespace
-}  // namespace corl::test::values
+}  // namespace corl::test

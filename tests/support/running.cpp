@@ -84,15 +84,17 @@ int Execute(int command, void* arguments, void* result) try {
     return -1;
 }
 
-// A message box is the one dialog that has a text with this ID.
+// The text of a message box. The common dialogs have an icon's ID too, but also the next one.
+HWND BoxTextOf(HWND dialog) {
+    constexpr int kIconId = 1088, kTextId = 0xFFFF;
+    return GetDlgItem(dialog, kIconId) && !GetDlgItem(dialog, kIconId + 1) ? GetDlgItem(dialog, kTextId) : nullptr;
+}
+
 LRESULT CALLBACK WatchForBoxes(int code, WPARAM wParam, LPARAM lParam) {
-    constexpr int kBoxTextId = 0xFFFF;
     const auto& message = *reinterpret_cast<CWPRETSTRUCT*>(lParam);
     const HWND box = message.hwnd;
-    const bool isBox = code == HC_ACTION && message.message == WM_INITDIALOG && GetDlgItem(box, kBoxTextId) &&
-                       GetWindowLongA(box, GWL_HINSTANCE) == reinterpret_cast<LONG>(GetModuleHandleA("user32"));
-    if (isBox) {
-        outcome->boxes.push_back(WindowText(box) + ": " + WindowText(GetDlgItem(box, kBoxTextId)));
+    if (const HWND text = code == HC_ACTION && message.message == WM_INITDIALOG ? BoxTextOf(box) : nullptr) {
+        outcome->boxes.push_back(WindowText(box) + ": " + WindowText(text));
         if (runOptions->answerBox) {
             runOptions->answerBox(box);
         } else {
