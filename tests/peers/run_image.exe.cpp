@@ -1,0 +1,11 @@
+// A built program as a process of its own: runs the image in the file that its argument names.
+#include <windows.h>
+
+#include "corl/run.h"
+
+int main(int, char** arguments) {
+    const auto entry = reinterpret_cast<void*>(GetProcAddress(LoadLibraryA("corl.hlb"), "GetLibSock"));
+    const auto run = reinterpret_cast<decltype(&corl::GetLibSock)>(entry)(corl::kSockRunProgram);
+    return reinterpret_cast<corl::RunProgramFunc>(run)(arguments[1], 0, corl::kImageInFile, GetModuleHandleA(nullptr),
+                                                       "", SW_SHOWNORMAL);
+}
