@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "platform/archive.h"
 #include "support/expression.h"
