@@ -108,7 +108,7 @@ private:
 template <class Record, class Base = Unit>
 class UnitWith : public Base {
 public:
-    CUnitProperties& Properties() override { return props; }
+    Record& Properties() override { return props; }
 
     Record props;
 };
