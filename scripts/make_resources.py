@@ -3,6 +3,7 @@
 Pictures are drawn as text, one character of PALETTE for each pixel:
   bitmaps/ID-name.txt   a bitmap resource; '.' is the button-face grey
   icons/ID-name.txt     an icon, one drawing for each size with an empty line between; '.' is transparent
+  cursors/ID-name.txt   a cursor, drawn like an icon of one size; '*' is its hot spot, and black
 Every *.rc of the folder (dialogs, menus; UTF-8) is included.
 """
 import struct
@@ -45,9 +46,19 @@ def icon(text):
     return directory + images
 
 
+def cursor(text):
+    rows = text.split()
+    y, x = divmod(''.join(rows).index('*'), len(rows[0]))
+    picture = bytearray(icon(text.replace('*', 'k')))
+    struct.pack_into('<H', picture, 2, 2)
+    struct.pack_into('<2H', picture, 10, x, y)
+    return picture
+
+
 def main(folder, output):
     lines = ['#pragma code_page(65001)', '#include <windows.h>', '#include <commctrl.h>']
-    for subfolder, kind, suffix, encode in (('bitmaps', 'BITMAP', '.bmp', bitmap), ('icons', 'ICON', '.ico', icon)):
+    for subfolder, kind, suffix, encode in (('bitmaps', 'BITMAP', '.bmp', bitmap), ('icons', 'ICON', '.ico', icon),
+                                            ('cursors', 'CURSOR', '.cur', cursor)):
         for drawing in sorted((folder / subfolder).glob('*.txt')):
             picture = output.parent / (drawing.stem + suffix)
             try:

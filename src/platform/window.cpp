@@ -49,16 +49,16 @@ HWND SenderOf(HWND parent, const Message& message) {
 
 }  // namespace
 
-const char* PlainWindowClass(UINT classStyle, HBRUSH background) {
+const char* PlainWindowClass(UINT classStyle, HBRUSH background, HCURSOR cursor) {
     char name[64];
-    wsprintfA(name, "corl:%x:%x:%x", ThisModule(), classStyle, background);
+    wsprintfA(name, "corl:%x:%x:%x:%x", ThisModule(), classStyle, background, cursor);
     const auto [entry, isNew] = layer.classes.insert(name);
     if (isNew) {
         WNDCLASSA description{};
         description.style = classStyle;
         description.lpfnWndProc = DefWindowProcA;
         description.hInstance = ThisModule();
-        description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        description.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
         description.hbrBackground = background;
         description.lpszClassName = name;
         RegisterClassA(&description);

@@ -33,8 +33,10 @@ struct WindowShape {
     UINT_PTR idOrMenu = 0;
 };
 
-// A class whose windows have the arrow cursor and do nothing of their own; without a brush they erase nothing.
-const char* PlainWindowClass(UINT classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, HBRUSH background = nullptr);
+// A class whose windows do nothing of their own. Without a brush they erase nothing; without a cursor they have the
+// arrow.
+const char* PlainWindowClass(UINT classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, HBRUSH background = nullptr,
+                             HCURSOR cursor = nullptr);
 
 // Any handler may destroy the window, directly or through an event or a message pump. An object that was given to
 // its window (OwnedByWindow) lives on until its running calls have returned; they ask IsAlive() before they go on.
