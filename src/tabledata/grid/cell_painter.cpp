@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tabledata/cell_picture.h"
+#include "tabledata/metrics.h"
 
 namespace corl {
 namespace {
@@ -89,6 +90,13 @@ PixelScales GetPixelScales(HDC dc) {
     GetWindowExtEx(dc, &units);
     GetViewportExtEx(dc, &pixels);
     return {{static_cast<double>(pixels.cx) / units.cx}, {static_cast<double>(pixels.cy) / units.cy}};
+}
+
+PixelScales GetScreenScales(int zoom) {
+    const ClientDc screen;
+    const SavedDc saved(screen);
+    SetDcZoom(screen, zoom, zoom);
+    return GetPixelScales(screen);
 }
 
 Font CreateCellFont(const CTableCell& cell, const PixelScales& scales) {

@@ -32,6 +32,7 @@ inline constexpr COLORREF kFixedCellColour = 0xC0C0C0;
 
 // The scales of a context that was prepared with SetDcZoom.
 PixelScales GetPixelScales(HDC dc);
+PixelScales GetScreenScales(int zoom);
 
 Font CreateCellFont(const CTableCell& cell, const PixelScales& scales);
 

@@ -19,13 +19,13 @@ int PixelScale::ToPixels(double units) const { return Rounded(units * pixelsPerU
 
 int PixelScale::ToUnits(int pixels) const { return Rounded(pixels / pixelsPerUnit); }
 
-int MeasureSpan(const CDataSource& source, Axis axis, PixelScale scale, int first, int end) {
+int MeasureSpan(const CDataSource& source, Axis axis, PixelScale scale, int first, int end, int limit) {
     int pixels = 0;
-    for (int index = first; index < end && pixels < kFarthestPixel; ++index) {
+    for (int index = first; index < end && pixels < limit; ++index) {
         pixels +=
             scale.ToPixels(std::max(axis == Axis::Rows ? source.GetRowHeight(index) : source.GetColWidth(index), 0));
     }
-    return std::min(pixels, kFarthestPixel);
+    return std::min(pixels, limit);
 }
 
 std::optional<CellRange> GetMergeArea(const CDataSource& source, int row, int col) {
@@ -47,6 +47,12 @@ GridAxis::GridAxis(const CDataSource& source, Axis axis, const View& view)
       count_(source.GetCount(axis)),
       fixedCount_(axis == Axis::Rows ? source.GetFixedRowCount() : source.GetFixedColCount()),
       fixedEnd_(view.ruler + Measure(0, fixedCount_)) {}
+
+int GridAxis::ShiftTo(int position) const {
+    const auto [from, to] = std::minmax(position, view_.position);
+    const int distance = MeasureSpan(source_, axis_, view_.scale, fixedCount_ + from, fixedCount_ + to, view_.length);
+    return position > view_.position ? -distance : distance;
+}
 
 std::vector<Band> GridAxis::Bands(int from, int to) const {
     std::vector<Band> bands;

@@ -24,8 +24,15 @@ struct PixelScales {
     PixelScale x, y;
 };
 
-// The pixels of the rows or columns from first up to, but without, end.
-int MeasureSpan(const CDataSource& source, Axis axis, PixelScale scale, int first, int end);
+// The pixels of the rows or columns from first up to, but without, end; at most the limit.
+int MeasureSpan(const CDataSource& source, Axis axis, PixelScale scale, int first, int end, int limit = kFarthestPixel);
+
+struct CellIndex {
+    int& Along(Axis axis) { return axis == Axis::Rows ? row : col; }
+    friend bool operator==(const CellIndex&, const CellIndex&) = default;
+
+    int row = 0, col = 0;
+};
 
 // The merged block that holds a cell, or the cell alone. Nothing for a cell outside the table.
 std::optional<CellRange> GetMergeArea(const CDataSource& source, int row, int col);
@@ -57,6 +64,9 @@ public:
     int Measure(int first, int end) const { return MeasureSpan(source_, axis_, view_.scale, first, end); }
     // Where the last band ends.
     int Reach() const { return fixedEnd_ + Measure(FirstScrolled(), count_); }
+
+    // How far the scrolled bands move when the position changes to this one; at most the window's length.
+    int ShiftTo(int position) const;
 
     // In the order shown, those that touch the pixels from..to.
     std::vector<Band> Bands(int from, int to) const;
