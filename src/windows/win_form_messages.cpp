@@ -4,7 +4,7 @@
 #include <shellapi.h>
 
 #include "runtime/run_context.h"
-#include "tabledata/neighbours.h"
+#include "tabledata/units/data_src_unit.h"
 #include "windows/form_input.h"
 #include "windows/menus.h"
 
@@ -103,7 +103,9 @@ void CWinFormUnit::OnClose() {
 void CWinFormUnit::OnDestroy() {
     if (std::exchange(isBeingDestroyed_, true)) return;
     ReenableOthers();
-    if (Definition() && !hosted) CommitDataSources(Ref().windowId);
+    if (Definition() && !hosted) {
+        ForEachDataSource(Ref().windowId, [](CDataSrcUnit& unit) { unit.Source()->CommitEdits(); });
+    }
     Raise(kWindowDestroying);
     if (!IsAlive() || IsDesignMode()) return;
     if (std::exchange(helpOpen_, false)) WinHelpA(Handle(), nullptr, HELP_QUIT, 0);
