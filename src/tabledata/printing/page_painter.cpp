@@ -9,8 +9,7 @@ namespace {
 // Puts rows below each other from the origin on. Positions advance by the table's own sizes: no rounding adds up.
 class RowPrinter {
 public:
-    RowPrinter(HDC dc, const CDataSource& source, const CellLook& look)
-        : painter_(dc, source, look), source_(source) {}
+    RowPrinter(HDC dc, const CDataSource& source, const CellLook& look) : painter_(dc, source, look), source_(source) {}
 
     void PrintRows(const std::vector<int>& rows, std::int64_t fillHeight) {
         constexpr unsigned kRuling = kPartLeftEdge | kPartRightEdge | kPartBottomEdge;
@@ -91,9 +90,9 @@ void PrintPageHeader(HDC dc, const RECT& body, int place, int number) {
 
 void PrintPage(const PageTarget& target, const PrintedTable& table, const PageLayout& layout, std::size_t page) {
     const auto [x, y] = target.printableCorner;
-    const RECT body = RectAt(Saturated(std::int64_t{x} + layout.setup.Margins.left),
-                             Saturated(std::int64_t{y} + layout.setup.Margins.top), layout.body.width,
-                             layout.body.height);
+    const RECT body =
+        RectAt(Saturated(std::int64_t{x} + layout.setup.Margins.left),
+               Saturated(std::int64_t{y} + layout.setup.Margins.top), layout.body.width, layout.body.height);
     PrintBody(target, body, table, layout, page);
     PrintPageHeader(target.dc, body, layout.setup.PageNum, layout.pages[page].number);
 }

@@ -73,7 +73,8 @@ SIZE CGridPreviewView::SheetPixels(int zoom, int extraHeight) const {
 int CGridPreviewView::FittingZoom(Axis axis) const {
     const SIZE sheet = SheetPixels(kNaturalZoom, kSurround);
     const RECT client = ClientRect();
-    const int zoom = axis == Axis::Rows ? Height(client) * kNaturalZoom / sheet.cy : Width(client) * kNaturalZoom / sheet.cx;
+    const int zoom =
+        axis == Axis::Rows ? Height(client) * kNaturalZoom / sheet.cy : Width(client) * kNaturalZoom / sheet.cx;
     return std::max(zoom, kLeastZoom);
 }
 
@@ -151,8 +152,9 @@ RECT CGridPreviewView::DrawSheet(HDC dc) const {
     const PixelScales scales = GetPixelScales(dc);
     const int width = layout_.metrics.across.paper, height = layout_.metrics.down.paper;
     const int left = std::max((scales.x.ToUnits(Width(ClientRect())) - width) / 2, kSurround);
-    const RECT sheet = RectAt(left - scales.x.ToUnits(GetScrollPos(Handle(), SB_HORZ) * kPixelsPerStep),
-                              kSurround - scales.y.ToUnits(GetScrollPos(Handle(), SB_VERT) * kPixelsPerStep), width, height);
+    const RECT sheet =
+        RectAt(left - scales.x.ToUnits(GetScrollPos(Handle(), SB_HORZ) * kPixelsPerStep),
+               kSurround - scales.y.ToUnits(GetScrollPos(Handle(), SB_VERT) * kPixelsPerStep), width, height);
     const RECT below = RectAt(sheet.left + kShadow, sheet.bottom, width, kShadow);
     const RECT beside = RectAt(sheet.right, sheet.top + kShadow, kShadow, height);
     FillRect(dc, &below, StockBrush(BLACK_BRUSH));

@@ -35,8 +35,8 @@ struct Stepper {
 };
 
 constexpr Stepper kSteppers[] = {
-    {kTopMargin, 1095, 0}, {kBottomMargin, 1096, 0},    {kLeftMargin, 1098, 0},  {kRightMargin, 1100, 0},
-    {kCopies, 1093, 1},    {kFirstPageNumber, 1112, 1}, {kBegin, 1106, 1},       {kEnd, 1108, 1},
+    {kTopMargin, 1095, 0},   {kBottomMargin, 1096, 0},    {kLeftMargin, 1098, 0}, {kRightMargin, 1100, 0},
+    {kCopies, 1093, 1},      {kFirstPageNumber, 1112, 1}, {kBegin, 1106, 1},      {kEnd, 1108, 1},
     {kRowsPerPage, 1114, 0}, {kPercent, 1120, 20, 1000},
 };
 
@@ -139,8 +139,10 @@ private:
         return {{kLeftMargin, &left}, {kTopMargin, &top}, {kRightMargin, &right}, {kBottomMargin, &bottom}};
     }
     Fields Counts() {
-        return {{kCopies, &setup_.PrintCopies}, {kFirstPageNumber, &setup_.FirstPageNum},
-                {kRowsPerPage, &setup_.LinesPrePage}, {kBegin, &setup_.Begin}};
+        return {{kCopies, &setup_.PrintCopies},
+                {kFirstPageNumber, &setup_.FirstPageNum},
+                {kRowsPerPage, &setup_.LinesPrePage},
+                {kBegin, &setup_.Begin}};
     }
     Fields Flags() {
         return {{kToFile, &setup_.IsPrintIntoFile}, {kAutoFill, &setup_.AutoFill}, {kAutoLines, &setup_.AutoAddLine}};
@@ -210,7 +212,8 @@ private:
     }
 
     void FillList(int id, const std::vector<std::string>& items, int selection) {
-        for (const std::string& item : items) SendMessageA(Item(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        for (const std::string& item : items)
+            SendMessageA(Item(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         SendMessageA(Item(id), CB_SETCURSEL, selection, 0);
     }
 

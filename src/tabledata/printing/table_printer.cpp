@@ -69,14 +69,16 @@ PrinterList PrinterList::FromProfile() {
         const std::string name(SplitFirst(rest, '\0')), entry = ReadProfile("devices", name.c_str());
         std::string_view fields = entry;
         const std::string driver(SplitFirst(fields, ',')), port(SplitFirst(fields, ','));
-        if (!driver.empty() && !port.empty() && !EqualsNoCase(port, "none")) list.printers.push_back({name, driver, port});
+        if (!driver.empty() && !port.empty() && !EqualsNoCase(port, "none"))
+            list.printers.push_back({name, driver, port});
     }
     return list;
 }
 
 std::size_t PrinterList::Choose(const std::string& name) const {
     for (const std::string& wanted : {name, defaultName}) {
-        const auto found = std::ranges::find_if(printers, [&](auto& entry) { return EqualsNoCase(entry.name, wanted); });
+        const auto found =
+            std::ranges::find_if(printers, [&](auto& entry) { return EqualsNoCase(entry.name, wanted); });
         if (found != printers.end()) return found - printers.begin();
     }
     return 0;
