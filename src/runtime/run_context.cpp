@@ -3,6 +3,7 @@
 #include "corl/run.h"
 #include "frame/handouts.h"
 #include "platform/scope.h"
+#include "runtime/debugger/debugger_link.h"
 #include "runtime/hosting/live_units.h"
 
 namespace corl {
@@ -35,8 +36,11 @@ void CRunContext::CloseAllFiles() {
 
 void CRunContext::Start() try {
     interpreter.stack = GuardThisStack();
-    FailUnless(image.kind != ImageKind::Debug, kErrNoDebugger);
-    SetCurrentDirectoryA(start.directory.c_str());
+    if (image.kind == ImageKind::Debug) {
+        Resource<DebuggerLink>().Open(*this);
+    } else {
+        SetCurrentDirectoryA(start.directory.c_str());
+    }
     FailUnless(hiddenWindow.Create({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW}), kErrUndefined);
     image.InitVariables();
     RunInitialisers();

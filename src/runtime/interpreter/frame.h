@@ -24,7 +24,8 @@ struct Frame {
     Frame* next = nullptr;         // the caller, or the next spare frame
     MemBuffer loops;
     ResultBuffer result;
-    std::uint16_t stepMode = 0;  // the debugger's
+    // The debugger's: the steps that it resumes when this call returns, and after the running statement.
+    std::uint16_t stepMode = 0, replacedStepMode = 0;
 };
 
 // What a subroutine needs to be called, worked out once.

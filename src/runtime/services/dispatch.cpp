@@ -3,6 +3,7 @@
 
 #include "frame/handouts.h"
 #include "platform/scope.h"
+#include "runtime/debugger/debugger_link.h"
 #include "runtime/hosting/live_units.h"
 #include "runtime/run_music.h"
 #include "runtime/services/value_services.h"
@@ -51,6 +52,9 @@ void Perform(CRunContext& run, RunServiceCode code, Word p1, Word p2) {
     case SvcUnitDestroyed: return OnUnitDestroyed(run, {p1, p2});
     case SvcStopMusic:
         if (auto* music = run.ExistingResource<RunMusic>()) music->StopMusic();
+        return;
+    case SvcBreak:
+        if (auto* debugger = run.ExistingResource<DebuggerLink>()) debugger->RequestBreak();
         return;
     case SvcCloseAllFiles: return run.CloseAllFiles();
     default: return;
