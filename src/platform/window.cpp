@@ -47,6 +47,20 @@ HWND SenderOf(HWND parent, const Message& message) {
     }
 }
 
+// A double-byte character is typed as two messages, which not every system's edit control puts together again.
+bool TypeDoubleByte(HWND edit, const Message& message) {
+    static char lead = 0;
+    char className[sizeof "edit" + 1] = "";
+    if (message.id != WM_CHAR || message.wParam > UCHAR_MAX || (!lead && message.wParam < 0x80)) return false;
+    if (!GetClassNameA(edit, className, sizeof className) || lstrcmpiA(className, "edit") != 0) return false;
+    const char character[] = {lead, static_cast<char>(message.wParam), '\0'};
+    lead = lead ? 0 : character[1];
+    if (!lead && !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)) {
+        SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(character));
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* PlainWindowClass(UINT classStyle, HBRUSH background, HCURSOR cursor) {
@@ -147,7 +161,8 @@ LRESULT Window::Default(const Message& message) {
         const Hold hold(*sender);
         if (const Answer answer = sender->OnReflected(message)) return *answer;
     }
-    return handle_ ? CallWindowProcA(previous_, handle_, message.id, message.wParam, message.lParam) : 0;
+    if (!handle_ || TypeDoubleByte(handle_, message)) return 0;
+    return CallWindowProcA(previous_, handle_, message.id, message.wParam, message.lParam);
 }
 
 std::string Window::Text() const { return WindowText(handle_); }

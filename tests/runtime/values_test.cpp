@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "support/program.h"
+
+namespace corl::test {
+namespace {
+
+TEST(Operators, GiveTheirOwnTypesAndErrors) {
+    const std::pair<Expr, const char*> cases[] = {
+        {Cmd("相乘", 2, 3, 4), "24.0"},
+        {Expr(7) / 2, "3.5"},
+        {Cmd("整除", -7, 2), "-3.0"},
+        {Expr(-7) % 2, "-1.0"},
+        {Expr(0) * -5, "-0.0"},
+        {Expr(2147483647) + 1, "2147483648.0"},
+        {Float(0.1f) + 0, "0.1"},
+        {Expr(1) / 0, "error: 被除数不能为零"},
+        {Cmd("相加", "ab", "", "cd"), R"("abcd")"},
+        {Expr(Bytes{1}) + ArrayOf({2, 259}), "<01 02 03>"},
+        {Expr("a") + 1, "error: 文本数据不能与其它类型的数据相加"},
+        {Expr(1) + "a", "error: 进行算术运算不能使用非数值型的数据"},
+        {Expr(1) - "a", "error 20026"},
+        {Cmd("负", Byte(1)), "129b"},
+        {Cmd("负", Short(-32768)), "-32768s"},
+        {Expr(1) == 1.0000000000001, "true"},
+        {Float(1) == Float(1.0000001f), "false"},
+        {Long(1LL << 60) < Long((1LL << 60) + 1), "true"},
+        {Expr("B") < "a" && Expr("a") < "中", "true"},
+        {Date(-1.25) < Date(-1.5), "true"},
+        {Expr(true) < false, "error: 只能使用“等于”或“不等于”命令对逻辑值进行比较"},
+        {Expr(1) == "1", "error: 待比较数据的数据类型不匹配"},
+        {Cmd("近似等于", "abcdef", "abc"), "true"},
+        {Cmd("位与", -1, Long(6), 3.9), "2L"},
+        {Cmd("位取反", 2.7), "-3"},
+        {Cmd("位取反", Byte(1)), "254b"},
+        {Cmd("选择", false, 1, ArrayOf({"a", "bc"})), R"(["a", "bc"])"},
+        {Cmd("多项选择", 3, 1, 2), "error: “多项选择”命令的指定索引位置处未提供相应参数"},
+        {Cmd("取颜色值", 256, 1, Const("红色")), "16711936"},
+        {Expr(4294967296.0), "4294967296.0"},
+        {Date(3e6), "date(2958465)"},
+        {ArrayOf({}), "[]"},
+        {ArrayOf({1, 2.5}), "error 20020"},
+        {ArrayOf({1, Omitted()}), "error 20019"},
+    };
+    for (const auto& [expression, shown] : cases) EXPECT_EQ(Eval(expression), shown);
+}
+
+// The core library under a second number is called like any other, never inline.
+TEST(Operators, ShortCutAgreesWithTheCommands) {
+    const Expr operands[] = {
+        0,         -1,        7,           -2147483647 - 1, 2147483647,      2.5,         Double(-0.0),
+        Double(4), Byte(200), Short(-300), Float(0.1f),     Long(1LL << 40), Double(NAN), Double(1e-13)};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Block block;
+    for (const int command : {15, 16, 17, 18, 19, 20, 38, 39, 40, 41, 42, 43}) {
+        for (const Expr& a : operands) {
+            for (const Expr& b : operands) {
+                const Block both = Print(CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b}));
+                block += command >= 16 && command <= 18 ? If(b * 1e20 != 0, both) : both;
+            }
+        }
+    }
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0);
+    ASSERT_GT(outcome.printed.size(), 4000u);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
+        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+}
+
+TEST(Operators, OperandsAreTakenInOrderAndOnlyComputedOnesCutShort) {
+    Program program;
+    const Expr x = program.Global(kIntType), no = program.Global(kLogicalType), text = program.Global(kTextType);
+    Sub& bump = program.AddSub(kLogicalType).Body({Set(x, x + 1), Set(text, text + "!"), Return(true)});
+    const Expr number = Cmd("选择", bump(), 10, 0);
+    EXPECT_EQ(Summary(program.Run(
+                  Print(x + number, text + Cmd("选择", bump(), "?", ""), Expr(false) && bump(), x, no && bump(), x))),
+              R"(10.0 "!?" false 2 false 3)");
+    EXPECT_EQ(Summary(program.Run(Print(Cmd("相乘", "a", program.AddSub().Body(Print("reached"))())))), "error 20026");
+}
+
+TEST(Containers, StoresConvertAndKeepTheirShape) {
+    Program program;
+    const Expr number = program.Global(kIntType), small = program.ModuleVariable(kByteType),
+               bytes = program.Global(kByteSetType);
+    const Expr grid = program.Global(kDoubleType, {2, 3}), texts = program.Global(kTextType, {3}),
+               sets = program.Global(kByteSetType, {2});
+    const Outcome outcome = program.Run({
+        Cmd("连续赋值", 300.7, number, small),
+        Print(number, small),
+        Set(grid, ArrayOf({1, 2, 3, 4})),
+        Set(grid[2][3], 9),
+        Print(grid, grid[4], grid[Expr(1) + 1.9][1]),
+        Set(texts[3], "c"),
+        Set(texts, ArrayOf({"a"})),
+        Print(texts),
+        Set(bytes, ArrayOf({1, 2})),
+        Set(sets[2], bytes),
+        Set(bytes[1], 7),
+        Set(sets[2][2], 8),
+        Print(bytes, sets, sets[2][1]),
+    });
+    EXPECT_EQ(Summary(outcome),
+              R"(300 44b [1.0, 2.0, 3.0, 4.0, 0.0, 9.0] 4.0 4.0 ["a", "", ""] <07 02> [<>, <01 08>] 1b)");
+
+    const std::pair<Block, int> errors[] = {
+        {Set(number, "12"), 20026},
+        {Set(number, ArrayOf({1})), 20043},
+        {Set(number, Omitted()), 20003},
+        {Set(texts, ArrayOf({"", "", "", ""})), 20055},
+        {Print(grid[0]), 20073},
+        {Print(grid[7]), 20063},
+        {Set(grid[1][4], 0), 20063},
+        {Print(grid[1][1][1]), 20032},
+        {Print(bytes[1]), 20033},
+        {Print(number[1]), 20025},
+        {Print(number.Member(1)), 20025},
+        {Print(grid[texts[1]]), 20023},
+        {Print(grid[grid]), 20024},
+        {Print(Container(0x05FFFFFF, 0)), 20060},
+        {Set(1, 1), 20050},
+        {Print(Container(0x06000001, 0)), 20021},
+        {Print(Container(0x52FFFFFF, 0)), 20028},
+        {Set(grid[9], program.AddSub().Body(Print("reached"))()), 20063},
+    };
+    for (const auto& [body, error] : errors) EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error));
+}
+
+TEST(Containers, RecordsNestAndCopiesStayApart) {
+    Program program;
+    RecordType &inner = program.AddRecordType(), &outer = program.AddRecordType();
+    const Id name = inner.Member(kTextType), flag = inner.Member(kLogicalType);
+    const Id items = outer.Member(inner.type, {2}), none = outer.Member(kTextType, {0}),
+             last = outer.Member(kShortType);
+    const Expr a = program.Global(outer.type), b = program.Global(outer.type), font = program.Global(kFontType);
+    const Outcome outcome = program.Run({
+        Set(a.Member(items)[2].Member(name), "x"),
+        Set(a.Member(last), 5),
+        Set(b, Cmd("选择", true, a, a)),
+        Print(a == b),
+        Set(b.Member(items)[2].Member(flag), true),
+        Print(a == b, a.Member(items)[2], b.Member(items)[2], b.Member(none), b.Member(last)),
+        Print(font["字体大小"], font["字体名称"]),
+        Print(a.Member(name)),
+    });
+    EXPECT_EQ(Summary(outcome), R"(true false {78 00 00 00} {78 00 ff ff} [] 5s 9 "宋体" error 20031)");
+    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", a.Member(none), ""))), "error 20061");
+}
+
+TEST(Containers, ImpossibleVariablesFailWhereTheyAreMade) {
+    const std::tuple<TypeCode, Dims, int> cases[] = {{kIntType, {65537, 65537}, 20016},
+                                                     {kLongType, {0x20000000}, 20016},
+                                                     {kTextType, {0x7FFFFFFF}, 20016},
+                                                     {0x41FFFFFF, {}, 20018},
+                                                     {0x00090001, {}, 20056}};
+    for (const auto& [type, dimensions, error] : cases) {
+        Program program;
+        program.Main().Local(type, dimensions);
+        EXPECT_EQ(program.Run().exitValue, error);
+    }
+    Program program;
+    RecordType& endless = program.AddRecordType();
+    endless.Member(endless.type);
+    program.Global(endless.type);
+    EXPECT_EQ(program.Run().exitValue, 20066);
+}
+
+TEST(Containers, ArraysAreEditedAndFlattened) {
+    Program program;
+    const Expr numbers = program.Global(kIntType, {2, 2}), texts = program.Global(kTextType, {0});
+    const Expr sets = program.Global(kByteSetType, {0}), reals = program.Global(kDoubleType, {0});
+    const Outcome outcome = program.Run({
+        Print(Cmd("取数组下标", numbers, 2), Cmd("取数组下标", numbers, 3), Cmd("取数组成员数", numbers[1])),
+        Cmd("加入成员", numbers, Bytes{1, 2}),
+        Cmd("插入成员", numbers, 5, 7.9),
+        Print(numbers, Cmd("取数组下标", numbers)),
+        Print(Cmd("删除成员", numbers, 6, 10), Cmd("删除成员", numbers, 1, -2)),
+        Cmd("数组排序", numbers, false),
+        Print(numbers),
+        Cmd("加入成员", texts, ArrayOf({"a", "b"})),
+        Cmd("插入成员", texts, 1, texts),
+        Cmd("重定义数组", texts, true, 5),
+        Print(texts),
+        Cmd("重定义数组", texts, false, 3, -1),
+        Print(texts),
+        Cmd("加入成员", sets, Bytes{}),
+        Cmd("加入成员", sets, Bytes{3}),
+        Cmd("加入成员", numbers, Bytes{}),
+        Print(sets),
+        Cmd("复制数组", reals, ArrayOf({2, 1})),
+        Cmd("插入成员", reals, 1, Double(NAN)),
+        Cmd("数组排序", reals),
+        Print(reals),
+        Cmd("清除数组", reals),
+        Print(reals),
+    });
+    EXPECT_EQ(Summary(outcome),
+              R"(2 0 -1 [0, 0, 0, 0, 7, 1, 2] 7 2 0 [7, 0, 0, 0, 0] ["a", "b", "a", "b", ""] [] [<>, <03>] )"
+              "[1.0, 2.0, 1.#QNAN] []");
+    EXPECT_EQ(Summary(program.Run(Cmd("插入成员", numbers, 6, 1))), "error 20049");
+    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", texts, 1))), "error 20026");
+    EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537))), "error 20016");
+}
+
+TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
+    Program program;
+    const Expr a = program.Global(kIntType), b = program.Global(kIntType), array = program.Global(kIntType, {3});
+    const Outcome outcome = program.Run({
+        Print(Cmd("参考", a, array[2]), Cmd("参考", b, a), Cmd("参考", a, program.Global(kTextType))),
+        Set(b, 5),
+        Count(2, a, {}),
+        Print(array),
+        Cmd("参考", a),
+        Print(a, b),
+    });
+    EXPECT_EQ(Summary(outcome), "true true false [0, 3, 0] 0 3");
+    EXPECT_EQ(Summary(program.Run({Cmd("参考", a, a), Print(a)})), "error 20030");
+
+    Sub& leak = program.AddSub();
+    leak.Body(Cmd("参考", a, leak.Local(kIntType)));
+    EXPECT_EQ(Summary(program.Run({leak(), Print(a)})), "error 20060");
+}
+
+TEST(Containers, ConstantsAndResourcesAreValues) {
+    Program program;
+    const Expr list = program.AddConstant(program.AddConstant(ArrayOf({1, 2})));
+    const Expr probeTruth = Expr::Encoded({28, 2, 0, 1, 0});
+    EXPECT_EQ(Summary(program.Run(Print(list, program.AddResource({9, 8}), probeTruth, Const("换行符")))),
+              "[1, 2] <09 08> true \"\r\n\"");
+
+    const auto next = [&] { return Expr::Encoded({27, static_cast<std::uint8_t>(program.NewId(0) + 1), 0, 0, 0x18}); };
+    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(next())))), "error 20066");
+    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(ArrayOf({next()}))))), "error 20066");
+    EXPECT_EQ(Summary(program.Run({Print(1), Print(next())})), "1 error 20011");
+}
+
+TEST(Subroutines, ParametersCopyOrReferByTheirType) {
+    Program program;
+    const Expr number = program.Global(kIntType), text = program.Global(kTextType),
+               bytes = program.Global(kByteSetType);
+    const Expr array = program.Global(kIntType, {1}), real = program.Global(kDoubleType);
+    Sub& change = program.AddSub();
+    const Expr p[] = {change.Param(kIntType, kByRef),
+                      change.Param(kTextType),
+                      change.Param(kByteSetType),
+                      change.Param(kIntType, kArray),
+                      change.Param(kIntType, kByRef),
+                      change.Param(kShortType, kOptional),
+                      change.Param(kTextType, kOptional | kArray)};
+    change.Body({Set(p[0], 1), Set(p[1], "a"), Set(p[2], Bytes{2}), Cmd("加入成员", p[3], 3), Set(p[4], 4),
+                 Print(Cmd("是否为空", p[5]), p[5], p[6], change.Local(kIntType, {1})), Set(p[5], 9)});
+    const Outcome outcome =
+        program.Run({change(number, text, bytes, array, real), Print(number, text, bytes, array, real),
+                     change(number, text, bytes, array, real, 70000)});
+    EXPECT_EQ(Summary(outcome), R"(true 0s [] [0] 1 "" <02> [0, 3] 0.0 false 4464s [] [0])");
+}
+
+TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
+    Program program;
+    Sub& count = program.AddSub();
+    const Expr out = count.Param(kIntType, kByRef), depth = count.Param(kIntType), own = count.Local(kIntType);
+    count.Body({If(depth > 0, count(own, depth - 1)), Cmd("连续赋值", own + 1, out)});
+    const Expr total = program.Global(kIntType);
+    EXPECT_EQ(Summary(program.Run({count(total, 999), Print(total)})), "1000");
+}
+
+TEST(Subroutines, CallsFailWithTheirOwnErrors) {
+    Program program;
+    const Expr pointer = program.Global(kSubPointerType), number = program.Global(kIntType),
+               text = program.Global(kTextType);
+    Sub &twice = program.AddSub(kDoubleType), &endless = program.AddSub();
+    twice.Body(Return(twice.Param(kIntType)));
+    endless.Body(endless());
+    const auto giving = [&](TypeCode type, const Expr& value) { return program.AddSub(type).Body(Return(value))(); };
+    const auto through = [](const Expr& object) { return CallRecord(0, 0xFFFC, {4}, &object); };
+    Expr deep = 1;
+    for (int i = 0; i < 300; ++i) deep = Cmd("负", deep);
+    Bytes bottomless(200'000, 31);
+
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(pointer, twice.Pointer()), Print(through(pointer), Cmd("指针是否有效", pointer), deep)}, "4 true 1"},
+        {Print(giving(kByteSetType, Embedded(kByteType, Bytes{1}, {1}))), "[1b]"},
+        {{giving(kIntType, "unchecked"), giving(kIntType, Omitted())}, ""},
+        {Print(giving(kIntType, "a")), "error 20057"},
+        {Print(giving(kByteSetType, ArrayOf({1}))), "error 20057"},
+        {Print(giving(kIntType, Omitted())), "error 20014"},
+        {twice(1, 2), "error 20008"},
+        {twice(), "error 20003"},
+        {twice("a"), "error 20026"},
+        {CallRecord(0x04FFFFFF, 0xFFFE, {}), "error 20004"},
+        {CallRecord(twice.id, 0xFFFE, {1}, &number), "error 20006"},
+        {CallRecord(0, 0xFFFC, {}), "error 20013"},
+        {through(number), "error 20035"},
+        {through(text), "error 20037"},
+        {endless(), "error 20066"},
+        {Print(Expr::Encoded(bottomless)), "error 20066"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body)), shown);
+}
+
+}  // namespace
+}  // namespace corl::test
