@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "corl/run.h"
 #include "support/input.h"
 
 namespace corl::test {
@@ -52,6 +53,262 @@ TEST(Windows, UnitsAnswerRealInput) {
         Print(Cmd("是否已创建", form)),
     });
     EXPECT_EQ(Summary(outcome), R"("你好，a中" true "saved" false)");
+}
+
+constexpr int kDefaultButton = 1;
+
+Block Focused(const std::vector<const FormUnit*>& units) {
+    Block block;
+    for (int number = 0; const FormUnit* unit : units) block += If(unit->Call("可有焦点"), Print(++number));
+    return block;
+}
+
+TEST(Windows, KeysMoveTheFocusAndPressButtons) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit &label = form.Add("标签"), &first = form.Add("编辑框", {0, 30}), &memo = form.Add("编辑框", {0, 60});
+    FormUnit &disabled = form.Add("按钮", {0, 90}), &ok = form.Add("按钮", {0, 120});
+    disabled.flags |= 2;
+    disabled.On("被单击", Print("disabled"));
+    ok.On("被单击", Print("ok"));
+    first.On(
+        "字符输入", [](auto& arguments) { return IfElse(arguments[0] == 'a', Return('B'), Return(0)); }, kIntType);
+    const Block focus = Focused({&first, &memo, &ok});
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Set(label["标题"], "&n"),
+        Set(ok["标题"], "&Ok"),
+        Set(memo["是否允许多行"], true),
+        Set(disabled["类型"], kDefaultButton),
+        Set(ok["类型"], kDefaultButton),
+        focus,
+        Type("ax"),
+        Print(first["内容"]),
+        Press(VK_RETURN),
+        Press(VK_TAB),
+        focus,
+        Press(VK_RETURN),
+        Print(memo["内容"]),
+        Press(VK_TAB),
+        focus,
+        Press(VK_TAB),
+        Press({VK_SHIFT, VK_TAB}),
+        focus,
+        Press({VK_MENU, 'N'}),
+        Press({VK_MENU, 'O'}),
+        focus,
+        Set(form["回车下移焦点"], true),
+        Press(VK_RETURN),
+        focus,
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "1 \"B\" \"ok\" 2 \"\r\n\" 3 3 \"ok\" 1 2");
+}
+
+TEST(Windows, ModalWindowsDisableTheOthersAndEndInAnyOrder) {
+    Program program;
+    Form &main = program.AddForm(), &outer = program.AddForm(), &inner = program.AddForm();
+    outer.On("空闲", If(!Cmd("是否已创建", inner), {Print(main["禁止"]), inner.Load(true), Print("inner closed")}));
+    inner.On("空闲", {Print(outer["禁止"]), outer.Call("销毁"), inner.Call("销毁")});
+    const Outcome outcome = program.Run({main.Load(), outer.Load(true), Print(main["禁止"]), main.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "inner closed" false)");
+}
+
+TEST(Windows, PropertiesLastUntilTheWindowCloses) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit &group = form.Add("分组框", {20, 20, 200, 100}), &edit = form.Add("编辑框", {5, 6}).Inside(group);
+    const Expr unit = program.Global(edit.Type());
+    const Outcome outcome = program.Run({
+        Set(edit["标记"], "7"),
+        form.Load(),
+        Set(unit, form.Call("取标记单元", 7)),
+        Print(unit["左边"]),
+        Set(unit["左边"], 40000),
+        Set(unit["宽度"], -5),
+        Set(unit["鼠标指针"], 99),
+        unit.Call("移动", -1, 9),
+        Set(edit["字体"]["角度"], -10),
+        Print(edit["左边"], edit["顶边"], edit["宽度"], edit["鼠标指针"], edit["字体"]["角度"]),
+        form.Call("销毁"),
+        Print(edit["左边"], edit["标记"], Cmd("是否已创建", edit)),
+        Print(edit["内容"]),
+    });
+    EXPECT_EQ(Summary(outcome), R"(5 32627 9 0 <04 7f 00 00> 3590 5 "7" false error 20029)");
+}
+
+TEST(Windows, RecreatedUnitsKeepTheirState) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit &typed = form.Add("编辑框"), &disabled = form.Add("编辑框", {0, 30});
+    typed.On("内容被改变", Print("changed"));
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Type("a"),
+        Set(disabled["禁止"], true),
+        Set(disabled["对齐方式"], 2),
+        Set(typed["对齐方式"], 1),
+        Type("b"),
+        Print(typed["内容"], disabled["禁止"], disabled["可视"], disabled["顶边"]),
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), R"("changed" "changed" "ab" true true 30)");
+}
+
+TEST(Windows, CopiesAndRedirectionsShareHandlers) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit &a = form.Add("标签"), &b = form.Add("标签");
+    const Expr copy = program.Global(a.Type()), second = program.Global(a.Type());
+    const auto ask = [](const Expr& label) { return label.Call("发送信息", 0x8075, 0, 0); };
+    a.On("反馈事件", Return(1), kIntType);
+    b.On("反馈事件", {ask(a), Print(Cmd("取事件单元") == b), Return(2)}, kIntType);
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Print(ask(b)),
+        Cmd("复制窗口单元", a, copy),
+        Cmd("复制窗口单元", copy, second),
+        Print(ask(second), second["可视"]),
+        copy.Call("销毁"),
+        Print(ask(second), Cmd("是否已创建", copy)),
+        Cmd("事件转移", a, a),
+        Print(ask(a)),
+        Cmd("事件转移", a, b),
+        Cmd("事件转移", b, a),
+        Print(ask(b)),
+        Cmd("事件转移", form),
+        form.Call("销毁"),
+        Print(Cmd("取事件单元")),
+    });
+    EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
+}
+
+TEST(Windows, AnyEventMayDestroyItsWindow) {
+    for (const char* event :
+         {"创建完毕", "被显示", "首次激活", "获得焦点", "尺寸被改变", "可否被关闭", "将被销毁", "鼠标左键被按下"}) {
+        Program program;
+        Form& form = program.AddForm();
+        form.Add("编辑框").On("失去焦点", If(Cmd("是否已创建", form), form.Call("销毁")));
+        form.On(event, form.Call("销毁"));
+        const auto ifOpen = [&](const Block& action) { return If(Cmd("是否已创建", form), action); };
+        const Block once{form.Load(), ifOpen(Click(form)), ifOpen(form.Call("发送信息", WM_CLOSE)),
+                         Print(Cmd("是否已创建", form))};
+        EXPECT_EQ(Summary(program.Run({once, once})), "false false") << event;
+    }
+}
+
+TEST(Windows, HandlerErrorsEndTheRunWithTheirOwnText) {
+    const std::pair<std::function<void(Form&)>, const char*> cases[] = {
+        {[](Form& form) { form.On("被双击", Print(Expr(1) / 0)); }, "error: 被除数不能为零"},
+        {[](Form& form) { form.On("被双击", Return("a"), kTextType); }, "error 20069"},
+        {[](Form& form) { form.On(-3, form.AddSub()); }, "error 20070"},
+        {[](Form& form) { form.On("被双击", Cmd("结束")); }, "error 20075"},
+    };
+    for (const auto& [handle, shown] : cases) {
+        Program program;
+        Form& form = program.AddForm();
+        handle(form);
+        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")})), shown);
+    }
+    Program program;
+    Form& form = program.AddForm();
+    program.startUpItem = form.windowId;
+    form.Add("时钟").WithBlock(Stored(2, 0));
+    EXPECT_EQ(Summary(program.Run()), "error 20002");
+}
+
+TEST(Windows, MenusKeepTheirCommandsWhateverIsHidden) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit &file = form.AddMenuItem(0, "文件"), &hidden = form.AddMenuItem(1, "隐藏", 27),
+             &more = form.AddMenuItem(1, "更多");
+    FormUnit& deep = form.AddMenuItem(2, "深处", 75);
+    hidden.On("被选择", Print("hidden"));
+    deep.On("被选择", Print("deep"));
+    const Block choose = Do([] { Later([] { SendKeys({VK_DOWN}), SendKeys({VK_RETURN}); }); });
+    const Block check = Do([&] {
+        const HMENU popup = GetSubMenu(GetSubMenu(GetMenu(form.Handle()), 0), 0);
+        char text[20];
+        GetMenuStringA(popup, 20003, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, "深处\tIns");
+        EXPECT_EQ(GetMenuState(popup, 20003, MF_BYCOMMAND), UINT{MF_CHECKED});
+    });
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Press(VK_F1),
+        Set(hidden["可视"], false),
+        Set(deep["选中"], true),
+        check,
+        Press(VK_F1),
+        Press(VK_INSERT),
+        choose,
+        form.Call("弹出菜单", more, 300, 300),
+        Cmd("处理事件"),
+        form.Call("弹出菜单", deep),
+        Print(file["标题"]),
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), R"("hidden" "deep" "deep" "文件")");
+
+    for (const bool withSizes : {false, true}) {
+        Bytes records = file.Record();
+        for (const FormUnit* item : {&hidden, &more, &deep})
+            AppendBytes(records, withSizes ? Stored(item->Record()) : item->Record());
+        HACCEL keys = nullptr;
+        const Menu bar(EXPORTED(CreateSpecMenu)(records.data(), 4, -1, 0, &keys));
+        EXPECT_EQ(GetMenuItemID(GetSubMenu(GetSubMenu(bar, 0), 1), 0), 20003u);
+        EXPECT_EQ(CopyAcceleratorTableA(Accelerators(keys), nullptr, 0), 2);
+    }
+    EXPECT_STREQ(EXPORTED(GetAllQuickKeyStr)()[74], "Ctrl+Shift+F12");
+    EXPECT_EQ(EXPORTED(GetAllQuickKeyStr)()[77], nullptr);
+}
+
+TEST(Windows, TakeTheirFrameShapeAndColour) {
+    Program program;
+    Form& form = program.AddForm();
+    const Expr shape = program.Global(kIntType);
+    const auto isInside = [&](int x, int y) {
+        const Region region(CreateRectRgn(0, 0, 0, 0));
+        return GetWindowRgn(form.Handle(), region) == ERROR || PtInRegion(region, x, y);
+    };
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Set(form["边框"], 0),
+        Set(form["底色"], 0x0000FF),
+        Print(form.Call("取用户区高度"), form["位置"]),
+        Do([&] { EXPECT_EQ(PixelAt(form.Handle(), 5, 5), 0x0000FFu); }),
+        Count(29, shape,
+              {Set(form["外形"], shape),
+               Do(shape,
+                  [&](int number) {
+                      EXPECT_FALSE(isInside(1, 1) && isInside(398, 1) && isInside(1, 298) && isInside(398, 298))
+                          << number;
+                      EXPECT_EQ(isInside(195, 155) || isInside(205, 155), number != 3) << number;
+                  })}),
+        Set(form["外形"], -3),
+        Do([&] { EXPECT_TRUE(isInside(1, 1)); }),
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "300 0");
+}
+
+TEST(Windows, LoadOlderBlocksInTheDesigner) {
+    const Bytes head = Stored(1, 0, 0xFF, 1, 0, 1, 0, 1, 2, 0, 1, 0, 0), tail = Stored("", "icon", "", "标题", "");
+    const auto joined = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& part : parts) AppendBytes(all, part);
+        return all;
+    };
+    DesignedUnit window("窗口", joined({Stored(1), head, tail}));
+    EXPECT_EQ(window.Operations(), "124567");
+    EXPECT_TRUE(GetWindowLongA(window.Handle(), GWL_STYLE) & WS_CHILD);
+    EXPECT_FALSE(window.Applies("底图方式"));
+    const Bytes saved = window.Save();
+    EXPECT_EQ(saved, joined({Stored(4), head, Stored(1, 0, 0, 0), tail}));
+    const auto copyIcon = reinterpret_cast<UnitCopyItemFunc>(window.description.unitInterface(kUnitCopyItem));
+    EXPECT_EQ(AsChars(ReadGlobalBlock(GlobalBlock(copyIcon(saved.data(), saved.size())))), "icon");
+    EXPECT_FALSE(DesignedUnit("窗口", joined({Stored(5), head, Stored(1, 0, 0, 0), tail})).Exists());
+    EXPECT_FALSE(DesignedUnit("窗口", joined({Stored(1), head})).Exists());
 }
 
 }  // namespace
