@@ -25,6 +25,7 @@ public:
     // The window must exist. What cannot be loaded leaves the view empty; so do no bytes, which is no failure.
     // An animation starts with the next painting.
     bool PutData(ByteView file);
+    void FreePic();
     // The same, but an empty path fails and changes nothing.
     bool PutFileName(const std::string& path);
     void EmptyData();
@@ -48,7 +49,6 @@ public:
 
 private:
     bool Load(ByteView file);
-    void FreePic();
     void AutoSize();
     RECT GetDrawRect(SIZE picture) const;
     void Paint(HDC dc);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/scope.h"
+#include "platform/subclass_wnd.h"
 
 namespace corl {
 namespace {
@@ -232,6 +233,7 @@ void PlaceAfter(HWND window, HWND after) {
 }
 
 void EndWindowLayer() {
+    CSubclassWnd::UnhookAll();
     while (!layer.byHandle.empty()) {
         Window& window = *layer.byHandle.begin()->second;
         const Window::Hold hold(window);

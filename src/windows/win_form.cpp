@@ -2,6 +2,7 @@
 #include "windows/win_form.h"
 
 #include "runtime/run_context.h"
+#include "windows/menu_bar/menu_bar.h"
 #include "windows/menus.h"
 #include "windows/window_shapes.h"
 
@@ -66,6 +67,7 @@ bool CWinFormUnit::CreateUnit(const UnitCreation& creation) {
     ApplyFrameStyles();
     ApplyIcons();
     if (props.shape != 0) ApplyShape();
+    if (IsDesignMode()) menuBar_ = CMenuBar::CreateFor(Handle());
     SetUnitFont({});
     if (props.topmost) ApplyTopmost();
     if (!props.movable) ApplyMovable();

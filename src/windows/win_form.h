@@ -7,6 +7,8 @@
 
 namespace corl {
 
+class CMenuBar;
+
 enum WindowEvent : int {
     kWindowCreated,
     kWindowMayClose,
@@ -87,6 +89,7 @@ private:
     DWORD BorderExStyle() const;
     DWORD CaptionStyle() const;
 
+    Answer OfferToMenuBar(const Message& message);
     void OnPaint();
     bool OnMenuCommand(const Message& message);
     bool MayClose();
@@ -102,6 +105,7 @@ private:
     friend class FormInput;
 
     Picture backPicture_;
+    CMenuBar* menuBar_ = nullptr;  // in design mode, until it says that it has gone
     BackgroundMusic music_;
     IconPair icons_;
     Icon trayIcon_;

@@ -6,6 +6,7 @@
 #include "runtime/run_context.h"
 #include "tabledata/units/data_src_unit.h"
 #include "windows/form_input.h"
+#include "windows/menu_bar/menu_bar.h"
 #include "windows/menus.h"
 
 namespace corl {
@@ -13,6 +14,8 @@ namespace {
 
 // Between a window and the development environment's designer.
 constexpr UINT kMessageDesignPainted = 0x83E8, kMessageDesignMenuCommand = 0x83FC, kMessageDesignIconChanged = 0x8388;
+constexpr UINT kMessageDesignMenuBarHeight = 0x8385, kMessageDesignSetMenu = 0x8386,
+               kMessageDesignRaiseDockBar = 0x8387;
 
 constexpr UINT kMessageTray = 0x8064, kTrayIconId = 100;
 constexpr int kEndOfMenuCommands = 0xE100;
@@ -30,7 +33,19 @@ void CloseOpenDropDown() {
 
 }  // namespace
 
+Answer CWinFormUnit::OfferToMenuBar(const Message& message) {
+    if (!menuBar_) return std::nullopt;
+    switch (message.id) {
+    case kMenuBarGone: menuBar_ = nullptr; return 0;
+    case kMessageDesignMenuBarHeight: return menuBar_->DockedHeight();
+    case kMessageDesignSetMenu: menuBar_->ShowMenu(reinterpret_cast<HMENU>(message.wParam)); return 0;
+    case kMessageDesignRaiseDockBar: menuBar_->RaiseDockBar(); return 0;
+    default: return IsWindowEnabled(Handle()) && menuBar_->TranslateFrameMessage(message) ? Answer(0) : std::nullopt;
+    }
+}
+
 LRESULT CWinFormUnit::OnMessage(const Message& message) {
+    if (const Answer answer = OfferToMenuBar(message)) return *answer;
     switch (message.id) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_CLOSE: OnClose(); return 0;

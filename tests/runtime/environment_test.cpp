@@ -290,6 +290,17 @@ TEST_F(Debugger, AStopEndsABusyProgramAndOneThatNeverPauses) {
     }
 }
 
+TEST_F(Debugger, AStopWakesAProgramThatWaitsInItsWindow) {
+    Form& form = program.AddForm();
+    form.Add("图片框");
+    Debug({form.Load(), Cmd("暂停"), Return(5)});
+    ASSERT_NE(NextStop(), "none");
+    Continue();
+    Sleep(300);
+    Ask(2);
+    EXPECT_EQ(process->ExitCode(), 0);
+}
+
 // Here the program runs in this process, so that its window can be looked into.
 TEST_F(Debugger, AStoppedProgramDropsInputAndGreysClose) {
     struct Watched : Window {

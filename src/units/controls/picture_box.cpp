@@ -1,6 +1,7 @@
 // 图片框: one picture on a background colour.
 #include "frame/unit_type.h"
 #include "graphics/picture_view.h"
+#include "runtime/debugger/stoppable.h"
 #include "tabledata/bound_unit.h"
 
 namespace corl {
@@ -18,7 +19,7 @@ struct CPicBoxProperties : BoundProperties {
     Bytes picture;
 };
 
-class CPicBoxUnit : public UnitWith<CPicBoxProperties, BoundUnit> {
+class CPicBoxUnit : public UnitWith<CPicBoxProperties, BoundUnit>, public Stoppable {
 public:
     bool HasPicture() const { return !props.picture.empty(); }
 
@@ -43,6 +44,8 @@ private:
         props.picture = ToBytes(BoundCell().GetPictureData());
         ApplyPicture();
     }
+
+    void OnDebuggerStop() override { view_.FreePic(); }
 
     LRESULT OnMessage(const Message& message) override {
         const Answer answer = view_.OnMessage(message);
