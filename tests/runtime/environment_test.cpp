@@ -277,28 +277,27 @@ TEST_F(Debugger, ABindingErrorNamesItsParameterAndTheEndIsNoError) {
     EXPECT_EQ(process->ExitCode(), 20075);
 }
 
-TEST_F(Debugger, AStopEndsABusyProgramAndOneThatNeverPauses) {
+TEST_F(Debugger, AStopEndsTheProcessAndCleansUpOnlyWhenItHasPaused) {
     Sub& sleep = program.AddDllCommand(kNoType, "kernel32.dll", "Sleep");
     sleep.Param(kIntType);
-    for (const Block& work : {While(true, {}), Block(sleep(100'000))}) {
-        Debug({Cmd("暂停"), work, Return(5)});
-        EXPECT_EQ(NextStop(), "3/0 m0");
-        Continue();
-        Sleep(100);
-        Ask(2);
-        EXPECT_EQ(process->ExitCode(), 0);
-    }
-}
-
-TEST_F(Debugger, AStopWakesAProgramThatWaitsInItsWindow) {
     Form& form = program.AddForm();
     form.Add("图片框");
-    Debug({form.Load(), Cmd("暂停"), Return(5)});
-    ASSERT_NE(NextStop(), "none");
-    Continue();
-    Sleep(300);
-    Ask(2);
-    EXPECT_EQ(process->ExitCode(), 0);
+    const std::pair<Block, bool> kCases[] = {
+        {While(true, {}), true},
+        {{}, true},  // waits for messages
+        {sleep(100'000), false},
+    };
+    for (const auto& [work, pauses] : kCases) {
+        DeleteFileA("calls.txt");
+        Debug({form.Load(), Cmd("播放MP3", 1, "a"), Cmd("暂停"), work, Return(5)});
+        ASSERT_NE(NextStop(), "none");
+        Continue();
+        Sleep(300);
+        Ask(2);
+        EXPECT_EQ(process->ExitCode(), 0);
+        const Bytes calls = LoadFile("calls.txt").value_or(Bytes());
+        EXPECT_EQ(AsChars(calls), pauses ? "create a x1;play 1;remove 1;" : "create a x1;play 1;");
+    }
 }
 
 // Here the program runs in this process, so that its window can be looked into.
