@@ -6,6 +6,7 @@
 #include "frame/command.h"
 #include "frame/conversions.h"
 #include "frame/gbk.h"
+#include "platform/directory.h"
 #include "platform/file.h"
 #include "platform/handles.h"
 #include "platform/scope.h"
@@ -51,11 +52,6 @@ bool ChangeDrive(const char* drive) {
     return !number || _chdrive(*number) == 0;
 }
 
-std::string CurrentDirectory() {
-    char path[MAX_PATH] = "";
-    return GetCurrentDirectoryA(MAX_PATH, path) < MAX_PATH ? path : "";
-}
-
 bool ChangeDirectory(const char* path) { return SetCurrentDirectoryA(path); }
 bool MakeDirectory(const char* path) { return CreateDirectoryA(path, nullptr); }
 bool DeleteDirectory(const char* path) { return RemoveDirectoryA(path); }
@@ -93,11 +89,7 @@ std::optional<WIN32_FIND_DATAA> FirstEntry(const char* path) {
 
 DateTime WriteTime(const char* path) {
     const auto entry = FirstEntry(path);
-    FILETIME local;
-    SYSTEMTIME time;
-    if (!entry || !FileTimeToLocalFileTime(&entry->ftLastWriteTime, &local) || !FileTimeToSystemTime(&local, &time))
-        return {kFirstDate};
-    return JoinDate({time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond});
+    return entry ? LocalWriteTime(*entry) : DateTime{kFirstDate};
 }
 
 int Size(const char* path) {

@@ -1,5 +1,5 @@
 #include "frame/unit_type.h"
-#include "graphics/picture.h"
+#include "units/button_face.h"
 
 namespace corl {
 namespace {
@@ -20,7 +20,7 @@ public:
     bool ShowsCaption() const { return props.picture.empty(); }
 
     void ApplyStyle() {
-        ModifyStyle(BS_DEFPUSHBUTTON | BS_CENTER | BS_VCENTER, OwnStyle());
+        ModifyStyle(BS_DEFPUSHBUTTON | kButtonAlignmentMask, OwnStyle());
         Repaint();
     }
 
@@ -29,18 +29,13 @@ private:
 
     DWORD OwnStyle() const {
         return (props.isDefault == 1 ? BS_DEFPUSHBUTTON : 0) |
-               Pick<DWORD>({BS_LEFT, BS_CENTER, BS_RIGHT}, props.horizontalAlignment) |
-               Pick<DWORD>({BS_TOP, BS_VCENTER, BS_BOTTOM}, props.verticalAlignment);
+               ButtonAlignmentStyle(props.horizontalAlignment, props.verticalAlignment);
     }
 
     bool CreateUnit(const UnitCreation& creation) override {
-        Picture picture(props.picture);
-        if (picture) bitmap_ = PreparedPicture(ClientDc(), picture).TakeBitmap();
-        icon_ = picture.TakeIcon();
-        const DWORD image = icon_ ? BS_ICON : bitmap_ ? BS_BITMAP : 0;
+        const DWORD image = picture_.Load(props.picture);
         if (!CreateControl(creation, "BUTTON", OwnStyle() | image | BS_MULTILINE, props.caption)) return false;
-        if (icon_) Send(BM_SETIMAGE, IMAGE_ICON, icon_.Get());
-        if (bitmap_) Send(BM_SETIMAGE, IMAGE_BITMAP, bitmap_.Get());
+        picture_.ShowOn(*this);
         return true;
     }
 
@@ -50,8 +45,7 @@ private:
         if (code == BN_CLICKED) Raise(kClicked);
     }
 
-    Bitmap bitmap_;
-    Icon icon_;
+    ButtonPicture picture_;
 };
 
 using U = CButtonUnit;
@@ -59,13 +53,11 @@ using P = CButtonProperties;
 
 // clang-format off
 const UnitType kButton{Of<U>, {10, "按钮", "Button", "按下后产生事件的按钮。", kTypeUnit | kTypeButton, 265}, {
-    Property{"图片", "pic", "代替标题显示的图片。", kind::Picture, &P::picture}.Recreates(),
+    ButtonPictureProperty(&P::picture),
     Property{"类型", "style", "默认按钮也可以用回车键按下。", kind::OneOf({"通常", "默认"}), &P::isDefault}.Then(&U::ApplyStyle),
     CaptionProperty(&P::caption).When(&U::ShowsCaption),
-    Property{"横向对齐方式", "HorzAlign", "内容的左右位置。", kind::OneOf({"左边", "居中", "右边"}), &P::horizontalAlignment}
-        .Then(&U::ApplyStyle),
-    Property{"纵向对齐方式", "VertAlign", "内容的上下位置。", kind::OneOf({"顶边", "居中", "底边"}), &P::verticalAlignment}
-        .Then(&U::ApplyStyle),
+    ButtonHorzAlignProperty(&P::horizontalAlignment).Then(&U::ApplyStyle),
+    ButtonVertAlignProperty(&P::verticalAlignment).Then(&U::ApplyStyle),
     FontProperty(&P::font).When(&U::ShowsCaption),
 }, {
     {"被单击", "按钮被按下了。"},

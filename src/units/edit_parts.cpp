@@ -54,19 +54,25 @@ std::string Normalised(InputMode mode, const std::string& text) {
     }
 }
 
-std::string SelectedTextOf(HWND edit) {
+SelectedBytes SelectedBytesOf(HWND edit) {
     DWORD start = 0, end = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::string text = WindowText(edit);
     const LRESULT lastLine = SendMessageA(edit, EM_LINEINDEX, SendMessageA(edit, EM_GETLINECOUNT, 0, 0) - 1, 0);
     const bool countsBytes = std::cmp_equal(lastLine + SendMessageA(edit, EM_LINELENGTH, lastLine, 0), text.size());
 
-    std::string selected;
+    SelectedBytes selected;
     for (std::size_t at = 0, characters = 0; at < text.size(); at += CharSize(text, at), ++characters) {
         const std::size_t position = countsBytes ? at : characters;
-        if (position >= start && position < end) selected.append(text, at, CharSize(text, at));
+        if (position < start) selected.offset += CharSize(text, at);
+        if (position >= start && position < end) selected.size += CharSize(text, at);
     }
     return selected;
+}
+
+std::string SelectedTextOf(HWND edit) {
+    const SelectedBytes selected = SelectedBytesOf(edit);
+    return WindowText(edit).substr(selected.offset, selected.size);
 }
 
 bool CEditSpinButton::CreateBesideEdit() {

@@ -16,7 +16,12 @@ bool AcceptsCharacter(InputMode mode, WPARAM character);
 // What the text becomes when the edit box loses the focus.
 std::string Normalised(InputMode mode, const std::string& text);
 
+struct SelectedBytes {
+    std::size_t offset = 0, size = 0;
+};
+
 // What is selected in an edit control, in whole characters, whether the control counts those or bytes.
+SelectedBytes SelectedBytesOf(HWND edit);
 std::string SelectedTextOf(HWND edit);
 
 // Stands to the right of an edit box, as its sibling, and follows it. It ends with its own window, so the edit box

@@ -67,10 +67,9 @@ bool CWinFormUnit::PreTranslateMessage(MSG& message) {
 }
 
 bool CWinFormUnit::OpenHelp() {
-    std::string file = props.helpFile;
-    if (file.empty()) file = ReplaceExtension(TextOrEmpty(AskHostFor<const char*>(SvcGetExeName)), "hlp");
+    const std::string file = HelpFileOr(props.helpFile);
     if (!FileExists(file)) return false;
-    helpOpen_ = true;
+    helpOpen = true;
     WinHelpA(Handle(), file.c_str(), props.helpContext == 0 ? HELP_FINDER : HELP_CONTEXT, props.helpContext);
     return true;
 }

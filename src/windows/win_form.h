@@ -112,7 +112,7 @@ private:
     HWND trayOwner_ = nullptr;
     HWND savedFocus_ = nullptr;
     std::optional<std::vector<HWND>> disabledOthers_;
-    bool firstActivated_ = false, helpOpen_ = false, isBeingDestroyed_ = false;
+    bool firstActivated_ = false, isBeingDestroyed_ = false;
 };
 
 }  // namespace corl

@@ -123,7 +123,7 @@ void CWinFormUnit::OnDestroy() {
     }
     Raise(kWindowDestroying);
     if (!IsAlive() || IsDesignMode()) return;
-    if (std::exchange(helpOpen_, false)) WinHelpA(Handle(), nullptr, HELP_QUIT, 0);
+    if (std::exchange(helpOpen, false)) WinHelpA(Handle(), nullptr, HELP_QUIT, 0);
     if (hosted) NotifySys(SvcHostedWindowDestroyed);
     SetTrayIcon({}, "");
 }

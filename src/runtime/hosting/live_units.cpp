@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "corl/run.h"
+#include "frame/gbk.h"
 #include "graphics/picture.h"
 #include "platform/scope.h"
 #include "runtime/run_context.h"
@@ -55,6 +56,10 @@ void SelectTabPage(CProgramImage& image, UnitRef ref, int page) {
 }
 
 }  // namespace
+
+std::string HelpFileOr(const std::string& named) {
+    return named.empty() ? ReplaceExtension(TextOrEmpty(AskHostFor<const char*>(SvcGetExeName)), "hlp") : named;
+}
 
 HWND LiveWindowOf(const UnitRecord* unit) {
     return unit && unit->object && IsWindow(unit->window) ? unit->window : nullptr;

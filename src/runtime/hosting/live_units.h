@@ -18,7 +18,11 @@ public:
     virtual void StopBackMusic() = 0;
 
     bool topmostByOrder = false;  // a modal window opened from this one is topmost too
+    bool helpOpen = false;        // the window closes the help when it goes
 };
+
+// The named file, or else the help file that has the name of the program.
+std::string HelpFileOr(const std::string& named);
 
 // Null for no record, a menu item, or a unit that does not exist now.
 HWND LiveWindowOf(const UnitRecord* unit);

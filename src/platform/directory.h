@@ -1,0 +1,23 @@
+// The entries of directories.
+#pragma once
+
+#include "platform/handles.h"
+#include "platform/ole_date.h"
+
+namespace corl {
+
+// Empty when it cannot be told.
+std::string CurrentDirectory();
+
+// Calls visit(entry) for everything that matches a path with wildcards.
+template <class Visit>
+void ForEachEntry(const std::string& pattern, Visit visit) {
+    WIN32_FIND_DATAA entry;
+    const FindHandle search(FindFirstFileA(pattern.c_str(), &entry));
+    for (bool found = search; found; found = FindNextFileA(search, &entry)) visit(entry);
+}
+
+// The first of all dates when the entry's time is no date.
+DateTime LocalWriteTime(const WIN32_FIND_DATAA& entry);
+
+}  // namespace corl
