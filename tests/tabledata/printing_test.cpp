@@ -131,10 +131,10 @@ TEST_F(TablePrinting, PrintsAFittedRangeIntoAFile) {
 TEST_F(TablePrinting, AnswersItsErrors) {
     const Block print = Print(grid.Call("打印", false));
     Run({Configure({{"打印份数", 0}}), print, Configure({{"是否打印到文件", true}, {"打印份数", 1}}), print,
-         Configure({{"是否打印到文件", false}}), Do([&] { printer.reset(); }), print, Print(source.Call("取打印页宽")),
-         Set(grid["数据源"], ""), print});
-    EXPECT_EQ(outcome.printed, (Lines{"\"\"", "\"未指定欲打印到的文件名称\"", "\"无法创建打印机设备\"", "1640",
-                                      "\"无法创建打印机设备\""}));
+         Configure({{"打印文件名", folder / "no\\folder.prn"}}), print, Do([&] { printer.reset(); }), print,
+         Print(source.Call("取打印页宽")), Set(grid["数据源"], ""), print});
+    EXPECT_EQ(outcome.printed, (Lines{"\"\"", "\"未指定欲打印到的文件名称\"", "\"打印页失败\"",
+                                      "\"无法创建打印机设备\"", "1640", "\"无法创建打印机设备\""}));
 }
 
 TEST_F(TablePrinting, StopsBetweenPages) {

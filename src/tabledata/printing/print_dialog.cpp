@@ -52,8 +52,11 @@ private:
 
         const DOCINFOA job{sizeof job, jobName_.c_str(), toFile ? setup.FileName.c_str() : nullptr, nullptr, 0};
         if (StartDocA(printer, &job) <= 0) return kJobFailed;
-        const OnExit endJob([&] { EndDoc(printer); });
-        return PrintCopies(printer, layout, toFile ? "文件: " + setup.FileName : "打印机") ? "" : kPageFailed;
+        const std::string target = toFile ? "文件: " + setup.FileName : "打印机";
+        const bool isPrinted = Guarded(false, [&] { return PrintCopies(printer, layout, target); });
+        // A spooler may deliver the pages only now. It need not like a job that was cancelled or has none.
+        const bool isLost = EndDoc(printer) <= 0 && !IsStopped() && setup.PrintCopies > 0 && !layout.pages.empty();
+        return isPrinted && !isLost ? "" : kPageFailed;
     }
 
     bool PrintCopies(HDC printer, const PageLayout& layout, const std::string& target) {
