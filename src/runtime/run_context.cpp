@@ -2,6 +2,7 @@
 
 #include "corl/run.h"
 #include "frame/handouts.h"
+#include "graphics/drawing/printer_device.h"
 #include "platform/scope.h"
 #include "runtime/debugger/debugger_link.h"
 #include "runtime/hosting/live_units.h"
@@ -22,6 +23,7 @@ StackGuard GuardThisStack() {
 }  // namespace
 
 CRunContext::~CRunContext() {
+    PrinterSettings::OfRun().Forget();
     CloseAllFiles();
     for (const Word picture : pictures) EndHandout(picture);
     while (!resources_.empty()) {
