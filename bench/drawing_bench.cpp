@@ -14,7 +14,8 @@ double TimeOfRun(const std::function<Block(const FormUnit& panel, const Expr& co
     Program program;
     Form& form = program.AddForm();
     const FormUnit& panel = form.Add("画板", {0, 0, kSide, kSide});
-    program.Main().Body({form.Load(), Cmd("处理事件"), drawing(panel, program.Main().Local(kIntType)), form.Call("销毁")});
+    program.Main().Body(
+        {form.Load(), Cmd("处理事件"), drawing(panel, program.Main().Local(kIntType)), form.Call("销毁")});
     return MedianTime([&] {
         if (program.Run().exitValue != 0) throw std::logic_error("the program failed");
     });
@@ -22,7 +23,8 @@ double TimeOfRun(const std::function<Block(const FormUnit& panel, const Expr& co
 
 void Points() {
     const double idle = TimeOfRun([](const FormUnit&, const Expr&) { return Block(); });
-    const double ours = TimeOfRun([](const FormUnit& panel, const Expr& i) { return Count(kPoints, i, panel.Call("画点", i % kSide, 7, i)); });
+    const double ours = TimeOfRun(
+        [](const FormUnit& panel, const Expr& i) { return Count(kPoints, i, panel.Call("画点", i % kSide, 7, i)); });
     const double direct = TimeOfRun([](const FormUnit& panel, const Expr&) {
         return Do([&] {
             const HWND window = panel.Handle();

@@ -15,6 +15,7 @@ class Expr {
 public:
     Expr(int number) : Expr(static_cast<double>(number)) {}
     Expr(unsigned number) : Expr(static_cast<int>(number)) {}
+    Expr(unsigned long number) : Expr(static_cast<int>(number)) {}
     Expr(double number);
     Expr(bool truth);
     Expr(const char* text) : Expr(std::string(text)) {}

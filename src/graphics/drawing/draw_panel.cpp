@@ -87,7 +87,8 @@ void CDrawPanelUnit::Paint() {
     const ScopedValue context(paintDc_, dc);
     const ScopedValue rect(paintRect_, area);
     SetDcUnits(dc, props.unit);
-    const POINT first = FromPixels(dc, POINT{area.left, area.top}), last = FromPixels(dc, POINT{area.right, area.bottom});
+    const POINT first = FromPixels(dc, POINT{area.left, area.top}),
+                last = FromPixels(dc, POINT{area.right, area.bottom});
     Raise(kPaintEvent, first.x, first.y, last.x, last.y);
 }
 
@@ -124,9 +125,11 @@ bool CDrawPanelUnit::MakeRoom(HDC dc, TextFlow flow, LONG& y, int height) {
 }
 
 void CDrawPanelUnit::Clear(Coordinate left, Coordinate top, Coordinate width, Coordinate height) {
-    const RECT client = ClientRect(), given = RectAt(left.value_or(0), top.value_or(0), width.value_or(0), height.value_or(0));
+    const RECT client = ClientRect(),
+               given = RectAt(left.value_or(0), top.value_or(0), width.value_or(0), height.value_or(0));
     Draw(Purpose::Points, [&](const DrawTarget& target) {
-        const RECT area = target.Between(given.left, given.top, (width ? given : client).right, (height ? given : client).bottom);
+        const RECT area =
+            target.Between(given.left, given.top, (width ? given : client).right, (height ? given : client).bottom);
         SetROP2(target, R2_COPYPEN);
         PaintBackground(InUnit(target, kPixels), area);
         writePosition_ = {area.left, area.top};
@@ -140,7 +143,8 @@ int CDrawPanelUnit::ColourAt(int x, int y) {
 void CDrawPanelUnit::CopyTo(CDrawPanelUnit& destination, POINT from, Coordinate width, Coordinate height, POINT to,
                             DWORD rop) {
     const ClientDc own(Handle());
-    const SIZE client = ClientSize(), given = ToPixels(InUnit(own, props.unit), SIZE{width.value_or(0), height.value_or(0)});
+    const SIZE client = ClientSize(),
+               given = ToPixels(InUnit(own, props.unit), SIZE{width.value_or(0), height.value_or(0)});
     const SIZE size{(width ? given : client).cx, (height ? given : client).cy};
     from = ToPixels(InUnit(own, props.unit), from);
     to = ToPixels(InUnit(own, destination.props.unit), to);

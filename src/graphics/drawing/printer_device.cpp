@@ -2,6 +2,9 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "graphics/paper_codes.h"
 
 namespace corl {
@@ -17,7 +20,8 @@ std::string NameIn(HGLOBAL names, WORD DEVNAMES::*offset) {
 // The record in a block, which may be null, while the object lives.
 class LockedMode {
 public:
-    explicit LockedMode(HGLOBAL block) : mode(block ? static_cast<DEVMODEA*>(GlobalLock(block)) : nullptr), block_(block) {}
+    explicit LockedMode(HGLOBAL block)
+        : mode(block ? static_cast<DEVMODEA*>(GlobalLock(block)) : nullptr), block_(block) {}
     LockedMode(const LockedMode&) = delete;
     ~LockedMode() {
         if (mode) GlobalUnlock(block_);
@@ -28,6 +32,11 @@ public:
 private:
     HGLOBAL block_;
 };
+
+short ExchangeCopies(HGLOBAL block, short copies) {
+    const LockedMode locked(block);
+    return locked.mode ? std::exchange(locked.mode->dmCopies, copies) : 1;
+}
 
 }  // namespace
 
@@ -55,8 +64,12 @@ void PrinterSettings::SetPaper(int paper, bool isLandscape) {
 DeviceContext PrinterSettings::AskUser(PrintChoices& choices) {
     DeviceContext context;
     choices.flags |= PD_RETURNDC;
-    if (!RunDialog(choices, context)) return {};
-    return context ? std::move(context) : CreateContext();
+    // Given settings, the dialog shows their number of copies rather than its own.
+    const bool deviceMakesCopies = choices.flags & PD_USEDEVMODECOPIESANDCOLLATE;
+    const short copiesBefore = deviceMakesCopies ? 0 : ExchangeCopies(mode_, std::min<int>(choices.copies, SHRT_MAX));
+    if (RunDialog(choices, context)) return context ? std::move(context) : CreateContext();
+    if (!deviceMakesCopies) ExchangeCopies(mode_, copiesBefore);
+    return {};
 }
 
 bool PrinterSettings::RunDialog(PrintChoices& choices, DeviceContext& context) {

@@ -14,7 +14,7 @@ bool StartDocument(U& printer, Call& call, std::optional<bool> asksUser, std::op
     constexpr int kLandscape = 1, kCountWithPaper = 5;
     if (printer.IsPrinting()) return false;
     PrinterSettings& settings = PrinterSettings::OfRun();
-    // Older programs have no paper arguments at all, and leave the settings as they are.
+    // Omitted arguments count; only a host that passes none at all leaves the paper as it is.
     if (call.Count() >= kCountWithPaper && settings.EnsurePrinter()) {
         settings.SetPaper(paper.value_or(0), orientation == kLandscape);
     }

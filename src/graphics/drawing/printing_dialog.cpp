@@ -21,7 +21,8 @@ BOOL CALLBACK CollectProgramWindow(HWND handle, LPARAM list) {
 
 CPrintingDlg::CPrintingDlg(std::function<void()> cancel) : Dialog(kTemplate), cancel_(std::move(cancel)) {}
 
-CPrintingDlg* CPrintingDlg::Open(const std::string& jobName, const std::string& destination, std::function<void()> cancel) {
+CPrintingDlg* CPrintingDlg::Open(const std::string& jobName, const std::string& destination,
+                                 std::function<void()> cancel) {
     auto dialog = std::make_unique<CPrintingDlg>(std::move(cancel));
     if (!dialog->CreateModeless()) return nullptr;
     dialog->SetItemText(kJobName, jobName);
