@@ -2,6 +2,7 @@
 #include "frame/command.h"
 #include "frame/unit_type.h"
 #include "platform/scope.h"
+#include "runtime/debugger/stoppable.h"
 #include "tabledata/external/bridge.h"
 
 namespace corl {
@@ -13,7 +14,7 @@ struct CQryBridgeProperties : CUnitProperties {
     void Serialize(Archive& archive) override { archive.Version(1); }
 };
 
-class CQryBridgeUnit : public UnitWith<CQryBridgeProperties> {
+class CQryBridgeUnit : public UnitWith<CQryBridgeProperties>, public Stoppable {
 public:
     bool OpenDatabase(std::optional<const char*> connectText, std::optional<bool> readOnly) {
         return database_.Open(connectText.value_or(nullptr), readOnly.value_or(false));
@@ -42,6 +43,7 @@ public:
 
 private:
     bool CreateUnit(const UnitCreation& creation) override { return CreateNonVisual(creation); }
+    void OnDebuggerStop() override { CloseDatabase(); }
 
     ExternalConnection database_;
 };
@@ -96,11 +98,18 @@ bool CQryBridgeUnit::ExecuteSql(const char* statement, const Rest<std::optional<
     return database_.Try("ExecuteSql", statement, parameters.empty() ? nullptr : parameters.data(), parameters.size());
 }
 
-const UnitType kQryBridge{Of<CQryBridgeUnit>,
-                          {kTypeIndex, "外部数据库", "QryBridge",
-                           "通过 ODBC 连接一个外部数据库，执行 SQL 语句并读取结果。需要有 qrybridge.run 模块。",
-                           kTypeUnit | kTypeNonVisual, 272},
-                          {}};
+// Alone among the units, this one offers programs not even the common properties.
+const struct QryBridgeType : UnitType {
+    QryBridgeType()
+        : UnitType(Of<CQryBridgeUnit>,
+                   {kTypeIndex, "外部数据库", "QryBridge",
+                    "通过 ODBC 连接一个外部数据库，执行 SQL 语句并读取结果。需要有 qrybridge.run 模块。",
+                    kTypeUnit | kTypeNonVisual, 272},
+                   {}) {
+        Description().propertyCount = 0;
+        Description().properties = nullptr;
+    }
+} kQryBridge;
 
 using Bridge = CQryBridgeUnit;
 constexpr ArgumentRow kRecordset{"记录集句柄", "“查询”返回的句柄。"};

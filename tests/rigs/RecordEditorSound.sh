@@ -1,0 +1,1 @@
+source "$root/tests/rigs/midi_output.sh"
