@@ -60,6 +60,13 @@ void Dialog::End(int result) {
     PostMessageA(Handle(), WM_NULL, 0, 0);  // wakes the loop when a sent message ended the dialog
 }
 
+bool Dialog::PreTranslateMessage(MSG& message) {
+    // Wine's dialog manager would take the two bytes of a Chinese character for two characters.
+    const bool isTyping =
+        message.message == WM_CHAR && SendMessageA(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS;
+    return !isTyping && IsDialogMessageA(Handle(), &message);
+}
+
 void Dialog::OnCommand(int id, int) {
     if (id == IDOK || id == IDCANCEL) End(id);
 }

@@ -15,7 +15,7 @@ public:
     bool CreateModeless(HWND owner = nullptr);
     void End(int result);
 
-    bool PreTranslateMessage(MSG& message) override { return IsDialogMessageA(Handle(), &message); }
+    bool PreTranslateMessage(MSG& message) override;
 
 protected:
     HWND Item(int id) const { return GetDlgItem(Handle(), id); }

@@ -92,11 +92,10 @@ protected:
 
     // A timer comes only when all input has been handled, so each step sees what the one before it did.
     void TakeSteps() {
-        if (steps_.empty()) return;
         const Step step = std::move(steps_.front());
         steps_.pop_front();
         step();
-        Later([this] { TakeSteps(); }, kPause);
+        if (!steps_.empty()) Later([this] { TakeSteps(); }, kPause);
     }
 
     std::string Edit(std::deque<Step> steps, const Block& body = Cmd("编辑")) {
@@ -207,13 +206,13 @@ TEST_F(RecordEditor, AddsMarksPacksAndClears) {
           At("[2 / 2] 1"),
           Typing("b\r\r\r"),
           At("[3 / 3] 1"),
-          Typing("c"),
+          Typing("丙"),
           Ctrl(VK_UP),
           Command(5),
           Command(kPackItem),
           At("[1 / 2] 1"),
           holds(2),
-          [&] { EXPECT_EQ(Text(0) + Text(1), "ac"); },
+          [&] { EXPECT_EQ(Text(0) + Text(1), "a丙"); },
           Command(kZapItem),
           At("[?? / 0] - 记录 1 不存在 0"),
           Shows(1, ""),
@@ -277,7 +276,11 @@ TEST_F(RecordEditor, RefusesToSaveOverAnotherRecordOrIntoAClosedTable) {
     CreateSimple(3);
     const std::pair<Step, int> cases[] = {{[&] { table.Pack(0, 1); }, kDbNoCurrentRecord},
                                           {Handler(Cmd("关闭")), kDbNotOpen},
-                                          {[&] { EXPECT_EQ(Text(0), "r2"), table.Zap(); }, kDbNoCurrentRecord}};
+                                          {[&] {
+                                               EXPECT_EQ(Text(0), "r2");
+                                               table.Zap();
+                                           },
+                                           kDbNoCurrentRecord}};
     for (const auto& [interference, code] : cases) {
         const std::string error = DbErrorText(code);
         Edit({Typing("x"), interference, Ctrl(VK_DOWN),

@@ -47,7 +47,8 @@ int CDataPreviewDlg::EditId() const { return content_ == Content::Memo && !isRea
 
 bool CDataPreviewDlg::OnInitDialog() {
     for (const int button : {int{kClear}, int{kImport}, IDOK}) EnableWindow(Item(button), !isReadOnly_);
-    SendMessageA(Item(kEditor), EM_LIMITTEXT, 0, 0);
+    editor_.Attach(Item(kEditor));
+    editor_.Send(EM_LIMITTEXT, 0);
     if (content_ == Content::Picture) CreatePictureView();
     if (content_ == Content::Sound) MakeRoomForSoundOnly();
     ShowData();
@@ -96,7 +97,7 @@ void CDataPreviewDlg::SetValue(Bytes value) {
 }
 
 void CDataPreviewDlg::TakeText() {
-    if (EditId() == kEditor) value_ = MemoOf(ItemText(kEditor));
+    if (EditId() == kEditor) value_ = MemoOf(editor_.Text());
 }
 
 std::string CDataPreviewDlg::AskForPath(bool isForSaving) const {

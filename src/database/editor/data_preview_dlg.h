@@ -41,6 +41,7 @@ private:
     Bytes value_;
     bool isReadOnly_;
     Content content_;
+    Window editor_;  // under Wine, an edit control takes typed Chinese characters only once it is attached
     CPicWnd picture_;
     BackgroundMusic music_;
 };

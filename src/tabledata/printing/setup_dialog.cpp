@@ -3,12 +3,12 @@
 #include <windows.h>
 // After windows.h, which they need.
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <climits>
 
 #include "frame/conversions.h"
+#include "frame/file_dialog.h"
 #include "frame/gbk.h"
 #include "platform/dialog.h"
 #include "tabledata/printing/table_printer.h"
@@ -169,17 +169,9 @@ private:
     }
 
     void ChooseFile() {
-        char path[MAX_PATH] = "out.prn";
-        OPENFILENAMEA request{};
-        request.lStructSize = sizeof request;
-        request.hwndOwner = Handle();
-        request.lpstrTitle = "请选择欲打印到文件名:";
-        request.lpstrFilter = "打印输出文件 (*.prn)\0*.prn\0所有文件 (*.*)\0*.*\0";
-        request.lpstrDefExt = "prn";
-        request.lpstrFile = path;
-        request.nMaxFile = sizeof path;
-        request.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-        if (GetSaveFileNameA(&request)) Enter(kFileName, path);
+        const std::string path = AskFileToSave(
+            Handle(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*|", "prn", "请选择欲打印到文件名:", "out.prn"});
+        if (!path.empty()) Enter(kFileName, path);
     }
 
     void EnableControls() {
