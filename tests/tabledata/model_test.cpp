@@ -142,7 +142,7 @@ TEST(TableCell, APictureIsDecodedOncePerContent) {
     cell.SetText(folder / "dot.bmp");
     EXPECT_FALSE(GetPicture(cell));
     SaveFile(folder / "dot.bmp", AsBytes(bitmap));
-    EXPECT_TRUE(GetPicture(cell));
+    EXPECT_EQ(GetPicture(cell), picture);
 }
 
 TEST(TableModel, DefaultSizeIsMeasuredInTenthsOfAMillimetre) {

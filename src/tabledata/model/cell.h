@@ -92,8 +92,6 @@ public:
     std::string_view GetText() const { return HoldsData() ? "" : TextUpToNul(Block()); }
     ByteView GetPictureData() const { return HoldsData() ? Block() : ByteView(); }
     std::string GetDisplayText() const;
-    // The same for all copies of one content; it expires with the last of them.
-    std::weak_ptr<const void> ContentIdentity() const { return data_; }
 
     // The text as the cell's value type has it.
     std::string FormatValue(std::string_view text) const;
