@@ -33,7 +33,8 @@ private:
 
     void Add(ByteView file) {
         Picture picture(file);
-        entries_.push_front({std::string(AsChars(file)), picture ? std::make_shared<const Picture>(std::move(picture)) : nullptr});
+        entries_.push_front(
+            {std::string(AsChars(file)), picture ? std::make_shared<const Picture>(std::move(picture)) : nullptr});
         bytes_ += entries_.front().Size();
         while (entries_.size() > kMostEntries || (bytes_ > kMostBytes && entries_.size() > 1)) {
             bytes_ -= entries_.back().Size();

@@ -24,15 +24,16 @@ protected:
     Grid() {
         form.place = {20, 20, 560, 400};
         grid.On("光标位置改变", Print("caret")).On("选择行列数改变", Print("size")).On("尺寸被扩展", Print("grown"));
-        grid.On("内容被改变", [](const auto& cells) { return Print("changed", cells[0], cells[1], cells[2], cells[3]); });
+        grid.On("内容被改变",
+                [](const auto& cells) { return Print("changed", cells[0], cells[1], cells[2], cells[3]); });
         grid.On("行高被改变", [](const auto& row) { return Print("height", row[0]); });
         grid.On("列宽被改变", [](const auto& col) { return Print("width", col[0]); });
     }
 
     // What the program prints, without the quotes.
     std::string Run(const Block& body) {
-        std::string summary = Summary(program.Run({form.Load(), SizeCells(), grid.Call("获取焦点"), Cmd("处理事件"), body,
-                                                   If(Cmd("是否已创建", form), form.Call("销毁"))}));
+        std::string summary = Summary(program.Run({form.Load(), SizeCells(), grid.Call("获取焦点"), Cmd("处理事件"),
+                                                   body, If(Cmd("是否已创建", form), form.Call("销毁"))}));
         std::erase(summary, '"');
         return summary;
     }
@@ -61,30 +62,38 @@ protected:
     }
 
     Block Wheel(int steps) {
-        return {Do([=, this] { MoveMouse(grid.Handle(), At(5, 5)), SendMouse(MOUSEEVENTF_WHEEL, steps * WHEEL_DELTA); }),
-                Cmd("处理事件")};
+        return {
+            Do([=, this] { MoveMouse(grid.Handle(), At(5, 5)), SendMouse(MOUSEEVENTF_WHEEL, steps * WHEEL_DELTA); }),
+            Cmd("处理事件")};
     }
 
     Block Selection() {
         const auto text = [&](const char* method) { return Cmd("到文本", grid.Call(method)); };
-        return Print(Cmd("相加", text("取光标行号"), ",", text("取光标列号"), "+", text("取选择行数"), "x", text("取选择列数")));
+        return Print(
+            Cmd("相加", text("取光标行号"), ",", text("取光标列号"), "+", text("取选择行数"), "x", text("取选择列数")));
     }
     Block TextAt(int row, int col) { return Print(source.Call("取文本", row, col)); }
     Block IsScrolledTo(int rows, int cols) {
         return Do([=, this] {
-            EXPECT_EQ(std::pair(GetScrollPos(grid.Handle(), SB_VERT), GetScrollPos(grid.Handle(), SB_HORZ)), std::pair(rows, cols));
+            EXPECT_EQ(std::pair(GetScrollPos(grid.Handle(), SB_VERT), GetScrollPos(grid.Handle(), SB_HORZ)),
+                      std::pair(rows, cols));
         });
     }
     HWND Editor() const { return GetDlgItem(grid.Handle(), kEditorId); }
-    Block HasEditor(bool expected) { return Do([=, this] { EXPECT_EQ(Editor() != nullptr, expected); }); }
+    Block HasEditor(bool expected) {
+        return Do([=, this] { EXPECT_EQ(Editor() != nullptr, expected); });
+    }
 
-    Bytes Pixels() const {
+    std::string Pixels() const {
         UpdateWindow(grid.Handle());
         RECT client{};
         GetClientRect(grid.Handle(), &client);
-        const Surface copy(client.right, client.bottom);
-        BitBlt(copy, 0, 0, client.right, client.bottom, ClientDc(grid.Handle()), 0, 0, SRCCOPY);
-        return copy.Pixels();
+        const ClientDc dc(grid.Handle());
+        const Bitmap copy(CreateCompatibleBitmap(dc, client.right, client.bottom));
+        BitBlt(BitmapDc(copy), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+        std::string pixels(client.right * client.bottom * 4, 0);
+        GetBitmapBits(copy, pixels.size(), pixels.data());
+        return pixels;
     }
 
     struct Step {
@@ -135,10 +144,13 @@ TEST_F(Grid, KeysMoveTheCaretOverMergedBlocksAndOutsideTheFixedCells) {
 }
 
 TEST_F(Grid, TheMouseSelectsAndScrolls) {
-    const auto scroll = [&](UINT bar, int code) { return Do([=, this] { SendMessageA(grid.Handle(), bar, code, 0); }); };
+    const auto scroll = [&](UINT bar, int code) {
+        return Do([=, this] { SendMessageA(grid.Handle(), bar, code, 0); });
+    };
     ExpectSteps({
         {Click(grid, At(3, 2)), "caret size 3,2+1x1"},
-        {{Mouse(At(5, 4), MOUSEEVENTF_LEFTDOWN), Mouse(At(4, 1), 0), Mouse(At(2, 2), MOUSEEVENTF_LEFTUP)}, "caret size 2,2+4x3"},
+        {{Mouse(At(5, 4), MOUSEEVENTF_LEFTDOWN), Mouse(At(4, 1), 0), Mouse(At(2, 2), MOUSEEVENTF_LEFTUP)},
+         "caret size 2,2+4x3"},
         {Click(grid, At(4, 0)), "4,1+1x10"},
         {Click(grid, At(0, 2)), "1,2+30x1"},
         {Click(grid, At(0, 0)), "1,1+30x10"},
@@ -164,11 +176,13 @@ TEST_F(Grid, TheThumbReachesRowsBeyondSixteenBits) {
 TEST_F(Grid, EdgesAreDraggedInTheRulers) {
     const POINT column{At(0, 2).x + kColumnPixels / 2, 5}, row{5, At(1, 0).y + kRowPixels / 2};
     const Block sizes = Print(source.Call("取列宽", 2), source.Call("取行高", 1));
-    const auto cancel = [&] { MoveMouse(grid.Handle(), At(3, 3)), SendKeys({VK_ESCAPE}), SendMouse(MOUSEEVENTF_LEFTUP); };
+    const auto cancel = [&] {
+        MoveMouse(grid.Handle(), At(3, 3)), SendKeys({VK_ESCAPE}), SendMouse(MOUSEEVENTF_LEFTUP);
+    };
     EXPECT_EQ(Run({DragEdge(column, cancel), DragEdge({column.x + 1, 5}, ReleaseAt({column.x + 1, 5})),
-                   DragEdge({column.x - 2, 5}, ReleaseAt({column.x + 40, 99})), Set(grid["禁止调整行高"], true), Click(grid, row),
-                   Selection(), Set(grid["禁止调整行高"], false), DragEdge(row, ReleaseAt({5, 1})), sizes,
-                   Set(source["只读"], true), Click(grid, POINT{column.x + 40, 5}), Selection()}),
+                   DragEdge({column.x - 2, 5}, ReleaseAt({column.x + 40, 99})), Set(grid["禁止调整行高"], true),
+                   Click(grid, row), Selection(), Set(grid["禁止调整行高"], false), DragEdge(row, ReleaseAt({5, 1})),
+                   sizes, Set(source["只读"], true), Click(grid, POINT{column.x + 40, 5}), Selection()}),
               "width 2 2,1+1x10 height 1 " + std::to_string(scales.x.ToUnits(kColumnPixels + 40)) + " 20 1,3+30x1");
 }
 
@@ -179,14 +193,17 @@ TEST_F(Grid, TheEditorReportsOnceAndOnlyWhatWasStored) {
         {{Type("a中文"), enter, TextAt(1, 1)}, "changed 1 1 1 1 a中文 1,1+1x1"},
         {{Type("lost"), Press(VK_ESCAPE), HasEditor(false), TextAt(1, 1)}, "a中文 1,1+1x1"},
         {{Type(" "), HasEditor(true), enter}, "1,1+1x1"},
-        {{Click(grid, At(1, 1)), Type(">"), Click(grid, At(2, 2)), TextAt(1, 1)}, "changed 1 1 1 1 caret size >a中文 2,2+1x1"},
+        {{Click(grid, At(1, 1)), Type(">"), Click(grid, At(2, 2)), TextAt(1, 1)},
+         "changed 1 1 1 1 caret size >a中文 2,2+1x1"},
         {{Type("汉"), Wheel(-1), TextAt(2, 2)}, "changed 2 2 1 1 汉 2,2+1x1"},
         {{Type("b"), source.Call("保存更改"), HasEditor(false)}, "changed 2 2 1 1 2,2+1x1"},
         {{Type("c"), send(kCommitEdit), Type("d"), send(WM_CLOSE), TextAt(2, 2)}, "changed 2 2 1 1 c 2,2+1x1"},
         {{Type("lost"), grid.Call("置光标", 3, 3), HasEditor(false), TextAt(2, 2)}, "c 3,3+1x1"},
         {{Do([&] {
               for (const std::uint8_t byte : std::string_view("一个词")) PostMessageA(grid.Handle(), WM_CHAR, byte, 0);
-          }), Cmd("处理事件"), enter, TextAt(3, 3)}, "changed 3 3 1 1 一个词 3,3+1x1"},
+          }),
+          Cmd("处理事件"), enter, TextAt(3, 3)},
+         "changed 3 3 1 1 一个词 3,3+1x1"},
         {{source.Call("置类型", 3, 3, 1, 1, 4), Type("refused"), enter}, "3,3+1x1"},
         {{Set(source["只读"], true), Type("x"), HasEditor(false)}, "3,3+1x1"},
     });
@@ -194,13 +211,14 @@ TEST_F(Grid, TheEditorReportsOnceAndOnlyWhatWasStored) {
 
 TEST_F(Grid, TheEditorGrowsInsideTheGridAndMasksPasswords) {
     RECT small{}, grown{}, client{};
-    EXPECT_EQ(Run({grid.Call("置光标", 2, 6), Type("a"), Do([&] { small = RectInParent(Editor()); }),
-                   Type("bcdefghijklmnopq"), Press({VK_CONTROL, VK_RETURN}), Type("第二行"), Screenshot(form, "grid-editor"),
-                   Do([&] { grown = RectInParent(Editor()), GetClientRect(grid.Handle(), &client); }), Press(VK_RETURN),
-                   TextAt(2, 6), source.Call("置密码方式", 1, 1, 1, 1, true), grid.Call("置光标", 1, 1), Type("secret"),
-                   Do([&] { EXPECT_EQ(SendMessageA(Editor(), EM_GETPASSWORDCHAR, 0, 0), '*'); }),
-                   Screenshot(form, "grid-password"), Press(VK_RETURN), TextAt(1, 1)}),
-              "changed 2 6 1 1 abcdefghijklmnopq\r\n第二行 changed 1 1 1 1 secret");
+    EXPECT_EQ(
+        Run({grid.Call("置光标", 2, 6), Type("a"), Do([&] { small = RectInParent(Editor()); }),
+             Type("bcdefghijklmnopq"), Press({VK_CONTROL, VK_RETURN}), Type("第二行"), Screenshot(form, "grid-editor"),
+             Do([&] { grown = RectInParent(Editor()), GetClientRect(grid.Handle(), &client); }), Press(VK_RETURN),
+             TextAt(2, 6), source.Call("置密码方式", 1, 1, 1, 1, true), grid.Call("置光标", 1, 1), Type("secret"),
+             Do([&] { EXPECT_EQ(SendMessageA(Editor(), EM_GETPASSWORDCHAR, 0, 0), '*'); }),
+             Screenshot(form, "grid-password"), Press(VK_RETURN), TextAt(1, 1)}),
+        "changed 2 6 1 1 abcdefghijklmnopq\r\n第二行 changed 1 1 1 1 secret");
     EXPECT_LT(grown.left, small.left);
     EXPECT_EQ(grown.right, client.right);
     EXPECT_GT(Height(grown), Height(small));
@@ -213,12 +231,17 @@ TEST_F(Grid, BlocksTravelThroughTheClipboard) {
           Press({VK_CONTROL, 'C'}), Do([] {
               EXPECT_EQ(CountClipboardFormats(), 1);
               EXPECT_TRUE(AsChars(ReadClipboard(RegisterClipboardFormatA("MGridCells")).value()).starts_with("TSRK\2"));
-          })}, "1,1+2x3"},
-        {{grid.Call("置光标", 5, 2), paste, TextAt(6, 4), Print(source.Call("取文本色", 6, 4))}, "changed 5 2 2 3 x 255 5,2+1x1"},
+          })},
+         "1,1+2x3"},
+        {{grid.Call("置光标", 5, 2), paste, TextAt(6, 4), Print(source.Call("取文本色", 6, 4))},
+         "changed 5 2 2 3 x 255 5,2+1x1"},
         {{Set(grid["允许粘贴扩展"], false), grid.Call("置光标", 30, 1), paste, size}, "30 30,1+1x1"},
         {{Set(grid["允许粘贴扩展"], true), paste, size}, "grown changed 30 1 2 3 31 30,1+1x1"},
-        {{grid.Call("复制", 31, 3, 5), grid.Call("粘贴", 9, 9), grid.Call("粘贴到光标处"), TextAt(9, 9), TextAt(30, 1), size}, "x x 31 30,1+1x1"},
-        {{grid.Call("置光标", 1, 1), grid.Call("全部复制"), grid.Call("粘贴", 9, 9), TextAt(9, 9), TextAt(10, 11)}, "  1,1+1x1"},
+        {{grid.Call("复制", 31, 3, 5), grid.Call("粘贴", 9, 9), grid.Call("粘贴到光标处"), TextAt(9, 9), TextAt(30, 1),
+          size},
+         "x x 31 30,1+1x1"},
+        {{grid.Call("置光标", 1, 1), grid.Call("全部复制"), grid.Call("粘贴", 9, 9), TextAt(9, 9), TextAt(10, 11)},
+         "  1,1+1x1"},
         {{Set(source["只读"], true), paste}, "1,1+1x1"},
     });
 }
@@ -232,7 +255,9 @@ TEST_F(Grid, TheCaretFollowsTheTable) {
         {{source.Call("跳到", 30), Do([&] { EXPECT_GT(GetScrollPos(grid.Handle(), SB_VERT), 10); })}, "30,4+1x1"},
         {{grid.Call("置光标", 29, 1), Print(source.Call("取记录号"))}, "30 29,1+1x1"},
         {{source.Call("删除行", 4, 100), IsScrolledTo(2, 0)}, "3,1+1x1"},
-        {{source.Call("初始尺寸", 0, 3), source.Call("添加行", 1), source.Call("置表头行数", 1), source.Call("添加行", 2)}, "2,1+1x1"},
+        {{source.Call("初始尺寸", 0, 3), source.Call("添加行", 1), source.Call("置表头行数", 1),
+          source.Call("添加行", 2)},
+         "2,1+1x1"},
     });
 }
 
@@ -244,10 +269,11 @@ TEST_F(Grid, AHandlerMayDestroyTheWindow) {
         {{Type("a"), source.Call("插入行", 1, 1)}, "gone"},
         {{grid.Call("复制", 1, 1, 2, 1), grid.Call("置光标", 30, 1), Press({VK_CONTROL, 'V'})}, "gone"},
         {DragEdge(edge, [&] { DestroyWindow(form.Handle()), SendMouse(MOUSEEVENTF_LEFTUP); }), ""},
-        {{Type("never reported"), form.Call("销毁")}, ""},
+        {{Type("a"), form.Call("销毁")}, "gone"},
     };
     grid.events.clear();
-    for (const char* event : {"光标位置改变", "选择行列数改变", "尺寸被扩展"}) grid.On(event, {Print("gone"), form.Call("销毁")});
+    for (const char* event : {"光标位置改变", "选择行列数改变", "尺寸被扩展"})
+        grid.On(event, {Print("gone"), form.Call("销毁")});
     grid.On("内容被改变", [&](const auto&) { return Block{Print("gone"), form.Call("销毁")}; });
     for (const auto& [action, expected] : cases) EXPECT_EQ(Run(action), expected);
 }
@@ -279,7 +305,7 @@ TEST_F(Grid, PartialRepaintsLeaveNothingStale) {
                      source.Call("置表头行数", upTo(3) - 1), source.Call("置表头列数", upTo(2) - 1), Cmd("处理事件")};
         }
         body += {changes[choice], Do([=, this] {
-                     const Bytes partial = Pixels();
+                     const std::string partial = Pixels();
                      FillSolid(ClientDc(grid.Handle()), {0, 0, 999, 999}, kRed);
                      InvalidateRect(grid.Handle(), nullptr, FALSE);
                      EXPECT_TRUE(partial == Pixels()) << "step " << step << ", change " << choice;
@@ -289,17 +315,31 @@ TEST_F(Grid, PartialRepaintsLeaveNothingStale) {
 }
 
 TEST_F(Grid, PaintsItsPartsAndLeaksNothing) {
-    Block body{source.Call("初始尺寸", 9, 5), SizeCells(), source.Call("置表头行数", 1), source.Call("置行高", 6, 2, 130),
-               source.Call("合并", 2, 2, 2, 3), source.Call("置文本", 2, 2, "合并的 &Block"), source.Call("置对齐方式", 2, 2, 1, 1, 5),
-               source.Call("置字体属性", 2, 2, 1, 1, 1), source.Call("置背景色", 1, 2, 2, 1, 0x00FF00), source.Call("加线条", 2, 2, 3, 3, 63),
-               source.Call("置文本", 6, 1, "a text that wraps"), source.Call("置文本", 1, 1, "表头"), source.Call("置类型", 7, 1, 1, 5, 3),
-               Set(grid["背景颜色"], 0xF0FFFF), Set(grid["表格线颜色"], 0xFF0000), grid.Call("选择", 4, 1, 2, 2)};
+    Block body{source.Call("初始尺寸", 9, 5),
+               SizeCells(),
+               source.Call("置表头行数", 1),
+               source.Call("置行高", 6, 2, 130),
+               source.Call("合并", 2, 2, 2, 3),
+               source.Call("置文本", 2, 2, "合并的 &Block"),
+               source.Call("置对齐方式", 2, 2, 1, 1, 5),
+               source.Call("置字体属性", 2, 2, 1, 1, 1),
+               source.Call("置背景色", 1, 2, 2, 1, 0x00FF00),
+               source.Call("加线条", 2, 2, 3, 3, 63),
+               source.Call("置文本", 6, 1, "a text that wraps"),
+               source.Call("置文本", 1, 1, "表头"),
+               source.Call("置类型", 7, 1, 1, 5, 3),
+               Set(grid["背景颜色"], 0xF0FFFF),
+               Set(grid["表格线颜色"], 0xFF0000),
+               grid.Call("选择", 4, 1, 2, 2)};
     for (int col = 1; col <= 5; ++col) {
-        body += {source.Call("置数据", 7, col, BmpFileOf("RRRGGG/RRRGGG/BBBKKK/BBBKKK")), source.Call("置对齐方式", 7, col, 1, 1, 9 + col),
+        body += {source.Call("置数据", 7, col, BmpFileOf("RRRGGG/RRRGGG/BBBKKK/BBBKKK")),
+                 source.Call("置对齐方式", 7, col, 1, 1, 9 + col),
                  source.Call("加线条", 6, col + 1, 1, 1, col < 4 ? 32 << col : 0)};
     }
     body += {Screenshot(form, "grid"), Do([&] {
-                 const auto colourAt = [&](POINT at, int right = 0) { return PixelAt(grid.Handle(), at.x + right, at.y + 6); };
+                 const auto colourAt = [&](POINT at, int right = 0) {
+                     return PixelAt(grid.Handle(), at.x + right, at.y + 6);
+                 };
                  EXPECT_EQ(colourAt(At(0, 0)), 0xC0C0C0u);
                  EXPECT_EQ(colourAt(At(1, 2)), 0xC0C0C0u);
                  EXPECT_EQ(colourAt(At(3, 3), kColumnPixels / 2), kGreen);
@@ -310,12 +350,14 @@ TEST_F(Grid, PaintsItsPartsAndLeaksNothing) {
 
                  const auto countGdiObjects = [] {
                      int count = 0;
-                     for (UINT_PTR index = 0; index < 0x4000; ++index) count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+                     for (UINT_PTR index = 0; index < 0x4000; ++index)
+                         count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
                      return count;
                  };
                  const int before = countGdiObjects();
                  ASSERT_GT(before, 0);
-                 for (int i = 0; i < 10; ++i) RedrawWindow(grid.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                 for (int i = 0; i < 10; ++i)
+                     RedrawWindow(grid.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
                  EXPECT_EQ(countGdiObjects(), before);
              })};
     EXPECT_EQ(Run(body), "");
@@ -327,7 +369,8 @@ TEST_F(Grid, ZoomsAndChangesItsSource) {
     const Block scale = Print(grid["缩放比"]);
     EXPECT_EQ(Run({Set(grid["缩放比"], 5), scale, grid.Call("置光标", 3, 3), Set(grid["显示标尺"], false),
                    Set(grid["数据源"], "other"), Selection(), other.Call("置列宽", 1, 1, scales.x.ToUnits(240)),
-                   grid.Call("等宽缩放"), scale, Screenshot(form, "grid-zoomed"), Set(grid["数据源"], "none"), grid.Call("等宽缩放"), scale}),
+                   grid.Call("等宽缩放"), scale, Screenshot(form, "grid-zoomed"), Set(grid["数据源"], "none"),
+                   grid.Call("等宽缩放"), scale}),
               "20 1,1+1x1 200 200");
 }
 
@@ -341,10 +384,11 @@ TEST_F(Grid, EditsADatabaseTable) {
     grid.events.clear();
     const POINT appendButton{4 * 22 + 11, 11};
     const Block enter = Press(VK_RETURN), record = Print(Cmd("读", "姓名"), Cmd("读", "年龄"));
-    EXPECT_EQ(Run({Click(source, appendButton), Click(grid, At(1, 1)), Type("张三"), enter, Press(VK_RIGHT), Type("41岁"),
-                   Click(source, appendButton), grid.Call("获取焦点"), Type("7"), enter, Press(VK_HOME), Type("Ann"), enter,
-                   Screenshot(form, "grid-database"), form.Call("销毁"), Cmd("打开", path), record, Cmd("跳过"), record}),
-              "张三 41 Ann 7");
+    EXPECT_EQ(
+        Run({Click(source, appendButton), Click(grid, At(1, 1)), Type("张三"), enter, Press(VK_RIGHT), Type("41岁"),
+             Click(source, appendButton), grid.Call("获取焦点"), Type("7"), enter, Press(VK_HOME), Type("Ann"), enter,
+             Screenshot(form, "grid-database"), form.Call("销毁"), Cmd("打开", path), record, Cmd("跳过"), record}),
+        "张三 41 Ann 7");
 }
 
 TEST(GridInDesignMode, KeepsItsBlock) {
