@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bench.h"
 #include "support/form.h"
 

@@ -355,10 +355,10 @@ TEST_F(Grid, PaintsItsPartsAndLeaksNothing) {
                      return count;
                  };
                  const int before = countGdiObjects();
-                 ASSERT_GT(before, 0);
                  for (int i = 0; i < 10; ++i)
                      RedrawWindow(grid.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-                 EXPECT_EQ(countGdiObjects(), before);
+                 const Pen witness(CreatePen(PS_SOLID, 0, 0));  // shows that the count sees new objects
+                 EXPECT_EQ(countGdiObjects(), before + 1);
              })};
     EXPECT_EQ(Run(body), "");
 }
