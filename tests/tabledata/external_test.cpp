@@ -124,6 +124,19 @@ TEST_F(ExternalDatabase, ProviderOnlyAppendsAndReopensWithItsQuery) {
     EXPECT_EQ(Calls(), "open DSN=a;SELECT name from people;close DSN=a;open DSN=b;select * from nobody;close DSN=b;");
 }
 
+TEST_F(ExternalDatabase, EveryDataSourceHearsOfAReopening) {
+    FormUnit& provider = AddProvider("nobody");
+    Block shown;
+    std::vector<Expr> labels;
+    for (const char* name : {"first", "second"}) {
+        AddSource().Named(name);
+        FormUnit& label = form.Add("标签");
+        shown += {Set(label["数据源"], name), Set(label["数据列"], "name"), Print(label["标题"])};
+        labels.push_back(label["标题"]);
+    }
+    EXPECT_EQ(Run({shown, Set(provider["查询SQL"], "people"), PrintAll(labels)}), R"("" "" "张三" "张三")");
+}
+
 TEST_F(ExternalDatabase, DesignerGetsHelpWithinItsBuffer) {
     EXPECT_EQ(DesignedUnit("外部数据库").Operations(), "1456");
     EXPECT_EQ(DesignedUnit("外部数据库").Save(), Stored(1));
