@@ -84,7 +84,6 @@ void EnterHtmlViewer() {
 
 LibInf Assemble() {
     EnterPlainTypes();
-    EnterUnbuilt();
     ListMethods();
     EnterHtmlViewer();
     return {

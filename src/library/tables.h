@@ -12,7 +12,4 @@ std::span<const ConstantDesc> Constants();
 // Enters the data types that are not units.
 void EnterPlainTypes();
 
-// Gives its name to every command and type that no file has entered.
-void EnterUnbuilt();
-
 }  // namespace corl

@@ -173,17 +173,21 @@ TEST_F(Printer, DialogChoicesComeBack) {
 }
 
 TEST_F(Printer, PrintsToAFile) {
-    const auto toFile = [](int button) {
+    const auto toFile = [path = folder / "Output.prn"](int button) {
         return Do([=] {
             InDialogWith(rad3, [=](HWND dialog) {
                 CheckDlgButton(dialog, chx1, BST_CHECKED);
                 PressButton(dialog, IDOK);
-                InDialogWith(cmb2, [=](HWND files) { PressButton(files, button); });
+                InDialogWith(cmb2, [=](HWND files) {
+                    // The dialog opens in whichever folder it was last left in.
+                    for (const int nameField : {cmb13, edt1}) SetDlgItemTextA(files, nameField, path.c_str());
+                    PressButton(files, button);
+                });
             });
         });
     };
-    EXPECT_EQ(Run({Cmd("改变目录", folder.Path()), toFile(IDCANCEL), Print(printer.Call("开始打印")), toFile(IDOK),
-                   Print(printer.Call("开始打印")), ShowStatus(), printer.Call("换页"), printer.Call("换页")}),
+    EXPECT_EQ(Run({toFile(IDCANCEL), Print(printer.Call("开始打印")), toFile(IDOK), Print(printer.Call("开始打印")),
+                   ShowStatus(), printer.Call("换页"), printer.Call("换页")}),
               "false true");
     EXPECT_EQ(status, (Lines{"未命名打印作业", "Output.prn", "1", "1"}));
     EXPECT_EQ(device->Pages("Output.prn").size(), 2u);

@@ -62,10 +62,7 @@ TEST(Description, CommandsStandWhereProgramsExpectThem) {
             const DataTypeDesc& owner = Description().dataTypes[expected.owner];
             EXPECT_EQ(std::count(owner.methods, owner.methods + owner.methodCount, expected.index), 1);
         }
-        if (!IsWritten(command.explanation)) {
-            EXPECT_EQ(Description().execute(expected.index, nullptr, nullptr), 20048);
-            continue;
-        }
+        EXPECT_TRUE(IsWritten(command.explanation));
         EXPECT_EQ(static_cast<int>(command.kind), expected.kind);
         EXPECT_EQ(command.level, expected.level);
         for (const ArgDesc& argument : std::span(command.args, command.argCount)) {
@@ -83,12 +80,11 @@ TEST(Description, DataTypesStandWhereProgramsExpectThem) {
         EXPECT_EQ(type->state, expected.state);
         EXPECT_EQ(type->methodCount, expected.methods);
         EXPECT_EQ(type->toolboxBitmap, expected.bitmap);
-        if (type->unitInterface || !(type->state & kTypeUnit)) {
-            EXPECT_EQ(type->eventCount, expected.events);
-            EXPECT_EQ(type->propertyCount, expected.properties);
-            EXPECT_EQ(type->memberCount, expected.members);
-            EXPECT_TRUE(!expected.bitmap || FindResourceA(Library(), MAKEINTRESOURCEA(expected.bitmap), RT_BITMAP));
-        }
+        EXPECT_EQ(type->unitInterface != nullptr, (type->state & kTypeUnit) != 0);
+        EXPECT_EQ(type->eventCount, expected.events);
+        EXPECT_EQ(type->propertyCount, expected.properties);
+        EXPECT_EQ(type->memberCount, expected.members);
+        EXPECT_TRUE(!expected.bitmap || FindResourceA(Library(), MAKEINTRESOURCEA(expected.bitmap), RT_BITMAP));
         ++type;
     }
 }

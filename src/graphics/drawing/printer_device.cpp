@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "frame/file_dialog.h"
 #include "graphics/paper_codes.h"
 
 namespace corl {
@@ -106,18 +107,9 @@ std::string PrinterSettings::Destination() const {
 }
 
 std::optional<std::string> AskForPrintFile() {
-    char path[MAX_PATH] = "Output.prn";
-    OPENFILENAMEA request{};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = GetActiveWindow();
-    request.lpstrTitle = "打印到文件";
-    request.lpstrFilter = "打印输出文件 (*.prn)\0*.prn\0所有文件 (*.*)\0*.*\0";
-    request.lpstrDefExt = "prn";
-    request.lpstrFile = path;
-    request.nMaxFile = sizeof path;
-    request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (!GetSaveFileNameA(&request)) return std::nullopt;
-    return path;
+    const std::string path = AskFileToSave(
+        GetActiveWindow(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*|", "prn", "打印到文件", "Output.prn"});
+    return path.empty() ? std::nullopt : std::optional(path);
 }
 
 bool PrintJob::Start(DeviceContext context, const std::string& name, const std::string& file) {

@@ -374,9 +374,14 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     case Statement::While: return flow.While(ConditionOf(arguments[0]));
     case Statement::Do: return flow.While(true);
     case Statement::DoEnd: return flow.DoEnd(ConditionOf(arguments[0]));
+    case Statement::LoopEnd:
+        // Unless a debugger is to see it, a counting head runs in the same step as its tail.
+        statement = flow.LoopEnd();
+        if (observer || (statement->kind != Statement::Counter && statement->kind != Statement::For)) return statement;
+        frame.entry.nextOffset = statement->offset + 1;
+        [[fallthrough]];
     case Statement::Counter:
     case Statement::For: return RunLoopHead(frame, statement);
-    case Statement::LoopEnd: return flow.LoopEnd();
     case Statement::Continue: return flow.Continue();
     case Statement::Break: return flow.Break();
     case Statement::Return: result = Return(frame, *statement); return nullptr;
