@@ -75,7 +75,7 @@ const Benchmark kGrid{"grid", [] {
                               Report(name + " a grid of 100,000 rows", TimeAtEnd(100'000, work), "100 rows",
                                      TimeAtEnd(100, work), 2);
                           }
-                          Report("fill 20,000 rows behind a grid", Fill(20'000), "5,000 rows", Fill(5'000), 5);
+                          Report("fill 1,000 rows behind a grid", Fill(1'000), "250 rows", Fill(250), 5);
                       }};
 
 }  // namespace

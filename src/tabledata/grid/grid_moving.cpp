@@ -3,6 +3,18 @@
 #include "tabledata/grid/view_painter.h"
 
 namespace corl {
+namespace {
+
+constexpr UINT_PTR kScrollBarTimer = 1;
+
+// Drawing the bars costs far more than adding a row, so it waits until the program is done changing the table.
+void CALLBACK RedrawScrollBars(HWND grid, UINT, UINT_PTR timer, DWORD) {
+    constexpr WPARAM kWholeFrame = 1;
+    KillTimer(grid, timer);
+    SendMessageA(grid, WM_NCPAINT, kWholeFrame, 0);
+}
+
+}  // namespace
 
 void CGridWnd::Select(CellIndex anchor, CellIndex corner) {
     SetCaret(anchor);
@@ -92,8 +104,9 @@ void CGridWnd::UpdateScrollRanges(bool reset) {
         int& position = position_.Along(axis);
         position = reset ? 0 : std::min(position, last);
         const SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS, 0, last, 0, position, 0};
-        SetScrollInfo(Handle(), ScrollBarOf(axis), &info, TRUE);
+        SetScrollInfo(Handle(), ScrollBarOf(axis), &info, FALSE);
     }
+    if (IsAlive()) SetTimer(Handle(), kScrollBarTimer, USER_TIMER_MINIMUM, RedrawScrollBars);
 }
 
 }  // namespace corl
