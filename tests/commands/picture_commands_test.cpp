@@ -4,6 +4,7 @@
 #include "corl/pictures.h"
 #include "corl/services.h"
 #include "platform/file.h"
+#include "support/form.h"
 #include "support/library.h"
 #include "support/pictures.h"
 
@@ -52,6 +53,23 @@ TEST(PictureCommands, ANumberIsTheAddressOfARecordThatIsRegisteredWithTheRun) {
     Execute(kUnloadPic, kIntType, BytesOf(fromBytes));
     EXPECT_EQ(objectRequests, (decltype(objectRequests){
                                   {SvcAddObject, fromBytes}, {SvcAddObject, fromPath}, {SvcRemoveObject, fromBytes}}));
+}
+
+TEST(PictureCommands, AProgramsNumberWorksUntilItIsUnloaded) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit& panel = form.Add("画板");
+    const Expr number = program.Global(kIntType), width = panel.Call("取图片宽度", number);
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Set(number, Cmd("载入图片", BmpFileOf("RGB"))),
+        Cmd("卸载图片", number + 4),
+        Print(width),
+        Repeat(2, Cmd("卸载图片", number)),
+        Print(width),
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "3 0");
 }
 
 }  // namespace

@@ -135,6 +135,27 @@ TEST_F(Network, ServerServesTwoHundredClients) {
     EXPECT_EQ(Summary(outcome), R"(true 200 "" false)");
 }
 
+TEST_F(Network, TwoClientsOfOneNameCanBothBeDisconnected) {
+    const int port = FreePort();
+    FormUnit& server = form.Add("服务器").WithBlock(Stored(1, port));
+    server.On("客户进入", counted).On("客户离开", counted);
+    const sockaddr_in from = Loopback(FreePort());
+    std::vector<Socket> peers;
+    const Block connectTwice = Do([&] {
+        for (const char* host : {"127.0.0.1", "127.0.0.2"}) {
+            const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0)).Get();
+            const sockaddr_in to = ResolveAddress(host, port).value();
+            setsockopt(peer, SOL_SOCKET, SO_REUSEADDR, AsChars(BytesOf(TRUE)).data(), sizeof(BOOL));
+            EXPECT_EQ(bind(peer, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+            EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        }
+    });
+    const Expr disconnect = server.Call("断开客户", "127.0.0.1:" + std::to_string(ntohs(from.sin_port)));
+    EXPECT_EQ(Summary(program.Run({form.Load(), connectTwice, WaitUntil(count == 2), Repeat(3, disconnect),
+                                   Print(count), form.Call("销毁")})),
+              "4");
+}
+
 TEST_F(Network, AFloodLeavesRoomForTimersAndAHandlerMayCloseTheWindow) {
     const int port = FreePort();
     FormUnit& server = form.Add("服务器").WithBlock(Stored(1, port));

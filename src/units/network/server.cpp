@@ -48,8 +48,8 @@ private:
     }
 
     const Client* ClientNamed(std::string_view name) const {
-        const auto found = socketsByName_.find(name);
-        return found == socketsByName_.end() ? nullptr : &clients_.at(found->second);
+        const auto found = socketsByName_.equal_range(name);
+        return found.first == found.second ? nullptr : &clients_.at(found.first->second);
     }
 
     void RaiseFor(std::string client, int event) {
@@ -63,14 +63,17 @@ private:
         Socket accepted(accept(listener_.Get(), reinterpret_cast<sockaddr*>(&peer), &size));
         if (!accepted.Select(Handle(), kMessageSocket, kStreamEvents)) return;
         const std::string name = Format("%s:%d", inet_ntoa(peer.sin_addr), ntohs(peer.sin_port));
-        const SOCKET socket = socketsByName_[name] = accepted.Get();
+        const SOCKET socket = accepted.Get();
+        socketsByName_.emplace(name, socket);
         clients_[socket] = {std::make_shared<Connection>(std::move(accepted)), name};
         RaiseFor(name, kClientIn);
     }
 
     void Drop(SOCKET socket) {
         std::string name = clients_.extract(socket).mapped().name;
-        socketsByName_.erase(name);
+        auto entry = socketsByName_.lower_bound(name);
+        while (entry->second != socket) ++entry;
+        socketsByName_.erase(entry);
         RaiseFor(std::move(name), kClientOut);
     }
 
@@ -93,7 +96,8 @@ private:
 
     Socket listener_;
     std::map<SOCKET, Client> clients_;
-    std::map<std::string, SOCKET, std::less<>> socketsByName_;
+    // A peer may connect from one port to several of this machine's addresses.
+    std::multimap<std::string, SOCKET, std::less<>> socketsByName_;
     std::string eventClient_;
 };
 

@@ -1,0 +1,69 @@
+// The media commands and a window's music, in running programs.
+#include <gtest/gtest.h>
+
+#include "platform/file.h"
+#include "support/form.h"
+#include "support/sound.h"
+
+namespace corl::test {
+namespace {
+
+Block ExpectToHear(const MidiRecorder& recorder, const char* notes) {
+    return Do([&recorder, notes] { EXPECT_TRUE(recorder.Hears(notes)) << notes << " in " << recorder.Notes(); });
+}
+
+Block ExpectSilence(const MidiRecorder& recorder) {
+    return Do([&recorder] { EXPECT_TRUE(recorder.StaysSilent()); });
+}
+
+TEST(MidiMusic, AProgramPlaysFilesByteSetsAndArraysUntilItStopsOrEnds) {
+    const ScratchFolder folder;
+    SaveFile("c.mid", Melody("c"));
+    const MidiRecorder recorder;
+    const Outcome outcome = Program().Run({
+        Cmd("改变目录", folder.Path()),
+        Cmd("播放MID", 2, Omitted(), ArrayOf({Melody("a"), Bytes(), Melody("b")}), 5, ArrayOf({"none.mid", "c.mid"})),
+        Cmd("播放MID", 0, Omitted(), Melody("x")),
+        Print(Cmd("播放音乐", ""), Cmd("播放音乐", 5), Cmd("播放音乐", Bytes{1, 2, 3})),
+        ExpectToHear(recorder, "abcabc"),
+        Print(Cmd("播放音乐", "c.mid", true)),
+        ExpectToHear(recorder, "cccc"),
+        Cmd("停止播放"),
+        ExpectSilence(recorder),
+        Cmd("播放MID", -5, Omitted(), Melody("d")),
+        ExpectToHear(recorder, "ddd"),
+    });
+    EXPECT_EQ(Summary(outcome), "false false false true");
+    EXPECT_TRUE(recorder.StaysSilent());
+}
+
+TEST(MidiMusic, AWindowLoopsItsMusicUntilItIsToldNotToOrCloses) {
+    const MidiRecorder recorder;
+    Program program;
+    Form& form = program.AddForm();
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Set(form["背景音乐"], Melody("wx")),
+        ExpectToHear(recorder, "wxwx"),
+        Set(form["播放次数"], 2),
+        ExpectSilence(recorder),
+        Set(form["背景音乐"], Melody("yz")),
+        Set(form["播放次数"], 0),
+        ExpectToHear(recorder, "yzyz"),
+        form.Call("销毁"),
+        Cmd("处理事件"),
+        ExpectSilence(recorder),
+    });
+    EXPECT_EQ(Summary(outcome), "");
+}
+
+TEST(Mp3Music, AProgramReachesTheCompanionWhosePlayerEndsWithTheRun) {
+    const ScratchFolder folder;
+    Program().Run(
+        {Cmd("改变目录", folder.Path()), Cmd("播放MP3", 0, "x"), Cmd("播放MP3", -3, ArrayOf({"a", "", "b"}), "c")});
+    const Bytes calls = LoadFile("calls.txt").value_or(Bytes());
+    EXPECT_EQ(AsChars(calls), "create a b c x0;play 1;remove 1;");
+}
+
+}  // namespace
+}  // namespace corl::test
