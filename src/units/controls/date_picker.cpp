@@ -39,6 +39,7 @@ public:
 
     bool KeepDateAndRecreate() {
         props.today = Today();
+        WriteBack();  // a bound unit starts again from its cell
         return true;
     }
 
