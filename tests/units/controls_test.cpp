@@ -288,11 +288,11 @@ TEST_F(ControlsRun, BoundUnitsFollowTheCurrentRow) {
     const auto stored = [&] { return Block{source.Call("保存更改"), Print(source.Call("取文本", 1, 1))}; };
     EXPECT_EQ(
         Run({Shows(box, "BB"), stored(), Set(picker["今天"], Date(37685)), stored(), Set(picker["今天"], Date(37686)),
-             Set(picker["允许编辑"], true), stored(), source.Call("置文本", 2, 1, "2003年5月1日"),
-             source.Call("置类型", 2, 2, 1, 1, Const("图片数据")), source.Call("置数据", 2, 2, BmpFileOf("R")),
-             source.Call("删除行", 1, 1), Print(picker["今天"]), Shows(box, "RB"), Set(source["只读"], true),
-             Do([&] { EXPECT_FALSE(IsWindowEnabled(picker.Handle())); })}),
-        "\"\" \"2003年3月5日\" \"2003年3月6日\" date(37742)");
+             Set(picker["允许编辑"], true), Print(source.Call("取文本", 1, 1)), stored(),
+             source.Call("置文本", 2, 1, "2003年5月1日"), source.Call("置类型", 2, 2, 1, 1, Const("图片数据")),
+             source.Call("置数据", 2, 2, BmpFileOf("R")), source.Call("删除行", 1, 1), Print(picker["今天"]),
+             Shows(box, "RB"), Set(source["只读"], true), Do([&] { EXPECT_FALSE(IsWindowEnabled(picker.Handle())); })}),
+        "\"\" \"2003年3月5日\" \"2003年3月5日\" \"2003年3月6日\" date(37742)");
 }
 
 TEST_F(ControlsRun, ACalendarTrimsItsRangeAndKeepsTheUsersDayWhenMadeAnew) {

@@ -7,6 +7,7 @@
 #include "frame/unit_type.h"
 #include "tabledata/bound_unit.h"
 #include "units/controls/date_limits.h"
+#include "units/predecessor.h"
 
 namespace corl {
 namespace {
@@ -39,7 +40,6 @@ public:
 
     bool KeepDateAndRecreate() {
         props.today = Today();
-        WriteBack();  // a bound unit starts again from its cell
         return true;
     }
 
@@ -59,6 +59,8 @@ private:
         const DWORD style =
             DTS_LONGDATEFORMAT | (props.allowEdit ? DTS_APPCANPARSE : 0) | (props.hasSpin ? DTS_UPDOWN : 0);
         if (!CreateControl(creation, DATETIMEPICK_CLASSA, style)) return false;
+        const CDatePickerUnit* predecessor = PredecessorOf(*this);
+        changed_ = keepsDate_ = predecessor && predecessor->changed_ && predecessor->Source();
         ApplyRange();
         Show(OrNow(props.today));
         return true;
@@ -77,7 +79,7 @@ private:
     }
 
     void RefreshFromSource() override {
-        if (!Source()) return;
+        if (std::exchange(keepsDate_, false) || !Source()) return;
         Show(TextToDateTime(BoundText()).value_or(CurrentDateTime()));
         changed_ = false;
     }
@@ -90,7 +92,8 @@ private:
         StoreBoundText(Format("%d年%d月%d日", date.wYear, date.wMonth, date.wDay));
     }
 
-    bool changed_ = false;  // since the cell was last shown
+    bool changed_ = false;    // since the cell was last shown
+    bool keepsDate_ = false;  // through the binding that follows a re-creation
 };
 
 using Record = CDatePickerProperties;
