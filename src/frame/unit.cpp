@@ -101,7 +101,8 @@ Answer Unit::OnReflected(const Message& message) {
 }
 
 void Unit::OnFinalMessage() {
-    if (created_) NotifySys(SvcUnitDestroyed, ref_.windowId, ref_.unitId);
+    if (!created_) return;
+    NotifySys(SvcUnitDestroyed, ref_.windowId, type_->Description().state & kTypeWindow ? 0 : ref_.unitId);
 }
 
 }  // namespace corl

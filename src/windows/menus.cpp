@@ -134,8 +134,18 @@ struct CallersRecords {
         }
     }
 
+    void FillSlots(const MenuBuilder& builder, bool isBar) const {
+        for (std::size_t i = 0, branch = 0; i < builder.ItemsUsed(); ++i) {
+            const bool isFree = !isBar && i == 0;
+            const bool isInFreePopup = !isBar && !isFree && (branch == 0 || !builder.IsUnder(i, branch));
+            if (isInFreePopup) branch = i, StoreAs(slots[i] + sizeof(HMENU), HMENU{});
+            if (isInFreePopup && !builder.IsUnder(i + 1, i)) continue;
+            StoreAs(slots[i] + (isFree ? sizeof(HMENU) : 0), builder.PopupOf(i));
+        }
+    }
+
     std::vector<MenuItem> items;
-    std::vector<std::uint8_t*> slots;  // the first holds a popup of a menu bar, the second a free one
+    std::vector<std::uint8_t*> slots;  // the first holds a popup that hangs in another menu, the second a free one
 };
 
 }  // namespace
@@ -160,9 +170,7 @@ HMENU CORL_CALL CreateSpecMenu(std::uint8_t* records, int count, int firstId, in
         if (!isBar && callers.items.empty()) return nullptr;
         MenuBuilder builder(callers.items, isBar ? kFirstMenuCommand : firstId, flags == 1);
         MenuBar built = isBar ? builder.Bar() : MenuBar{builder.BuildMenuItems(), {}};
-        for (std::size_t i = 0; flags == 0 && i < builder.ItemsUsed(); ++i) {
-            StoreAs(callers.slots[i] + (isBar ? 0 : sizeof(HMENU)), builder.PopupOf(i));
-        }
+        if (flags == 0) callers.FillSlots(builder, isBar);
         if (accelerators) *accelerators = built.accelerators.Release();
         return built.menu.Release();
     });

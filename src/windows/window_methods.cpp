@@ -68,8 +68,9 @@ void Destroy(Self unit) {
     DestroyWindow(handle);
 
     CWindowDef* window = losesRecord ? CurrentRun().image.windows.Find(unit.windowId) : nullptr;
-    const UnitRecord* record = window ? window->units.Find(unit.unitId) : nullptr;
-    if (!record) return;
+    // If a handler has closed the window meanwhile, the table holds the stored units again, and those stay.
+    const UnitRecord* record = window && GetLiveWindow(*window) ? window->units.Find(unit.unitId) : nullptr;
+    if (!record || LiveWindowOf(record)) return;
     if (UnitRecord* container = window->units.Find(record->parentId)) std::erase(container->children, unit.unitId);
     window->units.RemoveId(unit.unitId);
 }

@@ -259,6 +259,17 @@ TEST(Windows, MenusKeepTheirCommandsWhateverIsHidden) {
         EXPECT_EQ(GetMenuItemID(GetSubMenu(GetSubMenu(bar, 0), 1), 0), 20003u);
         EXPECT_EQ(CopyAcceleratorTableA(Accelerators(keys), nullptr, 0), 2);
     }
+    constexpr std::size_t kSlotsSize = 20;
+    Bytes records;
+    std::vector<std::size_t> slots;
+    for (const FormUnit* item : {&file, &more, &deep}) {
+        AppendBytes(records, item->Record());
+        slots.push_back(records.size() - kSlotsSize);
+    }
+    const Menu popup(EXPORTED(CreateSpecMenu)(records.data(), 3, 20000, 0, nullptr));
+    EXPECT_EQ(LoadAs<HMENU>(&records[slots[0] + sizeof(HMENU)]), popup.Get());
+    EXPECT_EQ(LoadAs<HMENU>(&records[slots[1]]), GetSubMenu(popup, 0));
+
     EXPECT_STREQ(EXPORTED(GetAllQuickKeyStr)()[74], "Ctrl+Shift+F12");
     EXPECT_EQ(EXPORTED(GetAllQuickKeyStr)()[77], nullptr);
 }
