@@ -57,6 +57,17 @@ TEST_F(Binding, OnlyADataSourceCanBeNamed) {
               R"("/a" "/")");
 }
 
+TEST_F(Binding, APictureBoxAndADatePickerShowNoRecordOnceTheirSourceIsMissing) {
+    FormUnit &box = form.Add("图片框"), &picker = form.Add("日期框");
+    Block body{source.Call("置类型", 1, 1, 1, 1, 3), source.Call("置数据", 1, 1, Bytes{1, 2}),
+               source.Call("置文本", 1, 2, "1999年1月2日"), Set(box["数据列"], "1"), Set(picker["数据列"], "2")};
+    for (const char* name : {"source", "missing"}) {
+        body += {Set(box["数据源"], name), Set(picker["数据源"], name),
+                 Print(Cmd("取字节集长度", box["图片"]), Cmd("等于", Cmd("取年份", picker["今天"]), 1999))};
+    }
+    EXPECT_EQ(Run(body), "2 true 0 false");
+}
+
 TEST_F(Binding, BrowsingRoundsNoNumberAndClosingTheWindowStoresTheLastEdit) {
     const ScratchFolder folder;
     const DbFieldDef fields[] = {{"id", DbFieldType::Int}, {"value", DbFieldType::Double}};

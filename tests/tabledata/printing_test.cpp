@@ -128,6 +128,11 @@ TEST_F(TablePrinting, PrintsAFittedRangeIntoAFile) {
     ExpectAt(pages[0].Bounds(kBlue), {0, 672, 1512, 1344});
 }
 
+TEST_F(TablePrinting, TheDefaultBackColourDoesNotPrintBlack) {
+    EXPECT_EQ(Run({Set(grid["背景颜色"], static_cast<int>(kDefaultColour)), Print(grid.Call("打印", false))}), "\"\"");
+    EXPECT_NE(printer->Pages().at(0).At(450, 900), kBlack);  // in an empty cell
+}
+
 TEST_F(TablePrinting, AnswersItsErrors) {
     const Block print = Print(grid.Call("打印", false));
     Run({Configure({{"打印份数", 0}}), print, Configure({{"是否打印到文件", true}, {"打印份数", 1}}), print,

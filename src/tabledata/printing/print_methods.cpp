@@ -14,7 +14,8 @@ namespace {
 PrintedGrid Watching(const CGridUnit& grid) {
     return [&grid] {
         CDataSource* source = grid.GetDataSource();
-        return PrintedTable{source ? source->KeepAlive() : nullptr, grid.props.lineColour, grid.props.backColour};
+        const CellLook look = grid.GetLook(DrawMode::Printer);
+        return PrintedTable{source ? source->KeepAlive() : nullptr, look.lineColour, look.backColour};
     };
 }
 

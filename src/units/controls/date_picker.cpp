@@ -79,7 +79,7 @@ private:
     }
 
     void RefreshFromSource() override {
-        if (std::exchange(keepsDate_, false) || !Source()) return;
+        if (std::exchange(keepsDate_, false) || IsDesignMode()) return;
         Show(TextToDateTime(BoundText()).value_or(CurrentDateTime()));
         changed_ = false;
     }

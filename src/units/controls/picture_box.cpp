@@ -40,7 +40,7 @@ private:
     }
 
     void RefreshFromSource() override {
-        if (!Source()) return;
+        if (IsDesignMode()) return;  // there is no table to show, and the chosen picture must not be lost
         props.picture = ToBytes(BoundCell().GetPictureData());
         ApplyPicture();
     }
