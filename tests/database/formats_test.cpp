@@ -230,19 +230,11 @@ TEST(DbFormats, KeysAreOrderedAsTheirIndexAsks) {
     };
     constexpr auto kPlain = DbSortMode::Plain, kPinyin = DbSortMode::Pinyin, kFuzzy = DbSortMode::FuzzyPinyin;
     const Case cases[] = {
-        {kPlain, 0, "ab", "abc", -1},
-        {kPlain, 0, "z", "啊", -1},
-        {kPlain, 0, "a\0x"sv, "a\0y"sv, 0},
-        {kPlain, 0, "abcde啊", "abcde", 0},
-        {kPlain, 1, "abc", "ABC", 0},
-        {kPlain, 1, "ａ", "Ａ", 1},
-        {kPlain, 1, "\x81\x61", "\x81\x41", 1},
-        {kPlain, 2, "a　b", " a b", 0},
-        {kPinyin, 0, "张", "八", -1},
-        {kPinyin, 0, "八", "啊", -1},
-        {kPinyin, 0, "长", "常", 0},
-        {kPinyin, 0, "张", "脏", -1},
-        {kFuzzy, 0, "张", "脏", 0},
+        {kPlain, 0, "ab", "abc", -1},       {kPlain, 0, "z", "啊", -1},   {kPlain, 0, "a\0x"sv, "a\0y"sv, 0},
+        {kPlain, 0, "abcde啊", "abcde", 0}, {kPlain, 0, "5\x80", "5", 1}, {kPlain, 0, "\xFFz", "啊", -1},
+        {kPlain, 1, "abc", "ABC", 0},       {kPlain, 1, "ａ", "Ａ", 1},   {kPlain, 1, "\x81\x61", "\x81\x41", 1},
+        {kPlain, 2, "a　b", " a b", 0},     {kPinyin, 0, "张", "八", -1}, {kPinyin, 0, "八", "啊", -1},
+        {kPinyin, 0, "长", "常", 0},        {kPinyin, 0, "张", "脏", -1}, {kFuzzy, 0, "张", "脏", 0},
         {kFuzzy, 0, "根林", "更您", 0},
     };
     const auto keyOf = [](DbIndexDesc& desc, std::string_view text) {

@@ -43,14 +43,17 @@ double PointInTime(const std::uint8_t* stored) {
     return std::isnan(days) ? days : ToLinearDays(MakeDateTime(days));
 }
 
+// The code page has no pairs that begin with 0x80 (the euro sign) or 0xFF.
+bool BeginsPair(std::uint8_t byte) { return byte > 0x80 && byte < 0xFF; }
+
 // A lead byte without its trail counts as the end of the text.
 int CharacterAt(const std::uint8_t* text, int at, int size) {
-    if (!IsLeadByte(text[at])) return text[at];
+    if (!BeginsPair(text[at])) return text[at];
     return at + 1 < size && text[at + 1] != 0 ? text[at] << 8 | text[at + 1] : 0;
 }
 
 int CompareTexts(int size, const std::uint8_t* a, const std::uint8_t* b) {
-    for (int at = 0; at < size; at += IsLeadByte(a[at]) ? 2 : 1) {
+    for (int at = 0; at < size; at += BeginsPair(a[at]) ? 2 : 1) {
         const int x = CharacterAt(a, at, size), y = CharacterAt(b, at, size);
         if (x != y || x == 0) return Compare(x, y);
     }
