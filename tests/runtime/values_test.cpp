@@ -219,6 +219,11 @@ TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
     Sub& leak = program.AddSub();
     leak.Body(Cmd("参考", a, leak.Local(kIntType)));
     EXPECT_EQ(Summary(program.Run({leak(), Print(a)})), "error 20060");
+
+    const Expr declared = program.Global(kReferenceType, {0, kIntType}), untyped = program.Global(kReferenceType);
+    EXPECT_EQ(Summary(program.Run({Set(a, 4), Print(Cmd("参考", declared, a), declared, Cmd("参考", untyped))})),
+              "true 4 false");
+    EXPECT_EQ(Summary(program.Run(Print(declared))), "error 20027");
 }
 
 TEST(Containers, ConstantsAndResourcesAreValues) {

@@ -22,6 +22,13 @@ std::optional<Value> DefaultOf(const MemberDesc& member) {
     return ConvertValueForContainer(member.type, false, Value::Int(member.defaultValue));
 }
 
+// A variable declared as a reference has {0, the type that it may refer to} in place of dimensions.
+Value UnboundReference(const Dimensions& dimensions) {
+    Value reference = Value::Reference({});
+    reference.OwnBody().referredType = dimensions.size() == 2 && dimensions[0] == 0 ? dimensions[1] : kNoType;
+    return reference;
+}
+
 }  // namespace
 
 bool TypeSystem::IsUnitType(TypeCode type) const {
@@ -91,7 +98,7 @@ Value TypeSystem::MakeArray(TypeCode type, const Dimensions& dimensions) try {
 }
 
 Value TypeSystem::MakeInitialValue(TypeCode type, const Dimensions& dimensions) {
-    if (type == kReferenceType) return Value::Reference({});
+    if (type == kReferenceType) return UnboundReference(dimensions);
     if (!dimensions.empty()) return MakeArray(type, dimensions);
     if (type == kTextType) return Value::Text("");
     if (type == kByteSetType) return Value::Block(type, {});

@@ -77,6 +77,7 @@ void Value::Recycle(ValueBody* released) {
     body->bytes.clear();
     body->dimensions.clear();
     body->anchor = {};
+    body->referredType = kNoType;
     spare.bodies[spare.count++] = std::move(body);
 }
 

@@ -97,11 +97,10 @@ Argument Interpreter::MethodObject(const Operand& call) {
     FailUnless(!object.value.IsArray(), kErrMethodWithoutObject);
 
     const DataTypeDesc* type = image_.GetLibDataType(object.value.type);
-    FailUnless(type, kErrWrongObject);
-    const bool isOwnMethod = object.value.type >> 16 == call.library + 1u && IsMethodOfType(type, call.id);
+    FailUnless(type && object.value.type >> 16 == call.library + 1u, kErrWrongObject);
     const bool isWindowMethod = (type->state & (kTypeUnit | kTypeNonVisual)) == kTypeUnit && call.library == 0 &&
                                 IsMethodOfType(image_.GetLibDataType(kWindowType), call.id);
-    FailUnless(isOwnMethod || isWindowMethod, kErrWrongObject);
+    FailUnless(IsMethodOfType(type, call.id) || isWindowMethod, kErrWrongObject);
     FailUnless(!(type->state & kTypeUnit) || LiveWindowOf(image_.FindUnit(object.value.As<UnitRef>())),
                kErrUnitNotCreated);
     return object;

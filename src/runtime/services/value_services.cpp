@@ -135,6 +135,7 @@ bool MakeReference(CRunContext& run, const void* variable, const void* target) {
 
     Value& referrer = *anchor.variable;
     const TypeCode type = referrer.form == Form::Reference ? referrer.Body().referredType : referrer.type;
+    if (type == kNoType) return false;
     if (!target) {
         referrer = run.image.types.MakeInitialValue(type);
         return true;
