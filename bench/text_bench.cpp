@@ -11,16 +11,20 @@ constexpr int kMegabyte = 1 << 20;
 // What is measured, given a text variable, a byte set variable and the size of each.
 using Work = Expr (*)(const Expr& text, const Expr& bytes, int size);
 
-double TimeOf(Work work, int size, int turns) {
-    Program program;
-    const Expr text = program.Global(kTextType), bytes = program.Global(kByteSetType);
-    const Block fill{Set(text, Cmd("取重复文本", size / 8, "ab中文c,")), Set(bytes, Cmd("转换为字节集", text))};
-    program.Main().Body({fill, Repeat(turns, work(text, bytes, size))});
+double TimeOfRun(const Program& program) {
     const Bytes image = program.Image();
     return MedianTime([&] {
         const Outcome outcome = RunImage(image.data(), image.size());
         if (outcome.exitValue != 0) throw std::logic_error("the program failed");
     });
+}
+
+double TimeOf(Work work, int size, int turns) {
+    Program program;
+    const Expr text = program.Global(kTextType), bytes = program.Global(kByteSetType);
+    const Block fill{Set(text, Cmd("取重复文本", size / 8, "ab中文c,")), Set(bytes, Cmd("转换为字节集", text))};
+    program.Main().Body({fill, Repeat(turns, work(text, bytes, size))});
+    return TimeOfRun(program);
 }
 
 void ReportLinear(const std::string& name, Work work) {
@@ -47,6 +51,20 @@ void TextsAndByteSets() {
     ReportUncopied("100,000 codes of a text", [](auto& text, auto&, int) { return Cmd("取代码", text, 500); });
 }
 
+double TimeOfMemoryFile(int size) {
+    constexpr int kPieceSize = 64;
+    Program program;
+    const Expr file = program.Global(kIntType);
+    program.Main().Body(
+        {Set(file, Cmd("打开内存文件")), Repeat(size / kPieceSize, Cmd("写出字节集", file, Bytes(kPieceSize)))});
+    return TimeOfRun(program);
+}
+
+void MemoryFiles() {
+    Report("writing a memory file, 4 MB", TimeOfMemoryFile(4 * kMegabyte), "1 MB", TimeOfMemoryFile(kMegabyte), 5);
+}
+
+const Benchmark kMemoryFiles{"memory-file", MemoryFiles};
 const Benchmark kTexts{"text", TextsAndByteSets};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 字节集操作.
 #include "commands/sequences.h"
 #include "frame/command.h"
+#include "runtime/image/encoding.h"
 
 namespace corl {
 namespace {
@@ -18,7 +19,7 @@ ByteView FromValue(AnyValue value) {
     return value.AsBytes();
 }
 
-Id SubIdOrNone(Id id) { return (id >> 24 & 0xF) == 4 ? id : 0; }
+Id SubIdOrNone(Id id) { return KindOf(id) == IdKind::Sub ? id : 0; }
 
 OwnedValue ToValue(ByteView bytes, int typeNumber) {
     const TypeCode type = kConvertibleTypes[std::clamp<int>(typeNumber, 1, std::size(kConvertibleTypes)) - 1];
