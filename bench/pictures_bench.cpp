@@ -13,7 +13,8 @@ constexpr unsigned kWidth = 2400, kHeight = 1600, kRowSize = kWidth * 3;
 
 Bytes Photograph() {
     jpeg_error_mgr errors;
-    jpeg_compress_struct writer{.err = jpeg_std_error(&errors)};
+    jpeg_compress_struct writer{};
+    writer.err = jpeg_std_error(&errors);
     jpeg_create_compress(&writer);
     Bytes file(kRowSize * kHeight), row(kRowSize);
     unsigned char* start = file.data();
@@ -38,7 +39,8 @@ Bytes Photograph() {
 
 void DecodeWithLibjpeg(ByteView file) {
     jpeg_error_mgr errors;
-    jpeg_decompress_struct reader{.err = jpeg_std_error(&errors)};
+    jpeg_decompress_struct reader{};
+    reader.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&reader);
     jpeg_mem_src(&reader, file.data(), file.size());
     jpeg_read_header(&reader, TRUE);
