@@ -6,6 +6,11 @@
 #include "runtime/run_context.h"
 #include "runtime/support_libs.h"
 
+namespace __gnu_cxx {
+// Frees the reserve that the C++ run-time keeps for exceptions, which would otherwise be lost at each unloading.
+void __freeres();
+}  // namespace __gnu_cxx
+
 namespace corl {
 namespace {
 
@@ -51,6 +56,7 @@ CCoreLibApp::~CCoreLibApp() {
     // libraries may be gone, so it is left to the system.
     if (run.release()) return;
     EndWindowLayer();
+    __gnu_cxx::__freeres();
 }
 
 bool CCoreLibApp::LoadProgram(const void* data, int size, std::uint32_t source) {

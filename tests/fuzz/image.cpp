@@ -43,6 +43,7 @@ void* operator new(std::size_t size) {
     void* block = size < 1 << 26 ? std::malloc(size) : nullptr;
     return block ? block : throw std::bad_alloc();
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }
 void operator delete(void* block) noexcept { std::free(block); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

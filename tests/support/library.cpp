@@ -18,6 +18,13 @@ HMODULE Library() {
 
 const LibInf& Description() { return *EXPORTED(GetLibInf)(); }
 
+// Wine's GetGuiResources answers 0, but it takes a bare table index for a handle.
+int CountGdiObjects() {
+    int count = 0;
+    for (UINT_PTR index = 0; index < 0x4000; ++index) count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
 ScratchFolder::ScratchFolder() {
     static int count = 0;
     char temporary[MAX_PATH];

@@ -24,6 +24,8 @@ const LibInf& Description();
 // The folder of the test program, the library and the peers, with its backslash.
 std::string BuildFolder();
 
+int CountGdiObjects();
+
 // An empty folder that is the current directory while the object lives, and is then removed.
 class ScratchFolder {
 public:

@@ -348,17 +348,11 @@ TEST_F(Grid, PaintsItsPartsAndLeaksNothing) {
                  EXPECT_EQ(colourAt(At(4, 2), kColumnPixels / 2 - 2), kBlack);
                  EXPECT_EQ(colourAt(At(4, 2), kColumnPixels / 2 - 3), 0xF0FFFFu);
 
-                 const auto countGdiObjects = [] {
-                     int count = 0;
-                     for (UINT_PTR index = 0; index < 0x4000; ++index)
-                         count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-                     return count;
-                 };
-                 const int before = countGdiObjects();
+                 const int before = CountGdiObjects();
                  for (int i = 0; i < 10; ++i)
                      RedrawWindow(grid.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
                  const Pen witness(CreatePen(PS_SOLID, 0, 0));  // shows that the count sees new objects
-                 EXPECT_EQ(countGdiObjects(), before + 1);
+                 EXPECT_EQ(CountGdiObjects(), before + 1);
              })};
     EXPECT_EQ(Run(body), "");
 }
