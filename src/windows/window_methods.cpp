@@ -46,11 +46,13 @@ void Validate(Self unit) { ValidateRect(HandleOf(unit), nullptr); }
 void Update(Self unit) { UpdateWindow(HandleOf(unit)); }
 void Activate(Self unit) { SetActiveWindow(HandleOf(unit)); }
 
-int Send(Self unit, int message, int wParam, int lParam) {
-    return SendMessageA(HandleOf(unit), message, wParam, lParam);
+int Send(Self unit, int message, OptionalInt wParam, OptionalInt lParam) {
+    return SendMessageA(HandleOf(unit), message, wParam.value_or(0), lParam.value_or(0));
 }
 
-void Post(Self unit, int message, int wParam, int lParam) { PostMessageA(HandleOf(unit), message, wParam, lParam); }
+void Post(Self unit, int message, OptionalInt wParam, OptionalInt lParam) {
+    PostMessageA(HandleOf(unit), message, wParam.value_or(0), lParam.value_or(0));
+}
 
 void InvalidatePart(Self unit, int left, int top, int width, int height) {
     const RECT part = RectAt(left, top, width, height);

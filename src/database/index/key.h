@@ -36,7 +36,11 @@ struct DbIndexDesc {
 
     int CompareKey(const std::uint8_t* a, const std::uint8_t* b) const {
         for (const DbKeyField& field : fields) {
-            if (const int order = CompareFieldValues(field.type, field.size, a, b)) return order;
+            if (field.type == DbFieldType::Int) {  // the commonest key, and cheaper to compare than to call for
+                if (const int x = LoadAs<int>(a), y = LoadAs<int>(b); x != y) return x < y ? -1 : 1;
+            } else if (const int order = CompareFieldValues(field.type, field.size, a, b)) {
+                return order;
+            }
             a += field.size, b += field.size;
         }
         return 0;
