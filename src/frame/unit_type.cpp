@@ -35,11 +35,15 @@ DataTypeDesc& EnterDataType(const TypeInfo& info) {
     return type;
 }
 
-UnitType::UnitType(const TypeInfo& info, std::initializer_list<Property> properties,
+// Out of line, since every row of every table would otherwise carry a copy.
+PropertyRows::PropertyRows(const Property& one) : rows{one} {}
+PropertyRows::PropertyRows(std::vector<Property> run) : rows(std::move(run)) {}
+PropertyRows::~PropertyRows() = default;
+
+UnitType::UnitType(const TypeInfo& info, std::initializer_list<PropertyRows> properties,
                    std::initializer_list<Event> events, UnitInterfaceFunc unitInterface)
-    : description_(EnterDataType(info)),
-      properties_(properties),
-      propertyDescs_(std::begin(kCommonProperties), std::end(kCommonProperties)) {
+    : description_(EnterDataType(info)), propertyDescs_(std::begin(kCommonProperties), std::end(kCommonProperties)) {
+    for (const auto& [rows] : properties) properties_.insert(properties_.end(), rows.begin(), rows.end());
     for (const Property& property : properties_) {
         propertyDescs_.push_back(property.Describe());
         if (property.applies_) operations_[kUnitPropertyApplicable] = reinterpret_cast<void*>(IsApplicable);

@@ -27,6 +27,15 @@ struct Event {
     std::uint32_t flags = 0;
 };
 
+// An item of a type's table: one property, or a run of them that several types share.
+struct PropertyRows {
+    PropertyRows(const Property& one);
+    PropertyRows(std::vector<Property> run);
+    ~PropertyRows();
+
+    std::vector<Property> rows;
+};
+
 template <class U>
 inline constexpr std::type_identity<U> Of;
 
@@ -40,7 +49,7 @@ inline constexpr std::type_identity<U> Of;
 class UnitType {
 public:
     template <class U>
-    UnitType(std::type_identity<U>, const TypeInfo& info, std::initializer_list<Property> properties,
+    UnitType(std::type_identity<U>, const TypeInfo& info, std::initializer_list<PropertyRows> properties,
              std::initializer_list<Event> events = {})
         : UnitType(info, properties, events, UnitInterface<U>) {
         instance<U> = this;
@@ -58,7 +67,7 @@ private:
     template <class U>
     static inline const UnitType* instance;
 
-    UnitType(const TypeInfo& info, std::initializer_list<Property> properties, std::initializer_list<Event> events,
+    UnitType(const TypeInfo& info, std::initializer_list<PropertyRows> properties, std::initializer_list<Event> events,
              UnitInterfaceFunc unitInterface);
 
     template <class U>

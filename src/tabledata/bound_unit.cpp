@@ -39,11 +39,6 @@ void BoundUnit::OnDataNotice(const Notice& notice) {
     }
 }
 
-void BoundUnit::CUnitDataLink::OnNotify(const Notice& notice) {
-    const Hold hold(unit);
-    unit.OnDataNotice(notice);
-}
-
 LRESULT BoundUnit::OnMessage(const Message& message) {
     if (message.id == kMessageBind) {
         if (IsBindingFor(message, Properties().dataSource)) Rebind();

@@ -9,6 +9,7 @@
 
 #include "frame/property.h"
 #include "tabledata/model/data_source.h"
+#include "tabledata/window_link.h"
 
 namespace corl {
 
@@ -51,14 +52,7 @@ protected:
     LRESULT OnMessage(const Message& message) override;
 
 private:
-    struct CUnitDataLink : CDataLink {
-        explicit CUnitDataLink(BoundUnit& owner) : unit(owner) {}
-        void OnNotify(const Notice& notice) override;
-
-        BoundUnit& unit;
-    };
-
-    CUnitDataLink link_{*this};
+    WindowLink<BoundUnit, &BoundUnit::OnDataNotice> link_{*this};
 };
 
 // Both rebind when they are set. The column applies only while a source is named.

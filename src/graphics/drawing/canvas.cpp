@@ -139,56 +139,31 @@ SIZE Canvas::InDrawingUnit(SIZE size) {
 }
 
 // clang-format off
-Property DrawingUnitProperty() {
-    return Property{"绘画单位", "unit", "坐标、尺寸和画笔粗细所用的单位。",
-                    kind::OneOf({"像素点", "0.1毫米", "0.01毫米", "0.01英寸", "0.001英寸", "1/1440英寸"}), &P::unit}
-        .IfChanged().Then(&Canvas::RebuildFont).AlsoAtCreation();
-}
-
-Property PenTypeProperty() {
-    return Property{"画笔类型", "PenStyle", "线条和图形轮廓的样式。",
-                    kind::OneOf({"空笔", "直线", "划线", "点线", "点划线", "双点划线", "内直线"}), &P::penType}
-        .IfChanged().Then(&Canvas::RebuildPen).AlsoAtCreation();
-}
-
-Property DrawModeProperty() {
-    return Property{"画出方式", "DrawRop2", "画笔和刷子的颜色如何与原有的颜色混合。",
-                    kind::OneOf({"黑色", "非或笔", "与非笔", "非复制笔", "与笔非", "反转", "异或笔", "非与笔", "与笔", "非异或笔",
-                                 "无操作", "或非笔", "复制笔", "或笔非", "或笔", "白色"}), &P::drawMode};
-}
-
-Property PenWidthProperty() {
-    return Property{"画笔粗细", "PenWidth", "以绘画单位计；0 表示一个像素。", kind::Between(0, P::kWidestPen), &P::penWidth}
-        .IfChanged().Then(&Canvas::RebuildPen);
-}
-
-Property PenColourProperty() {
-    return Property{"画笔颜色", "PenColor", "线条和图形轮廓的颜色。", kind::Colour, &P::penColour}
-        .IfChanged().Then(&Canvas::RebuildPen);
-}
-
-Property BrushTypeProperty() {
-    return Property{"刷子类型", "BrushStyle", "填充图形内部所用的花样。", BrushKind(), &P::brushType}
-        .IfChanged().Then(&Canvas::RebuildBrush).AlsoAtCreation();
-}
-
-Property BrushColourProperty() {
-    return Property{"刷子颜色", "BrushColor", "填充图形内部所用的颜色。", kind::Colour, &P::brushColour}
-        .IfChanged().Then(&Canvas::RebuildBrush);
-}
-
-Property CanvasTextColourProperty() {
-    return Property{"文本颜色", "TextColor", "此后写出的文字的颜色。", kind::Colour, &P::textColour};
-}
-
-Property TextBackColourProperty() {
-    return Property{"文本背景颜色", "TextBackColor", "文字背后以及刷子花样空隙中的颜色，可以透明。", kind::ColourOrTransparent,
-                    &P::textBackColour};
-}
-
-Property CanvasFontProperty() {
-    return Property{"字体", "font", "此后写出的文字的字体；其大小不随绘画单位改变。", kind::Font, &P::font}
-        .Then(&Canvas::RebuildFont).Flags(kPropertyEndsGroup);
+std::vector<Property> CanvasPropertyRows() {
+    return {
+        Property{"绘画单位", "unit", "坐标、尺寸和画笔粗细所用的单位。",
+                 kind::OneOf({"像素点", "0.1毫米", "0.01毫米", "0.01英寸", "0.001英寸", "1/1440英寸"}), &P::unit}
+            .IfChanged().Then(&Canvas::RebuildFont).AlsoAtCreation(),
+        Property{"画笔类型", "PenStyle", "线条和图形轮廓的样式。",
+                 kind::OneOf({"空笔", "直线", "划线", "点线", "点划线", "双点划线", "内直线"}), &P::penType}
+            .IfChanged().Then(&Canvas::RebuildPen).AlsoAtCreation(),
+        Property{"画出方式", "DrawRop2", "画笔和刷子的颜色如何与原有的颜色混合。",
+                 kind::OneOf({"黑色", "非或笔", "与非笔", "非复制笔", "与笔非", "反转", "异或笔", "非与笔", "与笔", "非异或笔",
+                              "无操作", "或非笔", "复制笔", "或笔非", "或笔", "白色"}), &P::drawMode},
+        Property{"画笔粗细", "PenWidth", "以绘画单位计；0 表示一个像素。", kind::Between(0, P::kWidestPen), &P::penWidth}
+            .IfChanged().Then(&Canvas::RebuildPen),
+        Property{"画笔颜色", "PenColor", "线条和图形轮廓的颜色。", kind::Colour, &P::penColour}
+            .IfChanged().Then(&Canvas::RebuildPen),
+        Property{"刷子类型", "BrushStyle", "填充图形内部所用的花样。", BrushKind(), &P::brushType}
+            .IfChanged().Then(&Canvas::RebuildBrush).AlsoAtCreation(),
+        Property{"刷子颜色", "BrushColor", "填充图形内部所用的颜色。", kind::Colour, &P::brushColour}
+            .IfChanged().Then(&Canvas::RebuildBrush),
+        Property{"文本颜色", "TextColor", "此后写出的文字的颜色。", kind::Colour, &P::textColour},
+        Property{"文本背景颜色", "TextBackColor", "文字背后以及刷子花样空隙中的颜色，可以透明。", kind::ColourOrTransparent,
+                 &P::textBackColour},
+        Property{"字体", "font", "此后写出的文字的字体；其大小不随绘画单位改变。", kind::Font, &P::font}
+            .Then(&Canvas::RebuildFont).Flags(kPropertyEndsGroup),
+    };
 }
 // clang-format on
 

@@ -105,16 +105,7 @@ private:
 };
 
 // The rows of the properties that both types have, in their order.
-Property DrawingUnitProperty();
-Property PenTypeProperty();
-Property DrawModeProperty();
-Property PenWidthProperty();
-Property PenColourProperty();
-Property BrushTypeProperty();
-Property BrushColourProperty();
-Property CanvasTextColourProperty();
-Property TextBackColourProperty();
-Property CanvasFontProperty();
+std::vector<Property> CanvasPropertyRows();
 
 inline void KeepBetween(int& field, int low, int high) { field = std::clamp(field, low, high); }
 

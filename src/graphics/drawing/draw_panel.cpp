@@ -183,16 +183,7 @@ const UnitType kDrawPanel{Of<U>, {kDrawPanelType, "画板", "DrawPanel", "供程
         .IfChanged().Repaints().When([](U& panel) { return !panel.props.picture.empty(); }).Indented(),
     Property{"自动重画", "AutoRedraw", "为真时画板保存已画的内容并自行重画，不再产生“绘画”事件。", kind::Logical, &P::autoRedraw}
         .IfChanged().Then(&U::RebuildRedrawBitmap).AlsoAtCreation().Flags(kPropertyEndsGroup),
-    DrawingUnitProperty(),
-    PenTypeProperty(),
-    DrawModeProperty(),
-    PenWidthProperty(),
-    PenColourProperty(),
-    BrushTypeProperty(),
-    BrushColourProperty(),
-    CanvasTextColourProperty(),
-    TextBackColourProperty(),
-    CanvasFontProperty(),
+    CanvasPropertyRows(),
     Property{"画板宽度", "width", "用户区的宽度，以绘画单位计。", kind::Int}
         .Get([](U& panel) { return panel.SizeInDrawingUnit().cx; }).Flags(kPropertyReadOnly),
     Property{"画板高度", "height", "用户区的高度，以绘画单位计。", kind::Int}

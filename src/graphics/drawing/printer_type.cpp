@@ -43,16 +43,7 @@ const CommandSet kMethods{MethodsOf{kPrinterType}, {
 }};
 
 const UnitType kPrinter{Of<U>, {kPrinterType, "打印机", "printer", "把程序画出的图形、文字和图片打印到纸上。", kTypeUnit | kTypeNonVisual, 1035}, {
-    DrawingUnitProperty(),
-    PenTypeProperty(),
-    DrawModeProperty(),
-    PenWidthProperty(),
-    PenColourProperty(),
-    BrushTypeProperty(),
-    BrushColourProperty(),
-    CanvasTextColourProperty(),
-    TextBackColourProperty(),
-    CanvasFontProperty(),
+    CanvasPropertyRows(),
     Property{"打印作业名", "title", "作业在打印队列中的名称；为空时是“未命名打印作业”。", kind::Text, &P::jobName},
     Property{"打印份数", "PrintCopies", "打印对话框中的份数；-1 表示由打印机自行打印多份。", kind::Between(P::kUnset, P::kMostCopies), &P::copies},
     Property{"多份打印方式", "Collate", "为真时逐份打印。", kind::Logical, &P::collates},

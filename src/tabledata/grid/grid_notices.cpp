@@ -3,11 +3,6 @@
 
 namespace corl {
 
-void CGridWnd::CGridDataLink::OnNotify(const Notice& notice) {
-    const Hold hold(grid);
-    grid.OnDataNotify(notice);
-}
-
 void CGridWnd::OnDataNotify(const Notice& notice) {
     const auto [row, col, rows, cols] = notice.range;
     switch (notice.kind) {

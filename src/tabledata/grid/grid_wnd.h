@@ -5,6 +5,7 @@
 #include "tabledata/grid/cell_painter.h"
 #include "tabledata/grid/selection.h"
 #include "tabledata/metrics.h"
+#include "tabledata/window_link.h"
 
 namespace corl {
 
@@ -62,13 +63,6 @@ protected:
     LRESULT OnMessage(const Message& message) override;
 
 private:
-    struct CGridDataLink : CDataLink {
-        explicit CGridDataLink(CGridWnd& owner) : grid(owner) {}
-        void OnNotify(const Notice& notice) override;
-
-        CGridWnd& grid;
-    };
-
     // A press of the left button on a cell, until its release.
     struct Press {
         POINT point;
@@ -146,7 +140,7 @@ private:
     std::optional<Press> press_;
     HWND editor_ = nullptr;
     char leadByte_ = 0;  // of a character that is being typed
-    CGridDataLink link_{*this};
+    WindowLink<CGridWnd, &CGridWnd::OnDataNotify> link_{*this};
 };
 
 inline int Along(Axis axis, POINT point) { return axis == Axis::Rows ? point.y : point.x; }
