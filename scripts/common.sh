@@ -8,8 +8,11 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# apt and dpkg talk a lot even when asked to be quiet: their words are kept, and shown only when they fail.
 apt_get() {
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 "$@" >&2
+    local log=$cache/apt.log
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1 ||
+        { cat "$log" >&2; return 1; }
 }
 
 # exclusively NAME COMMAND...: several checkouts share the machine's packages and the cache.
