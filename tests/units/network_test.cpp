@@ -48,11 +48,31 @@ protected:
     const Block counted = Set(count, count + 1);
 };
 
+// Whether the system itself may send an echo request: where it runs on Linux, a user outside the kernel's ping group
+// may not.
+bool SystemCanPing() {
+    using IcmpCreateFile = HANDLE(WINAPI*)();
+    using IcmpCloseHandle = BOOL(WINAPI*)(HANDLE);
+    using IcmpSendEcho = DWORD(WINAPI*)(HANDLE, in_addr, void*, WORD, void*, void*, DWORD, DWORD);
+    const HMODULE icmp = LoadLibraryA("icmp.dll");
+    const auto create = FindExport<IcmpCreateFile>(icmp, "IcmpCreateFile");
+    const auto close = FindExport<IcmpCloseHandle>(icmp, "IcmpCloseHandle");
+    const auto send = FindExport<IcmpSendEcho>(icmp, "IcmpSendEcho");
+    const HANDLE port = create();
+    char request[8] = "echo", reply[256];
+    in_addr loopback{};
+    loopback.s_addr = htonl(INADDR_LOOPBACK);
+    const bool answered = send(port, loopback, request, sizeof request, nullptr, reply, sizeof reply, 1000) > 0;
+    close(port);
+    FreeLibrary(icmp);
+    return answered;
+}
+
 TEST_F(Network, NamesResolveAndLoopbackAnswers) {
     EXPECT_EQ(Summary(program.Run(Print(Cmd("转换为IP地址", "localhost"), Cmd("转换为主机名", "no address"),
                                         Cmd("取主机名") != "", Cmd("转换为主机名", "127.0.0.1") != "",
                                         Cmd("通信测试", "127.0.0.1") >= 0, Cmd("通信测试", "")))),
-              R"("127.0.0.1" "" true true true -1)");
+              std::string(R"("127.0.0.1" "" true true )") + (SystemCanPing() ? "true" : "false") + " -1");
 }
 
 TEST_F(Network, DatagramsArriveWholeAndSurviveANestedEvent) {
