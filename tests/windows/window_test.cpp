@@ -114,6 +114,16 @@ TEST(Windows, ModalWindowsDisableTheOthersAndEndInAnyOrder) {
     EXPECT_EQ(Summary(outcome), R"(true true "inner closed" false)");
 }
 
+TEST(Windows, ALoadedWindowStaysAboveAParentThatIsOpen) {
+    Program program;
+    Form &parent = program.AddForm(), &child = program.AddForm();
+    const Block isOwned = Do([&] { EXPECT_EQ(GetWindow(child.Handle(), GW_OWNER), parent.Handle()); });
+    const Expr loadAbove = Cmd("载入", child, parent, false);
+    const Outcome outcome = program.Run({parent.Load(), Print(loadAbove), isOwned, child.Call("销毁"),
+                                         parent.Call("销毁"), Print(loadAbove, Cmd("是否已创建", child))});
+    EXPECT_EQ(Summary(outcome), "true false false");
+}
+
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
     Program program;
     Form& form = program.AddForm();
