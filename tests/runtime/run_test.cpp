@@ -56,6 +56,19 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     EXPECT_EQ(EXPORTED(GetLibSock)(999), nullptr);
 }
 
+TEST(Runs, ComeOneAtATime) {
+    const Bytes inner = Returning(Program(), 7).Image();
+    const auto run = reinterpret_cast<RunProgramFunc>(EXPORTED(GetLibSock)(kSockRunProgram));
+    const Block nested =
+        Do([&] { EXPECT_EQ(run(inner.data(), inner.size(), kImageInMemory, nullptr, "", SW_SHOW), -1); });
+    Program outer;
+    outer.Main().Body({nested, Print("went on"), Return(5)});
+    const Outcome outcome = outer.Run();
+    EXPECT_EQ(Summary(outcome), R"("went on")");
+    EXPECT_EQ(outcome.exitValue, 5);
+    EXPECT_EQ(RunBytes(inner).exitValue, 7) << "and the next may follow";
+}
+
 TEST(Runs, ReportWhatIsWrongWithTheStream) {
     using Sections = std::vector<Program::Section>;
     const std::string failed = "错误: 程序数据载入失败!";
