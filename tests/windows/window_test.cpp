@@ -127,6 +127,14 @@ TEST(Windows, ALoadedWindowStaysAboveAParentThatIsOpen) {
     EXPECT_EQ(Summary(outcome), "true false false");
 }
 
+TEST(Windows, AModalWindowAloneStillWaitsUntilItCloses) {
+    Program program;
+    Form& form = program.AddForm();
+    form.On("空闲", {Print("shown", Cmd("是否已创建", form)), form.Call("销毁")});
+    const Outcome outcome = program.Run({Print(form.Load(true)), Print("after")});
+    EXPECT_EQ(Summary(outcome), R"("shown" true true "after")");
+}
+
 // The development environment shows a window of the running program through the export, as a second instance.
 TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
     Program program;
