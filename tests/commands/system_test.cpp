@@ -73,6 +73,18 @@ TEST(SystemCommands, InputBoxFiltersAndConverts) {
     ExpectValues({{Entered(0, 1), -1}, {Entered("", 2), "-125"}, {Entered(0.0, 3), -12.5}, {Entered("", 9), "-1a2.5"}});
 }
 
+void CALLBACK TypeAndCancel(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    SendMessageA(GetFocus(), WM_CHAR, '5', 0);
+    PostMessageA(FindWindowA(nullptr, "数量"), WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(SystemCommands, ACancelledInputBoxLeavesItsVariable) {
+    Value variable = 7;
+    SetTimer(nullptr, 0, 100, TypeAndCancel);
+    ExpectValues({{Do("输入框", kOmitted, "数量", kOmitted, Into(variable), 2), false}, {variable, 7}});
+}
+
 void CALLBACK AnswerNo(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     PostMessageA(FindWindowA(nullptr, "信息："), WM_COMMAND, IDNO, 0);

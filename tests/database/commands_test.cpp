@@ -150,6 +150,10 @@ TEST_F(DbCommands, AggregatesSeeEachRecordInTurn) {
         "804.0 125.5 0.0 3 4 200.0 1 100.0 2 date(-1.75) 1 date(-1.25) 2 error 20026");
 }
 
+TEST_F(DbCommands, AConditionThatGivesNoLogicalEndsTheRun) {
+    EXPECT_EQ(Run({People(), Print(Cmd("计算数目", true)), Print(Cmd("计算数目", Read("分")))}), "4 error 20080");
+}
+
 TEST_F(DbCommands, ReplacingEvaluatesEveryPairAgainstTheRecordAsRead) {
     const std::string big(700, 'x');
     const Expr a = Read("a"), b = Read("b");

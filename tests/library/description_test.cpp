@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "corl/services.h"
+#include "corl/units.h"
 #include "support/library.h"
 
 namespace corl::test {
@@ -86,6 +87,27 @@ TEST(Description, DataTypesStandWhereProgramsExpectThem) {
         EXPECT_EQ(type->memberCount, expected.members);
         EXPECT_TRUE(!expected.bitmap || FindResourceA(Library(), MAKEINTRESOURCEA(expected.bitmap), RT_BITMAP));
         ++type;
+    }
+}
+
+// The other unit types are asked in their own suites, as they are made in the designer.
+TEST(Description, UnitsAnswerTheOperationsThatHostsAsk) {
+    const std::pair<const char*, const char*> kOperations[] = {
+        {"画板", "12456"},      {"打印机", "1456"},       {"表格", "1456"},         {"数据源", "1456"},
+        {"通用提供者", "1456"}, {"数据库提供者", "1456"}, {"外部数据库", "1456"},   {"外部数据提供者", "1456"},
+        {"选择夹", "123456"},   {"数据报", "1456"},       {"超文本浏览框", "1456"}, {"客户", "1456"},
+        {"服务器", "1456"},     {"端口", "1456"},
+    };
+    const std::span types(Description().dataTypes, Description().dataTypeCount);
+    for (const auto& [name, expected] : kOperations) {
+        const auto type =
+            std::ranges::find_if(types, [&](const DataTypeDesc& type) { return type.name == std::string_view(name); });
+        ASSERT_NE(type, types.end()) << name;
+        std::string answered;
+        for (int operation = kUnitCreate; operation <= kUnitWantsKey; ++operation) {
+            if (type->unitInterface(operation)) answered += static_cast<char>('0' + operation);
+        }
+        EXPECT_EQ(answered, expected) << name;
     }
 }
 

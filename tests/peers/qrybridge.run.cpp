@@ -1,5 +1,6 @@
 // Stands in for the companion module of external databases. Every connection but "bad" reaches one table, "people".
 // The calls that change something are logged, and so is every bad handle; a test reads the log with TakeLog.
+// A test that follows a program in another process names a file in CORL_BRIDGE_LOG, and the log is appended to it.
 #include <windows.h>
 
 #include <set>
@@ -47,7 +48,18 @@ std::set<int> connections;
 std::string calls, taken;
 int position, unreleased;
 
-void Log(const std::string& call) { calls += call + ";"; }
+void Log(const std::string& call) {
+    calls += call + ";";
+    char path[MAX_PATH];
+    if (!GetEnvironmentVariableA("CORL_BRIDGE_LOG", path, sizeof path)) return;
+    const HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, call.data(), call.size(), &written, nullptr);
+    WriteFile(file, ";", 1, &written, nullptr);
+    CloseHandle(file);
+}
 
 bool IsOpen(int database, int records = kRecordset) {
     if (!connections.contains(database)) Log("BAD HANDLE");

@@ -5,6 +5,7 @@
 #include "frame/conversions.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
+#include "platform/scope.h"
 #include "platform/shared_mem.h"
 #include "platform/thread.h"
 #include "support/form.h"
@@ -282,6 +283,9 @@ TEST_F(Debugger, AStopEndsTheProcessAndCleansUpOnlyWhenItHasPaused) {
     sleep.Param(kIntType);
     Form& form = program.AddForm();
     form.Add("图片框");
+    const FormUnit& database = form.Add("外部数据库");
+    SetEnvironmentVariableA("CORL_BRIDGE_LOG", "calls.txt");
+    const OnExit forget([] { SetEnvironmentVariableA("CORL_BRIDGE_LOG", nullptr); });
     const std::pair<Block, bool> kCases[] = {
         {While(true, {}), true},
         {{}, true},  // waits for messages
@@ -289,14 +293,16 @@ TEST_F(Debugger, AStopEndsTheProcessAndCleansUpOnlyWhenItHasPaused) {
     };
     for (const auto& [work, pauses] : kCases) {
         DeleteFileA("calls.txt");
-        Debug({form.Load(), Cmd("播放MP3", 1, "a"), Cmd("暂停"), work, Return(5)});
+        Debug({form.Load(), database.Call("打开", "DSN=a"), Cmd("播放MP3", 1, "a"), Cmd("暂停"), work, Return(5)});
         ASSERT_NE(NextStop(), "none");
         Continue();
         Sleep(300);
         Ask(2);
         EXPECT_EQ(process->ExitCode(), 0);
         const Bytes calls = LoadFile("calls.txt").value_or(Bytes());
-        EXPECT_EQ(AsChars(calls), pauses ? "create a x1;play 1;remove 1;" : "create a x1;play 1;");
+        // The connection closes first, then the music stops.
+        EXPECT_EQ(AsChars(calls),
+                  pauses ? "open DSN=a;create a x1;play 1;close DSN=a;remove 1;" : "open DSN=a;create a x1;play 1;");
     }
 }
 

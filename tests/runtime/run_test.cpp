@@ -56,6 +56,19 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     EXPECT_EQ(EXPORTED(GetLibSock)(999), nullptr);
 }
 
+TEST(Runs, ComeOneAtATime) {
+    const Bytes inner = Returning(Program(), 7).Image();
+    const auto run = reinterpret_cast<RunProgramFunc>(EXPORTED(GetLibSock)(kSockRunProgram));
+    const Block nested =
+        Do([&] { EXPECT_EQ(run(inner.data(), inner.size(), kImageInMemory, nullptr, "", SW_SHOW), -1); });
+    Program outer;
+    outer.Main().Body({nested, Print("went on"), Return(5)});
+    const Outcome outcome = outer.Run();
+    EXPECT_EQ(Summary(outcome), R"("went on")");
+    EXPECT_EQ(outcome.exitValue, 5);
+    EXPECT_EQ(RunBytes(inner).exitValue, 7) << "and the next may follow";
+}
+
 TEST(Runs, ReportWhatIsWrongWithTheStream) {
     using Sections = std::vector<Program::Section>;
     const std::string failed = "错误: 程序数据载入失败!";
@@ -194,6 +207,65 @@ TEST(Services, AdjustNumbersAndKeepRegistries) {
     EXPECT_EQ(Summary(program.Run({registries, Set(small, 10), adjust(SvcAddToNumber, 300, small),
                                    adjust(SvcSetNumber, -1, big), Print(small, big), adjust(SvcSetNumber, 0, text)})),
               "54b -1L error 20059");
+}
+
+// The services that only other libraries use, and the answers for what a service does not know.
+TEST(Services, AnswerOtherLibrariesByTheirRules) {
+    Program program;
+    Form& form = program.AddForm();
+    const FormUnit& menu = form.AddMenuItem(0, "菜单");
+    FormUnit &button = form.Add("按钮"), &ender = form.Add("按钮", {0, 30});
+    const auto click = [&] {
+        UnitEventRecord event{{form.windowId, button.id}};
+        return Host(SvcRaiseEvent, &event);
+    };
+    button.On("被单击", Do([&] {
+                  UnitRef source;
+                  EXPECT_EQ(Host(SvcGetEventSource, &source), 1);
+                  EXPECT_EQ(source.unitId, button.id);
+              }));
+    ender.On("被单击", Cmd("结束"));
+    const Block asked = Do([&] {
+        EXPECT_NE(Host(SvcGetImage, 0), 0);
+        const std::int16_t seven = 7;
+        ConvertRequest conversion{kShortType, kDoubleType, &seven};
+        EXPECT_EQ(Host(SvcConvertNumber, &conversion), 0);
+        EXPECT_EQ(LoadAs<double>(conversion.result), 7.0);
+        conversion.from = kTextType;
+        EXPECT_EQ(Host(SvcConvertNumber, &conversion), 20049);
+        EXPECT_EQ(Host(SvcConvertNumber, 0), 20049);
+
+        EXPECT_EQ(Host(SvcGetUnitType, form.windowId, button.id), button.Type());
+        EXPECT_EQ(Host(SvcGetUnitType, form.windowId, 0x6FFFFFF), 0);
+        EXPECT_EQ(reinterpret_cast<HWND>(Host(SvcGetUnitHwnd, form.windowId, button.id)), button.Handle());
+        EXPECT_EQ(Host(SvcGetUnitHwnd, form.windowId, menu.id), 0);
+        EXPECT_NE(Host(SvcGetUnitObject, form.windowId, 0), 0);
+        EXPECT_EQ(Host(SvcGetUnitObject, 0x2FFFFFF, 0), 0);
+
+        UnitRef source{1, 2};
+        EXPECT_EQ(Host(SvcGetEventSource, &source), 0);
+        EXPECT_EQ(Host(SvcBlockEvents, 0), 0);
+        EXPECT_EQ(click(), 0);
+        EXPECT_EQ(Host(SvcUnblockEvents, 0), 0);
+        EXPECT_EQ(click(), 1);
+        EXPECT_EQ(Host(SvcUnblockEvents, 0), 0) << "the count stays at 0";
+        EXPECT_EQ(click(), 1);
+
+        const char noise[] = "ID3 and no more";
+        const PlayMusicRequest unplayable{noise, sizeof noise};
+        EXPECT_EQ(Host(SvcPlayMusic, 0) | Host(SvcPlayMusic, &unplayable), 0);
+        EXPECT_EQ(Host(SvcStopMusic, 0) | Host(SvcStopMusic, 0), 0);
+        EXPECT_EQ(Host(SvcBreak, 0), 0) << "without a debugger nothing waits";
+        EXPECT_EQ(Host(SvcGetProgramIcons, 0), 0);
+        EXPECT_EQ(Host(SvcOpenWindow, 0), -1);
+        OpenWindowRequest unknown{0x2FFFFFF};
+        EXPECT_EQ(Host(SvcOpenWindow, &unknown), -1);
+
+        PostMessageA(ender.Handle(), BM_CLICK, 0, 0);
+        EXPECT_EQ(Host(SvcDoEvents, 0), 20075) << "the end of the run, handed over once";
+        EXPECT_EQ(Host(SvcDoEvents, 0), 0);
+    });
+    EXPECT_EQ(Summary(program.Run({form.Load(), asked, Print("went on"), form.Call("销毁")})), R"("went on")");
 }
 
 TEST(Services, AnotherLibraryCanMoveTheRunningSubroutine) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/table.h"
-#include "support/form.h"
+#include "support/input.h"
 
 namespace corl::test {
 namespace {
@@ -66,6 +66,55 @@ TEST_F(Binding, APictureBoxAndADatePickerShowNoRecordOnceTheirSourceIsMissing) {
                  Print(Cmd("取字节集长度", box["图片"]), Cmd("等于", Cmd("取年份", picker["今天"]), 1999))};
     }
     EXPECT_EQ(Run(body), "2 true 0 false");
+}
+
+// Each bindable unit binds itself to the source that its stored block names, as it is made with its window and as
+// it is copied while the program runs.
+TEST(BoundUnits, EveryKindFindsTheSourceThatItsBlockNames) {
+    struct Case {
+        const char* type;
+        const char* column;
+        std::function<Block(const Expr& unit)> shows;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"编辑框", "2", [](const Expr& unit) { return Print(unit["内容"]); }, R"("真")"},
+        {"标签", "2", [](const Expr& unit) { return Print(unit["标题"]); }, R"("真")"},
+        {"组合框", "2", [](const Expr& unit) { return Print(unit["内容"]); }, R"("真")"},
+        {"列表框", "2", [](const Expr& unit) { return Print(unit["现行选中项"]); }, "1"},
+        {"选择框", "2", [](const Expr& unit) { return Print(unit["选中"]); }, "true"},
+        {"日期框", "3", [](const Expr& unit) { return Print(Cmd("取年份", unit["今天"])); }, "1999"},
+        {"图片框", "1", [](const Expr& unit) { return Print(Cmd("取字节集长度", unit["图片"])); }, "2"},
+        {"表格", nullptr,
+         [](const Expr& unit) {
+             return Block{unit.Call("全部选择"), Print(unit.Call("取选择行数"))};
+         },
+         "3"},
+    };
+    for (const Case& test : cases) {
+        Program program;
+        Form& form = program.AddForm();
+        const FormUnit& source = form.Add("数据源").Named("source").WithBlock(Stored(1, 0, 1, 1, "memory"));
+        form.Add("通用提供者").Named("memory").WithBlock(Stored(1, 3, 3));
+        FormUnit& unit = form.Add(test.type, {0, 30, 150, 100}).WithBlock([&] {
+            DesignedUnit designed(test.type);  // gone before the run, so that it takes no focus from it
+            designed.Set("数据源", "source");
+            if (test.column) designed.Set("数据列", test.column);
+            return designed.Save();
+        }());
+        const Expr copy = program.Global(unit.Type());
+        const Block body{form.Load(),
+                         source.Call("置文本", 2, 2, "真"),
+                         source.Call("置文本", 2, 3, "1999年1月2日"),
+                         source.Call("置类型", 2, 1, 1, 1, Const("图片数据")),
+                         source.Call("置数据", 2, 1, Bytes{1, 2}),
+                         Cmd("复制窗口单元", unit, copy),
+                         source.Call("跳过", 1),
+                         test.shows(unit),
+                         test.shows(copy),
+                         form.Call("销毁")};
+        EXPECT_EQ(Summary(program.Run(body)), test.shown + " " + test.shown) << test.type;
+    }
 }
 
 TEST_F(Binding, BrowsingRoundsNoNumberAndClosingTheWindowStoresTheLastEdit) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "corl/run.h"
+#include "corl/services.h"
+#include "runtime/image/image.h"
 #include "support/input.h"
+#include "support/probe.h"
 
 namespace corl::test {
 namespace {
@@ -112,6 +115,50 @@ TEST(Windows, ModalWindowsDisableTheOthersAndEndInAnyOrder) {
     inner.On("空闲", {Print(outer["禁止"]), outer.Call("销毁"), inner.Call("销毁")});
     const Outcome outcome = program.Run({main.Load(), outer.Load(true), Print(main["禁止"]), main.Call("销毁")});
     EXPECT_EQ(Summary(outcome), R"(true true "inner closed" false)");
+}
+
+TEST(Windows, ALoadedWindowStaysAboveAParentThatIsOpen) {
+    Program program;
+    Form &parent = program.AddForm(), &child = program.AddForm();
+    const Block isOwned = Do([&] { EXPECT_EQ(GetWindow(child.Handle(), GW_OWNER), parent.Handle()); });
+    const Expr loadAbove = Cmd("载入", child, parent, false);
+    const Outcome outcome = program.Run({parent.Load(), Print(loadAbove), isOwned, child.Call("销毁"),
+                                         parent.Call("销毁"), Print(loadAbove, Cmd("是否已创建", child))});
+    EXPECT_EQ(Summary(outcome), "true false false");
+}
+
+TEST(Windows, AModalWindowAloneStillWaitsUntilItCloses) {
+    Program program;
+    Form& form = program.AddForm();
+    form.On("空闲", {Print("shown", Cmd("是否已创建", form)), form.Call("销毁")});
+    const Outcome outcome = program.Run({Print(form.Load(true)), Print("after")});
+    EXPECT_EQ(Summary(outcome), R"("shown" true true "after")");
+}
+
+// The development environment shows a window of the running program through the export, as a second instance.
+TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
+    Program program;
+    Form& form = program.AddForm();
+    form.On("可否被关闭", Return(false), kLogicalType);
+    form.On("将被销毁", Print("destroyed"));
+    HWND first = nullptr, hosted = nullptr;
+    const Block showHosted = Do([&] {
+        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
+        CWindowDef* definition = image.windows.Find(form.windowId);
+        ASSERT_TRUE(definition);
+        first = form.Handle();
+        EXPECT_TRUE(EXPORTED(CreateWin)(definition, 0, 0, 0, nullptr));
+        EXPECT_EQ(form.Handle(), first) << "an open window is only activated";
+        EXPECT_TRUE(EXPORTED(CreateWin)(definition, 1, 0, 0, nullptr));
+        hosted = form.Handle();
+        EXPECT_TRUE(IsWindow(first) && IsWindow(hosted) && hosted != first);
+        SendMessageA(hosted, WM_CLOSE, 0, 0);
+        EXPECT_FALSE(IsWindow(hosted)) << "a hosted window never refuses to close";
+        SendMessageA(first, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(first));
+    });
+    const Outcome outcome = program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on")});
+    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on")") << "the first is destroyed when events are blocked";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
