@@ -1,0 +1,60 @@
+// Runs the images that encode.py writes at build time: programs encoded apart from the image builder.
+#include <gtest/gtest.h>
+
+#include "platform/file.h"
+#include "support/program.h"
+
+namespace corl::test {
+namespace {
+
+using namespace std::literals;
+
+struct Case {
+    const char* image;
+    int exitValue;
+    Lines boxes;
+    const char* file = nullptr;  // written by the program beside the test program, with these contents
+    std::string_view contents = {};
+};
+
+TEST(IndependentImages, RunAsEncoded) {
+    const Case cases[] = {
+        {"returns", 7, {}},
+        {"arithmetic", 30, {}},
+        {"texts", 606, {}, "independent-texts.txt", "abc123\0中文\0"sv},
+        {"loops", 1105, {}},
+        {"subroutines", 147, {}},
+        {"globals", 255, {}},
+        {"dll", 123, {}},
+        {"window", 0, {}, "independent-click.txt", "新标题\0"sv},
+        {"failing", 20063, {"错误: 错误(20063): 数组成员引用下标超出数组最大定义下标\r\n"}},
+        {"branches", 3823, {}},
+        {"records", 160, {}},
+        {"initialised", 42, {}},
+        {"refusing_initialiser", 20084, {"错误: 错误(20084): H模块“程序集1”初始化出错(其初始化子程序返回了-1)\r\n"}},
+        {"ends", 20075, {}},
+        {"framed", 7,
+         {"警告: 发现不可识别的[附加段],其数据已被跳过!\r\n[坏窗口段]读入失败,此段将被跳过!\r\n"
+          "[程序集名称]尺寸错,其数据已被尽量读入!\r\n"}},
+        {"edit_only", -1, {"错误: 本程序为编辑版本，不包含运行信息，不能运行。", "错误: 程序数据载入失败!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        const std::string folder = BuildFolder();
+        if (c.file) DeleteFileA((folder + c.file).c_str());
+        const std::optional<Bytes> image = LoadFile(folder + "independent\\" + c.image + ".image");
+        ASSERT_TRUE(image);
+        const Outcome outcome = RunImage(image->data(), static_cast<int>(image->size()));
+        EXPECT_EQ(outcome.exitValue, c.exitValue);
+        EXPECT_EQ(outcome.boxes, c.boxes);
+        if (c.file) {
+            const std::optional<Bytes> written = LoadFile(folder + c.file);
+            ASSERT_TRUE(written);
+            EXPECT_EQ(std::string(written->begin(), written->end()), c.contents);
+            DeleteFileA((folder + c.file).c_str());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corl::test
