@@ -69,14 +69,14 @@ def xor_with_key(data, key):
 # ---------------------------------------------------------------------------------------------------------------
 # Types and IDs
 
-INT, TEXT, LOGICAL, BYTES, DOUBLE, SUB_POINTER = 0x80000301, 0x80000004, 0x80000002, 0x80000005, 0x80000601, 0x80000006
-WINDOW_TYPE, LABEL_TYPE, BUTTON_TYPE = 0x00010001, 0x0001000A, 0x0001000B
+SHORT, INT, TEXT, LOGICAL, BYTES, DOUBLE, SUB_POINTER = 0x80000201, 0x80000301, 0x80000004, 0x80000002, 0x80000005, 0x80000601, 0x80000006
+WINDOW_TYPE, MENU_TYPE, LABEL_TYPE, BUTTON_TYPE = 0x00010001, 0x00010003, 0x0001000A, 0x0001000B
 
 KIND_WINDOW, KIND_SUB, KIND_VARIABLE, KIND_UNIT = 0x02000000, 0x04000000, 0x05000000, 0x06000000
 # Modules, DLL commands, data types and constants have no kind of their own; a lookup only needs one that is not 0.
 KIND_MODULE, KIND_DLL, KIND_TYPE, KIND_CONSTANT = 0x01000000, 0x08000000, 0x01000000, 0x09000000
 GLOBAL, MODULE_LEVEL, LOCAL = 0x00000000, 0x10000000, 0x20000000
-CONSTANT_FLAG, TYPE_FLAG, WINDOW_FLAG = 0x10000000, 0x40000000, 0x50000000
+CONSTANT_FLAG, MENU_ITEM_FLAG, TYPE_FLAG, WINDOW_FLAG = 0x10000000, 0x20000000, 0x40000000, 0x50000000
 BY_REFERENCE = 0x2
 
 CORE_ID = "7b3e9c50a2f14d8896c0e5d17a4b2f63"
@@ -89,7 +89,7 @@ EQUAL, NOT_EQUAL, LESS, GREATER, AND = 38, 39, 40, 41, 45
 ASSIGN = 52
 TEXT_LENGTH, TEXT_LEFT, FIND_TEXT, TO_TEXT = 76, 77, 82, 90
 BYTES_LENGTH, TO_BYTES, WRITE_FILE = 101, 102, 155
-WINDOW_HANDLE, DESTROY = 215, 216
+LOAD_WINDOW, WINDOW_HANDLE, DESTROY = 200, 215, 216
 
 # ---------------------------------------------------------------------------------------------------------------
 # Operands, designations and calls
@@ -334,17 +334,28 @@ class Unit:
     def __init__(self, uid, type_code, name, rect, properties=b"", events=(), container=0):
         self.id, self.type, self.name, self.rect = uid, type_code, name, rect
         self.properties, self.events, self.container, self.children = properties, list(events), container, []
+        self.tag, self.pointer = "", b""
 
     def record(self, tab_order):
         left, top, width, height = rect = self.rect
         return (u32(self.type) + u32(0) + CARRIED.ljust(16, b"\x99") + cstr(self.name) + cstr("")
                 + u32(0) + b"".join(struct.pack("<i", v) for v in rect) + u32(0) + u32(self.container)
                 + u32(len(self.children)) + b"".join(u32(c) for c in self.children)
-                + u32(0)                        # no mouse pointer
-                + cstr("")                      # tag
+                + block(self.pointer) + cstr(self.tag)
                 + u32(0x55667788) + u32(0b101) + u32(tab_order)  # visible, tab stop
                 + u32(len(self.events)) + b"".join(u32(e) + u32(s.id) for e, s in self.events)
                 + CARRIED.ljust(20, b"\x98") + self.properties)
+
+
+class MenuItem:
+    def __init__(self, mid, name, caption, level, handler=None, key=0, flags=0):
+        self.id, self.name, self.caption, self.level, self.handler, self.key, self.flags = (
+            mid, name, caption, level, handler, key, flags)
+
+    def record(self, _tab_order):
+        return (u32(MENU_TYPE) + u32(0) + CARRIED.ljust(16, b"\x91") + cstr(self.name) + cstr("")
+                + u32(self.key) + struct.pack("<i", self.level) + u32(self.flags) + cstr(self.caption)
+                + u32(self.handler.id if self.handler else 0) + u32(0) * 5)
 
 
 class Window:
@@ -356,6 +367,13 @@ class Window:
         u = Unit(self.program.new_id(KIND_UNIT), type_code, name, rect, properties)
         self.units.append(u)
         return u
+
+    def menu_item(self, name, caption, level, handler=None, key=0, flags=0):
+        """Menu items follow the window's own entry, before the other units."""
+        item = MenuItem(self.program.new_id(KIND_UNIT | MENU_ITEM_FLAG), name, caption, level, handler, key, flags)
+        position = 1 + sum(isinstance(u, MenuItem) for u in self.units)
+        self.units.insert(position, item)
+        return item
 
     def on(self, unit, event, sub):
         unit.events.append((event, sub))
@@ -403,7 +421,9 @@ class Program:
         return s
 
     def dll(self, name, library, entry, returns, params):
-        records = [Variable(self.new_id(KIND_VARIABLE | LOCAL), p, t) for p, t in params]
+        """params: (name, type) or (name, type, attributes)."""
+        records = [Variable(self.new_id(KIND_VARIABLE | LOCAL), p[0], p[1], attributes=p[2] if len(p) > 2 else 0)
+                   for p in params]
         d = DllCommand(self.new_id(KIND_DLL), name, library, entry, returns, records)
         self.dlls.append(d)
         return d
@@ -586,7 +606,8 @@ def label_block(caption):
 
 def clicking_window():
     """Start-up window: once created it posts itself a click of its button; the click handler changes the label,
-    writes the label's caption as it now reads to independent-click.txt, and destroys the window. Answers 0."""
+    writes the label's caption as it now reads, the button's tag, the label's width and the size of the button's
+    mouse-pointer block to independent-click.txt, and destroys the window. Answers 0."""
     p = Program()
     w = p.window("窗口1", (0, 0, 300, 200))
     button = w.unit(BUTTON_TYPE, "按钮1", (10, 10, 80, 24))
@@ -599,11 +620,103 @@ def clicking_window():
                                cmd(WINDOW_HANDLE, obj=place(button.id))))
     clicked = p.sub("_按钮1_被单击", module=w.module)
     caption = place(label.id, member(9))
+    button.tag, button.pointer = "按钮的标记", u32(32649)  # the hand
+    label.tag, label.pointer = "", u32(32512)
     clicked.body = (assign(ref(caption), txt("新标题"))
-                    + do(command(WRITE_FILE, txt("independent-click.txt"), cmd(TO_BYTES, ref(caption))))
+                    + do(command(WRITE_FILE, txt("independent-click.txt"),
+                                 cmd(TO_BYTES, cmd(ADD, ref(caption), var(button, member(5)),
+                                                   cmd(TO_TEXT, var(label, member(3))),
+                                                   cmd(TO_TEXT, cmd(BYTES_LENGTH, var(button, member(8))))))))
                     + do(command(DESTROY)))
     w.on(w.units[0], 0, created)
     w.on(button, 0, clicked)
+    p.start = w.id
+    return p
+
+
+def dll_marshalling():
+    """SetRect fills a global record of four ints through its address: 10. lstrcpyA copies "xyz" over a text
+    variable, which then holds 3 characters: 300. InterlockedIncrement raises an int passed by reference from 41:
+    42000. MulDiv gets a short −2 sign-extended: −20. lstrcpyA declared to give a text gives back "hello": 50000.
+    Sum 92290."""
+    p = Program()
+    rect_type = p.data_type("矩形")
+    sides = [rect_type.member(n, INT) for n in ("左边", "顶边", "右边", "底边")]
+    rect = p.global_var("矩形", rect_type.id)
+    set_rect = p.dll("置矩形", "user32.dll", "SetRect", INT,
+                     [("矩形", rect_type.id)] + [(n, INT) for n in ("左", "顶", "右", "底")])
+    copy = p.dll("复制文本", "kernel32.dll", "lstrcpyA", INT, [("目标", TEXT), ("来源", TEXT)])
+    copy_giving_text = p.dll("复制得文本", "kernel32.dll", "lstrcpyA", TEXT, [("目标", TEXT), ("来源", TEXT)])
+    increment = p.dll("加一", "kernel32.dll", "InterlockedIncrement", INT, [("数", INT, BY_REFERENCE)])
+    mul_div = p.dll("乘除", "kernel32.dll", "MulDiv", INT, [("数", SHORT), ("乘数", INT), ("除数", INT)])
+    main = p.main()
+    t, n, small, r = main.local("文本", TEXT), main.local("数", INT), main.local("短", SHORT), main.local("和", INT)
+    main.body = (
+        do(dll_call(set_rect, var(rect), num(1), num(2), num(3), num(4)))
+        + assign(var(t), txt("aaaaaa"))
+        + do(dll_call(copy, var(t), txt("xyz")))
+        + assign(var(n), num(41))
+        + do(dll_call(increment, var(n)))
+        + assign(var(small), num(-2))
+        + assign(var(r), cmd(ADD, *[var(rect, member(m.id)) for m in sides],
+                             cmd(MUL, cmd(TEXT_LENGTH, var(t)), num(100)),
+                             cmd(MUL, var(n), num(1000)),
+                             value(dll_call(mul_div, var(small), num(10), num(1))),
+                             cmd(MUL, cmd(TEXT_LENGTH, value(dll_call(copy_giving_text, txt("bbbbbbbb"), txt("hello")))),
+                                 num(10000))))
+        + give_back(var(r)))
+    return p
+
+
+def feedback_window():
+    """The start-up subroutine loads a window, sends its label the feedback message with 20 and 22, destroys the
+    window and answers what the label's handler returned for the two arguments: 42."""
+    p = Program()
+    w = p.window("窗口1", (0, 0, 200, 100))
+    label = w.unit(LABEL_TYPE, "标签1", (10, 10, 100, 20), label_block("标签"))
+    send = p.dll("发送", "user32.dll", "SendMessageA", INT,
+                 [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
+    handler = p.sub("_标签1_反馈事件", INT, module=w.module)
+    a, b = handler.param("参数一", INT), handler.param("参数二", INT)
+    handler.body = give_back_int(handler, cmd(ADD, var(a), var(b)))
+    w.on(label, 0, handler)
+    main = p.main()
+    r = main.local("回答", INT)
+    main.body = (
+        do(command(LOAD_WINDOW, ref(place(w.id)), omitted(), logical(False)))
+        + assign(var(r), value(dll_call(send, cmd(WINDOW_HANDLE, obj=place(w.id, member(label.id, w.id))),
+                                        num(0x8075), num(20), num(22))))
+        + do(command(DESTROY, obj=place(w.id)))
+        + give_back(var(r)))
+    return p
+
+
+def menu_window():
+    """A menu bar 文件 {打开, -, 关闭 (Ctrl+S)} and 帮助 {关于}. Once created the window posts itself the command of
+    关于 (ID 20000 + its position in the run, 5); its handler writes its own caption and that of 关闭, ticks 打开
+    and writes whether it now reads as ticked, then destroys the window."""
+    p = Program()
+    w = p.window("窗口1", (0, 0, 300, 200))
+    about = p.sub("_关于_被选择", module=w.module)
+    opened = p.sub("_打开_被选择", module=w.module)
+    w.menu_item("文件", "文件(&F)", 0)
+    open_item = w.menu_item("打开", "打开", 1, opened)
+    w.menu_item("分隔", "-", 1)
+    close_item = w.menu_item("关闭", "关闭", 1, opened, key=19)
+    w.menu_item("帮助", "帮助", 0)
+    about_item = w.menu_item("关于", "关于", 1, about)
+    post = p.dll("投递", "user32.dll", "PostMessageA", INT,
+                 [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
+    created = p.sub("_窗口1_创建完毕", module=w.module)
+    created.body = do(dll_call(post, cmd(WINDOW_HANDLE), num(0x111), num(20005), num(0)))
+    ticked = place(open_item.id, member(2))
+    about.body = (
+        assign(ref(ticked), logical(True))
+        + do(command(WRITE_FILE, txt("independent-menu.txt"),
+                     cmd(TO_BYTES, cmd(ADD, ref(place(about_item.id, member(1))), ref(place(close_item.id, member(1))))),
+                     cmd(TO_BYTES, ref(ticked))))
+        + do(command(DESTROY)))
+    w.on(w.units[0], 0, created)
     p.start = w.id
     return p
 
@@ -719,6 +832,9 @@ PROGRAMS = {
     "dll": dll_commands,
     "window": clicking_window,
     "failing": failing,
+    "dll_marshalling": dll_marshalling,
+    "feedback": feedback_window,
+    "menu": menu_window,
     "branches": branches_and_constants,
     "records": records_and_references,
     "initialised": lambda: initialised_module(-2),
