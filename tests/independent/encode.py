@@ -70,7 +70,7 @@ def xor_with_key(data, key):
 # Types and IDs
 
 SHORT, INT, TEXT, LOGICAL, BYTES, DOUBLE, SUB_POINTER = 0x80000201, 0x80000301, 0x80000004, 0x80000002, 0x80000005, 0x80000601, 0x80000006
-WINDOW_TYPE, MENU_TYPE, LABEL_TYPE, BUTTON_TYPE = 0x00010001, 0x00010003, 0x0001000A, 0x0001000B
+WINDOW_TYPE, MENU_TYPE, LABEL_TYPE, BUTTON_TYPE, TAB_TYPE = 0x00010001, 0x00010003, 0x0001000A, 0x0001000B, 0x00010015
 
 KIND_WINDOW, KIND_SUB, KIND_VARIABLE, KIND_UNIT = 0x02000000, 0x04000000, 0x05000000, 0x06000000
 # Modules, DLL commands, data types and constants have no kind of their own; a lookup only needs one that is not 0.
@@ -83,7 +83,8 @@ CORE_ID = "7b3e9c50a2f14d8896c0e5d17a4b2f63"
 CORE_REFERENCE = "\r".join(["corl", CORE_ID, "3", "0", "核心支持库"])
 
 # Core commands by index.
-IF, SWITCH, WHILE, WEND, COUNTER, COUNTER_END, FOR, NEXT, BREAK, RETURN, END_PROGRAM = 0, 2, 3, 4, 7, 8, 9, 10, 12, 13, 14
+IF, SWITCH, WHILE, WEND, DO_LOOP, LOOP_WHILE, COUNTER, COUNTER_END, FOR, NEXT = 0, 2, 3, 4, 5, 6, 7, 8, 9, 10
+CONTINUE, BREAK, RETURN, END_PROGRAM = 11, 12, 13, 14
 MUL, IDIV, MOD, ADD, SUB = 15, 17, 18, 19, 20
 EQUAL, NOT_EQUAL, LESS, GREATER, AND = 38, 39, 40, 41, 45
 ASSIGN = 52
@@ -219,6 +220,10 @@ def while_loop(condition, body):
 
 def counted_loop(count, counter, body):
     return b"p" + command(COUNTER, count, counter) + body + b"q" + command(COUNTER_END)
+
+
+def do_loop(body, condition):
+    return b"p" + command(DO_LOOP) + body + b"q" + command(LOOP_WHILE, condition)
 
 
 def range_loop(start, target, step, counter, body):
@@ -395,6 +400,7 @@ class Program:
         self.globals, self.subs, self.modules, self.dlls, self.windows = [], [], [], [], []
         self.types, self.constants, self.initialisers = [], [], []
         self.start = 0
+        self.libraries = [CORE_REFERENCE]  # an empty reference takes a number and loads nothing
         self.kind = RELEASE
         self.prefix = b""
         # (position among the sections, kind, name, flags, data, trailing bytes) for sections of a test's own.
@@ -465,13 +471,15 @@ class Program:
         return w
 
     def image(self):
-        libraries = [CORE_REFERENCE]
+        libraries = self.libraries
+        needs = [(559, 47) if ref else (0, 0) for ref in libraries]
         sections = [
             (HEADER, "头信息", CARRIED.ljust(16, b"\x97") + u32(self.kind) + CARRIED.ljust(40, b"\x96")),
             (INFORMATION, "程序信息", archived_text("独立编码") + archived_text("作者") * 9 + u32(5) + u32(6) + CARRIED.ljust(40, b"\x95")),
             (BODY, "程序段",
              u32(65535) + u32(0x88)
-             + block(u32(559)) + block(u16(47)) + block(u16(0)) + text_list(libraries)
+             + block(b"".join(u32(c) for c, _ in needs)) + block(b"".join(u16(t) for _, t in needs))
+             + block(u16(0) * len(libraries)) + text_list(libraries)
              + u32(1) + u32(self.start) + CARRIED.ljust(16, b"\x94") + block(CARRIED) + archived_text("附加")
              + object_table([(m.id, m.archived()) for m in self.modules])
              + object_table([(s.id, s.archived()) for s in self.subs])
@@ -543,7 +551,9 @@ def texts():
 
 
 def loops():
-    """1 + 2 + … + 10 counted = 55, then +10 while below 100 = 105, then a loop left by 跳出循环 adds 1000."""
+    """1 + 2 + … + 10 counted = 55, then +10 while below 100 = 105, then a loop left by 跳出循环 adds 1000; a
+    循环判断首 loop adds 1 a pass, going on to its tail by 到循环尾 while below 1108, and 100000 in its last pass:
+    101108."""
     p = Program()
     main = p.main()
     total, i = main.local("总数", INT), main.local("次数", INT)
@@ -551,6 +561,10 @@ def loops():
         counted_loop(num(10), var(i), assign(var(total), cmd(ADD, var(total), var(i))))
         + while_loop(cmd(LESS, var(total), num(100)), assign(var(total), cmd(ADD, var(total), num(10))))
         + while_loop(logical(True), assign(var(total), cmd(ADD, var(total), num(1000))) + do(command(BREAK)))
+        + do_loop(assign(var(total), cmd(ADD, var(total), num(1)))
+                  + if_else(cmd(LESS, var(total), num(1108)), do(command(CONTINUE)))
+                  + assign(var(total), cmd(ADD, var(total), num(100000))),
+                  cmd(LESS, var(total), num(1108)))
         + give_back(var(total)))
     return p
 
@@ -604,33 +618,38 @@ def label_block(caption):
             + archived_text("") + archived_text(""))
 
 
+def start_clicked(p, w, button, clicked_body):
+    """Makes `w` the start-up window; once created it posts itself a click of `button`, the window's first unit
+    (control ID 100), whose handler runs `clicked_body` and then destroys the window."""
+    post = p.dll("投递", "user32.dll", "PostMessageA", INT,
+                 [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
+    created = p.sub("_窗口1_创建完毕", module=w.module)
+    # WM_COMMAND carrying BN_CLICKED and the button's handle
+    created.body = do(dll_call(post, cmd(WINDOW_HANDLE), num(0x111), num(100),
+                               cmd(WINDOW_HANDLE, obj=place(button.id))))
+    clicked = p.sub("_按钮1_被单击", module=w.module)
+    clicked.body = clicked_body + do(command(DESTROY))
+    w.on(w.units[0], 0, created)
+    w.on(button, 0, clicked)
+    p.start = w.id
+
+
 def clicking_window():
-    """Start-up window: once created it posts itself a click of its button; the click handler changes the label,
-    writes the label's caption as it now reads, the button's tag, the label's width and the size of the button's
-    mouse-pointer block to independent-click.txt, and destroys the window. Answers 0."""
+    """The click handler changes the label, writes the label's caption as it now reads, the button's tag, the
+    label's width and the size of the button's mouse-pointer block to independent-click.txt. Answers 0."""
     p = Program()
     w = p.window("窗口1", (0, 0, 300, 200))
     button = w.unit(BUTTON_TYPE, "按钮1", (10, 10, 80, 24))
     label = w.unit(LABEL_TYPE, "标签1", (10, 50, 120, 24), label_block("旧标题"))
-    post = p.dll("投递", "user32.dll", "PostMessageA", INT,
-                 [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
-    created = p.sub("_窗口1_创建完毕", module=w.module)
-    # WM_COMMAND with BN_CLICKED from the first unit, whose control ID is 100.
-    created.body = do(dll_call(post, cmd(WINDOW_HANDLE), num(0x111), num(100),
-                               cmd(WINDOW_HANDLE, obj=place(button.id))))
-    clicked = p.sub("_按钮1_被单击", module=w.module)
-    caption = place(label.id, member(9))
     button.tag, button.pointer = "按钮的标记", u32(32649)  # the hand
-    label.tag, label.pointer = "", u32(32512)
-    clicked.body = (assign(ref(caption), txt("新标题"))
-                    + do(command(WRITE_FILE, txt("independent-click.txt"),
-                                 cmd(TO_BYTES, cmd(ADD, ref(caption), var(button, member(5)),
-                                                   cmd(TO_TEXT, var(label, member(3))),
-                                                   cmd(TO_TEXT, cmd(BYTES_LENGTH, var(button, member(8))))))))
-                    + do(command(DESTROY)))
-    w.on(w.units[0], 0, created)
-    w.on(button, 0, clicked)
-    p.start = w.id
+    label.pointer = u32(32512)
+    caption = place(label.id, member(9))
+    start_clicked(p, w, button,
+                  assign(ref(caption), txt("新标题"))
+                  + do(command(WRITE_FILE, txt("independent-click.txt"),
+                               cmd(TO_BYTES, cmd(ADD, ref(caption), var(button, member(5)),
+                                                 cmd(TO_TEXT, var(label, member(3))),
+                                                 cmd(TO_TEXT, cmd(BYTES_LENGTH, var(button, member(8)))))))))
     return p
 
 
@@ -670,7 +689,8 @@ def dll_marshalling():
 
 def feedback_window():
     """The start-up subroutine loads a window, sends its label the feedback message with 20 and 22, destroys the
-    window and answers what the label's handler returned for the two arguments: 42."""
+    window and answers what the label's handler returned for the two arguments, 42, plus 100 times the count of
+    its calls, which it keeps in its window's module variable: 142."""
     p = Program()
     w = p.window("窗口1", (0, 0, 200, 100))
     label = w.unit(LABEL_TYPE, "标签1", (10, 10, 100, 20), label_block("标签"))
@@ -678,7 +698,9 @@ def feedback_window():
                  [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
     handler = p.sub("_标签1_反馈事件", INT, module=w.module)
     a, b = handler.param("参数一", INT), handler.param("参数二", INT)
-    handler.body = give_back_int(handler, cmd(ADD, var(a), var(b)))
+    calls = p.module_var(w.module, "次数", INT)
+    handler.body = (assign(var(calls), cmd(ADD, var(calls), num(1)))
+                    + give_back_int(handler, cmd(ADD, var(a), var(b))))
     w.on(label, 0, handler)
     main = p.main()
     r = main.local("回答", INT)
@@ -686,6 +708,7 @@ def feedback_window():
         do(command(LOAD_WINDOW, ref(place(w.id)), omitted(), logical(False)))
         + assign(var(r), value(dll_call(send, cmd(WINDOW_HANDLE, obj=place(w.id, member(label.id, w.id))),
                                         num(0x8075), num(20), num(22))))
+        + assign(var(r), cmd(ADD, var(r), cmd(MUL, ref(place(w.id, member(calls.id))), num(100))))
         + do(command(DESTROY, obj=place(w.id)))
         + give_back(var(r)))
     return p
@@ -755,13 +778,16 @@ def branches_and_constants():
 def records_and_references():
     """A user data type {甲 int, 乙 text}: 40 + the length of "ab"; element (2, 1) of a 2 × 3 array read back by its
     single number 4: 7; a local doubled through a by-reference parameter: 10; 加一(100) through a subroutine
-    pointer: 101. Sum 160."""
+    pointer: 101; the length of the second of the texts {"a", "bc"}: 2000; byte 2 of the bytes of "xyz": 121.
+    Sum 2281."""
     p = Program()
     pair = p.data_type("数对")
     first, second = pair.member("甲", INT), pair.member("乙", TEXT)
     g = p.global_var("对", pair.id)
     grid = p.global_var("表", INT, (2, 3))
     pointer = p.global_var("指针", SUB_POINTER)
+    names = p.global_var("名单", TEXT, (2,))
+    raw = p.global_var("字节", BYTES)
     double = p.sub("加倍")
     x = double.param("数", INT, BY_REFERENCE)
     double.body = assign(var(x), cmd(MUL, var(x), num(2)))
@@ -777,8 +803,11 @@ def records_and_references():
         + assign(var(v), num(5))
         + do(sub_call(double, var(v)))
         + assign(var(pointer), sub_pointer(plus_one))
+        + assign(var(names), const_set(txt("a"), txt("bc")))
+        + assign(var(raw), cmd(TO_BYTES, txt("xyz")))
         + assign(var(r), cmd(ADD, var(g, member(first.id)), cmd(TEXT_LENGTH, var(g, member(second.id))),
-                             var(grid, at(4)), var(v), value(pointer_call(pointer, num(100)))))
+                             var(grid, at(4)), var(v), value(pointer_call(pointer, num(100))),
+                             cmd(MUL, cmd(TEXT_LENGTH, var(names, at(2))), num(1000)), var(raw, at(2))))
         + give_back(var(r)))
     return p
 
@@ -807,12 +836,58 @@ def ends_itself():
 
 def framed():
     """The seven-answering program behind a prefix of records, with a section of an unknown kind, an optional
-    section that cannot be read, and ten bytes more than its reader takes in the module-name section."""
+    section that cannot be read, ten bytes more than its reader takes in the module-name section, and a second
+    library whose reference is empty."""
     p = returns_seven()
     p.prefix = b"\x01" + b"\x09" * 4 + b"\x01" + cstr("a") + u32(3) + b"xyz" + b"\x02" + cstr("bc") + u32(0) + b"\x00"
     p.extra_sections = [(3, 0x09007319, "附加段", 0, b"\x55" * 7),
                         (4, WINDOWS, "坏窗口段", 1, b"\xff\xff\xff\x7f")]
     p.trailing = {MODULE_NAMES: b"\0" * 10}
+    p.libraries = [CORE_REFERENCE, ""]
+    return p
+
+
+def tab_window():
+    """A tab of two pages holds a label on each; a posted click (once the window shows) writes whether each label
+    is visible, selects the second page, and writes the same again: first page shown, then the second."""
+    p = Program()
+    w = p.window("窗口1", (0, 0, 300, 200))
+    button = w.unit(BUTTON_TYPE, "按钮1", (200, 10, 80, 24))
+    tab = w.unit(TAB_TYPE, "选择夹1", (10, 10, 180, 150),
+                 u32(2) + u32(0) * 4 + block(b"") + text_list(["甲", "乙"]))
+    first = w.unit(LABEL_TYPE, "标签甲", (20, 40, 60, 20), label_block("甲"))
+    second = w.unit(LABEL_TYPE, "标签乙", (20, 40, 60, 20), label_block("乙"))
+    first.container = second.container = tab.id
+    tab.children = [first.id, 0, second.id, 0]
+    shown = lambda unit: cmd(TO_BYTES, ref(place(unit.id, member(6))))
+    start_clicked(p, w, button,
+                  do(command(WRITE_FILE, txt("independent-tab.txt"), shown(first), shown(second)))
+                  + assign(ref(place(tab.id, member(13))), num(1))
+                  + do(command(WRITE_FILE, txt("independent-tab2.txt"), shown(first), shown(second))))
+    return p
+
+
+def unit_outside_window():
+    """A unit named from a subroutine of no window's module: 20021."""
+    p = Program()
+    w = p.window("窗口1", (0, 0, 100, 100))
+    label = w.unit(LABEL_TYPE, "标签1", (0, 0, 10, 10))
+    main = p.main()
+    r = main.local("左边", INT)
+    main.body = assign(var(r), ref(place(label.id, member(1)))) + give_back(var(r))
+    return p
+
+
+def missing_start():
+    p = Program()
+    p.start = KIND_SUB | 0x777
+    return p
+
+
+def debug_image():
+    """A debug image wants the development environment's window, which no test has: 20077."""
+    p = returns_seven()
+    p.kind = 2
     return p
 
 
@@ -835,6 +910,10 @@ PROGRAMS = {
     "dll_marshalling": dll_marshalling,
     "feedback": feedback_window,
     "menu": menu_window,
+    "tab": tab_window,
+    "unit_outside": unit_outside_window,
+    "missing_start": missing_start,
+    "debug": debug_image,
     "branches": branches_and_constants,
     "records": records_and_references,
     "initialised": lambda: initialised_module(-2),
