@@ -48,9 +48,10 @@ def block(data):
     return u32(len(data)) + data
 
 
-def text_list(texts):
+def text_list(texts, long_count=False):
+    """The count takes two bytes, or 0xFFFF and four more when it is larger (as readers accept for any count)."""
     count = len(texts)
-    head = u16(count) if count < 0xFFFF else u16(0xFFFF) + u32(count)
+    head = u16(count) if count < 0xFFFF and not long_count else u16(0xFFFF) + u32(count)
     return head + b"".join(archived_text(t) for t in texts)
 
 
@@ -89,7 +90,7 @@ MUL, IDIV, MOD, ADD, SUB = 15, 17, 18, 19, 20
 EQUAL, NOT_EQUAL, LESS, GREATER, AND = 38, 39, 40, 41, 45
 ASSIGN = 52
 TEXT_LENGTH, TEXT_LEFT, FIND_TEXT, TO_TEXT = 76, 77, 82, 90
-BYTES_LENGTH, TO_BYTES, WRITE_FILE = 101, 102, 155
+BYTES_LENGTH, TO_BYTES, YEAR, WRITE_FILE = 101, 102, 124, 155
 LOAD_WINDOW, WINDOW_HANDLE, DESTROY = 200, 215, 216
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -257,8 +258,9 @@ def record_table(records):
 
 
 def object_table(objects):
-    """objects: (ID, archived definition) pairs; the pointer words are written as zeros."""
-    head = b"".join(u32(oid) for oid, _ in objects) + b"\0\0\0\0" * len(objects)
+    """objects: (ID, archived definition) pairs; the pointer words, which a reader ignores, hold what a writer's
+    memory held."""
+    head = b"".join(u32(oid) for oid, _ in objects) + b"\xef\xbe\xad\xde" * len(objects)
     return block(head) + b"".join(data for _, data in objects)
 
 
@@ -406,6 +408,7 @@ class Program:
         # (position among the sections, kind, name, flags, data, trailing bytes) for sections of a test's own.
         self.extra_sections = []
         self.trailing = {}  # section kind -> bytes appended to its data, which the reader must step over
+        self.long_counts = False
 
     def new_id(self, kind_and_flags):
         self.serial += 1
@@ -479,7 +482,7 @@ class Program:
             (BODY, "程序段",
              u32(65535) + u32(0x88)
              + block(b"".join(u32(c) for c, _ in needs)) + block(b"".join(u16(t) for _, t in needs))
-             + block(u16(0) * len(libraries)) + text_list(libraries)
+             + block(u16(0) * len(libraries)) + text_list(libraries, self.long_counts)
              + u32(1) + u32(self.start) + CARRIED.ljust(16, b"\x94") + block(CARRIED) + archived_text("附加")
              + object_table([(m.id, m.archived()) for m in self.modules])
              + object_table([(s.id, s.archived()) for s in self.subs])
@@ -490,7 +493,7 @@ class Program:
             (WINDOWS, "窗口段",
              object_table([(w.id, w.archived()) for w in self.windows])
              + record_table([(c.id, c.record()) for c in self.constants]) + object_table([])),
-            (MODULE_NAMES, "程序集名称", text_list([m.name for m, _ in self.initialisers])
+            (MODULE_NAMES, "程序集名称", text_list([m.name for m, _ in self.initialisers], self.long_counts)
              + block(b"".join(u32(sub.id) for _, sub in self.initialisers))),
             (END, "结束段", b""),
         ]
@@ -531,6 +534,7 @@ def arithmetic():
                   assign(var(r), num(0)))
         + if_else(cmd(EQUAL, num(1.5), num(1.5)), b"uQRTU", assign(var(r), num(-2)))
         + do(call_record(0, 0xFFFF, ()))  # an empty statement
+        + b"\x00\xaa\x7f\x05"  # bytes of no class: statements of one byte that do nothing
         + b"!" + command(ASSIGN, var(r), cmd(ADD, var(r), num(0)))  # '!' opens a statement as 'j' does
         + give_back(var(r)))
     return p
@@ -687,29 +691,43 @@ def dll_marshalling():
     return p
 
 
+class FeedbackLabel:
+    """A window holding one label, and the label's handler of its feedback event, whose parameters and body the
+    caller gives. The statements `load` and `destroy` open and close the window from outside it."""
+
+    def __init__(self, p):
+        self.window = w = p.window("窗口1", (0, 0, 200, 100))
+        self.label = w.unit(LABEL_TYPE, "标签1", (10, 10, 100, 20), label_block("标签"))
+        self.send = p.dll("发送", "user32.dll", "SendMessageA", INT,
+                          [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
+        self.handler = p.sub("_标签1_反馈事件", INT, module=w.module)
+        w.on(self.label, 0, self.handler)
+        self.load = do(command(LOAD_WINDOW, ref(place(w.id)), omitted(), logical(False)))
+        self.destroy = do(command(DESTROY, obj=place(w.id)))
+
+    def sent(self, first, second):
+        """What the label answers to the feedback message with these two arguments."""
+        handle = cmd(WINDOW_HANDLE, obj=place(self.window.id, member(self.label.id, self.window.id)))
+        return value(dll_call(self.send, handle, num(0x8075), num(first), num(second)))
+
+
 def feedback_window():
     """The start-up subroutine loads a window, sends its label the feedback message with 20 and 22, destroys the
     window and answers what the label's handler returned for the two arguments, 42, plus 100 times the count of
     its calls, which it keeps in its window's module variable: 142."""
     p = Program()
-    w = p.window("窗口1", (0, 0, 200, 100))
-    label = w.unit(LABEL_TYPE, "标签1", (10, 10, 100, 20), label_block("标签"))
-    send = p.dll("发送", "user32.dll", "SendMessageA", INT,
-                 [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
-    handler = p.sub("_标签1_反馈事件", INT, module=w.module)
-    a, b = handler.param("参数一", INT), handler.param("参数二", INT)
-    calls = p.module_var(w.module, "次数", INT)
-    handler.body = (assign(var(calls), cmd(ADD, var(calls), num(1)))
-                    + give_back_int(handler, cmd(ADD, var(a), var(b))))
-    w.on(label, 0, handler)
+    f = FeedbackLabel(p)
+    a, b = f.handler.param("参数一", INT), f.handler.param("参数二", INT)
+    calls = p.module_var(f.window.module, "次数", INT)
+    f.handler.body = (assign(var(calls), cmd(ADD, var(calls), num(1)))
+                      + give_back_int(f.handler, cmd(ADD, var(a), var(b))))
     main = p.main()
     r = main.local("回答", INT)
     main.body = (
-        do(command(LOAD_WINDOW, ref(place(w.id)), omitted(), logical(False)))
-        + assign(var(r), value(dll_call(send, cmd(WINDOW_HANDLE, obj=place(w.id, member(label.id, w.id))),
-                                        num(0x8075), num(20), num(22))))
-        + assign(var(r), cmd(ADD, var(r), cmd(MUL, ref(place(w.id, member(calls.id))), num(100))))
-        + do(command(DESTROY, obj=place(w.id)))
+        f.load
+        + assign(var(r), f.sent(20, 22))
+        + assign(var(r), cmd(ADD, var(r), cmd(MUL, ref(place(f.window.id, member(calls.id))), num(100))))
+        + f.destroy
         + give_back(var(r)))
     return p
 
@@ -813,9 +831,10 @@ def records_and_references():
 
 
 def initialised_module(returned):
-    """A module initialiser sets a module variable to 41 and answers `returned`; the start-up answers it + 1."""
+    """A module initialiser sets a module variable to 41 and answers `returned`; the start-up answers it + 1. The
+    module's stored name goes on past a NUL, where a loaded text ends."""
     p = Program()
-    m = p.module("程序集1")
+    m = p.module("程序集1\0之后")
     mv = p.module_var(m, "模块值", INT)
     init = p.sub("_初始化", INT, module=m)
     init.body = assign(var(mv), num(41)) + give_back(num(returned))
@@ -844,6 +863,42 @@ def framed():
                         (4, WINDOWS, "坏窗口段", 1, b"\xff\xff\xff\x7f")]
     p.trailing = {MODULE_NAMES: b"\0" * 10}
     p.libraries = [CORE_REFERENCE, ""]
+    p.long_counts = True
+    return p
+
+
+def embedded(type_code, data):
+    blob = variable_record(type_code) + data
+    return b"\x22" + u32(len(blob)) + blob
+
+
+def operands():
+    """The year of a date constant beyond the last day, which is clamped: 9999, × 10; an embedded int value: 7; the
+    element of {10, 20, 30} picked by an index that a call computes (1 + 1): 20, × 100000; an int whose array
+    descriptor starts above 200, and so is no array, holding 3: × 100000000. 302099997."""
+    p = Program()
+    listed = p.global_var("列表", INT, (3,))
+    main = p.main()
+    odd = Variable(p.new_id(KIND_VARIABLE | LOCAL), "单个", INT)
+    odd.record = lambda: u32(INT) + u16(0) + b"\xc9\x01\x02\x03\x04" + cstr("单个") + cstr("")
+    main.locals.append(odd)
+    main.body = (
+        assign(var(listed), const_set(num(10), num(20), num(30)))
+        + assign(var(odd), num(3))
+        + give_back_int(main, cmd(ADD, cmd(MUL, cmd(YEAR, b"\x19" + f64(3000000.0)), num(10)), embedded(INT, u32(7)),
+                                  cmd(MUL, var(listed, at(cmd(ADD, num(1), num(1)))), num(100000)),
+                                  cmd(MUL, var(odd), num(100000000)))))
+    return p
+
+
+def mismatched_handler():
+    """The label's feedback event has two arguments and its handler takes one: no handler runs, and the run
+    goes on to its end and answers 20070."""
+    p = Program()
+    f = FeedbackLabel(p)
+    f.handler.param("参数一", INT)
+    f.handler.body = give_back(num(5))
+    p.main().body = f.load + do(command(ASSIGN, ref(place(p.global_var("回答", INT).id)), f.sent(1, 2))) + f.destroy
     return p
 
 
@@ -911,6 +966,8 @@ PROGRAMS = {
     "feedback": feedback_window,
     "menu": menu_window,
     "tab": tab_window,
+    "operands": operands,
+    "mismatched_handler": mismatched_handler,
     "unit_outside": unit_outside_window,
     "missing_start": missing_start,
     "debug": debug_image,

@@ -32,6 +32,8 @@ TEST(IndependentImages, RunAsEncoded) {
         {"dll_marshalling", 92290, {}},
         {"tab", 0, {}, "independent-tab.txt", "\xff\xff\0\0"sv},
         {"tab", 0, {}, "independent-tab2.txt", "\0\0\xff\xff"sv},
+        {"operands", 302099997, {}},
+        {"mismatched_handler", 20070, {"错误: 错误(20070): 事件处理子程序的参数数目与该事件的参数数目不一致\r\n"}},
         {"unit_outside", 20021, {"错误: 错误(20021): 容器指定串格式错误\r\n"}},
         {"missing_start", 20005, {"错误: 错误(20005): 不能找到启动子程序\r\n"}},
         {"debug", 20077, {"错误: 错误(20077): 找不到H程序调试器\r\n"}},
