@@ -946,6 +946,24 @@ def debug_image():
     return p
 
 
+def library_error():
+    """相加 of a text and a number fails with the second of the library's own error texts."""
+    p = Program()
+    main = p.main()
+    main.body = assign(var(main.local("文本", TEXT)), cmd(ADD, txt("a"), num(1))) + give_back(num(7))
+    return p
+
+
+class Damaged:
+    """An image of another program, cut or changed after it was written."""
+
+    def __init__(self, program, change):
+        self.program, self.change = program, change
+
+    def image(self):
+        return self.change(self.program.image())
+
+
 def edit_only():
     p = returns_seven()
     p.kind = 1
@@ -978,6 +996,11 @@ PROGRAMS = {
     "ends": ends_itself,
     "framed": framed,
     "edit_only": edit_only,
+    "library_error": library_error,
+    "bad_magic": lambda: Damaged(returns_seven(), lambda image: image[:4] + b"HPRX" + image[8:]),
+    # without its end section (its last 100 bytes), and without 3 bytes more, which the section before needs
+    "cut_short": lambda: Damaged(returns_seven(), lambda image: image[:-100]),
+    "cut_in_section": lambda: Damaged(returns_seven(), lambda image: image[:-103]),
 }
 
 
