@@ -70,8 +70,9 @@ def xor_with_key(data, key):
 # ---------------------------------------------------------------------------------------------------------------
 # Types and IDs
 
-SHORT, INT, TEXT, LOGICAL, BYTES, DOUBLE, SUB_POINTER = 0x80000201, 0x80000301, 0x80000004, 0x80000002, 0x80000005, 0x80000601, 0x80000006
-WINDOW_TYPE, MENU_TYPE, LABEL_TYPE, BUTTON_TYPE, TAB_TYPE = 0x00010001, 0x00010003, 0x0001000A, 0x0001000B, 0x00010015
+SHORT, INT, TEXT, BYTES, SUB_POINTER = 0x80000201, 0x80000301, 0x80000004, 0x80000005, 0x80000006
+WINDOW_TYPE, MENU_TYPE, LABEL_TYPE, BUTTON_TYPE = 0x00010001, 0x00010003, 0x0001000A, 0x0001000B
+TAB_TYPE = 0x00010015
 
 KIND_WINDOW, KIND_SUB, KIND_VARIABLE, KIND_UNIT = 0x02000000, 0x04000000, 0x05000000, 0x06000000
 # Modules, DLL commands, data types and constants have no kind of their own; a lookup only needs one that is not 0.
@@ -332,7 +333,7 @@ class DllCommand:
             did, name, library, entry, returns, params)
 
     def archived(self):
-        return (u32(0) + u32(self.returns) + archived_text(self.name) + archived_text("")
+        return (u32(0) + u32(self.returns) + archived_text(self.name) + archived_text("")  # not in the temporary folder
                 + archived_text(self.library) + archived_text(self.entry)
                 + record_table([(v.id, v.record()) for v in self.params]))
 
@@ -342,11 +343,12 @@ class Unit:
         self.id, self.type, self.name, self.rect = uid, type_code, name, rect
         self.properties, self.events, self.container, self.children = properties, list(events), container, []
         self.tag, self.pointer = "", b""
+        self.source = None  # a unit whose event bindings this one takes
 
     def record(self, tab_order):
-        left, top, width, height = rect = self.rect
-        return (u32(self.type) + u32(0) + CARRIED.ljust(16, b"\x99") + cstr(self.name) + cstr("")
-                + u32(0) + b"".join(struct.pack("<i", v) for v in rect) + u32(0) + u32(self.container)
+        source = self.source.id if self.source else 0
+        return (u32(self.type) + u32(source) + CARRIED.ljust(16, b"\x99") + cstr(self.name) + cstr("")
+                + u32(0) + b"".join(struct.pack("<i", v) for v in self.rect) + u32(0) + u32(self.container)
                 + u32(len(self.children)) + b"".join(u32(c) for c in self.children)
                 + block(self.pointer) + cstr(self.tag)
                 + u32(0x55667788) + u32(0b101) + u32(tab_order)  # visible, tab stop
@@ -405,7 +407,7 @@ class Program:
         self.libraries = [CORE_REFERENCE]  # an empty reference takes a number and loads nothing
         self.kind = RELEASE
         self.prefix = b""
-        # (position among the sections, kind, name, flags, data, trailing bytes) for sections of a test's own.
+        # (position among the sections, kind, name, flags, data) for sections of a test's own.
         self.extra_sections = []
         self.trailing = {}  # section kind -> bytes appended to its data, which the reader must step over
         self.long_counts = False
@@ -478,11 +480,13 @@ class Program:
         needs = [(559, 47) if ref else (0, 0) for ref in libraries]
         sections = [
             (HEADER, "头信息", CARRIED.ljust(16, b"\x97") + u32(self.kind) + CARRIED.ljust(40, b"\x96")),
-            (INFORMATION, "程序信息", archived_text("独立编码") + archived_text("作者") * 9 + u32(5) + u32(6) + CARRIED.ljust(40, b"\x95")),
+            (INFORMATION, "程序信息",
+             archived_text("独立编码") + archived_text("作者") * 9 + u32(5) + u32(6) + CARRIED.ljust(40, b"\x95")),
             (BODY, "程序段",
              u32(65535) + u32(0x88)
              + block(b"".join(u32(c) for c, _ in needs)) + block(b"".join(u16(t) for _, t in needs))
              + block(u16(0) * len(libraries)) + text_list(libraries, self.long_counts)
+             # options (bit 0: the option block follows), start-up item, option block, extra data and text
              + u32(1) + u32(self.start) + CARRIED.ljust(16, b"\x94") + block(CARRIED) + archived_text("附加")
              + object_table([(m.id, m.archived()) for m in self.modules])
              + object_table([(s.id, s.archived()) for s in self.subs])
@@ -549,8 +553,9 @@ def texts():
     main.body = (
         assign(var(s), cmd(ADD, txt("abc"), cmd(TO_TEXT, num(123))))
         + do(command(WRITE_FILE, txt("independent-texts.txt"), cmd(TO_BYTES, var(s)), cmd(TO_BYTES, txt("中文"))))
-        + give_back_int(main, cmd(ADD, cmd(MUL, cmd(TEXT_LENGTH, var(s)), num(100)), cmd(FIND_TEXT, var(s), txt("12"), omitted(), logical(True)),
-                        cmd(TEXT_LENGTH, cmd(TEXT_LEFT, var(s), num(2))))))
+        + give_back_int(main, cmd(ADD, cmd(MUL, cmd(TEXT_LENGTH, var(s)), num(100)),
+                                  cmd(FIND_TEXT, var(s), txt("12"), omitted(), logical(True)),
+                                  cmd(TEXT_LENGTH, cmd(TEXT_LEFT, var(s), num(2))))))
     return p
 
 
@@ -622,15 +627,17 @@ def label_block(caption):
             + archived_text("") + archived_text(""))
 
 
-def start_clicked(p, w, button, clicked_body):
+def start_clicked(p, w, button, clicked_body, first_clicked=()):
     """Makes `w` the start-up window; once created it posts itself a click of `button`, the window's first unit
-    (control ID 100), whose handler runs `clicked_body` and then destroys the window."""
+    (control ID 100), whose handler runs `clicked_body` and then destroys the window. Clicks of the units in
+    `first_clicked`, (unit, control ID) pairs, are posted before it."""
     post = p.dll("投递", "user32.dll", "PostMessageA", INT,
                  [("窗口", INT), ("信息", INT), ("参数一", INT), ("参数二", INT)])
     created = p.sub("_窗口1_创建完毕", module=w.module)
     # WM_COMMAND carrying BN_CLICKED and the button's handle
-    created.body = do(dll_call(post, cmd(WINDOW_HANDLE), num(0x111), num(100),
-                               cmd(WINDOW_HANDLE, obj=place(button.id))))
+    created.body = b"".join(do(dll_call(post, cmd(WINDOW_HANDLE), num(0x111), num(control),
+                                        cmd(WINDOW_HANDLE, obj=place(unit.id))))
+                            for unit, control in [*first_clicked, (button, 100)])
     clicked = p.sub("_按钮1_被单击", module=w.module)
     clicked.body = clicked_body + do(command(DESTROY))
     w.on(w.units[0], 0, created)
@@ -673,7 +680,8 @@ def dll_marshalling():
     increment = p.dll("加一", "kernel32.dll", "InterlockedIncrement", INT, [("数", INT, BY_REFERENCE)])
     mul_div = p.dll("乘除", "kernel32.dll", "MulDiv", INT, [("数", SHORT), ("乘数", INT), ("除数", INT)])
     main = p.main()
-    t, n, small, r = main.local("文本", TEXT), main.local("数", INT), main.local("短", SHORT), main.local("和", INT)
+    t, n = main.local("文本", TEXT), main.local("数", INT)
+    small, r = main.local("短", SHORT), main.local("和", INT)
     main.body = (
         do(dll_call(set_rect, var(rect), num(1), num(2), num(3), num(4)))
         + assign(var(t), txt("aaaaaa"))
@@ -685,7 +693,8 @@ def dll_marshalling():
                              cmd(MUL, cmd(TEXT_LENGTH, var(t)), num(100)),
                              cmd(MUL, var(n), num(1000)),
                              value(dll_call(mul_div, var(small), num(10), num(1))),
-                             cmd(MUL, cmd(TEXT_LENGTH, value(dll_call(copy_giving_text, txt("bbbbbbbb"), txt("hello")))),
+                             cmd(MUL, cmd(TEXT_LENGTH,
+                                          value(dll_call(copy_giving_text, txt("bbbbbbbb"), txt("hello")))),
                                  num(10000))))
         + give_back(var(r)))
     return p
@@ -754,7 +763,8 @@ def menu_window():
     about.body = (
         assign(ref(ticked), logical(True))
         + do(command(WRITE_FILE, txt("independent-menu.txt"),
-                     cmd(TO_BYTES, cmd(ADD, ref(place(about_item.id, member(1))), ref(place(close_item.id, member(1))))),
+                     cmd(TO_BYTES, cmd(ADD, ref(place(about_item.id, member(1))),
+                                       ref(place(close_item.id, member(1))))),
                      cmd(TO_BYTES, ref(ticked))))
         + do(command(DESTROY)))
     w.on(w.units[0], 0, created)
@@ -902,6 +912,22 @@ def mismatched_handler():
     return p
 
 
+def borrowed_handler():
+    """Two posted clicks: the second button has no bindings of its own and takes the first one's, whose handler
+    writes a file; the third button's handler then destroys the window."""
+    p = Program()
+    w = p.window("窗口1", (0, 0, 300, 200))
+    last = w.unit(BUTTON_TYPE, "按钮3", (10, 10, 80, 24))
+    owner = w.unit(BUTTON_TYPE, "按钮1", (10, 40, 80, 24))
+    borrower = w.unit(BUTTON_TYPE, "按钮2", (10, 70, 80, 24))
+    borrower.source = owner
+    written = p.sub("_按钮1_被单击", module=w.module)
+    written.body = do(command(WRITE_FILE, txt("independent-borrowed.txt"), cmd(TO_BYTES, txt("借"))))
+    w.on(owner, 0, written)
+    start_clicked(p, w, last, b"", first_clicked=[(borrower, 200)])
+    return p
+
+
 def tab_window():
     """A tab of two pages holds a label on each; a posted click (once the window shows) writes whether each label
     is visible, selects the second page, and writes the same again: first page shown, then the second."""
@@ -984,6 +1010,7 @@ PROGRAMS = {
     "feedback": feedback_window,
     "menu": menu_window,
     "tab": tab_window,
+    "borrowed": borrowed_handler,
     "operands": operands,
     "mismatched_handler": mismatched_handler,
     "unit_outside": unit_outside_window,

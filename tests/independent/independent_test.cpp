@@ -30,6 +30,7 @@ TEST(IndependentImages, RunAsEncoded) {
         {"feedback", 142, {}},
         {"menu", 0, {}, "independent-menu.txt", "关于关闭\0\xff\xff"sv},
         {"dll_marshalling", 92290, {}},
+        {"borrowed", 0, {}, "independent-borrowed.txt", "借\0"sv},
         {"tab", 0, {}, "independent-tab.txt", "\xff\xff\0\0"sv},
         {"tab", 0, {}, "independent-tab2.txt", "\0\0\xff\xff"sv},
         {"operands", 302099997, {}},
