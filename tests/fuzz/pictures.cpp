@@ -27,9 +27,10 @@ void Animate(ByteView file) {
 
 }  // namespace
 
-// A few bytes may claim gigabytes. Here memory runs out early, which keeps each input quick.
+// A few bytes may claim gigabytes. Here memory runs out early, which keeps each input quick: an input holds a few
+// kilobytes, yet a frame that it claims is made and cleared up to seven times, so the limit sets the pace.
 void* operator new(std::size_t size) {
-    if (isDecoding && size > 4 << 20) throw std::bad_alloc();
+    if (isDecoding && size > 256 << 10) throw std::bad_alloc();
     return std::malloc(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }

@@ -124,6 +124,22 @@ TEST(PinyinExports, LongQueriesEndAndOutgrowTheCallersPoolBlock) {
     EXPECT_TRUE(alternatives.Match("中国"));
 }
 
+// Each d after the initial d is uang or iang. The branches come first and their first reading last, and once a
+// hundred readings are done, the forks on the way still branch, but no new fork does.
+TEST(PinyinExports, BranchingStopsAfterAHundredReadings) {
+    Alternatives alternatives;
+    alternatives.Prepare(std::string(30, 'd'), ':');
+    const auto spelled = [](std::uint8_t final) {
+        Bytes alternative{1, 30, 0, 0, 0};
+        for (int i = 0; i < 15; ++i) AppendBytes(alternative, Bytes{8, final});
+        return alternative;
+    };
+    const std::vector<Bytes> contents = alternatives.Contents();
+    ASSERT_EQ(contents.size(), 111u);
+    EXPECT_EQ(contents.front(), spelled(37));
+    EXPECT_EQ(contents.back(), spelled(36));
+}
+
 TEST(PinyinExports, TruthsAreSpelledInBothModes) {
     constexpr int kUntouched = 7;
     const struct {

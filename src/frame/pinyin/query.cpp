@@ -1,6 +1,7 @@
 #include "frame/pinyin/query.h"
 
 #include <algorithm>
+#include <array>
 
 #include "frame/gbk.h"
 
@@ -65,10 +66,22 @@ Steps LiteralSteps(std::string_view rest) {
     return {};
 }
 
+// The rows of PinyinSpellTable by the letter that they begin with, each list in table order. A long query asks
+// for the spellings at every place, many times over, so the table is not searched whole each time.
+const auto& SpellingsByFirstLetter() {
+    static const auto lists = [] {
+        std::array<std::vector<PinyinSpell>, 26> lists;
+        for (const PinyinSpell& row : PinyinSpellTable) lists[row.spelling[0] - 'a'].push_back(row);
+        return lists;
+    }();
+    return lists;
+}
+
 Steps ParseFullPinyin(std::string_view rest, bool followsInitial) {
     const PinyinKind unwanted = followsInitial ? PinyinKind::Initial : PinyinKind::BoundFinal;
     Steps steps = LiteralSteps(rest);
-    for (const auto& [code, spelling] : PinyinSpellTable) {
+    if (rest[0] < 'a' || rest[0] > 'z') return steps;
+    for (const auto& [code, spelling] : SpellingsByFirstLetter()[rest[0] - 'a']) {
         if (rest.starts_with(spelling) && PinyinCodeKind(code) != unwanted) steps.push_back({spelling.size(), code});
     }
     return steps;
@@ -98,19 +111,24 @@ class Parser {
 public:
     // Every finished reading counts towards the branching limit, even one that is then found invalid.
     Parser(std::string_view query, const Grammar& grammar, bool fuzzy, std::size_t& finished)
-        : query_(query), grammar_(grammar), fuzzy_(fuzzy), finished_(finished), deadEnds_(2 * query.size()) {}
+        : query_(query),
+          grammar_(grammar),
+          fuzzy_(fuzzy),
+          finished_(finished),
+          deadEnds_(2 * query.size()),
+          stepsAt_(2 * query.size()) {}
 
     void AddAlternativesTo(std::vector<PinyinQueryAlternative>& alternatives) {
         Enter({}, alternatives);
         while (!forks_.empty()) {
             Fork& fork = forks_.back();
-            if (fork.untried.empty()) {
+            if (fork.tried == fork.steps.size()) {
                 deadEnds_[fork.place.State()] = finished_ == fork.finishedBefore;
                 forks_.pop_back();
                 continue;
             }
-            const Step step = fork.untried.back();
-            fork.untried.pop_back();
+            // The branches go first, in their order, and the first step last.
+            const Step step = fork.steps[++fork.tried % fork.steps.size()];
             Enter(Take(step, fork.place), alternatives);
         }
     }
@@ -128,19 +146,25 @@ private:
 
     struct Fork {
         Place place;
-        Steps untried;  // the next one last
+        std::span<const Step> steps;
+        std::size_t tried = 0;
         std::size_t finishedBefore;
     };
 
     void Enter(const Place& place, std::vector<PinyinQueryAlternative>& alternatives) {
         if (place.position == query_.size()) return Finish(place, alternatives);
         if (deadEnds_[place.State()]) return;
-        Steps steps = grammar_.steps(query_.substr(place.position), place.openInitial);
+        std::span<const Step> steps = StepsAt(place);
         if (steps.empty()) return;
-        if (finished_ >= kBranchingLimit) steps.resize(1);
-        // The branches go first, in their order, and the first step last.
-        std::reverse(steps.begin() + 1, steps.end());
-        forks_.push_back({place, std::move(steps), finished_});
+        if (finished_ >= kBranchingLimit) steps = steps.first(1);
+        forks_.push_back({place, steps, 0, finished_});
+    }
+
+    // Each reading walks the places again from where it forks off; the ways on from each are found once.
+    const Steps& StepsAt(const Place& place) {
+        std::optional<Steps>& steps = stepsAt_[place.State()];
+        if (!steps) steps = grammar_.steps(query_.substr(place.position), place.openInitial);
+        return *steps;
     }
 
     Place Take(Step step, Place place) {
@@ -178,6 +202,7 @@ private:
     const bool fuzzy_;
     std::size_t& finished_;
     std::vector<bool> deadEnds_;  // by Place::State
+    std::vector<std::optional<Steps>> stepsAt_;
     std::vector<Fork> forks_;
     Bytes items_;
 };
