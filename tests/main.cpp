@@ -33,7 +33,12 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
 }
 
 class Guard : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { testStart = GetTickCount(); }
+    // A prefix serves many runs, and its file dialogs would open where an earlier run's last closed.
+    void OnTestStart(const testing::TestInfo&) override {
+        testStart = GetTickCount();
+        RegDeleteKeyA(HKEY_CURRENT_USER,
+                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         HANDLE heaps[64];
