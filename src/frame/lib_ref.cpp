@@ -7,11 +7,6 @@
 
 namespace corl {
 
-std::string BuildLibRef(std::string_view fileName, const LibInf& library) {
-    return StripExtension(StripDirectory(fileName)) +
-           Format("\r%s\r%d\r%d\r%s", library.identifier, library.majorVersion, library.minorVersion, library.name);
-}
-
 std::optional<LibRef> ParseLibRef(std::string_view reference) {
     std::string_view fields[4];
     for (std::string_view& field : fields) {
@@ -21,10 +16,6 @@ std::optional<LibRef> ParseLibRef(std::string_view reference) {
     const LibVersion version{ParseInt(fields[2]), ParseInt(fields[3])};
     return LibRef{StripExtension(StripDirectory(fields[0])), std::string(fields[1]), version,
                   std::string(SplitFirst(reference, '\r')) + Format("%d.%d版", version.major, version.minor)};
-}
-
-bool IsCoreLibInf(const LibInf* library) {
-    return library && EqualsNoCase(TextOrEmpty(library->identifier), kCoreIdentifier);
 }
 
 bool IsCoreLibRefText(std::string_view reference) {
