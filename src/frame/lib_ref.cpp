@@ -1,7 +1,5 @@
 #include "frame/lib_ref.h"
 
-#include <algorithm>
-
 #include "frame/conversions.h"
 #include "frame/gbk.h"
 
