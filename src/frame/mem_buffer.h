@@ -81,8 +81,4 @@ public:
     bool Add(std::uint32_t item) { return Append(BytesOf(item)); }
 };
 
-// A standard vector grows in amortised time, and stays as it was when it cannot.
-template <class Item>
-using GrowArray = std::vector<Item>;
-
 }  // namespace corl
