@@ -1,6 +1,8 @@
 // Numbered files. A failure shows in a command's result and is never a run-time error.
 #include <windows.h>
 
+#include <exception>
+
 #include "commands/numbered_file.h"
 #include "frame/command.h"
 #include "frame/handouts.h"

@@ -6,6 +6,7 @@
 
 #include "frame/command.h"
 #include "frame/conversions.h"
+#include "platform/system_time.h"
 
 namespace corl {
 namespace {
@@ -93,14 +94,7 @@ DateTime Compose(int year, std::optional<int> month, std::optional<int> day, std
 }
 
 bool SetClock(DateTime time) {
-    const DateParts parts = SplitDate(time);
-    SYSTEMTIME local{};
-    local.wYear = parts.year;
-    local.wMonth = parts.month;
-    local.wDay = parts.day;
-    local.wHour = parts.hour;
-    local.wMinute = parts.minute;
-    local.wSecond = parts.second;
+    const SYSTEMTIME local = ToSystemTime(time);
     return SetLocalTime(&local);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/display.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace corl {
 namespace {

@@ -1,16 +1,9 @@
 #include "frame/lib_ref.h"
 
-#include <algorithm>
-
 #include "frame/conversions.h"
 #include "frame/gbk.h"
 
 namespace corl {
-
-std::string BuildLibRef(std::string_view fileName, const LibInf& library) {
-    return StripExtension(StripDirectory(fileName)) +
-           Format("\r%s\r%d\r%d\r%s", library.identifier, library.majorVersion, library.minorVersion, library.name);
-}
 
 std::optional<LibRef> ParseLibRef(std::string_view reference) {
     std::string_view fields[4];
@@ -21,10 +14,6 @@ std::optional<LibRef> ParseLibRef(std::string_view reference) {
     const LibVersion version{ParseInt(fields[2]), ParseInt(fields[3])};
     return LibRef{StripExtension(StripDirectory(fields[0])), std::string(fields[1]), version,
                   std::string(SplitFirst(reference, '\r')) + Format("%d.%d版", version.major, version.minor)};
-}
-
-bool IsCoreLibInf(const LibInf* library) {
-    return library && EqualsNoCase(TextOrEmpty(library->identifier), kCoreIdentifier);
 }
 
 bool IsCoreLibRefText(std::string_view reference) {

@@ -3,8 +3,7 @@
 
 #include <optional>
 #include <string>
-
-#include "corl/library.h"
+#include <string_view>
 
 namespace corl {
 
@@ -24,10 +23,7 @@ struct LibRef {
     std::string displayName;
 };
 
-std::string BuildLibRef(std::string_view fileName, const LibInf& library);
 std::optional<LibRef> ParseLibRef(std::string_view reference);
-
-bool IsCoreLibInf(const LibInf* library);
 bool IsCoreLibRefText(std::string_view reference);
 
 }  // namespace corl

@@ -79,13 +79,6 @@ public:
     int GetCount() const { return GetSize() / sizeof(std::uint32_t); }
     std::uint32_t& ElementAt(int index) const { return reinterpret_cast<std::uint32_t*>(GetData())[index]; }
     bool Add(std::uint32_t item) { return Append(BytesOf(item)); }
-    bool RemoveAt(int index, int count = 1) {
-        return Remove(index * sizeof(std::uint32_t), count * sizeof(std::uint32_t));
-    }
 };
-
-// A standard vector grows in amortised time, and stays as it was when it cannot.
-template <class Item>
-using GrowArray = std::vector<Item>;
 
 }  // namespace corl

@@ -1,5 +1,7 @@
 #include "graphics/gradient.h"
 
+#include <exception>
+
 #include "graphics/dib_drawing.h"
 
 namespace corl {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "frame/display.h"
 #include "graphics/dib_drawing.h"
 #include "graphics/picture.h"

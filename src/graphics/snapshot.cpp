@@ -1,5 +1,7 @@
 #include "graphics/snapshot.h"
 
+#include <climits>
+
 #include "graphics/dib_drawing.h"
 #include "platform/scope.h"
 #include "platform/window.h"

@@ -1,5 +1,6 @@
 // The exported picture functions, but for BeginDrawPic, DrawPic and EndDrawPic, which all drawing goes through.
 #include <bit>
+#include <type_traits>
 
 #include "graphics/decoders/decoders.h"
 #include "graphics/picture_view.h"

@@ -1,5 +1,7 @@
 #include "platform/directory.h"
 
+#include "platform/system_time.h"
+
 namespace corl {
 
 std::string CurrentDirectory() {
@@ -12,7 +14,7 @@ DateTime LocalWriteTime(const WIN32_FIND_DATAA& entry) {
     SYSTEMTIME time;
     if (!FileTimeToLocalFileTime(&entry.ftLastWriteTime, &local) || !FileTimeToSystemTime(&local, &time))
         return {kFirstDate};
-    return JoinDate({time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond});
+    return FromSystemTime(time);
 }
 
 }  // namespace corl

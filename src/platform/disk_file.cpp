@@ -1,4 +1,7 @@
 #include "platform/file.h"
+
+#include <exception>
+
 #include "platform/handles.h"
 
 namespace corl {

@@ -1,5 +1,7 @@
 #include "platform/thread.h"
 
+#include <new>
+
 #include "platform/scope.h"
 
 namespace corl {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>

@@ -1,5 +1,6 @@
 // The run's message loops and their idle processing.
 #include <algorithm>
+#include <tuple>
 
 #include "platform/dialog.h"
 #include "runtime/hosting/live_units.h"

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/conversions.h"
 #include "frame/gbk.h"

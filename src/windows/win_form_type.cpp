@@ -1,6 +1,5 @@
 // The window's properties and events.
 #include "frame/unit_type.h"
-#include "platform/scope.h"
 #include "windows/win_form.h"
 
 namespace corl {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi.h"
-
 namespace corl {
 namespace {
 

@@ -38,7 +38,7 @@ void MoveMouse(HWND window, POINT at) {
 
 void SendMouse(DWORD flags, int wheel) { mouse_event(flags, 0, 0, wheel, 0); }
 
-void SendClick(HWND window, std::optional<POINT> at, int clicks, bool isRight) {
+void SendClick(HWND window, std::optional<POINT> at, int clicks) {
     // Single clicks in quick succession must not add up to a double one.
     SetDoubleClickTime(clicks > 1 ? 500 : 1);
     Sleep(2);
@@ -46,8 +46,8 @@ void SendClick(HWND window, std::optional<POINT> at, int clicks, bool isRight) {
     GetClientRect(window, &client);
     MoveMouse(window, at.value_or(POINT{client.right / 2, client.bottom / 2}));
     for (int i = 0; i < clicks; ++i) {
-        SendMouse(isRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-        SendMouse(isRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
     }
 }
 
@@ -94,10 +94,6 @@ Block Click(const FormUnit& unit, std::optional<POINT> at) {
 
 Block DoubleClick(const FormUnit& unit, std::optional<POINT> at) {
     return Handled([&unit, at] { SendClick(unit.Handle(), at, 2); });
-}
-
-Block RightClick(const FormUnit& unit, std::optional<POINT> at) {
-    return Handled([&unit, at] { SendClick(unit.Handle(), at, 1, true); });
 }
 
 Block Press(std::vector<int> keys) {

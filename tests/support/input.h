@@ -10,7 +10,6 @@ namespace corl::test {
 // A point is in the unit's client area; without one, its middle.
 Block Click(const FormUnit& unit, std::optional<POINT> at = {});
 Block DoubleClick(const FormUnit& unit, std::optional<POINT> at = {});
-Block RightClick(const FormUnit& unit, std::optional<POINT> at = {});
 // Keys that go down together, as in Press({VK_SHIFT, VK_TAB}).
 Block Press(std::vector<int> keys);
 inline Block Press(int key) { return Press(std::vector{key}); }
@@ -23,7 +22,7 @@ Block Screenshot(const FormUnit& unit, const std::string& name);
 // The same for C++ code; whoever pumps next handles the input.
 void MoveMouse(HWND window, POINT at);
 void SendMouse(DWORD flags, int wheel = 0);
-void SendClick(HWND window, std::optional<POINT> at = {}, int clicks = 1, bool isRight = false);
+void SendClick(HWND window, std::optional<POINT> at = {}, int clicks = 1);
 void SendKeys(const std::vector<int>& keys);
 void SendText(const std::string& text);
 void SaveScreenshot(HWND window, const std::string& name);

@@ -14,7 +14,6 @@ public:
 
     explicit PrintedPage(Bytes ppmFile);
 
-    SIZE Size() const { return {width_ * kDot, height_ * kDot}; }
     // From the top left corner of the paper.
     COLORREF At(int x, int y) const;
     // The smallest rectangle around all of one colour; empty when there is none.

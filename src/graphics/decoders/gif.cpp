@@ -1,5 +1,7 @@
 #include "graphics/decoders/gif.h"
 
+#include <exception>
+
 #include "graphics/decoders/decoders.h"
 #include "graphics/decoders/gif_lzw.h"
 

@@ -1,5 +1,7 @@
 #include "graphics/drawing/canvas.h"
 
+#include <climits>
+
 namespace corl {
 namespace {
 

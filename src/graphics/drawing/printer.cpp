@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <climits>
+
 #include "platform/scope.h"
 
 namespace corl {

@@ -24,13 +24,6 @@ bool CMidiPlayer::LoadFromMemory(ByteView data, HWND owner) {
     return SetupStream();
 }
 
-bool CMidiPlayer::LoadFromResource(const char* name, HWND owner) {
-    const HRSRC resource = FindResourceA(nullptr, name, "MIDI");
-    if (!resource) return false;
-    const void* data = LockResource(LoadResource(nullptr, resource));
-    return LoadFromMemory(ViewBytes(data, SizeofResource(nullptr, resource)), owner);
-}
-
 void CMidiPlayer::Empty() {
     EndFeeder();
     Stop(false);

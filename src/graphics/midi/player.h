@@ -17,8 +17,6 @@ public:
 
     // The bytes are read in place and must stay while they are loaded. False for damaged data, or without a device.
     bool LoadFromMemory(ByteView data, HWND owner = nullptr);
-    // A resource of the type "MIDI" in the process's main module.
-    bool LoadFromResource(const char* name, HWND owner = nullptr);
     // Stops, forgets the song, and restores loop, tempo and volumes.
     void Empty();
 

@@ -1,6 +1,7 @@
 #include "runtime/image/code.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "frame/gbk.h"
 #include "platform/ole_date.h"

@@ -1,6 +1,7 @@
 #include "runtime/image/image_reader.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "frame/lib_ref.h"
 #include "platform/archive.h"

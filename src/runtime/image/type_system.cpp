@@ -1,6 +1,7 @@
 #include "runtime/image/type_system.h"
 
 #include <algorithm>
+#include <new>
 
 #include "frame/gbk.h"
 #include "frame/var_blob.h"

@@ -1,4 +1,6 @@
 // Calls of the functions that a program declares in arbitrary Windows libraries.
+#include <deque>
+
 #include "frame/conversions.h"
 #include "frame/gbk.h"
 #include "runtime/run_context.h"

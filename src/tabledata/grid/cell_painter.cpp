@@ -1,6 +1,5 @@
 #include "tabledata/grid/cell_painter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "tabledata/cell_picture.h"

@@ -1,5 +1,7 @@
 #include "tabledata/grid/grid_unit.h"
 
+#include <climits>
+
 #include "frame/unit_type.h"
 #include "tabledata/units/method_arguments.h"
 

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "frame/property.h"
+#include "platform/system_time.h"
 
 namespace corl {
 
 inline bool IsSet(DateTime date) { return date.days != 0; }
 inline DateTime OrNow(DateTime date) { return IsSet(date) ? MakeDateTime(date.days) : CurrentDateTime(); }
-
-SYSTEMTIME ToSystemTime(DateTime date);
-DateTime FromSystemTime(const SYSTEMTIME& time);
 
 // Sends DTM_SETRANGE or MCM_SETRANGE with those limits that are set, the earlier one first.
 void SendDateRange(Window& control, UINT message, DateTime minDate, DateTime maxDate);
