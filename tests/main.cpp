@@ -37,7 +37,7 @@ class Guard : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         testStart = GetTickCount();
         RegDeleteKeyA(HKEY_CURRENT_USER,
-                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
+                      R"(Software\Microsoft\Windows\CurrentVersion\Explorer\ComDlg32\LastVisitedMRU)");
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

@@ -191,8 +191,6 @@ TEST_F(TablePrinting, TheSettingsDialogShowsStepsAndStores) {
 }
 
 TEST_F(TablePrinting, TheSettingsDialogAsksTheDriverAndForAFile) {
-    // The dialog opens where a program of this name last saved, which the prefix remembers across checkouts.
-    RegDeleteKeyA(HKEY_CURRENT_USER, R"(Software\Microsoft\Windows\CurrentVersion\Explorer\ComDlg32\LastVisitedMRU)");
     const Step landscape = [] {
         Shot("table-driver")();
         const WNDENUMPROC choose = [](HWND control, LPARAM) CALLBACK -> BOOL {
