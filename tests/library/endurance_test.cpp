@@ -4,7 +4,9 @@
 #include <tlhelp32.h>
 
 #include "corl/run.h"
+#include "corl/services.h"
 #include "support/input.h"
+#include "support/probe.h"
 
 namespace corl::test {
 namespace {
@@ -68,22 +70,31 @@ void ExpectNothingLeftBehind(int passes, Allowance each, const std::function<voi
 
 // Opens a window with a menu and a unit of every type, draws, fills a table in the folder and leaves it open.
 // A run starts in the host's folder, which parallel test processes share, so the table is named in full.
-Bytes BusyImage(const ScratchFolder& folder) {
+// With `checkUnits` the program also makes sure that every unit has its window.
+Bytes BusyImage(const ScratchFolder& folder, bool checkUnits = false) {
     Program program;
     Form& form = program.AddForm();
     form.place = {0, 0, 660, 380};
     form.AddMenuItem(0, "文件");
     Block body = form.Load();
-    int count = 0;
+    std::vector<Id> units;
     for (const DataTypeDesc& type : std::span(Description().dataTypes, Description().dataTypeCount).subspan(1)) {
         if (!(type.state & kTypeUnit)) continue;
+        const int count = std::ssize(units);
         const FormUnit& unit = form.Add(type.name, {count % 8 * 80, count / 8 * 56, 76, 52});
-        ++count;
+        units.push_back(unit.id);
         if (std::string_view(type.name) == "画板") {
             body += {unit.Call("画椭圆", 0, 0, 40, 30), unit.Call("写出", "文本")};
         }
     }
-    EXPECT_EQ(count, 41) << "every type of unit but the window itself";
+    EXPECT_EQ(units.size(), 41u) << "every type of unit but the window itself";
+    if (checkUnits) {
+        body += Do([window = form.windowId, units] {
+            for (const Id unit : units) {
+                EXPECT_TRUE(IsWindow(reinterpret_cast<HWND>(Probe().host(SvcGetUnitHwnd, window, unit)))) << unit;
+            }
+        });
+    }
     const Expr fields = program.Global(TypeNamed("字段信息"), {1});
     const std::string table = folder / "t";
     body += {Set(fields[1]["名称"], "n"),
@@ -101,7 +112,7 @@ Bytes BusyImage(const ScratchFolder& folder) {
 
 TEST(Endurance, RunsLeaveNothingBehind) {
     const ScratchFolder folder;
-    const Bytes image = BusyImage(folder);
+    const Bytes image = BusyImage(folder, true);
     ExpectNothingLeftBehind(100, {.gdiObjects = kCalendarFonts}, [&] {
         const Outcome outcome = RunImage(image.data(), image.size());
         ASSERT_EQ(outcome.exitValue, 7) << Summary(outcome);
