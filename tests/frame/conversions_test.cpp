@@ -27,8 +27,15 @@ TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
     for (const auto& [value, text] : cases) EXPECT_EQ(DoubleToText(value), text);
     EXPECT_EQ(FloatToText(0.1f), "0.1");
     EXPECT_EQ(FloatToText(1234567.f), "1.23457e+006");
+    const std::pair<float, const char*> floats[] = {
+        {1e-5f, "1e-005"}, {123456.7f, "123457"}, {0.3f, "0.3"}, {-3.4e38f, "-3.4e+038"}, {1.5e-38f, "1.5e-038"}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(FloatToText(value), text);
     for (const double value : {0.1, 0.5, 1.5, 9.75, 15.5, 123.456, -0.002, 99999.9}) {
         EXPECT_DOUBLE_EQ(RoundFloatToDouble(value), value);
+    }
+    // Far from 1 the power of ten must be rounded once only, or the six digits miss their double by a bit.
+    for (const double value : {3.4e38, -1.5e-38, 8.56507e30, 2.40536e27, 1.80926e-38, 1e-30, 7.5e-10, 0.1}) {
+        EXPECT_EQ(RoundFloatToDouble(static_cast<float>(value)), value) << value;
     }
 }
 
@@ -64,8 +71,23 @@ TEST(Conversions, DatesGoToTextAndBack) {
     }
     EXPECT_EQ(DateTimeToText({38716.9999999}), "2005年12月31日");
     EXPECT_EQ(DayOfWeek({2005, 3, 1}), 3);
-    EXPECT_EQ(TextToDateTime("２００５－０３－０１").value().days, 38412);
-    for (const char* text : {"", "2005", "2005-2-29", "2005-3-01 24:00", "2005-3-01 1:2:3x"}) {
+    // Each field takes its own separator or any of "/", "-" and ":"; spaces and full-width forms count for nothing.
+    const std::pair<const char*, double> texts[] = {{"２００５－０３－０１", 38412},
+                                                    {"2005/03/01", 38412},
+                                                    {"2005:3:1", 38412},
+                                                    {"20050301", 38412},
+                                                    {" 2005 - 3 - 1 ", 38412},
+                                                    {"2005年3月1日12", 38412.5},
+                                                    {"2005年3月1日12时30分15秒以后", 38412 + 45015 / 86400.0},
+                                                    {"2005-03-01 12-30-15", 38412 + 45015 / 86400.0},
+                                                    {"2004-2-29 13:05", 38046 + 785 / 1440.0},
+                                                    {"1899/12/29 6", -1.25}};
+    for (const auto& [text, days] : texts)
+        EXPECT_DOUBLE_EQ(TextToDateTime(text).value_or(DateTime{-1e9}).days, days) << text;
+    // A part out of range is refused, never clamped; after the second only 秒 may follow.
+    for (const char* text :
+         {"", "2005", "2005年3月", "2005-2-29", "2005-13-1", "2005-3-32", "99-1-1", "2005-3-01 24:00",
+          "2005-03-01 12:60", "2005-3-1 1:2:3x", "2005-03-01 1:2:3:", "2005.3.1", "2005-3-1x", "99999"}) {
         EXPECT_FALSE(TextToDateTime(text)) << text;
     }
 }

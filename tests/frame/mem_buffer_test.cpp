@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace corl {
@@ -42,6 +43,34 @@ TEST(Buffers, OnlyTheGuiThreadTakesPoolBlocks) {
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(isPooled(512));
     EXPECT_FALSE(isPooled(513));
     std::thread([&] { EXPECT_FALSE(isPooled(1)); }).join();
+}
+
+// A library that receives one of our buffers knows the pool's layout from the buffer and may give the block back
+// itself.
+TEST(Buffers, AnotherLibraryMayGiveBackAPoolBlock) {
+    SmallBlockPool& pool = SmallBlockPool::Instance();
+    pool.ServeThisThread();
+    struct Layout {
+        std::int32_t used;
+        std::uint8_t inUse[SmallBlockPool::kBlockCount];
+        std::uint8_t blocks[SmallBlockPool::kBlockCount][SmallBlockPool::kBlockSize];
+    };
+    const auto isConsistent = [](const Layout& layout) {
+        return std::count(std::begin(layout.inUse), std::end(layout.inUse), 1) == layout.used;
+    };
+    MemBuffer handedOut, next;
+    ASSERT_TRUE(handedOut.Realloc(10));
+    auto& fields = reinterpret_cast<BufferLayout&>(handedOut);
+    auto& layout = *static_cast<Layout*>(fields.pool);
+    ASSERT_TRUE(pool.Holds(fields.data) && isConsistent(layout));
+
+    const std::uint8_t* block = fields.data;
+    layout.inUse[(block - layout.blocks[0]) / SmallBlockPool::kBlockSize] = 0;
+    --layout.used;
+    fields = {fields.operations, fields.pool, nullptr, 0, 0};
+    ASSERT_TRUE(next.Realloc(10));
+    EXPECT_EQ(next.GetData(), block);
+    EXPECT_TRUE(isConsistent(layout));
 }
 
 }  // namespace
