@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/display.h"
 #include "frame/gbk.h"
 #include "frame/lib_ref.h"
 #include "frame/types.h"
@@ -104,6 +105,31 @@ TEST(Conversions, TrailBytesAreNeverTakenForCharacters) {
     EXPECT_EQ(ToHalfWidth("ａ　中 \xD6", true), "a中");
     for (const char* name : {"_a1", "名称2", "Ａ１"}) EXPECT_TRUE(IsValidName(name));
     for (const char* name : {"", "1a", "１a", "a-b", "a。"}) EXPECT_FALSE(IsValidName(name));
+}
+
+// The pad's digits and signs become the main keys'; a modifier counts only when another key is pressed with it.
+TEST(Conversions, KeysCarryTheModifiersHeldWithThem) {
+    const std::tuple<UINT, std::vector<int>, WORD> cases[] = {{VK_NUMPAD5, {VK_CONTROL}, 0x2035},
+                                                              {VK_NUMPAD0, {}, '0'},
+                                                              {VK_SUBTRACT, {}, 189},
+                                                              {VK_DECIMAL, {VK_SHIFT}, 0x40BE},
+                                                              {VK_DIVIDE, {VK_MENU}, 0x80BF},
+                                                              {'A', {VK_CONTROL, VK_SHIFT, VK_MENU}, 0xE041},
+                                                              {VK_CONTROL, {VK_CONTROL}, VK_CONTROL},
+                                                              {VK_SHIFT, {VK_CONTROL, VK_SHIFT}, 0x2000 | VK_SHIFT},
+                                                              {VK_MENU, {VK_MENU, VK_SHIFT}, 0x4000 | VK_MENU}};
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    for (const auto& [key, held, code] : cases) {
+        BYTE state[256] = {};
+        for (const int modifier : held) state[modifier] = 0x80;
+        SetKeyboardState(state);
+        const auto message = [&](UINT id) { return MSG{nullptr, id, key, 0, 0, {}}; };
+        EXPECT_EQ(KeyCodeWithModifiers(message(WM_KEYDOWN)), code) << key;
+        EXPECT_EQ(KeyMessageCode(message(WM_SYSKEYDOWN)), code) << key;
+        EXPECT_EQ(KeyMessageCode(message(WM_KEYUP)), 0) << key;
+    }
+    SetKeyboardState(saved);
 }
 
 TEST(Conversions, LibraryReferencesNeedFiveFields) {

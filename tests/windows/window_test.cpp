@@ -351,6 +351,30 @@ TEST(Windows, TakeTheirFrameShapeAndColour) {
     EXPECT_EQ(Summary(outcome), "300 0");
 }
 
+// Without an icon of its own or of the program, a window shows the library's, at both sizes and the same each time.
+TEST(Windows, ShowTheLibrarysIconWhenTheyHaveNone) {
+    const auto widthOf = [](HICON icon) {
+        ICONINFO parts{};
+        if (!GetIconInfo(icon, &parts)) return 0;
+        BITMAP colour{};
+        GetObjectA(parts.hbmColor, sizeof colour, &colour);
+        DeleteObject(parts.hbmColor), DeleteObject(parts.hbmMask);
+        return static_cast<int>(colour.bmWidth);
+    };
+    Program program;
+    Form& form = program.AddForm();
+    std::vector<std::pair<HICON, HICON>> shown;
+    const Block look = Do([&] {
+        shown.emplace_back(reinterpret_cast<HICON>(SendMessageA(form.Handle(), WM_GETICON, ICON_BIG, 0)),
+                           reinterpret_cast<HICON>(SendMessageA(form.Handle(), WM_GETICON, ICON_SMALL, 0)));
+    });
+    ASSERT_EQ(Summary(program.Run({form.Load(), look, form.Call("销毁"), form.Load(), look, form.Call("销毁")})), "");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(widthOf(shown[0].first), 32);
+    EXPECT_EQ(widthOf(shown[0].second), 16);
+}
+
 // The environment draws its handles over a window in the designer: after each paint it gets the clip box and the DC.
 TEST(Windows, HandTheirPaintToTheDesigner) {
     struct Designer : CSubclassWnd {
