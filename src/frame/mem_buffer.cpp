@@ -53,11 +53,12 @@ bool SmallBlockPool::Holds(const std::uint8_t* block) const {
 const void* MemBuffer::Operations() { return kOperations; }
 
 void MemBuffer::ReleaseBlock() {
-    // A caller's block of the pool's size may lie in the caller's own pool, which only the caller can release.
-    const bool mayBeForeignPoolBlock = fields_.pool != &pool && fields_.capacity == SmallBlockPool::kBlockSize;
-    if (pool.Holds(fields_.data)) {
-        pool.Release(fields_.data);
-    } else if (fields_.data && !mayBeForeignPoolBlock) {
+    if (!fields_.data) return;
+    // A buffer from another library names that library's pool, which lies as ours does.
+    auto* owner = static_cast<SmallBlockPool*>(fields_.pool);
+    if (owner && owner->Holds(fields_.data)) {
+        owner->Release(fields_.data);
+    } else {
         HeapFree(GetProcessHeap(), 0, fields_.data);
     }
 }
