@@ -72,7 +72,8 @@ TEST(Conversions, DatesGoToTextAndBack) {
     }
     EXPECT_EQ(DateTimeToText({38716.9999999}), "2005年12月31日");
     EXPECT_EQ(DayOfWeek({2005, 3, 1}), 3);
-    // Each field takes its own separator or any of "/", "-" and ":"; spaces and full-width forms count for nothing.
+    // Each field takes its own separator or any of "/", "-" and ":". Full-width forms count as half-width ones, and
+    // spaces for nothing but the end of a field's digits.
     const std::pair<const char*, double> texts[] = {{"２００５－０３－０１", 38412},
                                                     {"2005/03/01", 38412},
                                                     {"2005:3:1", 38412},
@@ -82,6 +83,8 @@ TEST(Conversions, DatesGoToTextAndBack) {
                                                     {"2005年3月1日12时30分15秒以后", 38412 + 45015 / 86400.0},
                                                     {"2005-03-01 12-30-15", 38412 + 45015 / 86400.0},
                                                     {"2004-2-29 13:05", 38046 + 785 / 1440.0},
+                                                    {"2005-3-1 12:00", 38412.5},
+                                                    {"2005-3-1　1:2:3", 38412 + 3723 / 86400.0},
                                                     {"1899/12/29 6", -1.25}};
     for (const auto& [text, days] : texts)
         EXPECT_DOUBLE_EQ(TextToDateTime(text).value_or(DateTime{-1e9}).days, days) << text;
