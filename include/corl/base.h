@@ -69,7 +69,8 @@ struct UnitRef {
 CORL_SIZE(UnitRef, 8);
 
 // The fields of a byte buffer that crosses the interface. Its first word leads to one virtual operation,
-// the deleting destructor. A block of 512 bytes may belong to its owner's pool; any other is of the process heap.
+// the deleting destructor. The pool is a 32-bit count of blocks in use, 96 one-byte flags and 96 blocks of 512 bytes;
+// a block that lies in the pool that its buffer names goes back there, and any other to the process heap.
 struct BufferLayout {
     const void* operations;
     void* pool;

@@ -98,11 +98,15 @@ std::string DateTimeToText(DateTime date) {
     return text;
 }
 
+// Spaces count for nothing, except that one ends a field's digits: 2005-3-1 12:00 is the first of the month at noon.
 std::optional<DateTime> TextToDateTime(std::string_view original) {
-    const std::string halfWidth = ToHalfWidth(original, true);
+    const std::string halfWidth = ToHalfWidth(original);
     std::string_view text = halfWidth;
+    const auto skipSpaces = [&] { text.remove_prefix(std::min(text.find_first_not_of(' '), text.size())); };
     const auto field = [&](std::size_t width, std::string_view unit) {
+        skipSpaces();
         const int value = ParseInt(TakeDigits(text, width));
+        skipSpaces();
         if (!unit.empty() && !Skip(text, "/") && !Skip(text, "-") && !Skip(text, ":")) Skip(text, unit);
         return value;
     };

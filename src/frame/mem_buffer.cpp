@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 namespace corl {
@@ -24,7 +25,10 @@ const decltype(&DeletingDestructor) kOperations[] = {DeletingDestructor};
 
 }  // namespace
 
-SmallBlockPool& SmallBlockPool::Instance() { return pool; }
+SmallBlockPool& SmallBlockPool::Instance() {
+    static_assert(offsetof(SmallBlockPool, inUse_) == 4 && offsetof(SmallBlockPool, blocks_) == 4 + kBlockCount);
+    return pool;
+}
 
 void SmallBlockPool::ServeThisThread() { thread_ = GetCurrentThreadId(); }
 
@@ -33,7 +37,13 @@ std::uint8_t* SmallBlockPool::Take() {
     bool* flag = std::ranges::find(inUse_, false);
     if (flag == std::end(inUse_)) return nullptr;
     *flag = true;
+    ++used_;
     return blocks_[flag - inUse_];
+}
+
+void SmallBlockPool::Release(const std::uint8_t* block) {
+    inUse_[(block - blocks_[0]) / kBlockSize] = false;
+    --used_;
 }
 
 bool SmallBlockPool::Holds(const std::uint8_t* block) const {
@@ -43,11 +53,12 @@ bool SmallBlockPool::Holds(const std::uint8_t* block) const {
 const void* MemBuffer::Operations() { return kOperations; }
 
 void MemBuffer::ReleaseBlock() {
-    // A caller's block of the pool's size may lie in the caller's own pool, which only the caller can release.
-    const bool mayBeForeignPoolBlock = fields_.pool != &pool && fields_.capacity == SmallBlockPool::kBlockSize;
-    if (pool.Holds(fields_.data)) {
-        pool.Release(fields_.data);
-    } else if (fields_.data && !mayBeForeignPoolBlock) {
+    if (!fields_.data) return;
+    // A buffer from another library names that library's pool, which lies as ours does.
+    auto* owner = static_cast<SmallBlockPool*>(fields_.pool);
+    if (owner && owner->Holds(fields_.data)) {
+        owner->Release(fields_.data);
+    } else {
         HeapFree(GetProcessHeap(), 0, fields_.data);
     }
 }

@@ -17,13 +17,16 @@ public:
     void ServeThisThread();
     // The lowest free block, or null.
     std::uint8_t* Take();
-    void Release(const std::uint8_t* block) { inUse_[(block - blocks_[0]) / kBlockSize] = false; }
+    void Release(const std::uint8_t* block);
     bool Holds(const std::uint8_t* block) const;
 
 private:
-    unsigned long thread_ = 0;
+    // The count, the flags and the blocks lie as other libraries expect: a buffer that we hand out names the pool, and
+    // its receiver may give the block back itself.
+    std::int32_t used_ = 0;
     bool inUse_[kBlockCount] = {};
     std::uint8_t blocks_[kBlockCount][kBlockSize] = {};
+    unsigned long thread_ = 0;
 };
 
 // An operation that answers false has run out of memory, or of 31-bit sizes, and has changed nothing.

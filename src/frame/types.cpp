@@ -1,8 +1,21 @@
 #include "frame/types.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corl {
+namespace {
+
+// 10 to the power n, rounded once: powers up to 10^22 are exact doubles, and so is the product of two of them until it
+// is rounded. Multiplying by 10 again and again would round at each step past 10^22.
+double PowerOfTen(int n) {
+    constexpr int kLargestExact = 22;
+    double power = 1;
+    for (int i = std::min(n, kLargestExact); i > 0; --i) power *= 10;
+    return n > kLargestExact ? power * PowerOfTen(n - kLargestExact) : power;
+}
+
+}  // namespace
 
 TypeCode PropertyTypeToDataType(PropertyType type) {
     switch (type) {
@@ -28,8 +41,7 @@ double RoundFloatToDouble(float value) {
     constexpr double kLog10Of2 = 0.30102999566398120;
     const int binaryExponent = static_cast<int>(LoadAs<std::uint32_t>(&value) >> 23 & 0xFF) - 127;
     int exponent = static_cast<int>(binaryExponent * kLog10Of2);
-    double power = 1;
-    for (int i = std::abs(exponent); i > 0; --i) power *= 10;
+    double power = PowerOfTen(std::abs(exponent));
 
     double digits = exponent > 0 ? std::fabs(value) / power : std::fabs(value) * power;
     if (digits >= 10) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/display.h"
 #include "frame/gbk.h"
 #include "frame/lib_ref.h"
 #include "frame/types.h"
@@ -27,8 +28,15 @@ TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
     for (const auto& [value, text] : cases) EXPECT_EQ(DoubleToText(value), text);
     EXPECT_EQ(FloatToText(0.1f), "0.1");
     EXPECT_EQ(FloatToText(1234567.f), "1.23457e+006");
+    const std::pair<float, const char*> floats[] = {
+        {1e-5f, "1e-005"}, {123456.7f, "123457"}, {0.3f, "0.3"}, {-3.4e38f, "-3.4e+038"}, {1.5e-38f, "1.5e-038"}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(FloatToText(value), text);
     for (const double value : {0.1, 0.5, 1.5, 9.75, 15.5, 123.456, -0.002, 99999.9}) {
         EXPECT_DOUBLE_EQ(RoundFloatToDouble(value), value);
+    }
+    // Far from 1 the power of ten must be rounded once only, or the six digits miss their double by a bit.
+    for (const double value : {3.4e38, -1.5e-38, 8.56507e30, 2.40536e27, 1.80926e-38, 1e-30, 7.5e-10, 0.1}) {
+        EXPECT_EQ(RoundFloatToDouble(static_cast<float>(value)), value) << value;
     }
 }
 
@@ -64,8 +72,26 @@ TEST(Conversions, DatesGoToTextAndBack) {
     }
     EXPECT_EQ(DateTimeToText({38716.9999999}), "2005年12月31日");
     EXPECT_EQ(DayOfWeek({2005, 3, 1}), 3);
-    EXPECT_EQ(TextToDateTime("２００５－０３－０１").value().days, 38412);
-    for (const char* text : {"", "2005", "2005-2-29", "2005-3-01 24:00", "2005-3-01 1:2:3x"}) {
+    // Each field takes its own separator or any of "/", "-" and ":". Full-width forms count as half-width ones, and
+    // spaces for nothing but the end of a field's digits.
+    const std::pair<const char*, double> texts[] = {{"２００５－０３－０１", 38412},
+                                                    {"2005/03/01", 38412},
+                                                    {"2005:3:1", 38412},
+                                                    {"20050301", 38412},
+                                                    {" 2005 - 3 - 1 ", 38412},
+                                                    {"2005年3月1日12", 38412.5},
+                                                    {"2005年3月1日12时30分15秒以后", 38412 + 45015 / 86400.0},
+                                                    {"2005-03-01 12-30-15", 38412 + 45015 / 86400.0},
+                                                    {"2004-2-29 13:05", 38046 + 785 / 1440.0},
+                                                    {"2005-3-1 12:00", 38412.5},
+                                                    {"2005-3-1　1:2:3", 38412 + 3723 / 86400.0},
+                                                    {"1899/12/29 6", -1.25}};
+    for (const auto& [text, days] : texts)
+        EXPECT_DOUBLE_EQ(TextToDateTime(text).value_or(DateTime{-1e9}).days, days) << text;
+    // A part out of range is refused, never clamped; after the second only 秒 may follow.
+    for (const char* text :
+         {"", "2005", "2005年3月", "2005-2-29", "2005-13-1", "2005-3-32", "99-1-1", "2005-3-01 24:00",
+          "2005-03-01 12:60", "2005-3-1 1:2:3x", "2005-03-01 1:2:3:", "2005.3.1", "2005-3-1x", "99999"}) {
         EXPECT_FALSE(TextToDateTime(text)) << text;
     }
 }
@@ -82,6 +108,31 @@ TEST(Conversions, TrailBytesAreNeverTakenForCharacters) {
     EXPECT_EQ(ToHalfWidth("ａ　中 \xD6", true), "a中");
     for (const char* name : {"_a1", "名称2", "Ａ１"}) EXPECT_TRUE(IsValidName(name));
     for (const char* name : {"", "1a", "１a", "a-b", "a。"}) EXPECT_FALSE(IsValidName(name));
+}
+
+// The pad's digits and signs become the main keys'; a modifier counts only when another key is pressed with it.
+TEST(Conversions, KeysCarryTheModifiersHeldWithThem) {
+    const std::tuple<UINT, std::vector<int>, WORD> cases[] = {{VK_NUMPAD5, {VK_CONTROL}, 0x2035},
+                                                              {VK_NUMPAD0, {}, '0'},
+                                                              {VK_SUBTRACT, {}, 189},
+                                                              {VK_DECIMAL, {VK_SHIFT}, 0x40BE},
+                                                              {VK_DIVIDE, {VK_MENU}, 0x80BF},
+                                                              {'A', {VK_CONTROL, VK_SHIFT, VK_MENU}, 0xE041},
+                                                              {VK_CONTROL, {VK_CONTROL}, VK_CONTROL},
+                                                              {VK_SHIFT, {VK_CONTROL, VK_SHIFT}, 0x2000 | VK_SHIFT},
+                                                              {VK_MENU, {VK_MENU, VK_SHIFT}, 0x4000 | VK_MENU}};
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    for (const auto& [key, held, code] : cases) {
+        BYTE state[256] = {};
+        for (const int modifier : held) state[modifier] = 0x80;
+        SetKeyboardState(state);
+        const auto message = [&](UINT id) { return MSG{nullptr, id, key, 0, 0, {}}; };
+        EXPECT_EQ(KeyCodeWithModifiers(message(WM_KEYDOWN)), code) << key;
+        EXPECT_EQ(KeyMessageCode(message(WM_SYSKEYDOWN)), code) << key;
+        EXPECT_EQ(KeyMessageCode(message(WM_KEYUP)), 0) << key;
+    }
+    SetKeyboardState(saved);
 }
 
 TEST(Conversions, LibraryReferencesNeedFiveFields) {

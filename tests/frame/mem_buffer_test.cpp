@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace corl {
@@ -42,6 +43,51 @@ TEST(Buffers, OnlyTheGuiThreadTakesPoolBlocks) {
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(isPooled(512));
     EXPECT_FALSE(isPooled(513));
     std::thread([&] { EXPECT_FALSE(isPooled(1)); }).join();
+}
+
+// A pool as every library lays it out.
+struct PoolLayout {
+    std::int32_t used;
+    std::uint8_t inUse[SmallBlockPool::kBlockCount];
+    std::uint8_t blocks[SmallBlockPool::kBlockCount][SmallBlockPool::kBlockSize];
+};
+
+bool IsConsistent(const PoolLayout& layout) {
+    return std::count(std::begin(layout.inUse), std::end(layout.inUse), 1) == layout.used;
+}
+
+// A library that receives one of our buffers finds our pool through it, and may give the block back itself.
+TEST(Buffers, AnotherLibraryMayGiveBackAPoolBlock) {
+    SmallBlockPool& pool = SmallBlockPool::Instance();
+    pool.ServeThisThread();
+    MemBuffer handedOut, next;
+    ASSERT_TRUE(handedOut.Realloc(10));
+    auto& fields = reinterpret_cast<BufferLayout&>(handedOut);
+    auto& layout = *static_cast<PoolLayout*>(fields.pool);
+    ASSERT_TRUE(pool.Holds(fields.data) && IsConsistent(layout));
+
+    const std::uint8_t* block = fields.data;
+    layout.inUse[(block - layout.blocks[0]) / SmallBlockPool::kBlockSize] = 0;
+    --layout.used;
+    fields = {fields.operations, fields.pool, nullptr, 0, 0};
+    ASSERT_TRUE(next.Realloc(10));
+    EXPECT_EQ(next.GetData(), block);
+    EXPECT_TRUE(IsConsistent(layout));
+}
+
+// And a buffer that another library hands us gives its block back to the pool that it names.
+TEST(Buffers, ABlockGoesBackToThePoolThatItsBufferNames) {
+    static PoolLayout theirs{};
+    theirs.used = 2, theirs.inUse[3] = theirs.inUse[4] = 1;
+    std::memcpy(theirs.blocks[3], "hello", 5);
+    BufferLayout foreign{nullptr, &theirs, theirs.blocks[3], SmallBlockPool::kBlockSize, 5};
+    MemBuffer& buffer = MemBuffer::Of(foreign);
+    ASSERT_TRUE(buffer.Realloc(600));
+    EXPECT_EQ(AsChars(buffer.View().first(5)), "hello");
+    EXPECT_FALSE(theirs.inUse[3]);
+    EXPECT_TRUE(theirs.inUse[4] && IsConsistent(theirs));
+    buffer.Free();
+    EXPECT_EQ(foreign.data, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "support/input.h"
+#include "support/library.h"
 
 namespace corl::test {
 namespace {
@@ -99,6 +100,34 @@ TEST(FirstUnits, LabelKeepsItsFrameAndTimerTicksWhenDisabled) {
         program.Run({form.Load(), Set(timer["禁止"], true), Set(label["边框"], 6), Set(label["背景颜色"], 0x00FF00),
                      look, WaitUntil(ticks == 3), Print(ticks, timer["时钟周期"], timer["可视"]), form.Call("销毁")});
     EXPECT_EQ(Summary(outcome), "3 0 false");
+}
+
+// In the designer a unit without a window of its own shows its toolbox picture on the button face: centred, or from the
+// top left corner where there is no room for it.
+TEST(FirstUnits, AUnitWithoutWindowShowsItsPictureInTheDesigner) {
+    BITMAP picture{};
+    const HGDIOBJ bitmap = LoadImageA(Library(), MAKEINTRESOURCEA(1003), IMAGE_BITMAP, 0, 0, 0);
+    GetObjectA(bitmap, sizeof picture, &picture);
+    DeleteObject(bitmap);
+    ASSERT_GT(picture.bmWidth, 12);
+    const DesignedUnit roomy("时钟", {}, {0, 0, 70, 50}), cramped("时钟", {}, {0, 0, 12, 12});
+    RECT room{}, small{};
+    GetClientRect(roomy.Handle(), &room);
+    GetClientRect(cramped.Handle(), &small);
+    const int left = (room.right - picture.bmWidth) / 2, top = (room.bottom - picture.bmHeight) / 2;
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(PixelAt(roomy.Handle(), 0, 0), face);
+    EXPECT_EQ(PixelAt(roomy.Handle(), room.right - 1, room.bottom - 1), face);
+    int drawn = 0;
+    for (int y = 0; y < small.bottom; ++y) {
+        for (int x = 0; x < small.right; ++x) {
+            const COLORREF shown = PixelAt(cramped.Handle(), x, y);
+            drawn += shown != face;
+            ASSERT_EQ(PixelAt(roomy.Handle(), left + x, top + y), shown) << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/mem_buffer.h"
+#include "platform/subclass_wnd.h"
 #include "support/input.h"
 
 namespace corl::test {
@@ -78,6 +79,22 @@ TEST(ListsAndChoosersInDesignMode, TheItemsDialogLogsWhatItChanged) {
     EXPECT_TRUE(Edit(list, "项目数值", {kAfter, "-a7", kAfter}));
     const auto values = list.Get("项目数值").bytes;
     EXPECT_EQ(ToBytes(ViewBytes(values.data, values.size)), Stored(-7, 0));
+}
+
+// In the designer a tab shows no page's units itself: it asks the environment to, naming its own window.
+TEST(ListsAndChoosersInDesignMode, ATabAsksTheDesignerToShowItsPage) {
+    struct Designer : CSubclassWnd {
+        LRESULT WindowProc(const Message& message) override {
+            if (message.id == 0x83F2) asked.push_back({reinterpret_cast<HWND>(message.wParam), message.lParam});
+            return Default(message);
+        }
+        std::vector<std::pair<HWND, LPARAM>> asked;
+    } designer;
+    DesignedUnit tab("选择夹", Stored(2, 0, 0, 0, 0, kNone, Texts{"a", "b", "c"}));
+    designer.HookWindow(tab.designer);
+    tab.Set("现行子夹", 2);
+    EXPECT_EQ(tab.Get("现行子夹").number, 2);
+    EXPECT_EQ(designer.asked, (std::vector<std::pair<HWND, LPARAM>>{{tab.Handle(), 0}}));
 }
 
 class Lists : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include "corl/run.h"
 #include "corl/services.h"
+#include "platform/subclass_wnd.h"
 #include "runtime/image/image.h"
 #include "support/input.h"
 #include "support/probe.h"
@@ -348,6 +349,55 @@ TEST(Windows, TakeTheirFrameShapeAndColour) {
         form.Call("销毁"),
     });
     EXPECT_EQ(Summary(outcome), "300 0");
+}
+
+// Without an icon of its own or of the program, a window shows the library's, at both sizes and the same each time.
+TEST(Windows, ShowTheLibrarysIconWhenTheyHaveNone) {
+    const auto widthOf = [](HICON icon) {
+        ICONINFO parts{};
+        if (!GetIconInfo(icon, &parts)) return 0;
+        BITMAP colour{};
+        GetObjectA(parts.hbmColor, sizeof colour, &colour);
+        DeleteObject(parts.hbmColor), DeleteObject(parts.hbmMask);
+        return static_cast<int>(colour.bmWidth);
+    };
+    Program program;
+    Form& form = program.AddForm();
+    std::vector<std::pair<HICON, HICON>> shown;
+    const Block look = Do([&] {
+        shown.emplace_back(reinterpret_cast<HICON>(SendMessageA(form.Handle(), WM_GETICON, ICON_BIG, 0)),
+                           reinterpret_cast<HICON>(SendMessageA(form.Handle(), WM_GETICON, ICON_SMALL, 0)));
+    });
+    ASSERT_EQ(Summary(program.Run({form.Load(), look, form.Call("销毁"), form.Load(), look, form.Call("销毁")})), "");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(widthOf(shown[0].first), 32);
+    EXPECT_EQ(widthOf(shown[0].second), 16);
+}
+
+// The environment draws its handles over a window in the designer: after each paint it gets the clip box and the DC.
+TEST(Windows, HandTheirPaintToTheDesigner) {
+    struct Designer : CSubclassWnd {
+        LRESULT WindowProc(const Message& message) override {
+            if (message.id == 0x83E8) {
+                clips.push_back(*reinterpret_cast<const RECT*>(message.wParam));
+                hasDc = hasDc && GetObjectType(reinterpret_cast<HDC>(message.lParam)) == OBJ_DC;
+            }
+            return Default(message);
+        }
+        std::vector<RECT> clips;
+        bool hasDc = true;
+    } designer;
+    DesignedUnit window("窗口", {}, {10, 10, 200, 100});
+    designer.HookWindow(window.designer);
+    UpdateWindow(window.Handle());
+    designer.clips.clear();
+    const RECT part{5, 6, 40, 30};
+    InvalidateRect(window.Handle(), &part, TRUE);
+    UpdateWindow(window.Handle());
+    ASSERT_EQ(designer.clips.size(), 1u);
+    EXPECT_TRUE(EqualRect(&designer.clips[0], &part));
+    EXPECT_TRUE(designer.hasDc);
 }
 
 TEST(Windows, LoadOlderBlocksInTheDesigner) {
