@@ -82,15 +82,20 @@ need_toolchain() {
     exclusively libjpeg build_libjpeg
 }
 
+# configure_in FOLDER BUILD-TYPE: a build folder, with its compile_commands.json.
+configure_in() {
+    need_toolchain
+    [ -e "$1/build.ninja" ] ||
+        cmake -S "$root" -B "$1" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE="$2" \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORL_CACHE="$cache" >/dev/null
+}
+
 # build_in FOLDER BUILD-TYPE TARGET...
 build_in() {
     local folder=$1 type=$2
     shift 2
-    need_toolchain
+    configure_in "$folder" "$type"
     export CCACHE_DIR=$cache/ccache CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    [ -e "$folder/build.ninja" ] ||
-        cmake -S "$root" -B "$folder" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE="$type" \
-            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCORL_CACHE="$cache" >/dev/null
     ninja -C "$folder" -j "${CORL_JOBS:-$(nproc)}" --quiet -k 0 "$@" >&2
 }

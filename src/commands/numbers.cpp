@@ -62,7 +62,8 @@ std::string ToNumeral(double value, bool isSimple) {
     if (!(std::fabs(value) <= kLargestNumeral)) return kOverflow;
     double whole;
     const int hundredths = RoundToPlaces(std::modf(std::fabs(value), &whole) * 100);
-    whole += hundredths / 100;
+    const int carried = hundredths / 100;  // a fraction that rounds up to a whole one
+    whole += carried;
 
     Numeral numeral(isSimple);
     if (hundredths % 100 != 0) {

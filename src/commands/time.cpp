@@ -45,7 +45,10 @@ int WeeksBetween(DateTime later, DateTime earlier) {
 }
 
 double Difference(DateTime a, DateTime b, int part) {
-    if (part <= kMonth) return MonthNumber(SplitDate(a)) / MonthsIn(part) - MonthNumber(SplitDate(b)) / MonthsIn(part);
+    if (part <= kMonth) {
+        const int passed = MonthNumber(SplitDate(a)) / MonthsIn(part) - MonthNumber(SplitDate(b)) / MonthsIn(part);
+        return passed;
+    }
     const double days = LinearDays(a) - LinearDays(b);
     if (part == kWeek) return days >= 0 ? WeeksBetween(a, b) : -WeeksBetween(b, a);
     if (part == kDay) return days;

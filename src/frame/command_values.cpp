@@ -59,9 +59,7 @@ OwnedValue PackArray(const std::vector<ByteView>& byteSets) {
     return {kByteSetType, list.Finish(), true};
 }
 
-OwnedValue PackArray(const std::vector<int>& numbers) {
-    return {kIntType, ToBytes(ViewBytes(numbers.data(), numbers.size() * sizeof(int))), true};
-}
+OwnedValue PackArray(const std::vector<int>& numbers) { return {kIntType, ToBytes(ElementBytes(numbers)), true}; }
 
 VarRefRequest Variable::Describe() const {
     VarRefRequest request{arguments};

@@ -18,7 +18,7 @@ void* __thiscall DeletingDestructor(MemBuffer* buffer, unsigned flags) {
     constexpr unsigned kReleasesObject = 1;
     const std::unique_ptr<MemBuffer> owner(flags & kReleasesObject ? buffer : nullptr);
     buffer->Free();
-    return buffer;
+    return buffer;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the address is copied out before the owner ends
 }
 
 const decltype(&DeletingDestructor) kOperations[] = {DeletingDestructor};
@@ -50,7 +50,7 @@ bool SmallBlockPool::Holds(const std::uint8_t* block) const {
     return reinterpret_cast<Word>(block) - reinterpret_cast<Word>(blocks_) < sizeof blocks_;
 }
 
-const void* MemBuffer::Operations() { return kOperations; }
+const void* MemBuffer::Operations() { return static_cast<const void*>(kOperations); }
 
 void MemBuffer::ReleaseBlock() {
     if (!fields_.data) return;

@@ -47,7 +47,7 @@ Bytes VarBlobWriter::Finish() const {
     list.reserve(kHeadSize + offsets_.size() * kWord + elements_.size());
     AppendAs<std::uint32_t>(list, offsets_.size());
     AppendAs<std::uint32_t>(list, offsets_.empty() ? 0 : elements_.size() - offsets_.back());
-    AppendBytes(list, ViewBytes(offsets_.data(), offsets_.size() * kWord));
+    AppendBytes(list, ElementBytes(offsets_));
     AppendBytes(list, elements_);
     return list;
 }

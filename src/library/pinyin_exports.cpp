@@ -13,7 +13,8 @@ constexpr int kNoSelection = -1;
 
 void HandOver(const PinyinQueryAlternative& alternative, DwordArray& array) {
     auto buffer = std::make_unique<MemBuffer>();
-    if (buffer->SetData(alternative) && array.Add(reinterpret_cast<Word>(buffer.get()))) buffer.release();
+    if (buffer->SetData(alternative) && array.Add(reinterpret_cast<Word>(buffer.get())))
+        static_cast<void>(buffer.release());
 }
 
 std::vector<ByteView> ViewAlternatives(const DwordArray& array) {

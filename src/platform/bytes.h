@@ -35,20 +35,28 @@ inline std::string_view TextUpToNul(ByteView bytes) {
 template <class T>
 ByteView BytesOf(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    return ViewBytes(&value, sizeof value);
+    return ViewBytes(static_cast<const void*>(&value), sizeof value);
+}
+
+// The bytes of a contiguous run of plain values, such as a vector's.
+template <class Range>
+ByteView ElementBytes(const Range& elements) {
+    const std::span view(elements);
+    static_assert(std::is_trivially_copyable_v<typename decltype(view)::value_type>);
+    return ViewBytes(view.data(), view.size_bytes());
 }
 
 // Unaligned access.
 template <class T>
 T LoadAs(const void* address) {
     T value;
-    std::memcpy(&value, address, sizeof value);
+    std::memcpy(static_cast<void*>(&value), address, sizeof value);
     return value;
 }
 
 template <class T>
 void StoreAs(void* address, T value) {
-    std::memcpy(address, &value, sizeof value);
+    std::memcpy(address, static_cast<const void*>(&value), sizeof value);
 }
 
 inline void AppendBytes(Bytes& out, ByteView bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }

@@ -40,7 +40,7 @@ private:
 // The address of an imported function is no constant, so each owner closes through a function of our own.
 #define CORL_OWNER(Name, Handle, close)                       \
     inline void Close##Name(Handle handle) { close(handle); } \
-    using Name = Owned<Handle, Close##Name>
+    using Name = Owned<Handle, Close##Name>  // NOLINT(bugprone-macro-parentheses): a name, not an expression
 
 CORL_OWNER(KernelHandle, HANDLE, CloseHandle);
 CORL_OWNER(FindHandle, HANDLE, FindClose);
@@ -67,6 +67,8 @@ std::string ModuleFileName(HMODULE module);
 
 template <class Function>
 Function FindExport(HMODULE module, const char* name) {
+    // Through void*, since a direct cast between unrelated function types draws the compiler's warning.
+    // NOLINTNEXTLINE(bugprone-casting-through-void)
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 

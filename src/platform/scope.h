@@ -45,7 +45,7 @@ template <class Work>
 void Guarded(Work&& work) noexcept {
     try {
         work();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
         // The caller has no way to hear of a failure.
     }
 }

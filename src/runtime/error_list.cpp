@@ -135,7 +135,7 @@ void CErrorList::RecordCurrentException() noexcept try {
     } catch (...) {
         Raise(kErrUndefined);
     }
-} catch (...) {
+} catch (...) {  // NOLINT(bugprone-empty-catch)
     // Not even the text could be allocated.
 }
 

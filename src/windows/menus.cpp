@@ -118,7 +118,7 @@ std::vector<MenuItem> ItemsOf(std::span<const UnitRecord> records) {
 
 // The records of a caller, which gives their number but not their size.
 struct CallersRecords {
-    static constexpr std::size_t kSlotCount = 5;
+    static constexpr std::size_t kSlotCount = 5, kSlotsSize = kSlotCount * sizeof(HMENU);
 
     CallersRecords(std::uint8_t* first, int count) {
         ByteReader reader(ViewBytes(first, kMaxSize));
@@ -130,7 +130,7 @@ struct CallersRecords {
             ReadUnitHead(reader);
             items.push_back(ReadMenuItem(reader));
             slots.push_back(first + reader.Position());
-            reader.Take(kSlotCount * sizeof(HMENU));
+            reader.Take(kSlotsSize);
         }
     }
 

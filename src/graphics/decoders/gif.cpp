@@ -22,7 +22,7 @@ constexpr int kMillisecondsPerDelayUnit = 10;
 constexpr int kSpareSize = 24576;
 
 ByteView TakeColours(ByteReader& reader, int flags) {
-    return flags & kHasColours ? reader.Take(3 * (2 << (flags & kColourBits))) : ByteView();
+    return flags & kHasColours ? reader.Take(std::uint64_t{3} * (2 << (flags & kColourBits))) : ByteView();
 }
 
 // The rows of an image in the order in which its data fills them.

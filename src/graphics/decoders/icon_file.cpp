@@ -33,8 +33,9 @@ void CompleteBitmap(IconImage& image, const DibHeader& header) {
     RequireIntact(header.size >= sizeof header && image.width > 0 && image.height > 0 && header.bitCount <= 32);
     const bool isIndexed = header.bitCount <= 8;
     const std::int64_t colours = header.coloursUsed || !isIndexed ? header.coloursUsed : 1 << header.bitCount;
-    const std::int64_t headSize = header.size + colours * sizeof(DibColour) +
-                                  (header.compression == kBitFields && header.size == sizeof header) * kBitFieldsSize;
+    const std::int64_t headSize =
+        header.size + colours * sizeof(DibColour) +
+        (header.compression == kBitFields && header.size == sizeof header ? kBitFieldsSize : 0);
     const std::size_t maskOffset = BlockSize(DibStride(image.width, header.bitCount), image.height, headSize);
     RequireIntact(header.bitCount > 0 && maskOffset <= image.bytes.size());
     // An image with an alpha channel may come without its mask.

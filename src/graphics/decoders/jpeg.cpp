@@ -30,7 +30,7 @@ public:
     DecodedPicture Decode(ByteView file) {
         RequireIntact(Attempt([&] { ReadHeader(file); }));
         const int width = info_.output_width, height = info_.output_height;
-        Bytes block(BlockSize(width * 3, height));
+        Bytes block(BlockSize(std::int64_t{width} * 3, height));
         Bytes inks(HasInks() ? width * 4 : 0);
         RequireIntact(Attempt([&] { ReadRows(block.data(), inks.data()); }));
         return {PicKind::Jpeg, width, height, std::move(block)};

@@ -105,7 +105,7 @@ Value Interpreter::ResolveDesignation(const Operand& container, std::span<const 
     if (IsUnitId(container.id)) {
         const CModuleDef* module = top_->routine->module;
         FailUnless(module && module->windowId != 0, kErrBadDesignation);
-        AppendAs(bytes, module->windowId);
+        AppendAs(bytes, module->windowId);  // NOLINT(clang-analyzer-core.NullDereference): checked above
         AppendMemberItem(bytes, container.id, module->windowId);
     } else {
         AppendAs(bytes, container.id);

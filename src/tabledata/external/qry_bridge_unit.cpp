@@ -70,7 +70,7 @@ OwnedValue CopyOf(const ExternalValue& value) {
 OwnedValue CQryBridgeUnit::ReadField(RecordsetHandle records, const AnyValue& field) const {
     ExternalValue value{};
     const OnExit release([&] { TellBridge("EmptyVar", &value); });
-    if (field.Is(kTextType)) database_.Ask("ReadColByName", records, field.AsText().data(), &value);
+    if (field.Is(kTextType)) database_.Ask("ReadColByName", records, std::string(field.AsText()).c_str(), &value);
     if (field.IsNumber()) database_.Ask("ReadColByIndex", records, field.AsInt() - 1u, &value);
     return CopyOf(value);
 }
@@ -85,10 +85,12 @@ OwnedValue Read(Self self, RecordsetHandle records, AnyValue field) {
 
 bool CQryBridgeUnit::ExecuteSql(const char* statement, const Rest<std::optional<AnyValue>>& values) {
     std::vector<SqlParameter> parameters;
+    std::vector<std::string> texts;  // the module reads each up to its nul
+    texts.reserve(values.size());
     for (const std::optional<AnyValue>& value : values) {
         if (!value) continue;
         if (value->Is(kTextType)) {
-            parameters.push_back({value->AsText().data(), SqlParameter::kTextSize});
+            parameters.push_back({texts.emplace_back(value->AsText()).c_str(), SqlParameter::kTextSize});
         } else if (value->Is(kByteSetType)) {
             parameters.push_back({value->data, value->size});
         } else {

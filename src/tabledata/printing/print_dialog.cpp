@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+
 #include "frame/conversions.h"
 #include "platform/dialog.h"
 #include "platform/scope.h"
@@ -65,7 +67,7 @@ private:
         for (std::int64_t done = 0; done < total; ++done) {
             const int copy = static_cast<int>(done / pages), page = static_cast<int>(done % pages);
             ShowProgress(Format("正在打印第 %d/%d 份 %d/%d 页到", copy + 1, copies, page + 1, pages) + target,
-                         static_cast<int>(100.0 * (done + 1) / total + 0.5));
+                         static_cast<int>(std::lround(100.0 * (done + 1) / total)));
             if (IsStopped()) break;
             if (StartPage(printer) <= 0) return false;
             SetDcZoom(printer);

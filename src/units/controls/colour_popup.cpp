@@ -210,11 +210,11 @@ private:
             DrawEdge(dc, &rect, item == hot_ ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
     }
 
-    void DrawBox(HDC dc, RECT rect, int item, const char* text) const {
+    void DrawBox(HDC dc, RECT rect, int item, std::string_view text) const {
         DrawBackground(dc, rect, item, COLOR_3DLIGHT);
         SelectObject(dc, font_);
         SetBkMode(dc, TRANSPARENT);
-        DrawTextA(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 
     void DrawDefaultBox(HDC dc) const {
@@ -228,7 +228,7 @@ private:
         RECT separator{box.left + 2 * margin_, box.top, box.right - 2 * margin_, box.bottom};
         DrawEdge(dc, &separator, EDGE_ETCHED, BF_TOP);
         box.top += 2 * margin_;
-        DrawBox(dc, Deflated(box, 1), kCustomBox, kCustomText.data());
+        DrawBox(dc, Deflated(box, 1), kCustomBox, kCustomText);
     }
 
     void DrawCell(HDC dc, int cell) const {

@@ -77,7 +77,7 @@ private:
 
     // Otherwise the item of a row has the row's index.
     bool FindsRowsByText() { return Properties().nodup || List().IsSorted(); }
-    std::string RowText(int row) { return Source()->GetCellText(row, BoundColumn()); }
+    std::string RowText(int row) { return Source() ? Source()->GetCellText(row, BoundColumn()) : std::string(); }
     void FollowRows(const Notice& notice);
 
     Content content_ = Content::Stored;
