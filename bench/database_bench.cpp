@@ -1,5 +1,6 @@
-// Our side runs as programs, through the interpreter. SQLite gets exclusive locking, no journal, no syncing and
-// prepared statements, but no enclosing transaction, since each of our commands writes its changes too.
+// Our side runs as programs, through the interpreter, which open the table and start with nothing cached. So SQLite's
+// timed work opens the database too. It gets exclusive locking, no journal, no syncing and prepared statements, but no
+// enclosing transaction, since each of our commands writes its changes too.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -13,7 +14,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kRecords = 100'000, kSeeks = 20'000, kRuns = 3;
+constexpr int kRecords = 100'000, kSeeks = 20'000, kRuns = 5;
 constexpr int kStride = 7919;  // shares no factor with kRecords, so its multiples scatter over all keys
 
 int KeyOf(int i) { return i * kStride % kRecords; }
@@ -24,11 +25,25 @@ void Require(bool condition) {
 
 class Sqlite {
 public:
-    explicit Sqlite(const std::string& path) {
+    explicit Sqlite(std::string path) : path_(std::move(path)) { Reopen(); }
+
+    // A new connection, whose cache is empty.
+    void Reopen() {
+        connection_.reset();
         sqlite3* opened;
-        Require(sqlite3_open(path.c_str(), &opened) == SQLITE_OK);
+        Require(sqlite3_open(path_.c_str(), &opened) == SQLITE_OK);
         connection_.reset(opened);
         Execute("pragma locking_mode = exclusive; pragma journal_mode = off; pragma synchronous = off");
+    }
+
+    // The median time of work that begins with opening the database.
+    double TimeOf(const std::function<void()>& work, const std::function<void()>& prepare = {}) {
+        return MedianTime(
+            [&] {
+                Reopen();
+                work();
+            },
+            kRuns, prepare);
     }
 
     void Execute(const char* sql) {
@@ -49,6 +64,7 @@ public:
     }
 
 private:
+    std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
@@ -91,7 +107,7 @@ void CompareAppending(const std::string& path, Sqlite& peer) {
         });
     };
     Report("appending 100,000 records with one index", TimeOf(path, "key", append, create), "SQLite",
-           MedianTime(insert, kRuns, createPeer), 2);
+           peer.TimeOf(insert, createPeer), 2);
 }
 
 void CompareSeeking(const std::string& path, Sqlite& peer) {
@@ -102,7 +118,7 @@ void CompareSeeking(const std::string& path, Sqlite& peer) {
         peer.Repeat("select rowid from t where key = ?", kSeeks, SQLITE_ROW,
                     [](sqlite3_stmt* statement, int i) { sqlite3_bind_int(statement, 1, KeyOf(i)); });
     };
-    Report("20,000 seeks", TimeOf(path, "key", seek), "SQLite", MedianTime(select, kRuns), 3);
+    Report("20,000 seeks", TimeOf(path, "key", seek), "SQLite", peer.TimeOf(select), 3);
 }
 
 void CompareSumming(const std::string& path, Sqlite& peer) {
@@ -110,7 +126,7 @@ void CompareSumming(const std::string& path, Sqlite& peer) {
         return Must(Cmd("求和", Cmd("读", "amount"), Cmd("读", "flag") == 1) == 2.5e9);
     };
     Report("a conditional sum over 100,000 records", TimeOf(path, "", sum), "SQLite",
-           MedianTime([&] { peer.Execute("select sum(amount) from t where flag = 1"); }, kRuns), 10);
+           peer.TimeOf([&] { peer.Execute("select sum(amount) from t where flag = 1"); }), 10);
 }
 
 void CompareIndexing(const std::string& path, Sqlite& peer, const std::string& field, const char* work) {
@@ -119,8 +135,7 @@ void CompareIndexing(const std::string& path, Sqlite& peer, const std::string& f
     };
     const std::string sql = "create index built on t(" + field + ")";
     Report(work, TimeOf(path, "", build), "SQLite",
-           MedianTime([&] { peer.Execute(sql.c_str()); }, kRuns, [&] { peer.Execute("drop index if exists built"); }),
-           2);
+           peer.TimeOf([&] { peer.Execute(sql.c_str()); }, [&] { peer.Execute("drop index if exists built"); }), 2);
 }
 
 double CommittedMegabytes() {

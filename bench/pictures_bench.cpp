@@ -5,6 +5,7 @@
 
 #include "bench.h"
 #include "graphics/decoders/decoders.h"
+#include "graphics/picture.h"
 
 namespace corl::bench {
 namespace {
@@ -52,10 +53,23 @@ void DecodeWithLibjpeg(ByteView file) {
     jpeg_destroy_decompress(&reader);
 }
 
+// The region of a square picture whose rows are runs of three opaque and three transparent pixels.
+double TimeOfRegion(int side) {
+    constexpr COLORREF kTransparent = RGB(0, 0, 255);
+    std::vector<std::uint32_t> pixels(side * side);
+    for (int i = 0; i < side * side; ++i)
+        pixels[i] = (i % side / 3 + i / side) % 2 ? 0x0000FF : 0x00FF00;  // blue or green
+    const Bitmap bitmap(CreateBitmap(side, side, 1, 32, pixels.data()));
+    return MedianTime([&] {
+        if (!CreateRegionFromBitmap(bitmap, kTransparent)) throw std::logic_error("no region");
+    });
+}
+
 const Benchmark pictures("pictures", [] {
     const Bytes file = Photograph();
     Report("decode a JPEG of 2400 x 1600", MedianTime([&] { DecodeJpeg(file); }), "libjpeg-turbo",
            MedianTime([&] { DecodeWithLibjpeg(file); }), 1.3);
+    Report("the region of a picture of 1024 x 1024", TimeOfRegion(1024), "512 x 512", TimeOfRegion(512), 5);
 });
 
 }  // namespace

@@ -170,6 +170,25 @@ TEST_F(DbDamage, BrokenChainsAndTreesGiveTheirCodeAndAreLeftAsTheyWere) {
     }
 }
 
+// An exclusive table reads its index in runs of nodes, but refuses a damaged one only when a search reaches it.
+TEST_F(DbDamage, AnExclusiveTableRefusesOnlyTheDamagedNodeThatItReaches) {
+    Rows rows;
+    for (int i = 0; i < 40; ++i) rows.push_back({i});
+    Fill(rows);
+    Bytes& file = storage.files["i.HNX"];
+    int lastLeaf = 0, itsFirstKey = -1;
+    for (int node = 1; node < WordAt(file, 24); ++node) {
+        const int head = WordAt(file, node * 512), firstKey = WordAt(file, node * 512 + 8);
+        if ((head & 0xFFFF) == 0 && head >> 16 > 0 && firstKey > itsFirstKey) lastLeaf = node, itsFirstKey = firstKey;
+    }
+    ASSERT_GT(itsFirstKey, 0);
+    StoreAs(&file[lastLeaf * 512], 0x70000);
+    ASSERT_EQ(Open(table, FileShare::Exclusive), 0);
+    EXPECT_EQ(Seek(0), 0);
+    EXPECT_EQ(Seek(39), -1031);
+    EXPECT_EQ(Seek(1), 1);
+}
+
 TEST_F(DbDamage, AFreeCountWithoutAFirstBlockMeansNoFreeBlocks) {
     Fill({{1, "one"}});
     StoreAs(&storage.files["t.HDT"][20], 1);

@@ -6,6 +6,9 @@ namespace corl {
 namespace {
 
 constexpr std::size_t kCacheSize = 3 << 20;
+// A read of the file costs far more than the bytes that it carries, so a cache that can hold every node is filled in
+// runs of this many bytes.
+constexpr int kRunSize = 64 << 10;
 constexpr int kFirstRoot = 1;
 
 }  // namespace
@@ -30,10 +33,33 @@ DbTreeCounts& DbNodeStore::Counts() {
 DbNodeStore::Cached& DbNodeStore::Load(int node) {
     DbRequire(node >= kFirstRoot && node < Counts().nodes, kDbIndexDamaged);
     if (const auto found = cache_.find(node); found != cache_.end()) return found->second;
+    const auto [first, end] = RunAround(node);
+    const std::size_t size = desc_.nodeSize;
+    Bytes run((end - first) * size);
+    const int read = static_cast<int>(file_.Read(first * std::int64_t{desc_.nodeSize}, run) / size);
+    DbRequire(node - first < read, kDbIndexAccessFailed);
+    for (int at = first; at < first + read; ++at) {
+        // A neighbour that is damaged stays out, for its own reading to refuse.
+        if (!cache_.contains(at)) Remember(at, ByteView(run).subspan((at - first) * size, size));
+    }
+    const auto loaded = cache_.find(node);
+    DbRequire(loaded != cache_.end(), kDbIndexDamaged);
+    return loaded->second;
+}
+
+// The node alone or, in a private index that fits in its cache, the run of neighbours that it lies in.
+std::pair<int, int> DbNodeStore::RunAround(int node) {
+    const int perRun = kRunSize / desc_.nodeSize;
+    const bool fits = std::int64_t{Counts().nodes} * desc_.nodeSize <= std::int64_t{kCacheSize};
+    if (perRun <= 1 || !fits || !file_.IsPrivate()) return {node, node + 1};
+    const int first = std::max(node / perRun * perRun, kFirstRoot);
+    return {first, std::min(first + perRun, Counts().nodes)};
+}
+
+void DbNodeStore::Remember(int node, ByteView stored) {
     DbIndexNode read(desc_.nodeSize, desc_.keyLength);
-    file_.ReadExact(std::int64_t{node} * desc_.nodeSize, read.Stored(), kDbIndexAccessFailed);
-    DbRequire(read.KeyCount() >= 0 && read.KeyCount() <= desc_.MaxEntries(), kDbIndexDamaged);
-    return cache_.emplace(node, Cached{std::move(read)}).first->second;
+    std::ranges::copy(stored, read.Stored().begin());
+    if (read.KeyCount() >= 0 && read.KeyCount() <= desc_.MaxEntries()) cache_.emplace(node, Cached{std::move(read)});
 }
 
 DbNodeStore::Cached& DbNodeStore::Overwrite(int node) {

@@ -70,6 +70,8 @@ private:
 
     DbTreeCounts& Counts();
     Cached& Load(int node);
+    std::pair<int, int> RunAround(int node);
+    void Remember(int node, ByteView stored);
     Cached& Overwrite(int node);
     DbIndexNode& MarkChanged(int node, Cached& cached);
     DbIndexNode& ChangeFreeNode(int node);
