@@ -6,7 +6,9 @@
 #include <set>
 
 #include "frame/conversions.h"
+#include "frame/types.h"
 #include "support/input.h"
+#include "support/pictures.h"
 
 namespace corl::test {
 namespace {
@@ -23,12 +25,16 @@ const std::map<std::string_view, unsigned> kTamedCommands = {
     {"通信测试", kLoopback | kShortWaits}, {"连接", kLoopback}, {"延时", kShortWaits}};
 constexpr double kShortWaitMs = 50;
 
+// A number that was a file's or a picture's and no longer is, one that never was, and the ends of the range.
+enum class Handle { kNone, kClosedFile, kUnloadedPicture };
+
 struct Hostility {
     double number;
     std::string text;
     Bytes byteSet;
     double days;
     const char* loopback;
+    Handle handle = Handle::kNone;
 };
 
 const Hostility kHostilities[] = {
@@ -36,22 +42,41 @@ const Hostility kHostilities[] = {
     {1, "\xB0", {'G', 'I', 'F', '8', '9', 'a', 0xFF}, 1e300, "127.0.0.1"},
     {INT_MAX, std::string(70000, 'x'), Bytes(70000, 0xFF), 2958465.99999, "127.1"},
     {INT_MIN, "%s%n\xB0", {'B', 'M'}, -1e9, "127.255.255.255"},
+    {0, "\x81\x5C\x81\x7F", {0}, 0.5, "127.0.0.1", Handle::kClosedFile},
+    {0, "*?\xFF", {'B', 'M', 0xFF, 0xFF, 0xFF, 0x7F}, -0.5, "127.0.0.1", Handle::kUnloadedPicture},
 };
 
-Expr Argument(Program& program, const ArgDesc& argument, const Hostility& hostility, unsigned taming) {
+// The numbers of a file and a picture that the program opened and closed again, and the statements that make them.
+struct StaleHandles {
+    explicit StaleHandles(Program& program) : file(program.Global(kIntType)), picture(program.Global(kIntType)) {}
+
+    Block Made() const {
+        return {Set(file, Cmd("打开内存文件")), Cmd("关闭文件", file), Set(picture, Cmd("载入图片", BmpFileOf("RW"))),
+                Cmd("卸载图片", picture)};
+    }
+
+    Expr file, picture;
+};
+
+Expr Argument(Program& program, const ArgDesc& argument, const Hostility& hostility, unsigned taming,
+              const StaleHandles& stale) {
     TypeCode type = argument.type < 0x10000 ? LibraryType(0, argument.type - 1) : argument.type;
     if (type == kAnyType || type == kAnyNumberType || type == kExpressionType) type = kIntType;
     if (argument.flags & (kArgArrayVariable | kArgArray)) return program.Global(type, {2});
     if (argument.flags & (kArgVariable | kArgAnyVariable)) return program.Global(type);
-    const double number = taming & kShortWaits ? std::min(hostility.number, kShortWaitMs) : hostility.number;
-    if (argument.type == kAnyType) return number == 1 ? Expr(hostility.text) : Expr(number);
+    const double plain = taming & kShortWaits ? std::min(hostility.number, kShortWaitMs) : hostility.number;
+    const Expr number = taming & kShortWaits                           ? Expr(plain)
+                        : hostility.handle == Handle::kClosedFile      ? stale.file
+                        : hostility.handle == Handle::kUnloadedPicture ? stale.picture
+                                                                       : Expr(plain);
+    if (argument.type == kAnyType) return plain == 1 ? Expr(hostility.text) : number;
     switch (type) {
     case kTextType: return taming & kLoopback ? Expr(hostility.loopback) : Expr(hostility.text);
     case kByteSetType: return hostility.byteSet;
     case kDateTimeType: return Date(hostility.days);
-    case kLogicalType: return number > 0;
+    case kLogicalType: return plain > 0;
     case kSubPointerType: return program.Global(type);
-    default: return type & kAnyType ? Expr(number) : program.Global(type);  // a record, or a dead unit
+    default: return type & kAnyType ? number : program.Global(type);  // a record, or a dead unit
     }
 }
 
@@ -136,34 +161,52 @@ bool TouchesTheRegistry(const CommandDesc& command) {
     return std::string_view(command.name).find("注册") != std::string_view::npos;
 }
 
-// Calls each command with each kind of argument. An error ends a run, so the next run goes on behind it. Before each
-// call the scratch folder is the current directory again, so that what a command deletes or writes lies there.
-void Assault(const std::vector<int>& commands, const DataTypeDesc* owner, const ScratchFolder& folder) {
-    const std::size_t calls = commands.size() * std::size(kHostilities);
+// A hostile statement for the program, the unit or window that it acts on (or null), and the kind of hostility.
+struct Statement {
+    std::string name;
+    std::function<Block(Program&, const Expr* object, const StaleHandles&, const Hostility&)> make;
+};
+
+Statement CommandCall(int index) {
+    const CommandDesc& command = Description().commands[index];
+    return {command.name, [index, &command](Program& program, const Expr* object, const StaleHandles& stale,
+                                            const Hostility& hostility) {
+                const auto tamed = kTamedCommands.find(command.name);
+                std::vector<Expr> arguments;
+                for (const ArgDesc& argument : std::span(command.args, command.argCount)) {
+                    arguments.push_back(Argument(program, argument, hostility,
+                                                 tamed == kTamedCommands.end() ? 0 : tamed->second, stale));
+                }
+                return Block(CallRecord(index, 0, arguments, object));
+            }};
+}
+
+// Runs each statement with each kind of hostility on a new unit of the owner's type, or without a unit. An error
+// ends a run, so the next run goes on behind it. Before each statement the scratch folder is the current directory
+// again, so that what a command deletes or writes lies there.
+// With `byKind` all statements take one kind before any takes the next.
+void Assault(const std::vector<Statement>& statements, const DataTypeDesc* owner, const ScratchFolder& folder,
+             bool byKind = false) {
+    const std::size_t calls = statements.size() * std::size(kHostilities);
     const Dismisser dismisser;
     for (std::size_t next = 0; next < calls;) {
         Program program;
+        const StaleHandles stale(program);
         Form* form = owner ? &program.AddForm() : nullptr;
         const Expr* object = owner && owner != Description().dataTypes ? &form->Add(owner->name) : form;
-        Block body = form ? Block(form->Load()) : Block();
+        Block body = {stale.Made(), form ? Block(form->Load()) : Block()};
         for (std::size_t call = next; call < calls; ++call) {
-            const int index = commands[call / std::size(kHostilities)];
-            const CommandDesc& command = Description().commands[index];
-            const auto tamed = kTamedCommands.find(command.name);
-            std::vector<Expr> arguments;
-            for (const ArgDesc& argument : std::span(command.args, command.argCount)) {
-                arguments.push_back(Argument(program, argument, kHostilities[call % std::size(kHostilities)],
-                                             tamed == kTamedCommands.end() ? 0 : tamed->second));
-            }
-            body += Do([&next, &folder, call, &command] {
+            const std::size_t kind = byKind ? call / statements.size() : call % std::size(kHostilities);
+            const Statement& statement = statements[byKind ? call % statements.size() : call / std::size(kHostilities)];
+            body += Do([&next, &folder, call, kind, &statement] {
                 next = call + 1;
                 Dismisser::isArmed = true;
                 SetCurrentDirectoryA(folder.Path().c_str());
                 // The last line names the call, should it take the process down.
-                std::printf("%s %zu\n", command.name, call % std::size(kHostilities));
+                std::printf("%s %zu\n", statement.name.c_str(), kind);
                 std::fflush(stdout);
             });
-            body += CallRecord(index, 0, arguments, object);
+            body += statement.make(program, object, stale, kHostilities[kind]);
         }
         body += Cmd("结束");
         const std::size_t first = next;
@@ -183,7 +226,7 @@ TEST(HostileArguments, CommandsAnswerOrFail) {
         if (command.category == kMethodCategory || command.category == kFlowCategory || IsSpared(index)) continue;
         const std::optional<RegistrySandbox> sandbox =
             TouchesTheRegistry(command) ? std::optional<RegistrySandbox>(std::in_place) : std::nullopt;
-        Assault({index}, nullptr, folder);
+        Assault({CommandCall(index)}, nullptr, folder);
     }
     // A lock wait without end would outlast this process's other tests.
     Program().Run(Cmd("置加锁重试时间"));
@@ -205,8 +248,40 @@ TEST(HostileMethodArguments, MethodsAnswerOrFail) {
         // What follows the destruction of the unit would meet only a dead one.
         std::ranges::stable_partition(
             methods, [](int index) { return Description().commands[index].name != std::string_view("销毁"); });
+        std::vector<Statement> calls;
+        for (const int index : methods) calls.push_back(CommandCall(index));
         std::printf("%s\n", type->name);
-        Assault(methods, type, folder);
+        Assault(calls, type, folder);
+    }
+}
+
+// Every property of every unit is given each kind of value while the program runs; then the unit shows itself, and a
+// common dialog opens the dialog of its kind.
+TEST(HostileProperties, UnitsTakeAnyValue) {
+    const ScratchFolder folder;
+    for (const DataTypeDesc* type : UnitTypes()) {
+        std::vector<Statement> settings;
+        for (const PropertyDesc& property : std::span(type->properties, type->propertyCount)) {
+            const TypeCode valueType = PropertyTypeToDataType(property.type);
+            if (valueType == kNoType) continue;
+            settings.push_back(
+                {property.name, [&property, valueType](Program& program, const Expr* object, const StaleHandles& stale,
+                                                       const Hostility& hostility) {
+                     const ArgDesc argument{property.name, "", 0, valueType, 0, 0};
+                     const Expr value = Argument(program, argument, hostility, 0, stale);
+                     return Block{Set((*object)[property.name], value), Cmd("处理事件")};
+                 }});
+        }
+        if (type->name == std::string_view("通用对话框")) {
+            for (const int kind : {0, 1, 2}) {  // open, save, font
+                settings.push_back(
+                    {"打开", [kind](Program&, const Expr* object, const StaleHandles&, const Hostility&) {
+                         return Block{Set((*object)["类型"], kind), object->Call("打开")};
+                     }});
+            }
+        }
+        std::printf("%s\n", type->name);
+        Assault(settings, type, folder, true);
     }
 }
 
@@ -245,7 +320,7 @@ TEST(HostileFlow, MalformedStructuresAreErrors) {
                 const CommandDesc& description = Description().commands[command];
                 std::vector<Expr> arguments;
                 for (const ArgDesc& argument : std::span(description.args, description.argCount))
-                    arguments.push_back(Argument(program, argument, hostility, 0));
+                    arguments.push_back(Argument(program, argument, hostility, 0, StaleHandles(program)));
                 return CallRecord(command, 0, arguments);
             };
             cases.emplace_back(name + "alone", [call](Program& program) { return Block(call(program)); });
