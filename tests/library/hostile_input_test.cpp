@@ -123,36 +123,32 @@ private:
     HHOOK hook_;
 };
 
-// Hostile settings go to keys of their own, which go when the test ends.
+// Hostile settings go to volatile keys of their own, which the prefix never saves. (Some names that they make can't
+// be opened again through code page 936, so deleting them isn't enough.)
 class RegistrySandbox {
 public:
     RegistrySandbox() {
+        const auto make = [](const std::wstring& name) {
+            HKEY key = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, name.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr);
+            return key;
+        };
+        RegCloseKey(make(kKey));
         for (HKEY root : kRoots) {
-            HKEY stand_in = nullptr;
-            RegCreateKeyA(HKEY_CURRENT_USER, Format("Software\\corl-hostile\\%p", root).c_str(), &stand_in);
+            const HKEY stand_in = make(kKey + (L"\\" + std::to_wstring(reinterpret_cast<UINT_PTR>(root))));
             RegOverridePredefKey(root, stand_in);
             RegCloseKey(stand_in);
         }
     }
     ~RegistrySandbox() {
         for (HKEY root : kRoots) RegOverridePredefKey(root, nullptr);
-        DeleteTree(HKEY_CURRENT_USER, "Software\\corl-hostile");
     }
     RegistrySandbox(const RegistrySandbox&) = delete;
     RegistrySandbox& operator=(const RegistrySandbox&) = delete;
 
 private:
-    static void DeleteTree(HKEY parent, const char* name) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-        std::vector<std::string> children;
-        for (char child[256]; RegEnumKeyA(key, children.size(), child, sizeof child) == ERROR_SUCCESS;)
-            children.emplace_back(child);
-        for (const std::string& child : children) DeleteTree(key, child.c_str());
-        RegCloseKey(key);
-        RegDeleteKeyA(parent, name);
-    }
-
+    static constexpr const wchar_t* kKey = L"Software\\corl scratch";
     static inline const HKEY kRoots[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_CONFIG, HKEY_LOCAL_MACHINE, HKEY_USERS,
                                          HKEY_CURRENT_USER};
 };
