@@ -18,12 +18,12 @@ namespace {
 // the network's name server, and a name is all that it takes.
 const std::set<std::string_view> kSparedCommands = {"置现行时间", "置磁盘卷标", "转换为IP地址"};
 
-// Commands that reach another host or wait as long as they are told: their hosts are this machine's loopback
-// addresses, and their waits are cut short. Everything else about their arguments stays hostile.
-enum Taming : unsigned { kLoopback = 1, kShortWaits = 2 };
-const std::map<std::string_view, unsigned> kTamedCommands = {
-    {"通信测试", kLoopback | kShortWaits}, {"连接", kLoopback}, {"延时", kShortWaits}};
-constexpr double kShortWaitMs = 50;
+// Arguments that name another host, and those that say how long to wait: hosts are this machine's loopback
+// addresses (never empty, which would make a datagram a broadcast), and waits are cut short. Everything else about
+// their commands stays hostile.
+const std::set<std::string_view> kHostArguments = {"被测试主机地址", "服务器地址", "接收主机地址"};
+const std::set<std::string_view> kWaitArguments = {"最长等待时间", "欲等待的时间"};
+constexpr double kShortWait = 1;
 
 // A number that was a file's or a picture's and no longer is, one that never was, and the ends of the range.
 enum class Handle { kNone, kClosedFile, kUnloadedPicture };
@@ -38,7 +38,7 @@ struct Hostility {
 };
 
 const Hostility kHostilities[] = {
-    {0, "", {}, 0, ""},
+    {0, "", {}, 0, "127.0.0.2"},
     {1, "\xB0", {'G', 'I', 'F', '8', '9', 'a', 0xFF}, 1e300, "127.0.0.1"},
     {INT_MAX, std::string(70000, 'x'), Bytes(70000, 0xFF), 2958465.99999, "127.1"},
     {INT_MIN, "%s%n\xB0", {'B', 'M'}, -1e9, "127.255.255.255"},
@@ -58,20 +58,20 @@ struct StaleHandles {
     Expr file, picture;
 };
 
-Expr Argument(Program& program, const ArgDesc& argument, const Hostility& hostility, unsigned taming,
-              const StaleHandles& stale) {
+Expr Argument(Program& program, const ArgDesc& argument, const Hostility& hostility, const StaleHandles& stale) {
     TypeCode type = argument.type < 0x10000 ? LibraryType(0, argument.type - 1) : argument.type;
     if (type == kAnyType || type == kAnyNumberType || type == kExpressionType) type = kIntType;
     if (argument.flags & (kArgArrayVariable | kArgArray)) return program.Global(type, {2});
     if (argument.flags & (kArgVariable | kArgAnyVariable)) return program.Global(type);
-    const double plain = taming & kShortWaits ? std::min(hostility.number, kShortWaitMs) : hostility.number;
-    const Expr number = taming & kShortWaits                           ? Expr(plain)
+    const bool isWait = kWaitArguments.contains(argument.name);
+    const double plain = isWait ? std::min(hostility.number, kShortWait) : hostility.number;
+    const Expr number = isWait                                         ? Expr(plain)
                         : hostility.handle == Handle::kClosedFile      ? stale.file
                         : hostility.handle == Handle::kUnloadedPicture ? stale.picture
                                                                        : Expr(plain);
     if (argument.type == kAnyType) return plain == 1 ? Expr(hostility.text) : number;
     switch (type) {
-    case kTextType: return taming & kLoopback ? Expr(hostility.loopback) : Expr(hostility.text);
+    case kTextType: return kHostArguments.contains(argument.name) ? Expr(hostility.loopback) : Expr(hostility.text);
     case kByteSetType: return hostility.byteSet;
     case kDateTimeType: return Date(hostility.days);
     case kLogicalType: return plain > 0;
@@ -167,11 +167,9 @@ Statement CommandCall(int index) {
     const CommandDesc& command = Description().commands[index];
     return {command.name, [index, &command](Program& program, const Expr* object, const StaleHandles& stale,
                                             const Hostility& hostility) {
-                const auto tamed = kTamedCommands.find(command.name);
                 std::vector<Expr> arguments;
                 for (const ArgDesc& argument : std::span(command.args, command.argCount)) {
-                    arguments.push_back(Argument(program, argument, hostility,
-                                                 tamed == kTamedCommands.end() ? 0 : tamed->second, stale));
+                    arguments.push_back(Argument(program, argument, hostility, stale));
                 }
                 return Block(CallRecord(index, 0, arguments, object));
             }};
@@ -264,7 +262,7 @@ TEST(HostileProperties, UnitsTakeAnyValue) {
                 {property.name, [&property, valueType](Program& program, const Expr* object, const StaleHandles& stale,
                                                        const Hostility& hostility) {
                      const ArgDesc argument{property.name, "", 0, valueType, 0, 0};
-                     const Expr value = Argument(program, argument, hostility, 0, stale);
+                     const Expr value = Argument(program, argument, hostility, stale);
                      return Block{Set((*object)[property.name], value), Cmd("处理事件")};
                  }});
         }
@@ -316,7 +314,7 @@ TEST(HostileFlow, MalformedStructuresAreErrors) {
                 const CommandDesc& description = Description().commands[command];
                 std::vector<Expr> arguments;
                 for (const ArgDesc& argument : std::span(description.args, description.argCount))
-                    arguments.push_back(Argument(program, argument, hostility, 0, StaleHandles(program)));
+                    arguments.push_back(Argument(program, argument, hostility, StaleHandles(program)));
                 return CallRecord(command, 0, arguments);
             };
             cases.emplace_back(name + "alone", [call](Program& program) { return Block(call(program)); });
