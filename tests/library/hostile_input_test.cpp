@@ -136,9 +136,9 @@ public:
         };
         RegCloseKey(make(kKey));
         for (HKEY root : kRoots) {
-            const HKEY stand_in = make(kKey + (L"\\" + std::to_wstring(reinterpret_cast<UINT_PTR>(root))));
-            RegOverridePredefKey(root, stand_in);
-            RegCloseKey(stand_in);
+            const HKEY standIn = make(kKey + (L"\\" + std::to_wstring(reinterpret_cast<UINT_PTR>(root))));
+            RegOverridePredefKey(root, standIn);
+            RegCloseKey(standIn);
         }
     }
     ~RegistrySandbox() {
