@@ -59,7 +59,8 @@ std::optional<std::string> AskForFile(const CCommonDlgProperties settings) {
     request.nFilterIndex = settings.filterIndex;
     request.lpstrFile = path.data();
     request.nMaxFile = path.size();
-    request.lpstrInitialDir = OrNone(settings.initialDir);
+    // The system's dialog copies the directory into a buffer of one path's length; a longer text names no directory.
+    request.lpstrInitialDir = settings.initialDir.size() < MAX_PATH ? OrNone(settings.initialDir) : nullptr;
     request.lpstrTitle = OrNone(settings.caption);
     request.Flags = settings.FileFlags();
     request.lpstrDefExt = OrNone(settings.defaultExtension);
