@@ -1,6 +1,7 @@
 """Runs a GoogleTest program under Wine, one process for each suite and several at once.
 
-A suite that needs a device has a file tests/rigs/SUITE.sh, which scripts/wine reads before the start.
+A suite that needs a device has a file tests/rigs/SUITE.sh, which scripts/wine reads before the start; the others
+have tests/rigs/default.sh.
 """
 import os
 import re
@@ -18,8 +19,7 @@ def run(program, arguments, suite=''):
     environment = dict(os.environ, CORL_TIME_LIMIT=str(SUITE_TIME_LIMIT))
     environment.pop('DISPLAY', None)
     rig = ROOT / 'tests' / 'rigs' / f'{suite}.sh'
-    if rig.exists():
-        environment['CORL_RIG'] = str(rig)
+    environment['CORL_RIG'] = str(rig if rig.exists() else ROOT / 'tests' / 'rigs' / 'default.sh')
     done = subprocess.run([ROOT / 'scripts' / 'wine', program, *arguments], env=environment, cwd=program.parent,
                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     return done.stdout.decode('gbk', 'replace').replace('\r', '')

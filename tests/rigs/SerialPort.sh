@@ -1,3 +1,4 @@
+source "$root/tests/rigs/default.sh"
 # COM12 is a pseudo-terminal that echoes what it is sent, with its modem lines looped back.
 build_preload "$support/modem_lines.c" "$slot/modem_lines.so"
 preloads+=("$slot/modem_lines.so")
