@@ -57,6 +57,30 @@ TEST(MidiMusic, AWindowLoopsItsMusicUntilItIsToldNotToOrCloses) {
     EXPECT_EQ(Summary(outcome), "");
 }
 
+TEST(WaveMusic, AProgramPlaysWaveDataFromBytesAndFilesUntilItStops) {
+    const ScratchFolder folder;
+    SaveFile("once.wav", WaveFile(4000));
+    const WaveRecorder recorder;
+    double before = 0;
+    const auto expect = [](const std::function<bool()>& condition) {
+        return Do([condition] { EXPECT_TRUE(condition()); });
+    };
+    const Outcome outcome = Program().Run({
+        Cmd("改变目录", folder.Path()),
+        Print(Cmd("播放音乐", WaveFile(3000), true)),
+        expect([&] { return Eventually([&] { return recorder.Plays(3000) > 2; }); }),
+        Print(Cmd("播放音乐", "once.wav")),
+        expect([&] { return recorder.StaysSilent(3000) && Eventually([&] { return recorder.Plays(4000) >= 1; }); }),
+        expect([&] { return recorder.StaysSilent(4000) && recorder.Plays(4000) == 1; }),
+        Do([&] { before = recorder.Plays(3000); }),
+        Print(Cmd("播放音乐", WaveFile(3000), true)),
+        expect([&] { return Eventually([&] { return recorder.Plays(3000) > before + 1; }); }),
+        Cmd("停止播放"),
+        expect([&] { return recorder.StaysSilent(3000); }),
+    });
+    EXPECT_EQ(Summary(outcome), "true true true");
+}
+
 TEST(Mp3Music, AProgramReachesTheCompanionWhosePlayerEndsWithTheRun) {
     const ScratchFolder folder;
     Program().Run(

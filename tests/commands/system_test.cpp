@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "commands/disk_identity.h"
 #include "support/value_cases.h"
 
@@ -20,6 +23,45 @@ TEST(SystemCommands, EnvironmentClipboardAndPrograms) {
         {Do("运行", "no-such-program", true), false},
         {Do("取颜色数"), 1 << 24},
     });
+}
+
+// Keeps the clipboard open for a window of another thread while it lives, as another program may.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        std::promise<bool> opened;
+        thread_ = std::thread([&opened, this] {
+            const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+            const bool isOpen = OpenClipboard(owner);
+            opened.set_value(isOpen);
+            release_.get_future().wait();
+            if (isOpen) CloseClipboard();
+            DestroyWindow(owner);
+        });
+        EXPECT_TRUE(opened.get_future().get());
+    }
+    ~ClipboardHolder() {
+        release_.set_value();
+        thread_.join();
+    }
+
+private:
+    std::promise<void> release_;
+    std::thread thread_;
+};
+
+TEST(SystemCommands, AClipboardHeldElsewhereGivesTheFailureAnswers) {
+    ExpectValues({{Do("置剪辑板文本", "留下"), true}});
+    {
+        const ClipboardHolder holder;
+        ExpectValues({
+            {Do("置剪辑板文本", "新"), false},
+            {Do("取剪辑板文本"), ""},
+            {Do("清除剪辑板"), {}},
+            {Do("剪辑板中可有文本"), true},
+        });
+    }
+    ExpectValues({{Do("取剪辑板文本"), "留下"}, {Do("清除剪辑板"), {}}});
 }
 
 TEST(SystemCommands, BothRegistryFamiliesShareTheirValues) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/program.h"
+#include "support/form.h"
+#include "support/probe.h"
 
 namespace corl::test {
 namespace {
@@ -93,6 +94,27 @@ TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {
         Program program;
         ASSERT_EQ(program.Global(kTextType).Code(), text.Code());
         EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error)) << "case " << &body - &cases[0].first;
+    }
+}
+
+// An object and a method must belong to one library, and the method to the object's type.
+TEST(Flow, AMethodOfAnotherLibraryOrTypeIsRefused) {
+    enum Object { Record, Button };
+    const std::tuple<int, int, Object, int> cases[] = {
+        {215, 0, Record, 20046},                       // 取窗口句柄 of the other library's record
+        {kProbeMethod, kProbeLibrary, Button, 20046},  // the other library's method of a button
+        {283, 0, Button, 20046},                       // 画点, a method of the draw panel
+        {kProbePrint, kProbeLibrary, Record, 20047},   // a command that is no method
+    };
+    for (const auto& [command, library, object, error] : cases) {
+        Program program;
+        Form& form = program.AddForm();
+        const FormUnit& button = form.Add("按钮");
+        const Expr record = program.Global(LibraryType(kProbeLibrary, 0));
+        const Expr& target = object == Record ? record : button;
+        EXPECT_EQ(Summary(program.Run({form.Load(), Print(CallRecord(command, library, {}, &target))})),
+                  "error " + std::to_string(error))
+            << "command " << command;
     }
 }
 
