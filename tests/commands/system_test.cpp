@@ -1,6 +1,3 @@
-#include <future>
-#include <thread>
-
 #include "commands/disk_identity.h"
 #include "support/value_cases.h"
 
@@ -25,35 +22,11 @@ TEST(SystemCommands, EnvironmentClipboardAndPrograms) {
     });
 }
 
-// Keeps the clipboard open for a window of another thread while it lives, as another program may.
-class ClipboardHolder {
-public:
-    ClipboardHolder() {
-        std::promise<bool> opened;
-        thread_ = std::thread([&opened, this] {
-            const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-            const bool isOpen = OpenClipboard(owner);
-            opened.set_value(isOpen);
-            release_.get_future().wait();
-            if (isOpen) CloseClipboard();
-            DestroyWindow(owner);
-        });
-        EXPECT_TRUE(opened.get_future().get());
-    }
-    ~ClipboardHolder() {
-        release_.set_value();
-        thread_.join();
-    }
-
-private:
-    std::promise<void> release_;
-    std::thread thread_;
-};
-
 TEST(SystemCommands, AClipboardHeldElsewhereGivesTheFailureAnswers) {
     ExpectValues({{Do("置剪辑板文本", "留下"), true}});
     {
         const ClipboardHolder holder;
+        ASSERT_TRUE(holder.IsHolding());
         ExpectValues({
             {Do("置剪辑板文本", "新"), false},
             {Do("取剪辑板文本"), ""},
