@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/value_cases.h"
 
 namespace corl::test::values {
@@ -114,6 +116,42 @@ TEST(DiskCommands, WholeFilesAndSearches) {
         {Do("改变驱动器", "*"), true},
         {Do("取磁盘总空间", "q"), -1},
     });
+}
+
+// Every name that one search finds, sorted and joined by "|".
+std::string Found(const char* pattern, const Value& filter) {
+    std::vector<std::string> names;
+    for (Value name = Do("寻找文件", pattern, filter); !name.View().AsText().empty();
+         name = Do("寻找文件", kOmitted, filter)) {
+        names.emplace_back(name.View().AsText());
+    }
+    std::ranges::sort(names);
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : "|") + name;
+    return joined;
+}
+
+TEST(DiskCommands, SearchesFilterByAttributes) {
+    const ScratchFolder folder;
+    const std::pair<const char*, int> files[] = {{"plain", 0}, {"read", 1}, {"hidden", 2}, {"system", 4}};
+    for (const auto& [name, attributes] : files) {
+        ASSERT_TRUE(Do("写到文件", name, Bytes{1}).View().AsBool());
+        ASSERT_TRUE(Do("置文件属性", name, attributes).View().AsBool());
+    }
+    Do("创建目录", "dir");
+    const std::pair<Value, const char*> cases[] = {
+        {kOmitted, "hidden|plain|read|system"},
+        {0, ""},  // every file here carries the archive bit, even once it was cleared
+        {128, ""},
+        {1, "read"},
+        {2, "hidden"},
+        {32, "hidden|plain|read|system"},
+        {1 | 4, "read|system"},
+        {16, ".|..|dir"},
+        {-1, ".|..|dir|hidden|plain|read|system"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Found("*", cases[i].first), cases[i].second) << i;
+    for (const auto& [name, attributes] : files) Do("置文件属性", name, 0);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ Block ExpectSilence(const MidiRecorder& recorder) {
     return Do([&recorder] { EXPECT_TRUE(recorder.StaysSilent()); });
 }
 
+Block Expect(const std::function<bool()>& condition) {
+    return Do([condition] { EXPECT_TRUE(condition()); });
+}
+
 TEST(MidiMusic, AProgramPlaysFilesByteSetsAndArraysUntilItStopsOrEnds) {
     const ScratchFolder folder;
     SaveFile("c.mid", Melody("c"));
@@ -53,6 +57,42 @@ TEST(MidiMusic, AWindowLoopsItsMusicUntilItIsToldNotToOrCloses) {
         form.Call("销毁"),
         Cmd("处理事件"),
         ExpectSilence(recorder),
+    });
+    EXPECT_EQ(Summary(outcome), "");
+}
+
+TEST(WaveMusic, AProgramPlaysWaveDataFromBytesAndFilesUntilItStops) {
+    const ScratchFolder folder;
+    SaveFile("once.wav", WaveFile(4000));
+    const WaveRecorder recorder;
+    double before = 0;
+    const Outcome outcome = Program().Run({
+        Cmd("改变目录", folder.Path()),
+        Print(Cmd("播放音乐", WaveFile(3000), true)),
+        Expect([&] { return Eventually([&] { return recorder.Plays(3000) > 2; }); }),
+        Print(Cmd("播放音乐", "once.wav")),
+        Expect([&] { return recorder.StaysSilent(3000) && Eventually([&] { return recorder.Plays(4000) >= 1; }); }),
+        Expect([&] { return recorder.StaysSilent(4000) && recorder.Plays(4000) == 1; }),
+        Do([&] { before = recorder.Plays(3000); }),
+        Print(Cmd("播放音乐", WaveFile(3000), true)),
+        Expect([&] { return Eventually([&] { return recorder.Plays(3000) > before + 1; }); }),
+        Cmd("停止播放"),
+        Expect([&] { return recorder.StaysSilent(3000); }),
+    });
+    EXPECT_EQ(Summary(outcome), "true true true");
+}
+
+TEST(WaveMusic, AWindowLoopsWaveDataUntilItCloses) {
+    const WaveRecorder recorder;
+    Program program;
+    Form& form = program.AddForm();
+    const Outcome outcome = program.Run({
+        form.Load(),
+        Set(form["背景音乐"], WaveFile(5000)),
+        Expect([&] { return Eventually([&] { return recorder.Plays(5000) > 2; }); }),
+        form.Call("销毁"),
+        Cmd("处理事件"),
+        Expect([&] { return recorder.StaysSilent(5000); }),
     });
     EXPECT_EQ(Summary(outcome), "");
 }

@@ -22,6 +22,21 @@ TEST(SystemCommands, EnvironmentClipboardAndPrograms) {
     });
 }
 
+TEST(SystemCommands, AClipboardHeldElsewhereGivesTheFailureAnswers) {
+    ExpectValues({{Do("置剪辑板文本", "留下"), true}});
+    {
+        const ClipboardHolder holder;
+        ASSERT_TRUE(holder.IsHolding());
+        ExpectValues({
+            {Do("置剪辑板文本", "新"), false},
+            {Do("取剪辑板文本"), ""},
+            {Do("清除剪辑板"), {}},
+            {Do("剪辑板中可有文本"), true},
+        });
+    }
+    ExpectValues({{Do("取剪辑板文本"), "留下"}, {Do("清除剪辑板"), {}}});
+}
+
 TEST(SystemCommands, BothRegistryFamiliesShareTheirValues) {
     const char* path = "Software\\CorlTest\\节\\值";
     ExpectValues({

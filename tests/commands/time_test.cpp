@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "platform/ole_date.h"
 #include "support/expression_cases.h"
 
 namespace corl::test {
@@ -74,6 +77,21 @@ TEST(TimeCommands, NowIsTheLocalTime) {
     GetLocalTime(&now);
     const Expr before = Cmd("指定时间", +now.wYear, +now.wMonth, +now.wDay, +now.wHour, +now.wMinute, +now.wSecond);
     ExpectValues({{Cmd("取时间间隔", Cmd("取现行时间"), before, +kMinute), 0.0}});
+}
+
+// What 置现行时间 lets through to the system clock; it can't be run here without setting this machine's.
+TEST(TimeCommands, TheClockIsSetOnlyToADateOfTheCalendar) {
+    const std::pair<double, bool> cases[] = {
+        {0, true},
+        {kFirstDate - 0.5, true},
+        {kFirstDate - 1, false},
+        {kLastDate + 0.99, true},
+        {kLastDate + 1, false},
+        {NAN, false},
+        {INFINITY, false},
+        {-1e300, false},
+    };
+    for (const auto& [days, isDate] : cases) EXPECT_EQ(IsCalendarDate({days}), isDate) << days;
 }
 
 }  // namespace

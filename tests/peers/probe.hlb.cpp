@@ -15,7 +15,9 @@ constexpr CommandDesc kCommands[kProbeCommandCount] = {
     {"执行", "", "", 1, 0, kNoType, BuiltIn::None, 1, 0, 2, kNumbers},
     {"交值", "", "", 1, kCommandRepeatsLast, kAnyType, BuiltIn::None, 1, 0, 1, &kValue},
     {"交容器", "", "", 1, kCommandRepeatsLast, kAnyType, BuiltIn::None, 1, 0, 2, kVariableAndValues},
+    {"取号", "", "", kMethodCategory, 0, kIntType, BuiltIn::None, 1, 0, 0, nullptr},
 };
+constexpr std::int32_t kMethods[] = {kProbeMethod};
 
 constexpr std::uint8_t kTwo[] = {1, 2, 0, 0, 0};
 constexpr MemberDesc kMembers[] = {
@@ -27,6 +29,8 @@ constexpr MemberDesc kMembers[] = {
 constexpr DataTypeDesc kRecord = [] {
     DataTypeDesc type{};
     type.name = "记录";
+    type.methodCount = std::size(kMethods);
+    type.methods = kMethods;
     type.memberCount = std::size(kMembers);
     type.members = kMembers;
     return type;

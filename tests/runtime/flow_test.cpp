@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/program.h"
+#include "support/form.h"
+#include "support/probe.h"
 
 namespace corl::test {
 namespace {
@@ -93,6 +94,31 @@ TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {
         Program program;
         ASSERT_EQ(program.Global(kTextType).Code(), text.Code());
         EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error)) << "case " << &body - &cases[0].first;
+    }
+}
+
+// An object and a method must belong to one library, and the method to the object's type. Inside a window's module
+// a method without an object is the window's.
+TEST(Flow, AMethodOfAnotherLibraryOrTypeIsRefused) {
+    enum Object { Record, Button, OwnWindow };
+    const std::tuple<int, int, Object, const char*> cases[] = {
+        {215, 0, Record, "error 20046"},                       // 取窗口句柄 of the other library's record
+        {kProbeMethod, kProbeLibrary, Button, "error 20046"},  // the other library's method of a button
+        {283, 0, Button, "error 20046"},                       // 画点, a method of the draw panel
+        {283, 0, OwnWindow, "error 20046"},
+        {215, 0, OwnWindow, "true"},
+        {kProbePrint, kProbeLibrary, Record, "error 20047"},  // a command that is no method
+    };
+    for (const auto& [command, library, object, summary] : cases) {
+        Program program;
+        Form& form = program.AddForm();
+        const FormUnit& button = form.Add("按钮");
+        const Expr record = program.Global(LibraryType(kProbeLibrary, 0));
+        const Expr& target = object == Record ? record : button;
+        const Expr call = CallRecord(command, library, {}, object == OwnWindow ? nullptr : &target);
+        const Sub& inside = form.AddSub().Body(Print(command == 215 ? call == form.Call("取窗口句柄") : call));
+        EXPECT_EQ(Summary(program.Run({form.Load(), inside(), form.Call("销毁")})), summary)
+            << "command " << command << " of " << object;
     }
 }
 

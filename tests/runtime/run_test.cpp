@@ -44,6 +44,14 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     const Outcome emptied = RunImage(nullptr, 0, {.source = kImageInClipboard});
     EXPECT_EQ(emptied.exitValue, -1);
     EXPECT_EQ(emptied.boxes, Lines{});
+    WriteClipboard(RegisterClipboardFormatA("HClipFormat"), image);
+    {
+        const ClipboardHolder holder;
+        const Outcome held = RunImage(nullptr, 0, {.source = kImageInClipboard});
+        EXPECT_EQ(held.exitValue, -1);
+        EXPECT_EQ(held.boxes, Lines{});
+    }
+    EXPECT_EQ(RunImage(nullptr, 0, {.source = kImageInClipboard}).exitValue, 7) << "a held image is kept";
 
     CopyFileA((BuildFolder() + "natives.dll").c_str(), "holder.dll", FALSE);
     const HANDLE update = BeginUpdateResourceA("holder.dll", TRUE);

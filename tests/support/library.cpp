@@ -44,6 +44,24 @@ ScratchFolder::~ScratchFolder() {
     SHFileOperationA(&removal);
 }
 
+ClipboardHolder::ClipboardHolder() {
+    std::promise<bool> opened;
+    thread_ = std::thread([&opened, this] {
+        const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        const bool isOpen = OpenClipboard(owner);
+        opened.set_value(isOpen);
+        release_.get_future().wait();
+        if (isOpen) CloseClipboard();
+        DestroyWindow(owner);
+    });
+    isHolding_ = opened.get_future().get();
+}
+
+ClipboardHolder::~ClipboardHolder() {
+    release_.set_value();
+    thread_.join();
+}
+
 bool RunShell(const std::string& command) {
     // Wine cannot wait for a native process, so the script leaves its status in a file.
     SaveFile("shell.sh", AsBytes("(" + command + "\n)\necho $? >shell.tmp && mv shell.tmp shell.status\n"));

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include "corl/library.h"
 #include "platform/handles.h"
@@ -37,6 +39,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// Keeps the clipboard open for a window of another thread while it lives, as another program may.
+class ClipboardHolder {
+public:
+    ClipboardHolder();
+    ~ClipboardHolder();
+
+    bool IsHolding() const { return isHolding_; }
+
+private:
+    std::promise<void> release_;
+    std::thread thread_;
+    bool isHolding_ = false;
 };
 
 // Runs a command line of the machine's own shell in the current directory; true when it ended with 0.

@@ -13,6 +13,7 @@ enum ProbeCommand {
     kProbeDo,        // an action's number, and an optional int
     kProbeValues,    // any values, for Serve
     kProbeVariable,  // a variable and any values, for Serve
+    kProbeMethod,    // a method of its record type, which no test carries out
     kProbeCommandCount,
 };
 

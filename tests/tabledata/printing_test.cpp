@@ -142,6 +142,11 @@ TEST_F(TablePrinting, AnswersItsErrors) {
                                       "\"无法创建打印机设备\"", "1640", "\"无法创建打印机设备\""}));
 }
 
+TEST_F(TablePrinting, TheSettingsDialogSaysWhenItsPrinterHasGone) {
+    Run({Operating(source.Call("打印设置"), {[&] { printer.reset(); }, ClickOn(1088), Keys({VK_ESCAPE})})});
+    EXPECT_EQ(outcome.boxes, Lines{"错误: 不能打开打印机设备."});
+}
+
 TEST_F(TablePrinting, StopsBetweenPages) {
     const std::pair<const char*, Step> interruptions[] = {
         {"button", [] { Shot("table-progress")(), ClickOn(IDCANCEL)(); }},

@@ -8,7 +8,7 @@ namespace {
 
 class Choosers : public testing::Test {
 protected:
-    std::string Run(const Block& body) { return Summary(program.Run({form.Load(), body})); }
+    std::string Run(const Block& body) { return Summary(outcome = program.Run({form.Load(), body})); }
 
     // Presses a button of the dialog that is about to open.
     static Block Answer(int button) {
@@ -22,7 +22,18 @@ protected:
         });
     }
 
+    // Presses OK with a name that the dialog refuses; the run answers the message box, and the dialog is cancelled.
+    static void RefuseOnceOpen() {
+        Later([] {
+            const HWND files = FindWindowA("#32770", nullptr);
+            if (!IsWindowVisible(files)) return RefuseOnceOpen();
+            PostMessageA(files, WM_COMMAND, IDOK, 0);
+            Later([files] { PostMessageA(files, WM_COMMAND, IDCANCEL, 0); }, 500);
+        });
+    }
+
     ScratchFolder folder;
+    Outcome outcome;
     Program program;
     Form& form = program.AddForm();
     const Place place{10, 10, 300, 200};
@@ -88,6 +99,18 @@ TEST_F(Choosers, TheCommonDialogWritesBackOnlyWhatWasConfirmed) {
                    open,
                    close}),
               R"(false "new" true true true true 10 true false)");
+}
+
+TEST_F(Choosers, TheOpenDialogTakesOnlyAFileThatExistsUnlessTold) {
+    SaveFile(folder / "here.txt", {});
+    const FormUnit& dialog = form.Add("通用对话框");
+    const Block open =
+        Print(dialog.Call("打开"), dialog["文件名"] == folder / "here.txt", dialog["文件名"] == folder / "missing.txt");
+    EXPECT_EQ(Run({Set(dialog["初始目录"], folder.Path()), Set(dialog["过滤器"], "文本|*.txt"),
+                   Set(dialog["文件名"], "here.txt"), Answer(IDOK), open, Set(dialog["文件名"], "missing.txt"),
+                   Do(RefuseOnceOpen), open, Set(dialog["文件必须存在"], false), Answer(IDOK), open, close}),
+              "true true false false false false true false true");
+    EXPECT_EQ(outcome.boxes.size(), 1u);
 }
 
 }  // namespace
