@@ -68,6 +68,55 @@ TEST(Operators, ShortCutAgreesWithTheCommands) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
+// Statements on plain ints take the statement loop's own short cut, which gives way to the commands wherever a
+// result leaves the ints. Either way every statement agrees with the commands of the general library.
+TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
+    const int numbers[] = {0, -1, 7, -2147483647 - 1, 2147483647, 46341, 3};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Block block;
+    std::vector<Expr> variables;
+    for (const int number : numbers) block += Set(variables.emplace_back(program.Global(kIntType)), number);
+    const Expr fast = program.Global(kIntType), slow = program.Global(kIntType), cells = program.Global(kIntType, {2}),
+               i = program.Global(kIntType), passes = program.Global(kIntType);
+    const auto both = [&](int command, const Expr& a, const Expr& b) {
+        return std::pair{CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b})};
+    };
+    for (std::size_t x = 0; x < std::size(numbers); ++x) {
+        for (std::size_t y = 0; y < std::size(numbers); ++y) {
+            const Expr a = variables[x], b = y % 2 ? Expr(numbers[y]) : variables[y];
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && numbers[y] == 0) continue;
+                const auto [quick, commanded] = both(command, a, b);
+                block += {Set(fast, quick),
+                          Set(slow, commanded),
+                          Print(fast, slow),
+                          Set(cells[1], CallRecord(19, 0, {quick, b})),
+                          Set(cells[2], CallRecord(19, 0, {commanded, b})),
+                          Print(cells[1], cells[2])};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                const auto [quick, commanded] = both(command, a, b);
+                block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+            }
+            if (x < 3 && y < 3) {
+                const auto [quick, commanded] = both(19, a, b);
+                for (const Expr& count : {quick, commanded}) {
+                    block +=
+                        {Set(passes, 0), Count(CallRecord(19, 0, {count, 3}), i, Set(passes, passes + 1)),
+                         For(count, CallRecord(15, 0, {b, 2}), CallRecord(20, 0, {b, 1}), i, Set(passes, passes + 10)),
+                         Print(CallRecord(15, 0, {i, 1000}) + passes)};
+                }
+            }
+        }
+    }
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0);
+    ASSERT_GT(outcome.printed.size(), 1000u);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
+        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+}
+
 TEST(Operators, OperandsAreTakenInOrderAndOnlyComputedOnesCutShort) {
     Program program;
     const Expr x = program.Global(kIntType), no = program.Global(kLogicalType), text = program.Global(kTextType);

@@ -17,6 +17,32 @@ Operand::Kind InlineKind(BuiltIn builtIn, std::size_t arguments) {
     return builtIn == BuiltIn::Not && arguments == 1 ? Operand::Not : Operand::Command;
 }
 
+// The steps of a calculation whose operands are whole literals, variables or calculations that have steps. Failing
+// steps are run again on the general road, so there are never many.
+std::vector<WholeStep> WholeSteps(const Operand& call) {
+    std::vector<WholeStep> steps;
+    for (std::size_t index = 0; const Operand& operand : call.operands) {
+        const bool isWholeNumber = operand.kind == Operand::QuickLiteral && operand.quick.IsWhole();
+        if (isWholeNumber && index > 0) {
+            steps.push_back({WholeStep::CalculateWithNumber, call.builtIn, operand.quick.Payload()});
+        } else {
+            if (isWholeNumber) {
+                steps.push_back({WholeStep::Number, BuiltIn::None, operand.quick.Payload()});
+            } else if (operand.kind == Operand::Variable) {
+                steps.push_back({WholeStep::Variable, BuiltIn::None, operand.slot, operand.variable});
+            } else if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
+                steps.insert(steps.end(), operand.whole.begin(), operand.whole.end());
+            } else {
+                return {};
+            }
+            if (index > 0) steps.push_back({WholeStep::Calculate, call.builtIn});
+        }
+        if (steps.size() > kMostWholeSteps) return {};
+        ++index;
+    }
+    return steps;
+}
+
 class OperandDecoder {
 public:
     // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
@@ -74,6 +100,7 @@ private:
         call.command = image_.GetLibCommandDesc(call.library, call.id);
         if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
         call.kind = InlineKind(call.builtIn, call.operands.size());
+        if (call.kind == Operand::Arithmetic) call.whole = WholeSteps(call);
     }
 
     static Operand Number(double number) {

@@ -8,6 +8,18 @@
 
 namespace corl {
 
+// A step of a whole-number calculation on whole literals, variables, and other such calculations. The interpreter
+// runs the steps on a stack of ints before it takes the general road.
+struct WholeStep {
+    enum Op : std::uint8_t { Number, Variable, Calculate, CalculateWithNumber };
+
+    Op op = Number;
+    BuiltIn builtIn = BuiltIn::None;  // of a calculation
+    std::int32_t number = 0;          // of a Number or CalculateWithNumber; a local Variable's slot
+    Value* variable = nullptr;        // a Variable that is global or of a module
+};
+inline constexpr std::size_t kMostWholeSteps = 16;
+
 struct Operand {
     enum Kind : std::uint8_t {
         QuickLiteral,
@@ -53,7 +65,8 @@ struct Operand {
     std::vector<Operand> operands;  // arguments, items, or the members of a set
     std::vector<Operand> object;    // of a call: none or one
     Value value;
-    ByteView head;  // a call's record up to its arguments
+    ByteView head;                 // a call's record up to its arguments
+    std::vector<WholeStep> whole;  // of Arithmetic whose operands all have steps, if not too many
 };
 
 Operand LiteralOperand(Value value);

@@ -29,6 +29,14 @@ struct ArgumentTable {
     std::deque<Operand> deferredCalls;
 };
 
+// Where an element with a quick form lies in its array or byte set.
+struct ElementPlace {
+    explicit operator bool() const { return form != Form::Scalar; }
+
+    Form form = Form::Scalar;
+    std::size_t offset = 0;
+};
+
 // The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
 ValueRecord RecordOf(const Value& value, Bytes& packed);
 
@@ -104,6 +112,13 @@ private:
 
     // subroutines.cpp: statements
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result);
+    Quick RunStatements(Frame& frame);
+    const Statement* AssignWhole(const Statement* statement);
+    const Statement* AssignWholeElement(const Statement* statement);
+    const Statement* BranchWhole(Frame& frame, const Statement* statement);
+    const Statement* CountWhole(Frame& frame, const Statement* head);
+    const Statement* ForWhole(Frame& frame, const Statement* head);
+    Value* LoopVariable(const Statement* head, std::size_t count) const;
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -115,6 +130,12 @@ private:
     void StoreResult(const Operand& target, std::span<const int> knownIndexes, Quick result);
 
     // subroutines.cpp: expressions
+    bool RunSteps(const std::vector<WholeStep>& steps, int& result) const;
+    Quick RunWhole(const std::vector<WholeStep>& steps) const;
+    bool Whole(const Operand& operand, int& number, bool readsElements = true) const;
+    Quick WholeElement(const Operand& element) const;
+    bool WholeComparison(const Operand& call, bool& holds) const;
+    ElementPlace WholePlaceOf(const Operand& element) const;
     Quick Fetch(const Operand& operand);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);

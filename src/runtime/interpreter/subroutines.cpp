@@ -28,14 +28,6 @@ struct Indexes {
     std::size_t count;
 };
 
-// Where an element with a quick form lies in its array or byte set.
-struct ElementPlace {
-    explicit operator bool() const { return form != Form::Scalar; }
-
-    Form form = Form::Scalar;
-    std::size_t offset = 0;
-};
-
 HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     if (whole.form != Form::Array && !(whole.form == Form::Block && whole.type == kByteSetType)) return {};
     const ValueBody& body = whole.Body();
@@ -126,6 +118,78 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
     return Evaluate(operand);
+}
+
+// Runs the steps of a whole-number calculation. It fails where a variable holds no int or a calculation would
+// leave the whole numbers; nothing has changed then, and the general road evaluates the expression.
+HOT bool Interpreter::RunSteps(const std::vector<WholeStep>& steps, int& result) const {
+    int below[kMostWholeSteps], *next = below;  // the values under `top`
+    int top = 0;
+    for (const WholeStep& step : steps) {
+        if (step.op == WholeStep::Variable) {
+            const Value& variable = Referent(step.variable ? *step.variable : top_->variables[step.number]);
+            if (variable.form != Form::Int) return false;
+            *next++ = std::exchange(top, variable.As<std::int32_t>());
+        } else if (step.op == WholeStep::Number) {
+            *next++ = std::exchange(top, step.number);
+        } else if (step.op == WholeStep::CalculateWithNumber) {
+            if (!CalculateWhole(step.builtIn, top, step.number, top)) return false;
+        } else if (!CalculateWhole(step.builtIn, *--next, top, top)) {
+            return false;
+        }
+    }
+    result = top;
+    return true;
+}
+
+[[gnu::noinline]] Quick Interpreter::RunWhole(const std::vector<WholeStep>& steps) const {
+    int result;
+    return RunSteps(steps, result) ? Quick(Quick::kWholeDouble, result) : Quick::kNothing;
+}
+
+// Whether an operand gives a whole number that needs no side effect to find. An element's indexes are no elements
+// themselves, so that this never goes deep.
+HOT bool Interpreter::Whole(const Operand& operand, int& number, bool readsElements) const {
+    if (operand.kind == Operand::QuickLiteral) {
+        number = operand.quick.Payload();
+        return operand.quick.IsWhole();
+    }
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableOf(operand);
+        number = variable.As<std::int32_t>();
+        return variable.form == Form::Int;
+    }
+    Quick value = Quick::kNothing;
+    if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
+        value = RunWhole(operand.whole);
+    } else if (operand.kind == Operand::Element && readsElements) {
+        value = WholeElement(operand);
+    }
+    number = value.Payload();
+    return value.IsWhole();
+}
+
+// Where an int element lies whose indexes are whole numbers that need no side effect; no place otherwise.
+HOT ElementPlace Interpreter::WholePlaceOf(const Operand& element) const {
+    const Operand* items = element.operands.data();
+    const std::size_t count = element.operands.size();
+    int first, second = 0;
+    if (!Whole(items[0], first, false) || (count > 1 && !Whole(items[1], second, false))) return {};
+    const ElementPlace place = PlaceOfElement(VariableOf(element), {{first, second}, count});
+    return place.form == Form::Int ? place : ElementPlace{};
+}
+
+[[gnu::noinline]] Quick Interpreter::WholeElement(const Operand& element) const {
+    const ElementPlace place = WholePlaceOf(element);
+    if (!place) return Quick::kNothing;
+    return {Quick::kInt, LoadAs<std::int32_t>(VariableOf(element).Body().bytes.data() + place.offset)};
+}
+
+HOT bool Interpreter::WholeComparison(const Operand& call, bool& holds) const {
+    int a, b;
+    if (!Whole(call.operands[0], a) || !Whole(call.operands[1], b)) return false;
+    holds = Holds(call.builtIn, OrderOf(a, b));
+    return true;
 }
 
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
@@ -363,7 +427,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 }
 
 // Runs one statement and answers the next, or null when the subroutine has ended with `result`.
-HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
+[[gnu::noinline]] const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
     const Flow flow(frame, statement);
     const Operand* arguments = statement->call.operands.data();
     frame.entry.nextOffset = statement->offset + 1;
@@ -392,6 +456,103 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     case Statement::EndOfBody: break;
     }
     return nullptr;
+}
+
+namespace {
+
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
+auto Adjusting(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+    };
+}
+
+}  // namespace
+
+// The short cuts of the statement loop. Each answers null, having changed nothing, when its statement is not made
+// of whole numbers that need no side effect to find and plain int variables; the statement then takes a Step.
+HOT const Statement* Interpreter::AssignWhole(const Statement* statement) {
+    const Operand& target = statement->call.operands[0];
+    const Operand& source = statement->call.operands[1];
+    if (target.kind == Operand::Variable) {
+        Value& variable = VariableOf(target);
+        // The steps of a calculation run here rather than in a call of their own.
+        const bool hasSteps = source.kind == Operand::Arithmetic && !source.whole.empty();
+        if (int value;
+            variable.form == Form::Int && (hasSteps ? RunSteps(source.whole, value) : Whole(source, value))) {
+            StoreAs(variable.scalar, value);
+            return statement + 1;
+        }
+        return nullptr;
+    }
+    return target.kind == Operand::Element ? AssignWholeElement(statement) : nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::AssignWholeElement(const Statement* statement) {
+    const Operand& target = statement->call.operands[0];
+    const ElementPlace place = WholePlaceOf(target);
+    if (int value; place && Whole(statement->call.operands[1], value)) {
+        StoreAs(VariableOf(target).OwnBody().bytes.data() + place.offset, value);
+        return statement + 1;
+    }
+    return nullptr;
+}
+
+HOT const Statement* Interpreter::BranchWhole(Frame& frame, const Statement* statement) {
+    const Operand& condition = statement->call.operands[0];
+    bool holds;
+    if (condition.kind != Operand::Comparison || !WholeComparison(condition, holds)) return nullptr;
+    return Flow(frame, statement).Branch(holds);
+}
+
+// The variable of a counting head, when it names one: it follows the arguments that the head always has.
+HOT Value* Interpreter::LoopVariable(const Statement* head, std::size_t count) const {
+    const std::vector<Operand>& arguments = head->call.operands;
+    const Operand& last = arguments.back();
+    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableOf(last) : nullptr;
+}
+
+HOT const Statement* Interpreter::CountWhole(Frame& frame, const Statement* head) {
+    Value* variable = LoopVariable(head, 1);
+    if (int passes; (!variable || variable->form == Form::Int) && Whole(head->call.operands[0], passes)) {
+        return Flow(frame, head).Counter(passes, Adjusting(variable));
+    }
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::ForWhole(Frame& frame, const Statement* head) {
+    Value* variable = LoopVariable(head, 3);
+    if (variable && variable->form != Form::Int) return nullptr;
+    const Operand* arguments = head->call.operands.data();
+    int start, target, step;
+    if (!Whole(arguments[0], start) || !Whole(arguments[1], target) || !Whole(arguments[2], step)) return nullptr;
+    return Flow(frame, head).For(start, target, step, Adjusting(variable));
+}
+
+// The statement loop of a run that no debugger watches. The short cuts call nothing, so only what takes a Step needs
+// the running statement's offset.
+HOT Quick Interpreter::RunStatements(Frame& frame) {
+    Quick result = Quick::kNothing;
+    for (const Statement* statement = frame.routine->body.First(); statement;) {
+        const Statement* next = nullptr;
+        switch (statement->kind) {
+        case Statement::Assign: next = AssignWhole(statement); break;
+        case Statement::Branch: next = BranchWhole(frame, statement); break;
+        case Statement::Jump: next = statement->target; break;
+        case Statement::LoopEnd:
+            statement = Flow(frame, statement).LoopEnd();
+            if (statement->kind != Statement::Counter) continue;
+            [[fallthrough]];
+        case Statement::Counter: next = CountWhole(frame, statement); break;
+        case Statement::For: next = ForWhole(frame, statement); break;
+        case Statement::Return:
+            frame.entry.nextOffset = statement->offset + 1;  // what it calls may look
+            return Return(frame, *statement);
+        default: break;
+        }
+        statement = next ? next : Step(frame, statement, result);
+    }
+    return result;
 }
 
 template <class Work>
@@ -447,9 +608,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     const ScopedValue pushed(top_, &frame);
     if (observer) [[unlikely]]
         return RunObserved(frame);
-    Quick result = Quick::kNothing;
-    for (const Statement* statement = routine.body.First(); statement;) statement = Step(frame, statement, result);
-    return result;
+    return RunStatements(frame);
 }
 
 [[gnu::noinline]] Routine& Interpreter::RoutineOf(Id id) {
