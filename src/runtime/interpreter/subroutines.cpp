@@ -48,6 +48,13 @@ HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
 }
 
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
+auto Adjusting(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+    };
+}
+
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -383,21 +390,23 @@ HOT void Interpreter::Assign(const Operand& target, const Operand& source) {
     return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
 }
 
+// The variable of a counting head, when it names one: it follows the arguments that the head always has.
+HOT Value* Interpreter::LoopVariable(const Statement* head, std::size_t count) const {
+    const std::vector<Operand>& arguments = head->call.operands;
+    const Operand& last = arguments.back();
+    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableOf(last) : nullptr;
+}
+
 HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* statement) {
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
-    const bool hasVariable = arguments.size() > (isCounter ? 1 : 3) && arguments.back().kind == Operand::Variable;
-    Value* variable = hasVariable ? &VariableOf(arguments.back()) : nullptr;
+    Value* variable = LoopVariable(statement, isCounter ? 1 : 3);
     if (variable && variable->form != Form::Int) [[unlikely]]
         return RunCall(frame, statement);
-
-    const auto adjust = [variable](int amount, bool isFirstPass) {
-        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
-    };
     const int first = IntOf(arguments[0]);
-    if (isCounter) return Flow(frame, statement).Counter(first, adjust);
+    if (isCounter) return Flow(frame, statement).Counter(first, Adjusting(variable));
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Flow(frame, statement).For(first, target, step, adjust);
+    return Flow(frame, statement).For(first, target, step, Adjusting(variable));
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
@@ -458,17 +467,6 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     return nullptr;
 }
 
-namespace {
-
-// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
-auto Adjusting(Value* variable) {
-    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
-    };
-}
-
-}  // namespace
-
 // The short cuts of the statement loop. Each answers null, having changed nothing, when its statement is not made
 // of whole numbers that need no side effect to find and plain int variables; the statement then takes a Step.
 HOT const Statement* Interpreter::AssignWhole(const Statement* statement) {
@@ -503,13 +501,6 @@ HOT const Statement* Interpreter::BranchWhole(Frame& frame, const Statement* sta
     bool holds;
     if (condition.kind != Operand::Comparison || !WholeComparison(condition, holds)) return nullptr;
     return Flow(frame, statement).Branch(holds);
-}
-
-// The variable of a counting head, when it names one: it follows the arguments that the head always has.
-HOT Value* Interpreter::LoopVariable(const Statement* head, std::size_t count) const {
-    const std::vector<Operand>& arguments = head->call.operands;
-    const Operand& last = arguments.back();
-    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableOf(last) : nullptr;
 }
 
 HOT const Statement* Interpreter::CountWhole(Frame& frame, const Statement* head) {
