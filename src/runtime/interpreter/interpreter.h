@@ -152,6 +152,7 @@ private:
     int IndexOf(const Operand& item);
     int CheckedIndex(Quick index);
     Value& VariableOf(const Operand& operand) const;
+    Value* IntVariable(Value* global, int slot) const;
 
     // operands.cpp
     Quick Spill(Value value);

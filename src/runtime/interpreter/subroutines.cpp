@@ -117,6 +117,15 @@ HOT Value& Interpreter::VariableOf(const Operand& operand) const {
     return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
 }
 
+// The same where only an int will do: null for a variable that holds anything else.
+HOT Value* Interpreter::IntVariable(Value* global, int slot) const {
+    Value& named = global ? *global : top_->variables[slot];
+    if (named.form == Form::Int) [[likely]]
+        return &named;
+    Value& meant = Referent(named);
+    return meant.form == Form::Int ? &meant : nullptr;
+}
+
 HOT Quick Interpreter::Fetch(const Operand& operand) {
     if (operand.kind == Operand::QuickLiteral) return operand.quick;
     if (operand.kind == Operand::Variable) {
@@ -134,9 +143,9 @@ HOT bool Interpreter::RunSteps(const std::vector<WholeStep>& steps, int& result)
     int top = 0;
     for (const WholeStep& step : steps) {
         if (step.op == WholeStep::Variable) {
-            const Value& variable = Referent(step.variable ? *step.variable : top_->variables[step.number]);
-            if (variable.form != Form::Int) return false;
-            *next++ = std::exchange(top, variable.As<std::int32_t>());
+            const Value* variable = IntVariable(step.variable, step.number);
+            if (!variable) return false;
+            *next++ = std::exchange(top, variable->As<std::int32_t>());
         } else if (step.op == WholeStep::Number) {
             *next++ = std::exchange(top, step.number);
         } else if (step.op == WholeStep::CalculateWithNumber) {
@@ -162,9 +171,9 @@ HOT bool Interpreter::Whole(const Operand& operand, int& number, bool readsEleme
         return operand.quick.IsWhole();
     }
     if (operand.kind == Operand::Variable) {
-        const Value& variable = VariableOf(operand);
-        number = variable.As<std::int32_t>();
-        return variable.form == Form::Int;
+        const Value* variable = IntVariable(operand.variable, operand.slot);
+        number = variable ? variable->As<std::int32_t>() : 0;
+        return variable;
     }
     Quick value = Quick::kNothing;
     if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
@@ -473,12 +482,11 @@ HOT const Statement* Interpreter::AssignWhole(const Statement* statement) {
     const Operand& target = statement->call.operands[0];
     const Operand& source = statement->call.operands[1];
     if (target.kind == Operand::Variable) {
-        Value& variable = VariableOf(target);
+        Value* variable = IntVariable(target.variable, target.slot);
         // The steps of a calculation run here rather than in a call of their own.
         const bool hasSteps = source.kind == Operand::Arithmetic && !source.whole.empty();
-        if (int value;
-            variable.form == Form::Int && (hasSteps ? RunSteps(source.whole, value) : Whole(source, value))) {
-            StoreAs(variable.scalar, value);
+        if (int value; variable && (hasSteps ? RunSteps(source.whole, value) : Whole(source, value))) {
+            StoreAs(variable->scalar, value);
             return statement + 1;
         }
         return nullptr;
