@@ -20,6 +20,14 @@ Block Expect(const std::function<bool()>& condition) {
     return Do([condition] { EXPECT_TRUE(condition()); });
 }
 
+// Runs a window that is given `music`, runs `playing`, is destroyed, and runs `closed`; answers what was printed.
+std::string RunWindowMusic(const Bytes& music, const std::function<Block(Form&)>& playing, const Block& closed) {
+    Program program;
+    Form& form = program.AddForm();
+    return Summary(program.Run(
+        {form.Load(), Set(form["背景音乐"], music), playing(form), form.Call("销毁"), Cmd("处理事件"), closed}));
+}
+
 TEST(MidiMusic, AProgramPlaysFilesByteSetsAndArraysUntilItStopsOrEnds) {
     const ScratchFolder folder;
     SaveFile("c.mid", Melody("c"));
@@ -43,22 +51,13 @@ TEST(MidiMusic, AProgramPlaysFilesByteSetsAndArraysUntilItStopsOrEnds) {
 
 TEST(MidiMusic, AWindowLoopsItsMusicUntilItIsToldNotToOrCloses) {
     const MidiRecorder recorder;
-    Program program;
-    Form& form = program.AddForm();
-    const Outcome outcome = program.Run({
-        form.Load(),
-        Set(form["背景音乐"], Melody("wx")),
-        ExpectToHear(recorder, "wxwx"),
-        Set(form["播放次数"], 2),
-        ExpectSilence(recorder),
-        Set(form["背景音乐"], Melody("yz")),
-        Set(form["播放次数"], 0),
-        ExpectToHear(recorder, "yzyz"),
-        form.Call("销毁"),
-        Cmd("处理事件"),
-        ExpectSilence(recorder),
-    });
-    EXPECT_EQ(Summary(outcome), "");
+    const auto playing = [&](Form& form) {
+        return Block{
+            ExpectToHear(recorder, "wxwx"),      Set(form["播放次数"], 2), ExpectSilence(recorder),
+            Set(form["背景音乐"], Melody("yz")), Set(form["播放次数"], 0), ExpectToHear(recorder, "yzyz"),
+        };
+    };
+    EXPECT_EQ(RunWindowMusic(Melody("wx"), playing, ExpectSilence(recorder)), "");
 }
 
 TEST(WaveMusic, AProgramPlaysWaveDataFromBytesAndFilesUntilItStops) {
@@ -84,17 +83,10 @@ TEST(WaveMusic, AProgramPlaysWaveDataFromBytesAndFilesUntilItStops) {
 
 TEST(WaveMusic, AWindowLoopsWaveDataUntilItCloses) {
     const WaveRecorder recorder;
-    Program program;
-    Form& form = program.AddForm();
-    const Outcome outcome = program.Run({
-        form.Load(),
-        Set(form["背景音乐"], WaveFile(5000)),
-        Expect([&] { return Eventually([&] { return recorder.Plays(5000) > 2; }); }),
-        form.Call("销毁"),
-        Cmd("处理事件"),
-        Expect([&] { return recorder.StaysSilent(5000); }),
-    });
-    EXPECT_EQ(Summary(outcome), "");
+    const auto playing = [&](Form&) {
+        return Expect([&] { return Eventually([&] { return recorder.Plays(5000) > 2; }); });
+    };
+    EXPECT_EQ(RunWindowMusic(WaveFile(5000), playing, Expect([&] { return recorder.StaysSilent(5000); })), "");
 }
 
 TEST(Mp3Music, AProgramReachesTheCompanionWhosePlayerEndsWithTheRun) {
