@@ -113,12 +113,6 @@ private:
     // subroutines.cpp: statements
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
-    const Statement* AssignWhole(const Statement* statement);
-    const Statement* AssignWholeElement(const Statement* statement);
-    const Statement* BranchWhole(Frame& frame, const Statement* statement);
-    const Statement* CountWhole(Frame& frame, const Statement* head);
-    const Statement* ForWhole(Frame& frame, const Statement* head);
-    Value* LoopVariable(const Statement* head, std::size_t count) const;
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -130,12 +124,6 @@ private:
     void StoreResult(const Operand& target, std::span<const int> knownIndexes, Quick result);
 
     // subroutines.cpp: expressions
-    bool RunSteps(const std::vector<WholeStep>& steps, int& result) const;
-    Quick RunWhole(const std::vector<WholeStep>& steps) const;
-    bool Whole(const Operand& operand, int& number, bool readsElements = true) const;
-    Quick WholeElement(const Operand& element) const;
-    bool WholeComparison(const Operand& call, bool& holds) const;
-    ElementPlace WholePlaceOf(const Operand& element) const;
     Quick Fetch(const Operand& operand);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
@@ -152,7 +140,6 @@ private:
     int IndexOf(const Operand& item);
     int CheckedIndex(Quick index);
     Value& VariableOf(const Operand& operand) const;
-    Value* IntVariable(Value* global, int slot) const;
 
     // operands.cpp
     Quick Spill(Value value);

@@ -55,6 +55,162 @@ auto Adjusting(Value* variable) {
     };
 }
 
+// Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
+// they are while it runs.
+HOT Value& Named(Value* locals, Value* global, int slot) { return global ? *global : locals[slot]; }
+
+HOT Value& VariableIn(Value* locals, const Operand& operand) {
+    return Referent(Named(locals, operand.variable, operand.slot));
+}
+
+// The same where only an int will do: null for a variable that holds anything else.
+HOT Value* IntVariable(Value* locals, Value* global, int slot) {
+    Value& named = Named(locals, global, slot);
+    if (named.form == Form::Int) [[likely]]
+        return &named;
+    Value& meant = Referent(named);
+    return meant.form == Form::Int ? &meant : nullptr;
+}
+
+// The variable of a counting head, when it names one: it follows the arguments that the head always has.
+HOT Value* LoopVariable(Value* locals, const Statement* head, std::size_t count) {
+    const std::vector<Operand>& arguments = head->call.operands;
+    const Operand& last = arguments.back();
+    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableIn(locals, last) : nullptr;
+}
+
+// The short cuts of the statement loop, for whole numbers that need no side effect to find and plain int variables.
+// Each fails, having changed nothing, where a variable holds no int or a calculation would leave the whole numbers;
+// the general road then starts as though nothing had looked.
+
+// Runs the steps of a whole-number calculation.
+HOT bool RunSteps(Value* locals, const std::vector<WholeStep>& steps, int& result) {
+    int below[kMostWholeSteps], *next = below;  // the values under `top`
+    int top = 0;
+    for (const WholeStep& step : steps) {
+        if (step.op == WholeStep::Variable) {
+            const Value* variable = IntVariable(locals, step.variable, step.number);
+            if (!variable) return false;
+            *next++ = std::exchange(top, variable->As<std::int32_t>());
+        } else if (step.op == WholeStep::Number) {
+            *next++ = std::exchange(top, step.number);
+        } else if (step.op == WholeStep::CalculateWithNumber) {
+            if (!CalculateWhole(step.builtIn, top, step.number, top)) return false;
+        } else if (!CalculateWhole(step.builtIn, *--next, top, top)) {
+            return false;
+        }
+    }
+    result = top;
+    return true;
+}
+
+[[gnu::noinline]] Quick RunWhole(Value* locals, const std::vector<WholeStep>& steps) {
+    int result;
+    return RunSteps(locals, steps, result) ? Quick(Quick::kWholeDouble, result) : Quick::kNothing;
+}
+
+Quick WholeElement(Value* locals, const Operand& element);
+
+// Whether an operand gives a whole number. An element's indexes are no elements themselves, so that this never goes
+// deep.
+HOT bool Whole(Value* locals, const Operand& operand, int& number, bool readsElements = true) {
+    if (operand.kind == Operand::QuickLiteral) {
+        number = operand.quick.Payload();
+        return operand.quick.IsWhole();
+    }
+    if (operand.kind == Operand::Variable) {
+        const Value* variable = IntVariable(locals, operand.variable, operand.slot);
+        number = variable ? variable->As<std::int32_t>() : 0;
+        return variable;
+    }
+    Quick value = Quick::kNothing;
+    if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
+        value = RunWhole(locals, operand.whole);
+    } else if (operand.kind == Operand::Element && readsElements) {
+        value = WholeElement(locals, operand);
+    }
+    number = value.Payload();
+    return value.IsWhole();
+}
+
+// Where an int element lies whose indexes are whole numbers; no place otherwise.
+HOT ElementPlace WholePlaceOf(Value* locals, const Operand& element) {
+    const Operand* items = element.operands.data();
+    const std::size_t count = element.operands.size();
+    int first, second = 0;
+    if (!Whole(locals, items[0], first, false) || (count > 1 && !Whole(locals, items[1], second, false))) return {};
+    const ElementPlace place = PlaceOfElement(VariableIn(locals, element), {{first, second}, count});
+    return place.form == Form::Int ? place : ElementPlace{};
+}
+
+[[gnu::noinline]] Quick WholeElement(Value* locals, const Operand& element) {
+    const ElementPlace place = WholePlaceOf(locals, element);
+    if (!place) return Quick::kNothing;
+    return {Quick::kInt, LoadAs<std::int32_t>(VariableIn(locals, element).Body().bytes.data() + place.offset)};
+}
+
+HOT bool WholeComparison(Value* locals, const Operand& call, bool& holds) {
+    int a, b;
+    if (!Whole(locals, call.operands[0], a) || !Whole(locals, call.operands[1], b)) return false;
+    holds = Holds(call.builtIn, OrderOf(a, b));
+    return true;
+}
+
+// The statements that the loop runs itself. Each answers null where its statement is not made of whole numbers; the
+// statement then takes a Step.
+[[gnu::noinline]] const Statement* AssignWholeElement(Value* locals, const Statement* statement) {
+    const Operand& target = statement->call.operands[0];
+    const ElementPlace place = WholePlaceOf(locals, target);
+    if (int value; place && Whole(locals, statement->call.operands[1], value)) {
+        StoreAs(VariableIn(locals, target).OwnBody().bytes.data() + place.offset, value);
+        return statement + 1;
+    }
+    return nullptr;
+}
+
+HOT const Statement* AssignWhole(Value* locals, const Statement* statement) {
+    const Operand& target = statement->call.operands[0];
+    const Operand& source = statement->call.operands[1];
+    if (target.kind == Operand::Variable) {
+        Value* variable = IntVariable(locals, target.variable, target.slot);
+        // The steps of a calculation run here rather than in a call of their own.
+        const bool hasSteps = source.kind == Operand::Arithmetic && !source.whole.empty();
+        if (int value; variable && (hasSteps ? RunSteps(locals, source.whole, value) : Whole(locals, source, value))) {
+            StoreAs(variable->scalar, value);
+            return statement + 1;
+        }
+        return nullptr;
+    }
+    return target.kind == Operand::Element ? AssignWholeElement(locals, statement) : nullptr;
+}
+
+HOT const Statement* BranchWhole(Frame& frame, Value* locals, const Statement* statement) {
+    const Operand& condition = statement->call.operands[0];
+    bool holds;
+    if (condition.kind != Operand::Comparison || !WholeComparison(locals, condition, holds)) return nullptr;
+    return Flow(frame, statement).Branch(holds);
+}
+
+HOT const Statement* CountWhole(Frame& frame, Value* locals, const Statement* head) {
+    Value* variable = LoopVariable(locals, head, 1);
+    if (int passes; (!variable || variable->form == Form::Int) && Whole(locals, head->call.operands[0], passes)) {
+        return Flow(frame, head).Counter(passes, Adjusting(variable));
+    }
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* ForWhole(Frame& frame, Value* locals, const Statement* head) {
+    Value* variable = LoopVariable(locals, head, 3);
+    if (variable && variable->form != Form::Int) return nullptr;
+    const Operand* arguments = head->call.operands.data();
+    int start, target, step;
+    if (!Whole(locals, arguments[0], start) || !Whole(locals, arguments[1], target) ||
+        !Whole(locals, arguments[2], step)) {
+        return nullptr;
+    }
+    return Flow(frame, head).For(start, target, step, Adjusting(variable));
+}
+
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -113,18 +269,7 @@ private:
     }
 };
 
-HOT Value& Interpreter::VariableOf(const Operand& operand) const {
-    return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
-}
-
-// The same where only an int will do: null for a variable that holds anything else.
-HOT Value* Interpreter::IntVariable(Value* global, int slot) const {
-    Value& named = global ? *global : top_->variables[slot];
-    if (named.form == Form::Int) [[likely]]
-        return &named;
-    Value& meant = Referent(named);
-    return meant.form == Form::Int ? &meant : nullptr;
-}
+HOT Value& Interpreter::VariableOf(const Operand& operand) const { return VariableIn(top_->variables.data(), operand); }
 
 HOT Quick Interpreter::Fetch(const Operand& operand) {
     if (operand.kind == Operand::QuickLiteral) return operand.quick;
@@ -134,78 +279,6 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
     return Evaluate(operand);
-}
-
-// Runs the steps of a whole-number calculation. It fails where a variable holds no int or a calculation would
-// leave the whole numbers; nothing has changed then, and the general road evaluates the expression.
-HOT bool Interpreter::RunSteps(const std::vector<WholeStep>& steps, int& result) const {
-    int below[kMostWholeSteps], *next = below;  // the values under `top`
-    int top = 0;
-    for (const WholeStep& step : steps) {
-        if (step.op == WholeStep::Variable) {
-            const Value* variable = IntVariable(step.variable, step.number);
-            if (!variable) return false;
-            *next++ = std::exchange(top, variable->As<std::int32_t>());
-        } else if (step.op == WholeStep::Number) {
-            *next++ = std::exchange(top, step.number);
-        } else if (step.op == WholeStep::CalculateWithNumber) {
-            if (!CalculateWhole(step.builtIn, top, step.number, top)) return false;
-        } else if (!CalculateWhole(step.builtIn, *--next, top, top)) {
-            return false;
-        }
-    }
-    result = top;
-    return true;
-}
-
-[[gnu::noinline]] Quick Interpreter::RunWhole(const std::vector<WholeStep>& steps) const {
-    int result;
-    return RunSteps(steps, result) ? Quick(Quick::kWholeDouble, result) : Quick::kNothing;
-}
-
-// Whether an operand gives a whole number that needs no side effect to find. An element's indexes are no elements
-// themselves, so that this never goes deep.
-HOT bool Interpreter::Whole(const Operand& operand, int& number, bool readsElements) const {
-    if (operand.kind == Operand::QuickLiteral) {
-        number = operand.quick.Payload();
-        return operand.quick.IsWhole();
-    }
-    if (operand.kind == Operand::Variable) {
-        const Value* variable = IntVariable(operand.variable, operand.slot);
-        number = variable ? variable->As<std::int32_t>() : 0;
-        return variable;
-    }
-    Quick value = Quick::kNothing;
-    if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
-        value = RunWhole(operand.whole);
-    } else if (operand.kind == Operand::Element && readsElements) {
-        value = WholeElement(operand);
-    }
-    number = value.Payload();
-    return value.IsWhole();
-}
-
-// Where an int element lies whose indexes are whole numbers that need no side effect; no place otherwise.
-HOT ElementPlace Interpreter::WholePlaceOf(const Operand& element) const {
-    const Operand* items = element.operands.data();
-    const std::size_t count = element.operands.size();
-    int first, second = 0;
-    if (!Whole(items[0], first, false) || (count > 1 && !Whole(items[1], second, false))) return {};
-    const ElementPlace place = PlaceOfElement(VariableOf(element), {{first, second}, count});
-    return place.form == Form::Int ? place : ElementPlace{};
-}
-
-[[gnu::noinline]] Quick Interpreter::WholeElement(const Operand& element) const {
-    const ElementPlace place = WholePlaceOf(element);
-    if (!place) return Quick::kNothing;
-    return {Quick::kInt, LoadAs<std::int32_t>(VariableOf(element).Body().bytes.data() + place.offset)};
-}
-
-HOT bool Interpreter::WholeComparison(const Operand& call, bool& holds) const {
-    int a, b;
-    if (!Whole(call.operands[0], a) || !Whole(call.operands[1], b)) return false;
-    holds = Holds(call.builtIn, OrderOf(a, b));
-    return true;
 }
 
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
@@ -399,17 +472,10 @@ HOT void Interpreter::Assign(const Operand& target, const Operand& source) {
     return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
 }
 
-// The variable of a counting head, when it names one: it follows the arguments that the head always has.
-HOT Value* Interpreter::LoopVariable(const Statement* head, std::size_t count) const {
-    const std::vector<Operand>& arguments = head->call.operands;
-    const Operand& last = arguments.back();
-    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableOf(last) : nullptr;
-}
-
 HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* statement) {
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
-    Value* variable = LoopVariable(statement, isCounter ? 1 : 3);
+    Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
     if (variable && variable->form != Form::Int) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
@@ -476,74 +542,23 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     return nullptr;
 }
 
-// The short cuts of the statement loop. Each answers null, having changed nothing, when its statement is not made
-// of whole numbers that need no side effect to find and plain int variables; the statement then takes a Step.
-HOT const Statement* Interpreter::AssignWhole(const Statement* statement) {
-    const Operand& target = statement->call.operands[0];
-    const Operand& source = statement->call.operands[1];
-    if (target.kind == Operand::Variable) {
-        Value* variable = IntVariable(target.variable, target.slot);
-        // The steps of a calculation run here rather than in a call of their own.
-        const bool hasSteps = source.kind == Operand::Arithmetic && !source.whole.empty();
-        if (int value; variable && (hasSteps ? RunSteps(source.whole, value) : Whole(source, value))) {
-            StoreAs(variable->scalar, value);
-            return statement + 1;
-        }
-        return nullptr;
-    }
-    return target.kind == Operand::Element ? AssignWholeElement(statement) : nullptr;
-}
-
-[[gnu::noinline]] const Statement* Interpreter::AssignWholeElement(const Statement* statement) {
-    const Operand& target = statement->call.operands[0];
-    const ElementPlace place = WholePlaceOf(target);
-    if (int value; place && Whole(statement->call.operands[1], value)) {
-        StoreAs(VariableOf(target).OwnBody().bytes.data() + place.offset, value);
-        return statement + 1;
-    }
-    return nullptr;
-}
-
-HOT const Statement* Interpreter::BranchWhole(Frame& frame, const Statement* statement) {
-    const Operand& condition = statement->call.operands[0];
-    bool holds;
-    if (condition.kind != Operand::Comparison || !WholeComparison(condition, holds)) return nullptr;
-    return Flow(frame, statement).Branch(holds);
-}
-
-HOT const Statement* Interpreter::CountWhole(Frame& frame, const Statement* head) {
-    Value* variable = LoopVariable(head, 1);
-    if (int passes; (!variable || variable->form == Form::Int) && Whole(head->call.operands[0], passes)) {
-        return Flow(frame, head).Counter(passes, Adjusting(variable));
-    }
-    return nullptr;
-}
-
-[[gnu::noinline]] const Statement* Interpreter::ForWhole(Frame& frame, const Statement* head) {
-    Value* variable = LoopVariable(head, 3);
-    if (variable && variable->form != Form::Int) return nullptr;
-    const Operand* arguments = head->call.operands.data();
-    int start, target, step;
-    if (!Whole(arguments[0], start) || !Whole(arguments[1], target) || !Whole(arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(start, target, step, Adjusting(variable));
-}
-
 // The statement loop of a run that no debugger watches. The short cuts call nothing, so only what takes a Step needs
 // the running statement's offset.
 HOT Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
+    Value* const locals = frame.variables.data();
     for (const Statement* statement = frame.routine->body.First(); statement;) {
         const Statement* next = nullptr;
         switch (statement->kind) {
-        case Statement::Assign: next = AssignWhole(statement); break;
-        case Statement::Branch: next = BranchWhole(frame, statement); break;
+        case Statement::Assign: next = AssignWhole(locals, statement); break;
+        case Statement::Branch: next = BranchWhole(frame, locals, statement); break;
         case Statement::Jump: next = statement->target; break;
         case Statement::LoopEnd:
             statement = Flow(frame, statement).LoopEnd();
             if (statement->kind != Statement::Counter) continue;
             [[fallthrough]];
-        case Statement::Counter: next = CountWhole(frame, statement); break;
-        case Statement::For: next = ForWhole(frame, statement); break;
+        case Statement::Counter: next = CountWhole(frame, locals, statement); break;
+        case Statement::For: next = ForWhole(frame, locals, statement); break;
         case Statement::Return:
             frame.entry.nextOffset = statement->offset + 1;  // what it calls may look
             return Return(frame, *statement);
