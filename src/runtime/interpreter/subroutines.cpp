@@ -269,7 +269,9 @@ private:
     }
 };
 
-HOT Value& Interpreter::VariableOf(const Operand& operand) const { return VariableIn(top_->variables.data(), operand); }
+HOT Value& Interpreter::VariableOf(const Operand& operand) const {
+    return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
+}
 
 HOT Quick Interpreter::Fetch(const Operand& operand) {
     if (operand.kind == Operand::QuickLiteral) return operand.quick;
