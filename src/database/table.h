@@ -89,6 +89,8 @@ public:
     // Visits every record, marked or not, that meets the condition; an empty one asks nothing.
     // While a record is visited or asked about, reading the current record takes its bytes from memory.
     int Scan(const DbCondition& condition, const DbRecordVisitor& visit);
+    // The bytes of the record being visited or asked about; empty at other times.
+    ByteView PresentedRecord() const { return recordCache_; }
 
     // Changes keep the open indexes in step. A value whose chain cannot be stored leaves its field as it was;
     // the rest is written, and the failure answered. No field may be named twice.

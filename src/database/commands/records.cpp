@@ -1,6 +1,5 @@
 // Reading and changing records.
 #include <algorithm>
-#include <deque>
 
 #include "database/commands/frame.h"
 
@@ -103,7 +102,7 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
         DbRequire(range || table.CurrentRecord() >= 0, kDbNoCurrentRecord);
         NewValues values(table);
         std::vector<int> fields;
-        std::deque<Expression> expressions;
+        std::vector<Expression> expressions;
         for (int i = 0; i + 1 < pairs.size(); i += 2) {
             if (!pairs[i].Is(kTextType)) throw CommandFailure(kErrTypeMismatch);
             const int field = table.FindFieldIndex(pairs[i].AsText());
@@ -115,9 +114,10 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
         }
         if (fields.empty()) return;
 
-        DbCheck(table.Replace(ToDbCondition(range), fields, [&] {
+        RecordEvaluation evaluation(range, std::move(expressions));
+        DbCheck(table.Replace(evaluation.Filter(), fields, [&] {
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], Evaluate(expressions[i])); });
+                const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], evaluation.Value(i)); });
                 DbCheck(code == kDbTypeMismatch ? kDbExpressionType : code);
             }
             return values.All();
@@ -127,7 +127,10 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
 
 template <bool kDeleted>
 bool Mark(std::optional<Condition> range) {
-    return OnCurrentTable([&](CDbTable& table) { return table.MarkDeleted(ToDbCondition(range), kDeleted); });
+    return OnCurrentTable([&](CDbTable& table) {
+        RecordEvaluation evaluation(range);
+        return table.MarkDeleted(evaluation.Filter(), kDeleted);
+    });
 }
 
 bool Pack() {
