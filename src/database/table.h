@@ -161,6 +161,7 @@ private:
     void ReadStored(int offset, std::span<std::uint8_t> into);
     Bytes ReadWholeRecord(int record, DbError whenShort);
     void Present(int number, ByteView record, const DbRecordVisitor& visit);
+    void ReadChunks(int first, int end, const std::function<bool(int first, ByteView records)>& visit);
     void ReadRecords(int first, int end, const std::function<bool(int number, ByteView record)>& visit);
     bool Meets(const DbCondition& condition);
 

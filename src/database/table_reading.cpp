@@ -216,16 +216,26 @@ bool CDbTable::Meets(const DbCondition& condition) {
 }
 
 // Goes on while the visitor answers true. The caller holds the whole file.
-void CDbTable::ReadRecords(int first, int end, const std::function<bool(int, ByteView)>& visit) {
-    const int length = RecordLength(), most = layout_.ChunkRecords();
+void CDbTable::ReadChunks(int first, int end, const std::function<bool(int first, ByteView records)>& visit) {
+    const int most = layout_.ChunkRecords();
     Bytes chunk;
     for (int wanted = std::min(kFirstChunkRecords, most); first < end; wanted = std::min(2 * wanted, most)) {
-        chunk.resize(std::min(wanted, end - first) * length);
+        const int count = std::min(wanted, end - first);
+        chunk.resize(count * RecordLength());
         file_.ReadExact(layout_.RecordOffset(first), chunk, kDbRecordReadFailed);
-        for (std::size_t at = 0; at < chunk.size(); at += length) {
-            if (!visit(first++, ByteView(chunk).subspan(at, length))) return;
-        }
+        if (!visit(first, chunk)) return;
+        first += count;
     }
+}
+
+void CDbTable::ReadRecords(int first, int end, const std::function<bool(int, ByteView)>& visit) {
+    const int length = RecordLength();
+    ReadChunks(first, end, [&](int number, ByteView chunk) {
+        for (std::size_t at = 0; at < chunk.size(); at += length) {
+            if (!visit(number++, chunk.subspan(at, length))) return false;
+        }
+        return true;
+    });
 }
 
 DbRecordSource CDbTable::AllRecords() {
@@ -243,14 +253,25 @@ int CDbTable::VisitRecord(int record, const DbRecordVisitor& visit) {
     });
 }
 
+// Presents each record as Present and Meets do, in one loop over the chunk.
 int CDbTable::Scan(const DbCondition& condition, const DbRecordVisitor& visit) {
     return DbAttempt(kDbUnknown, [&] {
         const Update update(*this);
-        const DbRecordVisitor filter = [&](ByteView record) {
-            if (Meets(condition)) visit(record);
-        };
-        ReadRecords(0, ReadCounters().recordCount, [&](int number, ByteView record) {
-            Present(number, record, filter);
+        const int length = RecordLength();
+        ReadChunks(0, ReadCounters().recordCount, [&](int number, ByteView chunk) {
+            for (std::size_t at = 0; at < chunk.size(); at += length) {
+                const ByteView record = chunk.subspan(at, length);
+                const ScopedValue current(current_, number++);
+                const ScopedValue cache(recordCache_, record);
+                if (condition) {
+                    const bool meets = condition();
+                    current_ = number - 1;  // an event handler may have moved it
+                    RequireOpen();
+                    if (!meets) continue;
+                }
+                visit(record);
+                RequireOpen();
+            }
             return true;
         });
     });

@@ -69,8 +69,7 @@ DbCondition RecordEvaluation::Filter() {
     if (!condition_) return {};
     return [this] {
         if (const ByteView record = Record(); conditionPart_.formula && !record.empty()) {
-            if (const std::optional<FormulaValue> truth = conditionPart_.formula->Evaluate(record))
-                return LoadAs<std::int16_t>(truth->data) != 0;
+            if (const std::optional<bool> truth = conditionPart_.formula->Test(record)) return *truth;
         }
         const std::optional<bool> truth = condition_->EvalCondition();
         DbRequire(truth.has_value(), kDbExpressionFailed);
@@ -92,6 +91,10 @@ AnyValue RecordEvaluation::Value(std::size_t expression) {
 }
 
 double RecordEvaluation::Number(std::size_t expression) {
+    const std::optional<RecordFormula>& formula = parts_[expression].formula;
+    if (const ByteView record = Record(); formula && IsNumericType(formula->Type()) && !record.empty()) {
+        if (const std::optional<double> number = formula->Number(record)) return *number;
+    }
     const AnyValue value = Value(expression);
     RequireExpressionType(value.IsNumber());
     return value.AsDouble();

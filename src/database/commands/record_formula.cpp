@@ -11,10 +11,13 @@ constexpr Id kReadCommand = 392, kReadFieldCommand = 394;
 
 struct RecordFormula::Node {
     enum Op : std::uint8_t { Literal, Field, Arithmetic, Comparison, And, Or, Not, BeginsWith };
+    // How a comparison orders its operands, as the comparison commands do.
+    enum Order : std::uint8_t { Wholes, Floats, Reals, Texts, Dates, Logicals };
 
     Op op = Literal;
     BuiltIn builtIn = BuiltIn::None;
     TypeCode type = kNoType;
+    Order order = Wholes;
     FormulaValue literal = {};  // its text lies in `text`
     std::string text = {};
     DbFieldType fieldType{};
@@ -31,77 +34,100 @@ struct NeedsInterpreter {};
 
 bool IsOrderable(TypeCode type) { return type == kDateTimeType || type == kTextType; }
 
-AnyValue ViewOf(const FormulaValue& value) { return {{value.type, false, value.data, TypeDataSize(value.type)}}; }
-
-FormulaValue Logical(bool truth) {
-    FormulaValue value{kLogicalType};
-    StoreAs(value.data, ToLogical(truth));
-    return value;
+// The bytes of a literal, or of a field in the record.
+const std::uint8_t* DataOf(const Node& node, ByteView record) {
+    return node.op == Node::Literal ? node.literal.data : record.data() + node.offset;
 }
 
-bool AsBool(const FormulaValue& value) { return LoadAs<std::int16_t>(value.data) != 0; }
-
-// The rules of the comparison commands, for types that they accept.
-bool Satisfies(BuiltIn comparison, const FormulaValue& a, const FormulaValue& b) {
-    if (a.type == kTextType) return Holds(comparison, OrderOf(a.text.compare(b.text), 0));
-    if (a.type == kDateTimeType) return Holds(comparison, OrderOfDates(ViewOf(a).AsDate(), ViewOf(b).AsDate()));
-    if (a.type == kLogicalType) return (AsBool(a) == AsBool(b)) == (comparison == BuiltIn::Equal);
-    return Holds(comparison, OrderOfNumbers(ViewOf(a), ViewOf(b)));
+// Each of these reads a node of its kind: a number of an integer type, of any type, a text, a date, a logical.
+std::int64_t Whole(const Node& node, ByteView record) {
+    const std::uint8_t* data = DataOf(node, record);
+    if (node.type == kIntType) return LoadAs<std::int32_t>(data);
+    return NumberAsLong(node.type, data);
 }
 
-FormulaValue ReadField(const Node& node, ByteView record) {
-    FormulaValue value{node.type};
-    const std::uint8_t* at = record.data() + node.offset;
-    if (node.fieldType == DbFieldType::Text) {
-        value.text = TextUpToNul(ByteView(at, node.size));
-    } else if (node.fieldType == DbFieldType::Logical) {
-        StoreAs(value.data, ToLogical(*at != 0));
-    } else if (node.fieldType == DbFieldType::DateTime) {
-        StoreAs(value.data, MakeDateTime(LoadAs<double>(at)));
-    } else {
-        std::memcpy(value.data, at, node.size);
+double Real(const Node& node, ByteView record) {
+    if (node.op != Node::Arithmetic) {
+        const std::uint8_t* data = DataOf(node, record);
+        if (node.type == kDoubleType) return LoadAs<double>(data);
+        if (node.type == kIntType) return LoadAs<std::int32_t>(data);
+        return NumberAsDouble(node.type, data);
     }
-    return value;
+    double total = Real(node.operands[0], record);
+    for (std::size_t i = 1; i < node.operands.size(); ++i) {
+        const double next = Real(node.operands[i], record);
+        if (Divides(node.builtIn) && next == 0) throw NeedsInterpreter();
+        total = Calculate(node.builtIn, total, next);
+    }
+    return total;
 }
 
-FormulaValue EvaluateNode(const Node& node, ByteView record) {
-    switch (node.op) {
-    case Node::Literal: {
-        FormulaValue value = node.literal;
-        value.text = node.text;
-        return value;
-    }
-    case Node::Field: return ReadField(node, record);
-    case Node::Arithmetic: {
-        double total = ViewOf(EvaluateNode(node.operands[0], record)).AsDouble();
-        for (std::size_t i = 1; i < node.operands.size(); ++i) {
-            const double next = ViewOf(EvaluateNode(node.operands[i], record)).AsDouble();
-            if (Divides(node.builtIn) && next == 0) throw NeedsInterpreter();
-            total = Calculate(node.builtIn, total, next);
-        }
-        FormulaValue value{kDoubleType};
-        StoreAs(value.data, total);
-        return value;
-    }
-    case Node::Comparison:
-        return Logical(
-            Satisfies(node.builtIn, EvaluateNode(node.operands[0], record), EvaluateNode(node.operands[1], record)));
-    case Node::And:
-    case Node::Or: {
-        // The first operand that decides is the answer, as it stands.
-        const bool deciding = node.op == Node::Or;
-        for (const Node& operand : node.operands) {
-            const FormulaValue truth = EvaluateNode(operand, record);
-            if (AsBool(truth) == deciding) return truth;
-        }
-        return Logical(!deciding);
-    }
-    case Node::Not: return Logical(!AsBool(EvaluateNode(node.operands[0], record)));
-    case Node::BeginsWith:
-        return Logical(
-            EvaluateNode(node.operands[0], record).text.starts_with(EvaluateNode(node.operands[1], record).text));
+std::string_view Text(const Node& node, ByteView record) {
+    return node.op == Node::Literal ? std::string_view(node.text) : TextUpToNul(record.subspan(node.offset, node.size));
+}
+
+DateTime Date(const Node& node, ByteView record) {
+    const double days = LoadAs<double>(DataOf(node, record));
+    return node.op == Node::Literal ? DateTime{days} : MakeDateTime(days);
+}
+
+bool Truth(const Node& node, ByteView record);
+
+bool Satisfies(const Node& node, ByteView record) {
+    const Node &a = node.operands[0], &b = node.operands[1];
+    switch (node.order) {
+    case Node::Wholes: return Holds(node.builtIn, OrderOf(Whole(a, record), Whole(b, record)));
+    case Node::Floats:
+        return Holds(node.builtIn, OrderOf(LoadAs<float>(DataOf(a, record)), LoadAs<float>(DataOf(b, record))));
+    case Node::Reals: return Holds(node.builtIn, OrderWithTolerance(Real(a, record), Real(b, record)));
+    case Node::Texts: return Holds(node.builtIn, OrderOf(Text(a, record).compare(Text(b, record)), 0));
+    case Node::Dates: return Holds(node.builtIn, OrderOfDates(Date(a, record), Date(b, record)));
+    case Node::Logicals: return (Truth(a, record) == Truth(b, record)) == (node.builtIn == BuiltIn::Equal);
     }
     throw NeedsInterpreter();
+}
+
+// Of 并且 and 或者: the first operand that decides, or none.
+const Node* Decider(const Node& node, ByteView record) {
+    const bool deciding = node.op == Node::Or;
+    for (const Node& operand : node.operands) {
+        if (Truth(operand, record) == deciding) return &operand;
+    }
+    return nullptr;
+}
+
+bool Truth(const Node& node, ByteView record) {
+    switch (node.op) {
+    case Node::Literal: return LoadAs<std::int16_t>(node.literal.data) != 0;
+    case Node::Field: return record[node.offset] != 0;
+    case Node::Comparison: return Satisfies(node, record);
+    case Node::And:
+    case Node::Or: return (Decider(node, record) != nullptr) == (node.op == Node::Or);
+    case Node::Not: return !Truth(node.operands[0], record);
+    case Node::BeginsWith: return Text(node.operands[0], record).starts_with(Text(node.operands[1], record));
+    default: throw NeedsInterpreter();
+    }
+}
+
+// A node's value in the form in which the interpreter gives it.
+FormulaValue ValueOf(const Node& node, ByteView record) {
+    FormulaValue value{node.type};
+    if (node.type == kTextType) {
+        value.text = Text(node, record);
+    } else if (node.type == kDateTimeType) {
+        StoreAs(value.data, Date(node, record));
+    } else if (node.type == kLogicalType) {
+        // 并且 and 或者 answer the operand that decides as it stands, and a literal keeps its bits.
+        const Node* decider = node.op == Node::And || node.op == Node::Or ? Decider(node, record) : nullptr;
+        if (decider) return ValueOf(*decider, record);
+        if (node.op == Node::Literal) return node.literal;
+        StoreAs(value.data, ToLogical(Truth(node, record)));
+    } else if (node.op == Node::Arithmetic) {
+        StoreAs(value.data, Real(node, record));
+    } else {
+        std::memcpy(value.data, DataOf(node, record), TypeDataSize(node.type));
+    }
+    return value;
 }
 
 AnyValue ValueOfLiteral(const Value& value) {
@@ -164,9 +190,18 @@ private:
         if (!Operands(call, node, [](TypeCode) { return true; })) return std::nullopt;
         const TypeCode a = node.operands[0].type, b = node.operands[1].type;
         const bool isEquality = call.builtIn == BuiltIn::Equal || call.builtIn == BuiltIn::NotEqual;
-        const bool isAccepted =
-            (IsNumericType(a) && IsNumericType(b)) || (a == b && (IsOrderable(a) || (a == kLogicalType && isEquality)));
-        return isAccepted ? std::optional(std::move(node)) : std::nullopt;
+        if (IsNumericType(a) && IsNumericType(b)) {
+            node.order = a == kFloatType && b == kFloatType ? Node::Floats
+                         : IsRealType(a) || IsRealType(b)   ? Node::Reals
+                                                            : Node::Wholes;
+        } else if (a == b && IsOrderable(a)) {
+            node.order = a == kTextType ? Node::Texts : Node::Dates;
+        } else if (a == b && a == kLogicalType && isEquality) {
+            node.order = Node::Logicals;
+        } else {
+            return std::nullopt;
+        }
+        return node;
     }
 
     std::optional<Node> Logic(const Operand& call, Node::Op op) {
@@ -226,13 +261,25 @@ std::optional<RecordFormula> RecordFormula::Compile(const Operand& tree, const C
 }
 
 std::optional<FormulaValue> RecordFormula::Evaluate(ByteView record) const try {
-    return EvaluateNode(*root_, record);
+    return ValueOf(*root_, record);
+} catch (const NeedsInterpreter&) {
+    return std::nullopt;
+}
+
+std::optional<bool> RecordFormula::Test(ByteView record) const try {
+    return Truth(*root_, record);
+} catch (const NeedsInterpreter&) {
+    return std::nullopt;
+}
+
+std::optional<double> RecordFormula::Number(ByteView record) const try {
+    return Real(*root_, record);
 } catch (const NeedsInterpreter&) {
     return std::nullopt;
 }
 
 AnyValue ToAnyValue(const FormulaValue& value, std::string& text) {
-    if (value.type != kTextType) return ViewOf(value);
+    if (value.type != kTextType) return {{value.type, false, value.data, TypeDataSize(value.type)}};
     text.assign(value.text);
     return {{kTextType, false, text.c_str(), static_cast<int>(text.size() + 1)}};
 }

@@ -27,8 +27,11 @@ public:
     static std::optional<RecordFormula> Compile(const Operand& tree, const CDbTable& table);
 
     TypeCode Type() const { return type_; }
-    // Nothing where the record needs the interpreter after all: a divisor of 0, which is an error there.
+    // Each gives nothing where the record needs the interpreter after all: a divisor of 0, which is an error there.
     std::optional<FormulaValue> Evaluate(ByteView record) const;
+    // The same for a formula that gives a logical, or a number.
+    std::optional<bool> Test(ByteView record) const;
+    std::optional<double> Number(ByteView record) const;
 
     struct Node;
 
