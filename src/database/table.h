@@ -100,9 +100,11 @@ public:
     int AppendRecord(DbFieldValues values);       // the new record becomes current
     int AppendBlank() { return AppendRecord({}); }
     // Without a condition these two change the current record. The values are asked for anew for each record.
-    int MarkDeleted(const DbCondition& condition, bool deleted);
-    int Replace(const DbCondition& condition, std::span<const int> fields,
-                const std::function<DbFieldValues()>& values);
+    // When neither the condition nor the values can run code of the program, which might look at the table or
+    // change it meanwhile, the records that a chunk of the scan changes are written together.
+    int MarkDeleted(const DbCondition& condition, bool deleted, bool runsNoCode = false);
+    int Replace(const DbCondition& condition, std::span<const int> fields, const std::function<DbFieldValues()>& values,
+                bool runsNoCode = false);
     // Copies the source's records that meet the condition. Its fields go to those of the same name and a fitting type.
     int AppendFrom(CDbTable& source, const DbCondition& condition, std::span<const int> sourceFields);
     // Removes the marked records, or those of a range whatever their mark.
@@ -164,6 +166,16 @@ private:
     void ReadChunks(int first, int end, const std::function<bool(int first, ByteView records)>& visit);
     void ReadRecords(int first, int end, const std::function<bool(int number, ByteView record)>& visit);
     bool Meets(const DbCondition& condition);
+    // What a scan that changes records has changed of the chunk in hand: the bytes from `begin` to `end`.
+    struct ChangedChunk {
+        std::int64_t offset = 0;
+        Bytes bytes;
+        std::size_t begin = SIZE_MAX, end = 0;
+    };
+    void ScanRecords(const DbCondition& condition, const DbRecordVisitor& visit, bool isChanging);
+    // Writes bytes of a stored record, at once or with the chunk in hand.
+    void WriteRecordBytes(int number, int at, ByteView bytes);
+    void WriteChangedChunk();
 
     RegionLock LockCurrentForChange();
     void PutPlainValues(Bytes& record, DbFieldValues values) const;
@@ -187,6 +199,7 @@ private:
     int currentIndex_ = -1;
     int current_ = 0;
     ByteView recordCache_;                     // the current record while it is being visited
+    ChangedChunk* changedChunk_ = nullptr;     // while a scan changes records
     std::optional<DbCounters> knownCounters_;  // only while no other process can change them
 };
 

@@ -253,12 +253,20 @@ int CDbTable::VisitRecord(int record, const DbRecordVisitor& visit) {
     });
 }
 
-// Presents each record as Present and Meets do, in one loop over the chunk.
 int CDbTable::Scan(const DbCondition& condition, const DbRecordVisitor& visit) {
-    return DbAttempt(kDbUnknown, [&] {
-        const Update update(*this);
-        const int length = RecordLength();
-        ReadChunks(0, ReadCounters().recordCount, [&](int number, ByteView chunk) {
+    return DbAttempt(kDbUnknown, [&] { ScanRecords(condition, visit, false); });
+}
+
+// Presents each record as Present and Meets do, in one loop over the chunk. A scan that changes records gathers the
+// writes of each chunk into one, which the update bracket keeps from everyone else until it is made.
+void CDbTable::ScanRecords(const DbCondition& condition, const DbRecordVisitor& visit, bool isChanging) {
+    const Update update(*this);
+    const int length = RecordLength();
+    ChangedChunk changes;
+    const ScopedValue changing(changedChunk_, isChanging ? &changes : nullptr);
+    ReadChunks(0, ReadCounters().recordCount, [&](int number, ByteView chunk) {
+        if (isChanging) changes = {layout_.RecordOffset(number), ToBytes(chunk)};
+        try {
             for (std::size_t at = 0; at < chunk.size(); at += length) {
                 const ByteView record = chunk.subspan(at, length);
                 const ScopedValue current(current_, number++);
@@ -272,9 +280,31 @@ int CDbTable::Scan(const DbCondition& condition, const DbRecordVisitor& visit) {
                 visit(record);
                 RequireOpen();
             }
-            return true;
-        });
+        } catch (...) {
+            WriteChangedChunk();
+            throw;
+        }
+        WriteChangedChunk();
+        return true;
     });
+}
+
+void CDbTable::WriteRecordBytes(int number, int at, ByteView bytes) {
+    const std::int64_t offset = layout_.RecordOffset(number) + at;
+    ChangedChunk* chunk = changedChunk_;
+    const std::int64_t place = chunk ? offset - chunk->offset : -1;
+    if (place < 0 || place + std::ssize(bytes) > std::ssize(chunk->bytes)) return file_.Write(offset, bytes);
+    std::copy(bytes.begin(), bytes.end(), chunk->bytes.begin() + place);
+    chunk->begin = std::min<std::size_t>(chunk->begin, place);
+    chunk->end = std::max<std::size_t>(chunk->end, place + bytes.size());
+}
+
+void CDbTable::WriteChangedChunk() {
+    ChangedChunk* chunk = changedChunk_;
+    if (!chunk || chunk->begin >= chunk->end) return;
+    const ByteView changed = ByteView(chunk->bytes).subspan(chunk->begin, chunk->end - chunk->begin);
+    chunk->begin = SIZE_MAX, chunk->end = 0;
+    if (IsOpen()) file_.Write(chunk->offset + (changed.data() - chunk->bytes.data()), changed);
 }
 
 }  // namespace corl

@@ -56,6 +56,8 @@ RecordEvaluation::RecordEvaluation(std::optional<Condition> condition, std::vect
     if (condition_) compile(condition_->Tree(), conditionPart_);
     if (conditionPart_.formula && conditionPart_.formula->Type() != kLogicalType) isCompiled = false;
     for (std::size_t i = 0; i < parts_.size(); ++i) compile(expressions_[i].Tree(), parts_[i]);
+    // A formula that gives way to the interpreter on a record still holds nothing but reads and operators.
+    runsNoCode_ = isCompiled;
     if (isCompiled) return;
     conditionPart_.formula.reset();
     for (Part& part : parts_) part.formula.reset();

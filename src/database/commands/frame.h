@@ -69,6 +69,8 @@ public:
     explicit RecordEvaluation(std::optional<Condition> condition, std::vector<Expression> expressions = {});
     RecordEvaluation(const RecordEvaluation&) = delete;
 
+    // True when the evaluation runs no code of the program: everything was compiled, or needs no evaluation.
+    bool RunsNoCode() const { return runsNoCode_; }
     // Empty when there is no condition.
     DbCondition Filter();
     // These throw kDbExpressionFailed. A value is valid until its expression is evaluated again.
@@ -93,6 +95,7 @@ private:
     std::vector<Expression> expressions_;
     Part conditionPart_;
     std::vector<Part> parts_;
+    bool runsNoCode_ = false;
 };
 
 // Rows of arguments that several commands have.

@@ -115,13 +115,16 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
         if (fields.empty()) return;
 
         RecordEvaluation evaluation(range, std::move(expressions));
-        DbCheck(table.Replace(evaluation.Filter(), fields, [&] {
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], evaluation.Value(i)); });
-                DbCheck(code == kDbTypeMismatch ? kDbExpressionType : code);
-            }
-            return values.All();
-        }));
+        DbCheck(table.Replace(
+            evaluation.Filter(), fields,
+            [&] {
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], evaluation.Value(i)); });
+                    DbCheck(code == kDbTypeMismatch ? kDbExpressionType : code);
+                }
+                return values.All();
+            },
+            evaluation.RunsNoCode()));
     });
 }
 
@@ -129,7 +132,7 @@ template <bool kDeleted>
 bool Mark(std::optional<Condition> range) {
     return OnCurrentTable([&](CDbTable& table) {
         RecordEvaluation evaluation(range);
-        return table.MarkDeleted(evaluation.Filter(), kDeleted);
+        return table.MarkDeleted(evaluation.Filter(), kDeleted, evaluation.RunsNoCode());
     });
 }
 
