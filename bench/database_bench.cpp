@@ -143,10 +143,10 @@ void CompareScanning(const std::string& path, Sqlite& peer) {
            peer.TimeOf([&] { peer.Execute("select rowid from t where amount = 100000 limit 1"); }), 1);
 
     const auto replace = [](const Expr&) {
-        return Must(Cmd("替换", Cmd("读", "flag") == 1, "name", "odd", "amount", Cmd("读", "key") * 2));
+        return Must(Cmd("替换", Cmd("读", "flag") == 1, "name", "odd", "amount", Cmd("读", "amount") + 1));
     };
     Report("a replace under a condition over 100,000 records", TimeOf(path, "", replace), "SQLite",
-           peer.TimeOf([&] { peer.Execute("update t set name = 'odd', amount = key * 2 where flag = 1"); }), 1);
+           peer.TimeOf([&] { peer.Execute("update t set name = 'odd', amount = amount + 1 where flag = 1"); }), 1);
 }
 
 void CompareIndexing(const std::string& path, Sqlite& peer, const std::string& field, const char* work) {

@@ -200,6 +200,7 @@ private:
     int current_ = 0;
     ByteView recordCache_;                     // the current record while it is being visited
     ChangedChunk* changedChunk_ = nullptr;     // while a scan changes records
+    Bytes rewritten_;                          // Rewrite's, which never nests, so that a scan allocates nothing
     std::optional<DbCounters> knownCounters_;  // only while no other process can change them
 };
 

@@ -64,7 +64,8 @@ int CDbTable::FreeChains(std::span<const std::uint32_t> chains) {
 
 // The caller holds the record's lock.
 int CDbTable::Rewrite(int number, ByteView before, DbFieldValues values, std::optional<bool> deleted) {
-    Bytes after = ToBytes(before);
+    Bytes& after = rewritten_;
+    after.assign(before.begin(), before.end());
     if (deleted) SetRecordId(after, BookmarkOf(before), *deleted);
     PutPlainValues(after, values);
     DbIndexBatch indexes;

@@ -207,8 +207,12 @@ TEST_F(DbInterruption, RecordsSurviveEveryFailedWrite) {
     const int padAndMemo[] = {kPad, kMemo};
     const DbFieldValue emptied[] = {{kPad, AsBytes("\xFE")}, {kMemo, {}}};
     const auto some = [&] { return Current().number % 3 != 0; };
-    ExpectPromiseKept([&] { return table.Replace(some, padAndMemo, [&] { return DbFieldValues(emptied); }, true); },
-                      {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17});
+    ExpectPromiseKept(
+        [&] {
+            return table.Replace(
+                some, padAndMemo, [&] { return DbFieldValues(emptied); }, true);
+        },
+        {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17});
     ExpectPromiseKept([&] { return table.MarkDeleted(some, true, true) ?: table.Pack(); },
                       {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17});
     ExpectPromiseKept([&] { return Write(0, kNumber, BytesOf(70)); }, {0});

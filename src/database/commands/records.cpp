@@ -73,8 +73,13 @@ public:
 
     void Set(int field, const AnyValue& value) {
         DbRequire(table_.IsOpen(), kDbNotOpen);
-        std::erase_if(values_, [&](const DbFieldValue& earlier) { return earlier.field == field; });
-        values_.push_back({field, ValueForField(table_.Fields()[field], value, buffers_[field])});
+        const ByteView data = ValueForField(table_.Fields()[field], value, buffers_[field]);
+        const auto earlier = std::ranges::find(values_, field, &DbFieldValue::field);
+        if (earlier != values_.end()) {
+            earlier->data = data;
+        } else {
+            values_.push_back({field, data});
+        }
     }
 
     DbFieldValues All() const { return values_; }
