@@ -73,10 +73,13 @@ public:
         return count;
     }
 
+    // Through the file pointer: a write at a place of its own costs a round trip to the server under Wine. Either way
+    // the pointer ends behind what was written.
     void Write(std::int64_t position, ByteView bytes) override {
-        OVERLAPPED at = At(position);
+        At(position);
         DWORD count = 0;
-        Check(bytes.empty() || WriteFile(handle_, bytes.data(), bytes.size(), &count, &at));
+        Check(bytes.empty() || (SetFilePointerEx(handle_, {.QuadPart = position}, nullptr, FILE_BEGIN) &&
+                                WriteFile(handle_, bytes.data(), bytes.size(), &count, nullptr)));
         if (count != bytes.size()) throw FileError(FileCause::DiskFull);
     }
 
