@@ -2,6 +2,7 @@
 
 #include "corl/run.h"
 #include "corl/services.h"
+#include "platform/scope.h"
 #include "platform/subclass_wnd.h"
 #include "runtime/image/image.h"
 #include "support/input.h"
@@ -160,6 +161,22 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
     });
     const Outcome outcome = program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on")});
     EXPECT_EQ(Summary(outcome), R"("destroyed" "went on")") << "the first is destroyed when events are blocked";
+}
+
+TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
+    Program program;
+    Form &own = program.AddForm(), &shown = program.AddForm();
+    const HWND host = CreateWindowA("STATIC", "", WS_OVERLAPPED, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+    const OnExit end([&] { DestroyWindow(host); });
+    HWND hosted = nullptr, opened = nullptr;
+    const Block showHosted = Do([&] {
+        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
+        EXPECT_TRUE(EXPORTED(CreateWin)(image.windows.Find(shown.windowId), 1, 0, 0, host));
+        hosted = shown.Handle(), opened = own.Handle();
+    });
+    EXPECT_EQ(Summary(program.Run({own.Load(), showHosted, Print(Expr(1) / 0)})), "error: 被除数不能为零");
+    EXPECT_FALSE(IsWindow(opened));
+    EXPECT_TRUE(IsWindow(hosted)) << "the host ends it";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
