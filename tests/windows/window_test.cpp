@@ -248,6 +248,30 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
     EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
 }
 
+// Made while its window is open, a copy joins its source on the same page of a tab. Made before, it is only a record,
+// listed on no page, so it shows whichever page is chosen.
+TEST(Windows, ACopyJoinsItsSourcesPageOnlyWhenItIsMadeInAnOpenWindow) {
+    Program program;
+    Form& form = program.AddForm();
+    const std::vector<std::string> pages{"a", "b"};
+    FormUnit& tab = form.Add("选择夹", {0, 0, 300, 200}).WithBlock(Stored(2, 0, 0, 0, 0, Bytes(), pages));
+    const FormUnit& button = form.Add("按钮", {20, 50}).Inside(tab, 1);
+    const Expr early = program.Global(button.Type()), late = program.Global(button.Type());
+    const Block shown = Print(button["可视"], early["可视"], late["可视"]);
+    const Outcome outcome = program.Run({
+        Cmd("复制窗口单元", button, early),
+        form.Load(),
+        Cmd("复制窗口单元", button, late),
+        shown,
+        Set(tab["现行子夹"], 1),
+        shown,
+        Set(tab["现行子夹"], 0),
+        shown,
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "false true false true true true false true false");
+}
+
 TEST(Windows, AnyEventMayDestroyItsWindow) {
     for (const char* event :
          {"创建完毕", "被显示", "首次激活", "获得焦点", "尺寸被改变", "可否被关闭", "将被销毁", "鼠标左键被按下"}) {
