@@ -11,6 +11,11 @@
 namespace corl::test {
 namespace {
 
+// For CreateWin, which an outside caller calls with a window of the running program.
+CWindowDef* DefinitionOf(const Form& form) {
+    return reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0))->windows.Find(form.windowId);
+}
+
 TEST(Windows, StartUpWindowRunsUntilItIsClosed) {
     Program program;
     Form& form = program.AddForm();
@@ -145,8 +150,7 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
     form.On("将被销毁", Print("destroyed"));
     HWND first = nullptr, hosted = nullptr;
     const Block showHosted = Do([&] {
-        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
-        CWindowDef* definition = image.windows.Find(form.windowId);
+        CWindowDef* definition = DefinitionOf(form);
         ASSERT_TRUE(definition);
         first = form.Handle();
         EXPECT_TRUE(EXPORTED(CreateWin)(definition, 0, 0, 0, nullptr));
@@ -159,8 +163,31 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
         SendMessageA(first, WM_CLOSE, 0, 0);
         EXPECT_TRUE(IsWindow(first));
     });
-    const Outcome outcome = program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on")});
-    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on")") << "the first is destroyed when events are blocked";
+    const Outcome outcome =
+        program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on"), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on" "destroyed")") << "the first is the program's again";
+}
+
+// When a hosted instance ends, the program has the instance under it again, whichever ends first. The stored units
+// come back when the last one ends.
+TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
+    Program program;
+    Form& form = program.AddForm();
+    const FormUnit& edit = form.Add("编辑框");
+    const auto hostAndEnd = [&](bool hostedEndsFirst) {
+        return Do([&, hostedEndsFirst] {
+            const HWND first = form.Handle();
+            ASSERT_TRUE(EXPORTED(CreateWin)(DefinitionOf(form), 1, 0, 0, nullptr));
+            DestroyWindow(hostedEndsFirst ? form.Handle() : first);
+        });
+    };
+    const Block state = Print(Cmd("是否已创建", form), Cmd("是否已创建", edit), edit["内容"]);
+    const auto round = [&](const char* text, bool hostedEndsFirst) {
+        return Block{form.Load(), Set(edit["内容"], text), hostAndEnd(hostedEndsFirst),
+                     state,       form.Call("销毁"),       Print(Cmd("是否已创建", edit))};
+    };
+    const Outcome outcome = program.Run({round("a", true), round("b", false), form.Load(), state, form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "")");
 }
 
 TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
@@ -170,8 +197,7 @@ TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
     const OnExit end([&] { DestroyWindow(host); });
     HWND hosted = nullptr, opened = nullptr;
     const Block showHosted = Do([&] {
-        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
-        EXPECT_TRUE(EXPORTED(CreateWin)(image.windows.Find(shown.windowId), 1, 0, 0, host));
+        EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(shown), 1, 0, 0, host));
         hosted = shown.Handle(), opened = own.Handle();
     });
     EXPECT_EQ(Summary(program.Run({own.Load(), showHosted, Print(Expr(1) / 0)})), "error: 被除数不能为零");
