@@ -162,7 +162,7 @@ TEST_F(Grid, TheMouseSelectsAndScrolls) {
 }
 
 // A press on the caret edits it at the release, wherever that is, unless the mouse moved in between. The messages are
-// posted, as a pen or a remote screen may give them: a release with no move before it, a move that goes nowhere.
+// posted, so that a release can come with no move before it and a move can lead nowhere.
 TEST_F(Grid, APressOnTheCaretEditsItUnlessTheMouseMovedInBetween) {
     const auto post = [&](UINT message, POINT at) {
         return Block{Do([=, this] { PostMessageA(grid.Handle(), message, 0, MAKELPARAM(at.x, at.y)); }),
