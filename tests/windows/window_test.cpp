@@ -191,19 +191,25 @@ TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
     EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "")");
 }
 
+// The program's windows go, also those under a hosted instance and under one that has no parent.
 TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
     Program program;
-    Form &own = program.AddForm(), &shown = program.AddForm();
+    Form &own = program.AddForm(), &shown = program.AddForm(), &other = program.AddForm();
     const HWND host = CreateWindowA("STATIC", "", WS_OVERLAPPED, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     const OnExit end([&] { DestroyWindow(host); });
-    HWND hosted = nullptr, opened = nullptr;
+    std::vector<HWND> opened, hosted;
     const Block showHosted = Do([&] {
-        EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(shown), 1, 0, 0, host));
-        hosted = shown.Handle(), opened = own.Handle();
+        opened = {own.Handle(), other.Handle()};
+        for (const auto& [form, parent] : {std::pair(&shown, host), {&own, host}, {&other, nullptr}}) {
+            EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(*form), 1, 0, 0, parent));
+        }
+        hosted = {shown.Handle(), own.Handle()};
+        opened.push_back(other.Handle());
     });
-    EXPECT_EQ(Summary(program.Run({own.Load(), showHosted, Print(Expr(1) / 0)})), "error: 被除数不能为零");
-    EXPECT_FALSE(IsWindow(opened));
-    EXPECT_TRUE(IsWindow(hosted)) << "the host ends it";
+    EXPECT_EQ(Summary(program.Run({own.Load(), other.Load(), showHosted, Print(Expr(1) / 0)})),
+              "error: 被除数不能为零");
+    for (const HWND window : opened) EXPECT_FALSE(IsWindow(window));
+    for (const HWND window : hosted) EXPECT_TRUE(IsWindow(window)) << "the host ends it";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
