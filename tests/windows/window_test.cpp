@@ -170,11 +170,12 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
 }
 
 // When a hosted instance ends, the program has the instance under it again, whichever ends first. The stored units
-// come back when the last one ends.
+// come back when the last one ends, without the copy made in an instance.
 TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
     Program program;
     Form& form = program.AddForm();
     const FormUnit& edit = form.Add("编辑框");
+    const Expr copy = program.Global(edit.Type());
     const auto hostAndEnd = [&](bool hostedEndsFirst) {
         return Do([&, hostedEndsFirst] {
             const HWND first = form.Handle();
@@ -184,11 +185,12 @@ TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
     };
     const Block state = Print(Cmd("是否已创建", form), Cmd("是否已创建", edit), edit["内容"]);
     const auto round = [&](const char* text, bool hostedEndsFirst) {
-        return Block{form.Load(), Set(edit["内容"], text), hostAndEnd(hostedEndsFirst),
+        return Block{form.Load(), Set(edit["内容"], text), Cmd("复制窗口单元", edit, copy), hostAndEnd(hostedEndsFirst),
                      state,       form.Call("销毁"),       Print(Cmd("是否已创建", edit))};
     };
-    const Outcome outcome = program.Run({round("a", true), round("b", false), form.Load(), state, form.Call("销毁")});
-    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "")");
+    const Outcome outcome = program.Run(
+        {round("a", true), round("b", false), form.Load(), state, Print(Cmd("是否已创建", copy)), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "" false)");
 }
 
 // The program's windows go, also those under a hosted instance and under one that has no parent.
