@@ -330,11 +330,15 @@ TEST_F(Debugger, AStoppedProgramDropsInputAndGreysClose) {
     };
     const auto post = [&] {
         SetActiveWindow(window.Handle());
-        for (const UINT id : {WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN, WM_APP}) PostMessageA(window.Handle(), id, 77, 0);
+        // The first and last of the key and mouse messages, and the ones just past them.
+        for (const UINT id : {WM_KEYDOWN, WM_CHAR, 0x108, WM_UNICHAR, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK,
+                              WM_MOUSEWHEEL, WM_APP}) {
+            PostMessageA(window.Handle(), id, 77, 0);
+        }
     };
     const std::string commandLine = "/dbg=" + name;
     program.Run({Do(post), Cmd("暂停")}, {.commandLine = commandLine.c_str()});
-    EXPECT_EQ(window.seen, std::vector<UINT>{WM_APP});
+    EXPECT_EQ(window.seen, (std::vector<UINT>{WM_UNICHAR, WM_MOUSEWHEEL, WM_APP}));
     EXPECT_TRUE(canClose());
     EXPECT_EQ(GetActiveWindow(), window.Handle());
 }
