@@ -162,15 +162,19 @@ TEST_F(Debugger, StartNeedsTheEnvironmentAndItsBlock) {
         {name, "error 20076"},
     };
     for (const auto& [commandLine, expected] : kCases) {
-        EXPECT_EQ(Summary(program.Run(Print(Cmd("是否为调试版")), {.commandLine = commandLine.c_str()})), expected);
+        EXPECT_EQ(
+            Summary(program.Run(Print(Cmd("是否为调试版")), {.commandLine = commandLine.c_str(), .mayFail = true})),
+            expected);
     }
     std::string seen;
     const std::string commandLine = kCases[0].first;
-    program.Run(Do([&] { seen = reinterpret_cast<const char*>(Probe().host(SvcGetCommandLine, 0, 0)); }),
-                {.commandLine = commandLine.c_str()});
+    EXPECT_EQ(
+        Summary(program.Run(Do([&] { seen = reinterpret_cast<const char*>(Probe().host(SvcGetCommandLine, 0, 0)); }),
+                            {.commandLine = commandLine.c_str()})),
+        "");
     EXPECT_EQ(seen, "a b");
     frame.Destroy();
-    EXPECT_EQ(Summary(program.Run({.commandLine = commandLine.c_str()})), "error 20077");
+    EXPECT_EQ(Summary(program.Run({.commandLine = commandLine.c_str(), .mayFail = true})), "error 20077");
 }
 
 TEST_F(Debugger, BreakpointsAndSteps) {
@@ -333,7 +337,7 @@ TEST_F(Debugger, AStoppedProgramDropsInputAndGreysClose) {
         for (const UINT id : {WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN, WM_APP}) PostMessageA(window.Handle(), id, 77, 0);
     };
     const std::string commandLine = "/dbg=" + name;
-    program.Run({Do(post), Cmd("暂停")}, {.commandLine = commandLine.c_str()});
+    EXPECT_EQ(Summary(program.Run({Do(post), Cmd("暂停")}, {.commandLine = commandLine.c_str()})), "");
     EXPECT_EQ(window.seen, std::vector<UINT>{WM_APP});
     EXPECT_TRUE(canClose());
     EXPECT_EQ(GetActiveWindow(), window.Handle());
