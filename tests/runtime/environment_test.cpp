@@ -235,13 +235,13 @@ TEST_F(Debugger, ReadsAndWritesVariables) {
     EXPECT_EQ(Write(bytes, Embedded(kByteSetType, Stored(Bytes(2000, 9))), false), "");
     EXPECT_EQ(Read(bytes), Bytes(2000, 9));
     EXPECT_EQ(Int(kInline), 0);
-    EXPECT_TRUE(Write(text, Double(1)).starts_with("错误(20026)"));
+    EXPECT_EQ(Write(text, Double(1)), "错误(20026): 现行容器或参数的数据类型与传递给它的数据的类型不一致\r\n");
     EXPECT_EQ(Write(number, Double(40)), "");
     for (const int isInline : {0, 1}) {
         Put(kWhere, Stored(4010, 100, isInline));  // neither in the block nor an address
         Put(kData, DesignationOf(number));
         Ask(7);
-        EXPECT_NE(Text(kWhere), "");
+        EXPECT_EQ(Text(kWhere), "错误(20066): 未定义错误\r\n");
     }
     Continue();
     EXPECT_EQ(process->ExitCode(), 2040);
@@ -414,7 +414,9 @@ TEST_F(Wizard, HandsOverTheTemplateAndTheChanges) {
 TEST_F(Wizard, AnswersTheDefaultTextWhenTheExchangeFails) {
     const auto write = [] { return Eval(Cmd("写出程序", Bytes(100'000, 1))); };
     const std::string failed = "\"与H系统通讯失败！\"";
-    if (CSharedMem tooSmall; tooSmall.Create(512, "H_WIZ1")) {
+    {
+        CSharedMem tooSmall;
+        ASSERT_TRUE(tooSmall.Create(512, "H_WIZ1"));
         EXPECT_EQ(write(), failed);
     }
     asked.Reset(), replied.Reset(), frame.Destroy();
