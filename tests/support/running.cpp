@@ -8,6 +8,7 @@
 #include "frame/types.h"
 #include "platform/scope.h"
 #include "platform/window.h"
+#include "support/input.h"
 #include "support/probe.h"
 #include "support/program.h"
 
@@ -153,6 +154,10 @@ Outcome RunImage(const void* data, int size, const RunOptions& options) {
     result.exitValue =
         run(data, size, options.source, GetModuleHandleA(nullptr), options.commandLine, options.showCommand);
     UnhookWindowsHookEx(hook);
+    if (const std::size_t left = ForgetLater()) {
+        ADD_FAILURE_AT(options.where.file_name(), options.where.line())
+            << "Actions given to Later that never ran: " << left;
+    }
     if (!options.mayFail && EndsInError(result)) {
         ADD_FAILURE_AT(options.where.file_name(), options.where.line())
             << "The run ended in an error: " << Summary(result);
