@@ -469,6 +469,7 @@ TEST_F(ControlsRun, AllOfThemOnOneWindow) {
             EXPECT_EQ(Width(WindowRect(unit->Handle())), unit->place.width);
         }
     });
+    SetCursorPos(0, 0);  // off the link, which would show its hot colour
     EXPECT_EQ(Run({Screenshot(form, "controls"), placed, inks(red, "R"), inks(picture, "RGBW"), inks(circle, "BG"),
                    inks(link, "B"), Answers(progress, PBM_GETPOS, 60), Answers(slider, TBM_GETPOS, 5),
                    Answers(slider, TBM_GETSELSTART, 3), Print(calendar["今天"], red["颜色"])}),
