@@ -5,6 +5,7 @@
 #include "platform/subclass_wnd.h"
 #include "runtime/image/image.h"
 #include "support/input.h"
+#include "support/pictures.h"
 #include "support/probe.h"
 
 namespace corl::test {
@@ -398,6 +399,20 @@ TEST(Windows, HandTheirPaintToTheDesigner) {
     ASSERT_EQ(designer.clips.size(), 1u);
     EXPECT_TRUE(EqualRect(&designer.clips[0], &part));
     EXPECT_TRUE(designer.hasDc);
+}
+
+// Placing the back picture otherwise redraws the window only when there is a picture to place.
+TEST(Windows, RedrawForThePictureModeOnlyWithAPicture) {
+    DesignedUnit window("窗口");
+    const auto redraws = [&](int mode) {
+        UpdateWindow(window.Handle());
+        window.Set("底图方式", mode);
+        return GetUpdateRect(window.Handle(), nullptr, FALSE) != FALSE;
+    };
+    EXPECT_FALSE(redraws(2));
+    EXPECT_EQ(window.Get("底图方式").number, 2);
+    window.Set("底图", BmpFileOf("RG"));
+    EXPECT_TRUE(redraws(0));
 }
 
 TEST(Windows, LoadOlderBlocksInTheDesigner) {
