@@ -146,6 +146,7 @@ Expr Serve(std::function<int(void*, void*)> command, std::vector<Expr> arguments
 
 Outcome RunImage(const void* data, int size, const RunOptions& options) {
     Probe();
+    const bool isNested = outcome != nullptr;  // a run that a step of another tries, which the library refuses
     Outcome result;
     const ScopedValue collecting(outcome, &result);
     const ScopedValue answering(runOptions, &options);
@@ -154,7 +155,7 @@ Outcome RunImage(const void* data, int size, const RunOptions& options) {
     result.exitValue =
         run(data, size, options.source, GetModuleHandleA(nullptr), options.commandLine, options.showCommand);
     UnhookWindowsHookEx(hook);
-    if (const std::size_t left = ForgetLater()) {
+    if (const std::size_t left = isNested ? 0 : ForgetLater()) {
         ADD_FAILURE_AT(options.where.file_name(), options.where.line())
             << "Actions given to Later that never ran: " << left;
     }
