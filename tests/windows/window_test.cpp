@@ -208,7 +208,7 @@ TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
         hosted = {shown.Handle(), own.Handle()};
         opened.push_back(other.Handle());
     });
-    EXPECT_EQ(Summary(program.Run({own.Load(), other.Load(), showHosted, Print(Expr(1) / 0)})),
+    EXPECT_EQ(Summary(program.Run({own.Load(), other.Load(), showHosted, Print(Expr(1) / 0)}, {.mayFail = true})),
               "error: 被除数不能为零");
     for (const HWND window : opened) EXPECT_FALSE(IsWindow(window));
     for (const HWND window : hosted) EXPECT_TRUE(IsWindow(window)) << "the host ends it";
@@ -219,7 +219,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
     Form& form = program.AddForm();
     FormUnit &group = form.Add("分组框", {20, 20, 200, 100}), &edit = form.Add("编辑框", {5, 6}).Inside(group);
     const Expr unit = program.Global(edit.Type());
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         Set(edit["标记"], "7"),
         form.Load(),
         Set(unit, form.Call("取标记单元", 7)),
@@ -234,6 +234,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
         Print(edit["左边"], edit["标记"], Cmd("是否已创建", edit)),
         Print(edit["内容"]),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(5 32627 9 0 <04 7f 00 00> 3590 5 "7" false error 20029)");
 }
 
@@ -263,7 +264,7 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
     const auto ask = [](const Expr& label) { return label.Call("发送信息", 0x8075, 0, 0); };
     a.On("反馈事件", Return(1), kIntType);
     b.On("反馈事件", {ask(a), Print(Cmd("取事件单元") == b), Return(2)}, kIntType);
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         form.Load(),
         Print(ask(b)),
         Cmd("复制窗口单元", a, copy),
@@ -280,6 +281,7 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
         form.Call("销毁"),
         Print(Cmd("取事件单元")),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
 }
 
@@ -332,13 +334,13 @@ TEST(Windows, HandlerErrorsEndTheRunWithTheirOwnText) {
         Program program;
         Form& form = program.AddForm();
         handle(form);
-        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")})), shown);
+        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")}, {.mayFail = true})), shown);
     }
     Program program;
     Form& form = program.AddForm();
     program.startUpItem = form.windowId;
     form.Add("时钟").WithBlock(Stored(2, 0));
-    EXPECT_EQ(Summary(program.Run()), "error 20002");
+    EXPECT_EQ(Summary(program.Run({.mayFail = true})), "error 20002");
 }
 
 TEST(Windows, MenusKeepTheirCommandsWhateverIsHidden) {
