@@ -78,7 +78,8 @@ protected:
         for (const char* made : {"c", "o", "g", "s"}) std::remove((folder / made + ".HDB").c_str());
         Program program;
         std::string outcome = Summary(
-            program.Run({Cmd("打开", folder / "u"), Cmd("打开", folder / "t"), Cmd("到首记录"), commands(formula)}));
+            program.Run({Cmd("打开", folder / "u"), Cmd("打开", folder / "t"), Cmd("到首记录"), commands(formula)},
+                        {.mayFail = true}));
         for (const char* file : {"t.HDB", "t.HDT", "u.HDB", "u.HDT"}) {
             const Bytes bytes = *LoadFile(folder / file);
             outcome +=
