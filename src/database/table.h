@@ -175,11 +175,15 @@ private:
     void ScanRecords(const DbCondition& condition, const DbRecordVisitor& visit, bool isChanging);
     // Writes bytes of a stored record, at once or with the chunk in hand.
     void WriteRecordBytes(int number, int at, ByteView bytes);
+    // Where a record that is being changed is put together: its place in the chunk in hand, or a buffer, which start as
+    // a copy of it. Only WriteRecordBytes makes the change count.
+    std::span<std::uint8_t> RecordToChange(int number, ByteView before);
     void WriteChangedChunk();
+    std::int64_t PlaceInChangedChunk(std::int64_t offset, std::size_t size) const;
 
     RegionLock LockCurrentForChange();
-    void PutPlainValues(Bytes& record, DbFieldValues values) const;
-    int StoreChains(Bytes& record, DbFieldValues values);
+    void PutPlainValues(std::span<std::uint8_t> record, DbFieldValues values) const;
+    int StoreChains(std::span<std::uint8_t> record, DbFieldValues values);
     int Rewrite(int number, ByteView before, DbFieldValues values, std::optional<bool> deleted);
     int Append(DbFieldValues values, bool deleted, bool isCopy);
     int CloseGaps(int first, const std::function<bool(int, ByteView)>& isRemoved, std::vector<std::uint32_t>& chains);
@@ -200,7 +204,7 @@ private:
     int current_ = 0;
     ByteView recordCache_;                     // the current record while it is being visited
     ChangedChunk* changedChunk_ = nullptr;     // while a scan changes records
-    Bytes rewritten_;                          // Rewrite's, which never nests, so that a scan allocates nothing
+    Bytes rewritten_;                          // RecordToChange's, for Rewrite, which never nests
     std::optional<DbCounters> knownCounters_;  // only while no other process can change them
 };
 

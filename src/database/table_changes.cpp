@@ -31,7 +31,7 @@ int FirstFailure(int first, int second) { return first != kDbOk ? first : second
 
 }  // namespace
 
-void CDbTable::PutPlainValues(Bytes& record, DbFieldValues values) const {
+void CDbTable::PutPlainValues(std::span<std::uint8_t> record, DbFieldValues values) const {
     for (const DbFieldValue& value : values) {
         const DbFieldDesc* field = GetField(value.field);
         DbRequire(field, kDbNoSuchField);
@@ -41,7 +41,7 @@ void CDbTable::PutPlainValues(Bytes& record, DbFieldValues values) const {
 }
 
 // An empty value only takes its chain out of the record.
-int CDbTable::StoreChains(Bytes& record, DbFieldValues values) {
+int CDbTable::StoreChains(std::span<std::uint8_t> record, DbFieldValues values) {
     int failure = kDbOk;
     for (const DbFieldValue& value : values) {
         const DbFieldDesc& field = layout_.fields[value.field];
@@ -64,8 +64,7 @@ int CDbTable::FreeChains(std::span<const std::uint32_t> chains) {
 
 // The caller holds the record's lock.
 int CDbTable::Rewrite(int number, ByteView before, DbFieldValues values, std::optional<bool> deleted) {
-    Bytes& after = rewritten_;
-    after.assign(before.begin(), before.end());
+    const std::span<std::uint8_t> after = RecordToChange(number, before);
     if (deleted) SetRecordId(after, BookmarkOf(before), *deleted);
     PutPlainValues(after, values);
     DbIndexBatch indexes;

@@ -289,12 +289,26 @@ void CDbTable::ScanRecords(const DbCondition& condition, const DbRecordVisitor& 
     });
 }
 
+// The place of a record's bytes in the chunk in hand, or -1.
+std::int64_t CDbTable::PlaceInChangedChunk(std::int64_t offset, std::size_t size) const {
+    const ChangedChunk* chunk = changedChunk_;
+    const std::int64_t place = chunk ? offset - chunk->offset : -1;
+    return place >= 0 && place + static_cast<std::int64_t>(size) <= std::ssize(chunk->bytes) ? place : -1;
+}
+
+std::span<std::uint8_t> CDbTable::RecordToChange(int number, ByteView before) {
+    const std::int64_t place = PlaceInChangedChunk(layout_.RecordOffset(number), before.size());
+    if (place >= 0) return std::span(changedChunk_->bytes).subspan(place, before.size());
+    rewritten_.assign(before.begin(), before.end());
+    return rewritten_;
+}
+
 void CDbTable::WriteRecordBytes(int number, int at, ByteView bytes) {
     const std::int64_t offset = layout_.RecordOffset(number) + at;
+    const std::int64_t place = PlaceInChangedChunk(offset, bytes.size());
+    if (place < 0) return file_.Write(offset, bytes);
     ChangedChunk* chunk = changedChunk_;
-    const std::int64_t place = chunk ? offset - chunk->offset : -1;
-    if (place < 0 || place + std::ssize(bytes) > std::ssize(chunk->bytes)) return file_.Write(offset, bytes);
-    std::copy(bytes.begin(), bytes.end(), chunk->bytes.begin() + place);
+    if (bytes.data() != &chunk->bytes[place]) std::copy(bytes.begin(), bytes.end(), chunk->bytes.begin() + place);
     chunk->begin = std::min<std::size_t>(chunk->begin, place);
     chunk->end = std::max<std::size_t>(chunk->end, place + bytes.size());
 }
