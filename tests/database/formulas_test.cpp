@@ -187,8 +187,9 @@ TEST_F(DbFormulas, ConditionsAnswerAsTheInterpreterDoes) {
         R("Day") == Date(36526.5),
         R("Day") <= Date(-1),
         (R("Num") > 2 && R("Name") != "bob") || !R("Flag"),
+        Cmd("取文本长度", R("Name")) > 3,
         // What stays with the interpreter.
-        Cmd("取文本长度", R("Name")) > 2,
+        Cmd("到大写", R("Name")) == "ANN",
         R("备注") == "x",
         Cmd("读字段", "Num", "u") > 0,
     };

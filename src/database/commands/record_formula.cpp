@@ -6,11 +6,12 @@
 
 namespace corl {
 
-// The two commands that read a field of the current record, by their numbers in the command table.
-constexpr Id kReadCommand = 392, kReadFieldCommand = 394;
+// The two commands that read a field of the current record, and the length of a text, by their numbers in the command
+// table.
+constexpr Id kReadCommand = 392, kReadFieldCommand = 394, kTextLengthCommand = 76;
 
 struct RecordFormula::Node {
-    enum Op : std::uint8_t { Literal, Field, Arithmetic, Comparison, And, Or, Not, BeginsWith };
+    enum Op : std::uint8_t { Literal, Field, Arithmetic, Comparison, And, Or, Not, BeginsWith, Length };
     // How a comparison orders its operands, as the comparison commands do.
     enum Order : std::uint8_t { Wholes, Floats, Reals, Texts, Dates, Logicals };
 
@@ -40,13 +41,17 @@ const std::uint8_t* DataOf(const Node& node, ByteView record) {
 }
 
 // Each of these reads a node of its kind: a number of an integer type, of any type, a text, a date, a logical.
+std::string_view Text(const Node& node, ByteView record);
+
 std::int64_t Whole(const Node& node, ByteView record) {
+    if (node.op == Node::Length) return Text(node.operands[0], record).size();
     const std::uint8_t* data = DataOf(node, record);
     if (node.type == kIntType) return LoadAs<std::int32_t>(data);
     return NumberAsLong(node.type, data);
 }
 
 double Real(const Node& node, ByteView record) {
+    if (node.op == Node::Length) return static_cast<double>(Whole(node, record));
     if (node.op != Node::Arithmetic) {
         const std::uint8_t* data = DataOf(node, record);
         if (node.type == kDoubleType) return LoadAs<double>(data);
@@ -124,6 +129,8 @@ FormulaValue ValueOf(const Node& node, ByteView record) {
         StoreAs(value.data, ToLogical(Truth(node, record)));
     } else if (node.op == Node::Arithmetic) {
         StoreAs(value.data, Real(node, record));
+    } else if (node.op == Node::Length) {
+        StoreAs(value.data, static_cast<std::int32_t>(Whole(node, record)));
     } else {
         std::memcpy(value.data, DataOf(node, record), TypeDataSize(node.type));
     }
@@ -213,9 +220,13 @@ private:
     std::optional<Node> Command(const Operand& call) {
         if (call.library != 0 || call.Object()) return std::nullopt;
         const std::vector<Operand>& operands = call.operands;
+        const auto isText = [](TypeCode type) { return type == kTextType; };
         if (call.builtIn == BuiltIn::Like && operands.size() == 2) {
             Node node{.op = Node::BeginsWith, .type = kLogicalType};
-            const auto isText = [](TypeCode type) { return type == kTextType; };
+            return Operands(call, node, isText) ? std::optional(std::move(node)) : std::nullopt;
+        }
+        if (call.id == kTextLengthCommand && operands.size() == 1) {
+            Node node{.op = Node::Length, .type = kIntType};
             return Operands(call, node, isText) ? std::optional(std::move(node)) : std::nullopt;
         }
         const bool isRead = call.id == kReadCommand && operands.size() == 1;
