@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "frame/command.h"
+#include "frame/signed_numbers.h"
 #include "runtime/value_order.h"
 
 namespace corl {
@@ -48,16 +49,6 @@ OwnedValue Concatenate(const AnyValue& first, const Rest<AnyValue>& rest) {
 OwnedValue Add(AnyValue first, Rest<AnyValue> rest) {
     if (first.type == kTextType || first.type == kByteSetType) return Concatenate(first, rest);
     return OwnedValue::Of(kDoubleType, Fold(BuiltIn::Add, first, rest));
-}
-
-AnyNumber Negate(AnyNumber number) {
-    constexpr int kTopBitOfByte = 0x80;
-    switch (number.type) {
-    case kByteType: return {kByteType, number.AsLong() ^ kTopBitOfByte};
-    case kFloatType: return {kFloatType, -LoadAs<float>(number.data)};
-    case kDoubleType: return {kDoubleType, -number.AsDouble()};
-    default: return {number.type, 0 - static_cast<std::uint64_t>(number.AsLong())};
-    }
 }
 
 double Power(double base, double exponent) { return std::pow(base, exponent); }

@@ -188,6 +188,12 @@ TEST_F(DbFormulas, ConditionsAnswerAsTheInterpreterDoes) {
         R("Day") <= Date(-1),
         (R("Num") > 2 && R("Name") != "bob") || !R("Flag"),
         Cmd("取文本长度", R("Name")) > 3,
+        // The sign commands keep the type: a byte's top bit flips, a long wraps.
+        Cmd("负", R("Num")) > 2,
+        Cmd("负", R("Byt")) < 100,
+        Cmd("负", R("Flt")) == Float(-0.1f),
+        Cmd("取绝对值", R("Sht")) >= 300,
+        Cmd("负", R("Lng")) < 0,
         // What stays with the interpreter.
         Cmd("到大写", R("Name")) == "ANN",
         R("备注") == "x",
@@ -228,6 +234,9 @@ TEST_F(DbFormulas, ExpressionsAnswerAsTheInterpreterDoes) {
         R("Num") / (R("Num") - 12),
         R("none"),
         Cmd("取文本长度", R("Name")),
+        Cmd("负", R("Lng")),
+        Cmd("取绝对值", R("Real") - 1),
+        Cmd("负", R("Byt")),
     };
     const auto replace = [&](const Expr& range, const char* field) {
         return [&, range, field](const Expr& value) {

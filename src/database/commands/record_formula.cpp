@@ -1,17 +1,30 @@
 #include "database/commands/record_formula.h"
 
 #include "database/commands/frame.h"
+#include "frame/signed_numbers.h"
 #include "runtime/image/code.h"
 #include "runtime/value_order.h"
 
 namespace corl {
 
-// The two commands that read a field of the current record, and the length of a text, by their numbers in the command
-// table.
-constexpr Id kReadCommand = 392, kReadFieldCommand = 394, kTextLengthCommand = 76;
+// Commands by their numbers in the command table: the two that read a field of the current record, the length of a
+// text, and the absolute value.
+constexpr Id kReadCommand = 392, kReadFieldCommand = 394, kTextLengthCommand = 76, kAbsoluteCommand = 23;
 
 struct RecordFormula::Node {
-    enum Op : std::uint8_t { Literal, Field, Arithmetic, Comparison, And, Or, Not, BeginsWith, Length };
+    enum Op : std::uint8_t {
+        Literal,
+        Field,
+        Arithmetic,
+        Comparison,
+        And,
+        Or,
+        Not,
+        BeginsWith,
+        Length,
+        Negate,
+        Absolute
+    };
     // How a comparison orders its operands, as the comparison commands do.
     enum Order : std::uint8_t { Wholes, Floats, Reals, Texts, Dates, Logicals };
 
@@ -42,9 +55,13 @@ const std::uint8_t* DataOf(const Node& node, ByteView record) {
 
 // Each of these reads a node of its kind: a number of an integer type, of any type, a text, a date, a logical.
 std::string_view Text(const Node& node, ByteView record);
+AnyNumber NumberOf(const Node& node, ByteView record);
+
+bool IsSign(const Node& node) { return node.op == Node::Negate || node.op == Node::Absolute; }
 
 std::int64_t Whole(const Node& node, ByteView record) {
     if (node.op == Node::Length) return Text(node.operands[0], record).size();
+    if (IsSign(node)) return NumberOf(node, record).AsLong();
     const std::uint8_t* data = DataOf(node, record);
     if (node.type == kIntType) return LoadAs<std::int32_t>(data);
     return NumberAsLong(node.type, data);
@@ -52,6 +69,7 @@ std::int64_t Whole(const Node& node, ByteView record) {
 
 double Real(const Node& node, ByteView record) {
     if (node.op == Node::Length) return static_cast<double>(Whole(node, record));
+    if (IsSign(node)) return NumberOf(node, record).AsDouble();
     if (node.op != Node::Arithmetic) {
         const std::uint8_t* data = DataOf(node, record);
         if (node.type == kDoubleType) return LoadAs<double>(data);
@@ -65,6 +83,26 @@ double Real(const Node& node, ByteView record) {
         total = Calculate(node.builtIn, total, next);
     }
     return total;
+}
+
+// A number in its own type, from any node that gives one.
+AnyNumber NumberOf(const Node& node, ByteView record) {
+    switch (node.op) {
+    case Node::Arithmetic: return {kDoubleType, Real(node, record)};
+    case Node::Length: return {kIntType, static_cast<std::int32_t>(Whole(node, record))};
+    case Node::Negate: return Negate(NumberOf(node.operands[0], record));
+    case Node::Absolute: return Absolute(NumberOf(node.operands[0], record));
+    default: {
+        AnyNumber number;
+        number.type = node.type;
+        std::memcpy(number.data, DataOf(node, record), TypeDataSize(node.type));
+        return number;
+    }
+    }
+}
+
+float Float(const Node& node, ByteView record) {
+    return LoadAs<float>(IsSign(node) ? NumberOf(node, record).data : DataOf(node, record));
 }
 
 std::string_view Text(const Node& node, ByteView record) {
@@ -82,8 +120,7 @@ bool Satisfies(const Node& node, ByteView record) {
     const Node &a = node.operands[0], &b = node.operands[1];
     switch (node.order) {
     case Node::Wholes: return Holds(node.builtIn, OrderOf(Whole(a, record), Whole(b, record)));
-    case Node::Floats:
-        return Holds(node.builtIn, OrderOf(LoadAs<float>(DataOf(a, record)), LoadAs<float>(DataOf(b, record))));
+    case Node::Floats: return Holds(node.builtIn, OrderOf(Float(a, record), Float(b, record)));
     case Node::Reals: return Holds(node.builtIn, OrderWithTolerance(Real(a, record), Real(b, record)));
     case Node::Texts: return Holds(node.builtIn, OrderOf(Text(a, record).compare(Text(b, record)), 0));
     case Node::Dates: return Holds(node.builtIn, OrderOfDates(Date(a, record), Date(b, record)));
@@ -129,10 +166,8 @@ FormulaValue ValueOf(const Node& node, ByteView record) {
         StoreAs(value.data, ToLogical(Truth(node, record)));
     } else if (node.op == Node::Arithmetic) {
         StoreAs(value.data, Real(node, record));
-    } else if (node.op == Node::Length) {
-        StoreAs(value.data, static_cast<std::int32_t>(Whole(node, record)));
     } else {
-        std::memcpy(value.data, DataOf(node, record), TypeDataSize(node.type));
+        std::memcpy(value.data, NumberOf(node, record).data, TypeDataSize(node.type));
     }
     return value;
 }
@@ -228,6 +263,12 @@ private:
         if (call.id == kTextLengthCommand && operands.size() == 1) {
             Node node{.op = Node::Length, .type = kIntType};
             return Operands(call, node, isText) ? std::optional(std::move(node)) : std::nullopt;
+        }
+        if ((call.builtIn == BuiltIn::Negate || call.id == kAbsoluteCommand) && operands.size() == 1) {
+            Node node{.op = call.builtIn == BuiltIn::Negate ? Node::Negate : Node::Absolute};
+            if (!Operands(call, node, IsNumericType)) return std::nullopt;
+            node.type = node.operands[0].type;
+            return node;
         }
         const bool isRead = call.id == kReadCommand && operands.size() == 1;
         const bool isReadField = call.id == kReadFieldCommand && (operands.size() == 1 || operands.size() == 2);

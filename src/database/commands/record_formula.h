@@ -1,8 +1,8 @@
 // An expression over the records of one table, decoded once for a command from the interpreter's tree and then
 // evaluated over each record's image without a call: literals, the fields that 读 and 读字段 name, arithmetic on
-// numbers, comparison, logic and the length of a text. It follows the rules of the commands that it stands for to the
-// bit. Whatever it cannot do exactly (another command, a memo, a type that the command would refuse) it refuses to
-// compile, and the interpreter then evaluates the tree as before.
+// numbers, comparison, logic, signs and the length of a text. It follows the rules of the commands that it stands for
+// to the bit. Whatever it cannot do exactly (another command, a memo, a type that the command would refuse) it refuses
+// to compile, and the interpreter then evaluates the tree as before.
 #pragma once
 
 #include "database/table.h"
