@@ -46,19 +46,6 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
 
 }  // namespace
 
-Value Value::Scalar(TypeCode type, ByteView bytes) {
-    Value value;
-    value.type = type == kAnyNumberType ? kDoubleType : type;
-    value.form = value.type == kIntType       ? Form::Int
-                 : value.type == kDoubleType  ? Form::Double
-                 : value.type == kLogicalType ? Form::Logical
-                 : value.type == kByteType    ? Form::Byte
-                 : value.type == kShortType   ? Form::Short
-                                              : Form::Scalar;
-    for (std::size_t i = 0; i < std::min(bytes.size(), sizeof value.scalar); ++i) value.scalar[i] = bytes[i];
-    return value;
-}
-
 Value Value::WithBody(TypeCode type, Form form) {
     Value value;
     value.type = type == kAnyNumberType ? kDoubleType : type;

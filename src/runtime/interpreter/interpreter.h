@@ -23,10 +23,11 @@ struct Argument {
     Bytes packed;  // made when a command asks for it
 };
 
-// What a command's argument handle points to.
+// What a command's argument handle points to, and where its result goes.
 struct ArgumentTable {
     std::vector<Argument> arguments;
     std::deque<Operand> deferredCalls;
+    ResultBuffer result;
 };
 
 // Where an element with a quick form lies in its array or byte set.
@@ -158,7 +159,7 @@ private:
     Value CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
     std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
-                                              std::size_t next);
+                                              std::size_t next, bool isOurs);
     void TranslateStatus(const LibInf& library, int status);
 
     // dll_calls.cpp

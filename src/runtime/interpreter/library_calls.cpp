@@ -1,9 +1,10 @@
 // Calls of the commands of this and every other support library.
 #include <algorithm>
 
+#include "frame/command.h"
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
-#include "runtime/run_context.h"
+#include "runtime/services/value_services.h"
 
 namespace corl {
 namespace {
@@ -27,6 +28,13 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
+// This library's own commands are called without the host's round trip; what has none goes through the entry, which
+// answers for it as it always has.
+DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
+    const auto& direct = CommandCatalogue::Instance().directCommands;
+    return &library == GetLibInf() && command < direct.size() ? direct[command] : nullptr;
+}
+
 }  // namespace
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
@@ -37,7 +45,9 @@ public:
 
     ~TableLease() {
         table.arguments.clear();
-        table.deferredCalls.clear();
+        if (!table.deferredCalls.empty()) table.deferredCalls.clear();
+        table.result.value = {};
+        if (!table.result.bytes.IsEmpty()) table.result.bytes.Free();
         --interpreter_.tablesInUse_;
     }
 
@@ -106,15 +116,18 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
-// Answers a value when one of the arguments of 并且 or 或者 has decided the result.
+// Answers a value when one of the arguments of 并且 or 或者 has decided the result. This library's own commands never
+// ask where an argument that they take by value came from, so that is worked out only for the others.
 std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
-                                                       std::span<Value> evaluated, std::size_t next) {
+                                                       std::span<Value> evaluated, std::size_t next, bool isOurs) {
     const CommandDesc& command = *call.command;
+    const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
     const int given = evaluated.size() + call.operands.size() - next;
     for (int i = 0; i < std::max(given, command.argCount); ++i) {
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
         const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
+        const std::uint16_t attributes = AttributesOf(command, description);
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
         const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
 
@@ -129,15 +142,17 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
             argument = EvalDeferring(*operand, Deferring::Value, table);
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
+        } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
+            argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
         } else {
             argument = EvalOperand(*operand);
         }
 
-        const bool mayDecide = (command.kind == BuiltIn::And || command.kind == BuiltIn::Or) &&
-                               argument.source.IsNone() && argument.value.form == Form::Logical;
-        if (mayDecide && argument.value.AsBool() == (command.kind == BuiltIn::Or)) return argument.value;
-        BindArgument(argument, QualifyTypeCode(call.library, description.type), AttributesOf(command, description),
-                     Callee::Command);
+        if (mayDecide && argument.source.IsNone() && argument.value.form == Form::Logical &&
+            argument.value.AsBool() == (command.kind == BuiltIn::Or)) {
+            return argument.value;
+        }
+        BindArgument(argument, QualifyTypeCode(call.library, description.type), attributes, Callee::Command);
         if (argument.isByReference) {
             const Value& value = argument.value;
             argument.container = {value.type, value.attributes,
@@ -177,12 +192,17 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
-    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next)) return *decided;
+    const DirectCommandFunc direct = DirectCommandOf(library, call.id);
+    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next, direct)) {
+        return *decided;
+    }
 
-    ResultBuffer result;
+    ResultBuffer& result = lease.table.result;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
-        TranslateStatus(library, library.execute(call.id, &lease.table, wantsValue ? &result : nullptr));
+        ResultBuffer* const into = wantsValue ? &result : nullptr;
+        TranslateStatus(library, direct ? direct(&lease.table, into, kDirectServices)
+                                        : library.execute(call.id, &lease.table, into));
     }
     if (command.kind == BuiltIn::End) {
         FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);
