@@ -162,6 +162,11 @@ private:
                                               std::size_t next, bool isOurs);
     void TranslateStatus(const LibInf& library, int status);
 
+    // containers.cpp
+    Value* VariableInPlace(const Operand& operand) const;
+    Value* PlaceInPlace(const Operand& operand, bool isForWriting);
+    bool AssignInPlace(const Operand& target, const Operand& source);
+
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);
 
@@ -174,6 +179,13 @@ private:
     std::uint32_t lastSerial_ = 0;
     Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
     std::vector<std::unique_ptr<ArgumentTable>> tables_;
+    struct MemberSlot {
+        const Operand* item = nullptr;
+        TypeCode type = kNoType;
+        int index = 0;
+    };
+    static constexpr std::size_t kMemberSlots = 64;
+    MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
 };
 

@@ -388,6 +388,12 @@ HOT Quick Interpreter::ReadElement(const Operand& element) {
     if (container.kind == Operand::Variable && VariableOf(container).form != Form::Reference) {
         return Spill(VariableOf(container));
     }
+    const bool isMember = container.kind == Operand::Container && knownIndexes.empty();
+    if (const Value* member = isMember ? PlaceInPlace(container, false) : nullptr) {
+        Value part = *member;
+        part.attributes = 0;
+        return Spill(std::move(part));
+    }
     Value designation = ResolveDesignation(container, knownIndexes);
     return Spill(ReadContainer(designation));
 }
@@ -437,6 +443,7 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
+    if (knownIndexes.empty() && AssignInPlace(target, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
     Value value = ValueOf(Evaluate(source));
