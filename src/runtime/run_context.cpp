@@ -77,7 +77,10 @@ void CRunContext::RunStartUpItem() {
 
 void CRunContext::DestroyProgramWindows() {
     for (CWindowDef& window : image.windows) {
-        if (const HWND handle = LiveWindowOf(window.units.GetAt(0))) DestroyWindow(handle);
+        // A window with a parent goes with it, and one that an outside caller shows in a window of its own is the
+        // caller's to end.
+        const HWND handle = LiveWindowOf(window.units.GetAt(0));
+        if (handle && !GetParent(handle)) DestroyWindow(handle);
     }
 }
 

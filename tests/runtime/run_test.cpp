@@ -38,6 +38,15 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     SaveFile("image", image);
     EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile}).exitValue, 7);
     EXPECT_TRUE(FileExists("image")) << "the current directory is put back";
+    {
+        const auto reader = OpenDiskFile("image", FileAccess::Read, FileShare::DenyWrite);
+        EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile}).exitValue, 7) << "while another reads it";
+    }
+    {
+        const auto writer = OpenDiskFile("image", FileAccess::ReadWrite, FileShare::DenyNone);
+        EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile}).boxes, Lines{"错误: 不能读入程序数据!"})
+            << "while another may write it";
+    }
 
     WriteClipboard(RegisterClipboardFormatA("HClipFormat"), image);
     EXPECT_EQ(RunImage("image", 0, {.source = kImageInClipboard | kImageInFile}).exitValue, 7);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/mem_buffer.h"
-#include "platform/subclass_wnd.h"
 #include "support/input.h"
 
 namespace corl::test {
@@ -81,20 +80,32 @@ TEST(ListsAndChoosersInDesignMode, TheItemsDialogLogsWhatItChanged) {
     EXPECT_EQ(ToBytes(ViewBytes(values.data, values.size)), Stored(-7, 0));
 }
 
-// In the designer a tab shows no page's units itself: it asks the environment to, naming its own window.
+// In the designer a tab shows no page's units itself: it asks the environment to, naming its own window, both when
+// it is made and when its page changes.
 TEST(ListsAndChoosersInDesignMode, ATabAsksTheDesignerToShowItsPage) {
-    struct Designer : CSubclassWnd {
-        LRESULT WindowProc(const Message& message) override {
-            if (message.id == 0x83F2) asked.push_back({reinterpret_cast<HWND>(message.wParam), message.lParam});
-            return Default(message);
-        }
-        std::vector<std::pair<HWND, LPARAM>> asked;
-    } designer;
-    DesignedUnit tab("选择夹", Stored(2, 0, 0, 0, 0, kNone, Texts{"a", "b", "c"}));
-    designer.HookWindow(tab.designer);
+    // The designer window and the unit are made together, so the asks are watched on their way to any window.
+    struct Ask {
+        HWND to, tab;
+        LPARAM lParam;
+        bool operator==(const Ask&) const = default;
+    };
+    static std::vector<Ask> asked;
+    asked.clear();
+    const HOOKPROC watch = [](int code, WPARAM wParam, LPARAM lParam) CALLBACK -> LRESULT {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent.message == 0x83F2)
+            asked.push_back({sent.hwnd, reinterpret_cast<HWND>(sent.wParam), sent.lParam});
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    };
+    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, watch, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(hook);
+    DesignedUnit tab("选择夹", Stored(2, 0, 0, 1, 0, kNone, Texts{"a", "b", "c"}));
+    EXPECT_EQ(tab.Get("现行子夹").number, 1);
+    EXPECT_EQ(asked, (std::vector<Ask>{{tab.designer, tab.Handle(), 0}}));
     tab.Set("现行子夹", 2);
     EXPECT_EQ(tab.Get("现行子夹").number, 2);
-    EXPECT_EQ(designer.asked, (std::vector<std::pair<HWND, LPARAM>>{{tab.Handle(), 0}}));
+    EXPECT_EQ(asked, (std::vector<Ask>{{tab.designer, tab.Handle(), 0}, {tab.designer, tab.Handle(), 0}}));
+    UnhookWindowsHookEx(hook);
 }
 
 class Lists : public testing::Test {

@@ -2,13 +2,20 @@
 
 #include "corl/run.h"
 #include "corl/services.h"
+#include "platform/scope.h"
 #include "platform/subclass_wnd.h"
 #include "runtime/image/image.h"
 #include "support/input.h"
+#include "support/pictures.h"
 #include "support/probe.h"
 
 namespace corl::test {
 namespace {
+
+// For CreateWin, which an outside caller calls with a window of the running program.
+CWindowDef* DefinitionOf(const Form& form) {
+    return reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0))->windows.Find(form.windowId);
+}
 
 TEST(Windows, StartUpWindowRunsUntilItIsClosed) {
     Program program;
@@ -144,8 +151,7 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
     form.On("将被销毁", Print("destroyed"));
     HWND first = nullptr, hosted = nullptr;
     const Block showHosted = Do([&] {
-        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
-        CWindowDef* definition = image.windows.Find(form.windowId);
+        CWindowDef* definition = DefinitionOf(form);
         ASSERT_TRUE(definition);
         first = form.Handle();
         EXPECT_TRUE(EXPORTED(CreateWin)(definition, 0, 0, 0, nullptr));
@@ -158,8 +164,46 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
         SendMessageA(first, WM_CLOSE, 0, 0);
         EXPECT_TRUE(IsWindow(first));
     });
-    const Outcome outcome = program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on")});
-    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on")") << "the first is destroyed when events are blocked";
+    const Outcome outcome =
+        program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on"), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on" "destroyed")") << "the first is the program's again";
+}
+
+// When a hosted instance ends, the program has the instance under it again, whichever ends first. The stored units
+// come back when the last one ends.
+TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
+    Program program;
+    Form& form = program.AddForm();
+    const FormUnit& edit = form.Add("编辑框");
+    const auto hostAndEnd = [&](bool hostedEndsFirst) {
+        return Do([&, hostedEndsFirst] {
+            const HWND first = form.Handle();
+            ASSERT_TRUE(EXPORTED(CreateWin)(DefinitionOf(form), 1, 0, 0, nullptr));
+            DestroyWindow(hostedEndsFirst ? form.Handle() : first);
+        });
+    };
+    const Block state = Print(Cmd("是否已创建", form), Cmd("是否已创建", edit), edit["内容"]);
+    const auto round = [&](const char* text, bool hostedEndsFirst) {
+        return Block{form.Load(), Set(edit["内容"], text), hostAndEnd(hostedEndsFirst),
+                     state,       form.Call("销毁"),       Print(Cmd("是否已创建", edit))};
+    };
+    const Outcome outcome = program.Run({round("a", true), round("b", false), form.Load(), state, form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "")");
+}
+
+TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
+    Program program;
+    Form &own = program.AddForm(), &shown = program.AddForm();
+    const HWND host = CreateWindowA("STATIC", "", WS_OVERLAPPED, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+    const OnExit end([&] { DestroyWindow(host); });
+    HWND hosted = nullptr, opened = nullptr;
+    const Block showHosted = Do([&] {
+        EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(shown), 1, 0, 0, host));
+        hosted = shown.Handle(), opened = own.Handle();
+    });
+    EXPECT_EQ(Summary(program.Run({own.Load(), showHosted, Print(Expr(1) / 0)})), "error: 被除数不能为零");
+    EXPECT_FALSE(IsWindow(opened));
+    EXPECT_TRUE(IsWindow(hosted)) << "the host ends it";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
@@ -229,6 +273,30 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
         Print(Cmd("取事件单元")),
     });
     EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
+}
+
+// Made while its window is open, a copy joins its source on the same page of a tab. Made before, it is only a record,
+// listed on no page, so it shows whichever page is chosen.
+TEST(Windows, ACopyJoinsItsSourcesPageOnlyWhenItIsMadeInAnOpenWindow) {
+    Program program;
+    Form& form = program.AddForm();
+    const std::vector<std::string> pages{"a", "b"};
+    FormUnit& tab = form.Add("选择夹", {0, 0, 300, 200}).WithBlock(Stored(2, 0, 0, 0, 0, Bytes(), pages));
+    const FormUnit& button = form.Add("按钮", {20, 50}).Inside(tab, 1);
+    const Expr early = program.Global(button.Type()), late = program.Global(button.Type());
+    const Block shown = Print(button["可视"], early["可视"], late["可视"]);
+    const Outcome outcome = program.Run({
+        Cmd("复制窗口单元", button, early),
+        form.Load(),
+        Cmd("复制窗口单元", button, late),
+        shown,
+        Set(tab["现行子夹"], 1),
+        shown,
+        Set(tab["现行子夹"], 0),
+        shown,
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "false true false true true true false true false");
 }
 
 TEST(Windows, AnyEventMayDestroyItsWindow) {
@@ -398,6 +466,20 @@ TEST(Windows, HandTheirPaintToTheDesigner) {
     ASSERT_EQ(designer.clips.size(), 1u);
     EXPECT_TRUE(EqualRect(&designer.clips[0], &part));
     EXPECT_TRUE(designer.hasDc);
+}
+
+// Placing the back picture otherwise redraws the window only when there is a picture to place.
+TEST(Windows, RedrawForThePictureModeOnlyWithAPicture) {
+    DesignedUnit window("窗口");
+    const auto redraws = [&](int mode) {
+        UpdateWindow(window.Handle());
+        window.Set("底图方式", mode);
+        return GetUpdateRect(window.Handle(), nullptr, FALSE) != FALSE;
+    };
+    EXPECT_FALSE(redraws(2));
+    EXPECT_EQ(window.Get("底图方式").number, 2);
+    window.Set("底图", BmpFileOf("RG"));
+    EXPECT_TRUE(redraws(0));
 }
 
 TEST(Windows, LoadOlderBlocksInTheDesigner) {
