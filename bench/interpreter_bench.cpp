@@ -249,6 +249,7 @@ const Benchmark kInterpreter{"interpreter", [] {
                                  MembersOfARecord();
                                  ComparingTexts();
                                  Sieve();
+                                 if (Profiling()) return;  // only the rows beside Lua are counted
                                  Report("加入成员, 80,000 integers", TimeOfAppending(kIntType, 5, 80'000), "20,000",
                                         TimeOfAppending(kIntType, 5, 20'000), 5);
                                  Report("加入成员, 80,000 texts", TimeOfAppending(kTextType, "text", 80'000), "20,000",
