@@ -230,6 +230,21 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
                                 "error: 文本数据不能与其它类型的数据相加");
 }
 
+// Elements of an array of texts are read, compared and stored where they lie; a copy of the array keeps its own.
+TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
+    Program program;
+    const Expr words = program.Global(kTextType, {2, 2}), copy = program.Global(kTextType, {2, 2});
+    const Outcome outcome = program.Run({
+        Set(words[2], "b"),
+        Set(words[2][1], "中"),
+        Set(copy, words),
+        Set(words[2], words[2] + "c"),
+        Print(words[2], copy[2], words[2] == "bc", words[1]<words[2], words[2][1]> "a", words[3] == copy[3]),
+        Print(words[5]),
+    });
+    EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
+}
+
 // A member is read and written where it lies; its copies keep their own.
 TEST(Containers, MembersAreReadAndWrittenInPlace) {
     Program program;

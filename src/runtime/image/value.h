@@ -155,6 +155,13 @@ private:
     ValueBody* body_ = nullptr;
 };
 
+// The bytes of a text as commands read it: up to its last byte when that is its NUL, else up to its first NUL.
+inline std::string_view TextContent(const Value& text) {
+    const Bytes& bytes = text.Body().bytes;
+    if (bytes.empty() || bytes.back() == 0) return AsChars(ByteView(bytes).first(bytes.size() - !bytes.empty()));
+    return TextUpToNul(bytes);
+}
+
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value);

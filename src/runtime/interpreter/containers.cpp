@@ -130,23 +130,16 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
-// The bytes of a text as the commands read it (AnyValue::AsText): up to its last byte when that is its NUL.
-ByteView ContentOf(const Value& text) {
-    const Bytes& bytes = text.Body().bytes;
-    if (bytes.empty() || bytes.back() == 0) return ByteView(bytes).first(bytes.size() - !bytes.empty());
-    return AsBytes(TextUpToNul(bytes));
-}
-
 // Appends texts to one that this value holds alone, as 相加 would join them.
 void Append(Value& text, std::span<const Value* const> more) {
-    const std::size_t length = ContentOf(text).size();
+    const std::size_t length = AsBytes(TextContent(text)).size();
     Bytes& bytes = text.OwnBody().bytes;
     std::size_t size = length + 1;
-    for (const Value* part : more) size += ContentOf(*part).size();
+    for (const Value* part : more) size += AsBytes(TextContent(*part)).size();
     bytes.resize(size);
     std::uint8_t* end = bytes.data() + length;
     for (const Value* part : more) {
-        const ByteView content = ContentOf(*part);
+        const ByteView content = AsBytes(TextContent(*part));
         if (!content.empty()) end = std::copy(content.begin(), content.end(), end);
     }
     *end = 0;
@@ -156,7 +149,7 @@ void Append(Value& text, std::span<const Value* const> more) {
 
 // A variable that the operand names, through a reference to a whole variable; null when it is reached otherwise.
 Value* Interpreter::VariableInPlace(const Operand& operand) const {
-    if (operand.kind != Operand::Variable && operand.kind != Operand::Container) return nullptr;
+    if (operand.kind < Operand::Variable || operand.kind > Operand::Container) return nullptr;
     if (!operand.variable && operand.slot < 0) return nullptr;
     Value* variable = operand.variable ? operand.variable : &top_->variables[operand.slot];
     if (variable->form != Form::Reference) return variable;
@@ -167,12 +160,27 @@ Value* Interpreter::VariableInPlace(const Operand& operand) const {
                : nullptr;
 }
 
-// What a variable or a member of its records names, found where it lies; null for anything else, which the general
-// road then reads or writes and finds fault with. The position of a member in its type is remembered for the item.
-Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting) {
+// What a variable, a member of its records or an element of its array of texts, byte sets or records names, found
+// where it lies; null for anything else, which the general road then reads or writes and finds fault with. The
+// position of a member in its type is remembered for the item.
+Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes) {
     if (operand.kind == Operand::Variable) return VariableInPlace(operand);
-    if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
     Value* place = VariableInPlace(operand);
+    if (operand.kind == Operand::Element) {
+        if (!place || place->form != Form::List || indexes.size() != operand.operands.size()) return nullptr;
+        const Dimensions& dimensions = place->Body().dimensions;
+        if (indexes.size() != 1 && indexes.size() != dimensions.size()) return nullptr;
+        std::size_t number = 0;
+        for (std::size_t i = 0; i < indexes.size(); ++i) {
+            const std::size_t size = indexes.size() == 1 ? place->ElementCount() : dimensions[i];
+            if (indexes[i] < 1 || static_cast<std::size_t>(indexes[i]) > size) return nullptr;
+            number = number * size + (indexes[i] - 1);
+        }
+        if (number >= place->ElementCount()) return nullptr;
+        if (isForWriting) place->OwnBody();
+        return const_cast<Value*>(&place->Body().parts[number]);
+    }
+    if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
     for (const Operand& item : operand.operands) {
         if (!place || item.kind != Operand::Member || place->form != Form::Record) return nullptr;
         MemberSlot& slot = memberSlots_[reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand) % kMemberSlots];
@@ -190,9 +198,9 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting) {
 // The general road would read the target, evaluate the value and store it. For a variable the reading does nothing,
 // and a value of the variable's own type is stored as it is. A text joined onto the target grows in place when the
 // target holds it alone; the old text is kept aside meanwhile, for the operands may change the target.
-bool Interpreter::AssignInPlace(const Operand& target, const Operand& source) {
+bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
     constexpr std::size_t kMostParts = 4;
-    const Value* variable = PlaceInPlace(target, false);
+    const Value* variable = PlaceInPlace(target, false, indexes);
     if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
     const std::vector<Operand>& operands = source.operands;
     const bool joins = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
@@ -200,7 +208,7 @@ bool Interpreter::AssignInPlace(const Operand& target, const Operand& source) {
                        variable->Is(kTextType) && variable->form == Form::Block;
     if (!joins) {
         const Quick quick = Evaluate(source);
-        Value* stored = PlaceInPlace(target, true);
+        Value* stored = PlaceInPlace(target, true, indexes);
         if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
             FailIfErrorsPending();
             return true;
@@ -209,7 +217,7 @@ bool Interpreter::AssignInPlace(const Operand& target, const Operand& source) {
         if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
             value.form == Form::Reference) {
             FailUnless(!value.IsNone(), kErrValueRequired);
-            Value designation = ResolveDesignation(target);
+            Value designation = ResolveDesignation(target, indexes);
             StoreContainer(designation, std::move(value));
             FailIfErrorsPending();
             return true;
@@ -238,7 +246,7 @@ bool Interpreter::AssignInPlace(const Operand& target, const Operand& source) {
             return true;
         }
     }
-    Value* stored = PlaceInPlace(target, true);
+    Value* stored = PlaceInPlace(target, true, indexes);
     const std::span<const Value* const> more(views + 1, operands.size() - 1);
     if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &parts[0].Body()) {
         parts[0] = {};  // now the target may hold its text alone

@@ -161,11 +161,13 @@ private:
     std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
                                               std::size_t next, bool isOurs);
     void TranslateStatus(const LibInf& library, int status);
+    // An operator whose first operands have been evaluated, and are no plain numbers.
+    Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
 
     // containers.cpp
     Value* VariableInPlace(const Operand& operand) const;
-    Value* PlaceInPlace(const Operand& operand, bool isForWriting);
-    bool AssignInPlace(const Operand& target, const Operand& source);
+    Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
+    bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);

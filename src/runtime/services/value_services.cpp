@@ -39,6 +39,14 @@ int GetArg(Interpreter& interpreter, int index, ArgRequest& request) {
     return 0;
 }
 
+int SetResultDirectly(void* result, const ValueRecord* value) {
+    CRunContext& run = CurrentRun();
+    return ServiceReply(run, [&] {
+        SetResult(run.image.types, static_cast<ResultBuffer*>(result), value);
+        return 0;
+    });
+}
+
 const DirectServices kDirectServices{
     [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
     [](void* arguments, int index) {
@@ -46,13 +54,7 @@ const DirectServices kDirectServices{
         if (index < 0 || index >= std::ssize(table)) return AnyValue{};
         return AnyValue{RecordOf(table[index].value, table[index].packed)};
     },
-    [](void* result, const ValueRecord* value) {
-        CRunContext& run = CurrentRun();
-        return ServiceReply(run, [&] {
-            SetResult(run.image.types, static_cast<ResultBuffer*>(result), value);
-            return 0;
-        });
-    },
+    SetResultDirectly,
 };
 
 void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {
