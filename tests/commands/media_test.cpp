@@ -106,8 +106,9 @@ TEST(WaveMusic, AClosingWindowLeavesTheWaveThatReplacedItsOwn) {
 
 TEST(Mp3Music, AProgramReachesTheCompanionWhosePlayerEndsWithTheRun) {
     const ScratchFolder folder;
-    Program().Run(
-        {Cmd("改变目录", folder.Path()), Cmd("播放MP3", 0, "x"), Cmd("播放MP3", -3, ArrayOf({"a", "", "b"}), "c")});
+    EXPECT_EQ(Summary(Program().Run({Cmd("改变目录", folder.Path()), Cmd("播放MP3", 0, "x"),
+                                     Cmd("播放MP3", -3, ArrayOf({"a", "", "b"}), "c")})),
+              "");
     const Bytes calls = LoadFile("calls.txt").value_or(Bytes());
     EXPECT_EQ(AsChars(calls), "create a b c x0;play 1;remove 1;");
 }

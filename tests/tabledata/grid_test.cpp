@@ -31,9 +31,10 @@ protected:
     }
 
     // What the program prints, without the quotes.
-    std::string Run(const Block& body) {
+    std::string Run(const Block& body, const RunOptions& options = {}) {
         std::string summary = Summary(program.Run({form.Load(), SizeCells(), grid.Call("获取焦点"), Cmd("处理事件"),
-                                                   body, If(Cmd("是否已创建", form), form.Call("销毁"))}));
+                                                   body, If(Cmd("是否已创建", form), form.Call("销毁"))},
+                                                  options));
         std::erase(summary, '"');
         return summary;
     }

@@ -170,11 +170,12 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
 }
 
 // When a hosted instance ends, the program has the instance under it again, whichever ends first. The stored units
-// come back when the last one ends.
+// come back when the last one ends, without the copy made in an instance.
 TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
     Program program;
     Form& form = program.AddForm();
     const FormUnit& edit = form.Add("编辑框");
+    const Expr copy = program.Global(edit.Type());
     const auto hostAndEnd = [&](bool hostedEndsFirst) {
         return Do([&, hostedEndsFirst] {
             const HWND first = form.Handle();
@@ -184,26 +185,33 @@ TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
     };
     const Block state = Print(Cmd("是否已创建", form), Cmd("是否已创建", edit), edit["内容"]);
     const auto round = [&](const char* text, bool hostedEndsFirst) {
-        return Block{form.Load(), Set(edit["内容"], text), hostAndEnd(hostedEndsFirst),
+        return Block{form.Load(), Set(edit["内容"], text), Cmd("复制窗口单元", edit, copy), hostAndEnd(hostedEndsFirst),
                      state,       form.Call("销毁"),       Print(Cmd("是否已创建", edit))};
     };
-    const Outcome outcome = program.Run({round("a", true), round("b", false), form.Load(), state, form.Call("销毁")});
-    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "")");
+    const Outcome outcome = program.Run(
+        {round("a", true), round("b", false), form.Load(), state, Print(Cmd("是否已创建", copy)), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "" false)");
 }
 
+// The program's windows go, also those under a hosted instance and under one that has no parent.
 TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
     Program program;
-    Form &own = program.AddForm(), &shown = program.AddForm();
+    Form &own = program.AddForm(), &shown = program.AddForm(), &other = program.AddForm();
     const HWND host = CreateWindowA("STATIC", "", WS_OVERLAPPED, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
     const OnExit end([&] { DestroyWindow(host); });
-    HWND hosted = nullptr, opened = nullptr;
+    std::vector<HWND> opened, hosted;
     const Block showHosted = Do([&] {
-        EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(shown), 1, 0, 0, host));
-        hosted = shown.Handle(), opened = own.Handle();
+        opened = {own.Handle(), other.Handle()};
+        for (const auto& [form, parent] : {std::pair(&shown, host), {&own, host}, {&other, nullptr}}) {
+            EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(*form), 1, 0, 0, parent));
+        }
+        hosted = {shown.Handle(), own.Handle()};
+        opened.push_back(other.Handle());
     });
-    EXPECT_EQ(Summary(program.Run({own.Load(), showHosted, Print(Expr(1) / 0)})), "error: 被除数不能为零");
-    EXPECT_FALSE(IsWindow(opened));
-    EXPECT_TRUE(IsWindow(hosted)) << "the host ends it";
+    EXPECT_EQ(Summary(program.Run({own.Load(), other.Load(), showHosted, Print(Expr(1) / 0)}, {.mayFail = true})),
+              "error: 被除数不能为零");
+    for (const HWND window : opened) EXPECT_FALSE(IsWindow(window));
+    for (const HWND window : hosted) EXPECT_TRUE(IsWindow(window)) << "the host ends it";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
@@ -211,7 +219,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
     Form& form = program.AddForm();
     FormUnit &group = form.Add("分组框", {20, 20, 200, 100}), &edit = form.Add("编辑框", {5, 6}).Inside(group);
     const Expr unit = program.Global(edit.Type());
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         Set(edit["标记"], "7"),
         form.Load(),
         Set(unit, form.Call("取标记单元", 7)),
@@ -226,6 +234,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
         Print(edit["左边"], edit["标记"], Cmd("是否已创建", edit)),
         Print(edit["内容"]),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(5 32627 9 0 <04 7f 00 00> 3590 5 "7" false error 20029)");
 }
 
@@ -255,7 +264,7 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
     const auto ask = [](const Expr& label) { return label.Call("发送信息", 0x8075, 0, 0); };
     a.On("反馈事件", Return(1), kIntType);
     b.On("反馈事件", {ask(a), Print(Cmd("取事件单元") == b), Return(2)}, kIntType);
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         form.Load(),
         Print(ask(b)),
         Cmd("复制窗口单元", a, copy),
@@ -272,6 +281,7 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
         form.Call("销毁"),
         Print(Cmd("取事件单元")),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
 }
 
@@ -324,13 +334,13 @@ TEST(Windows, HandlerErrorsEndTheRunWithTheirOwnText) {
         Program program;
         Form& form = program.AddForm();
         handle(form);
-        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")})), shown);
+        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")}, {.mayFail = true})), shown);
     }
     Program program;
     Form& form = program.AddForm();
     program.startUpItem = form.windowId;
     form.Add("时钟").WithBlock(Stored(2, 0));
-    EXPECT_EQ(Summary(program.Run()), "error 20002");
+    EXPECT_EQ(Summary(program.Run({.mayFail = true})), "error 20002");
 }
 
 TEST(Windows, MenusKeepTheirCommandsWhateverIsHidden) {
