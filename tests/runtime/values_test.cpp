@@ -147,7 +147,8 @@ std::string ThroughHost(Program& program, const char* name, const std::vector<Ex
         return 0;
     };
     const Expr call = Serve(command, arguments, takesVariable);
-    const std::string seen = Summary(program.Run(shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call)));
+    const Block body = shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call);
+    const std::string seen = Summary(program.Run(body, {.mayFail = true}));
     if (status > 0) return "error " + std::to_string(status);
     const char* text = Description().errorTexts;
     for (int n = -status; status < 0 && n > 1; --n) text += std::strlen(text) + 1;
@@ -207,27 +208,29 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
     Sub& append = program.AddSub();
     const Expr text = append.Param(kTextType, kByRef);
     append.Body(Set(text, text + "z"));
-    const Outcome outcome = program.Run({
-        Set(a, "中"),
-        Set(b, a),
-        Set(a, a + "文"),
-        Print(a, b),
-        Set(a, a + a),
-        Print(a),
-        Set(b, a),
-        Set(a, a + change()),
-        Print(a, b),
-        Set(a, Cmd("取文本左边", "中文", 3)),
-        Set(c, a),
-        Set(a, a + "" + "b"),
-        Print(a == c + "b", Cmd("取文本长度", a)),
-        append(a),
-        Print(a == c + "bz"),
-        Set(a, ""),
-        Set(a, a + ""),
-        Print(a, Cmd("取文本长度", a)),
-        Set(a, a + 1),
-    });
+    const Outcome outcome = program.Run(
+        {
+            Set(a, "中"),
+            Set(b, a),
+            Set(a, a + "文"),
+            Print(a, b),
+            Set(a, a + a),
+            Print(a),
+            Set(b, a),
+            Set(a, a + change()),
+            Print(a, b),
+            Set(a, Cmd("取文本左边", "中文", 3)),
+            Set(c, a),
+            Set(a, a + "" + "b"),
+            Print(a == c + "b", Cmd("取文本长度", a)),
+            append(a),
+            Print(a == c + "bz"),
+            Set(a, ""),
+            Set(a, a + ""),
+            Print(a, Cmd("取文本长度", a)),
+            Set(a, a + 1),
+        },
+        {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 )"
                                 "error: 文本数据不能与其它类型的数据相加");
 }
@@ -236,14 +239,16 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
 TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     Program program;
     const Expr words = program.Global(kTextType, {2, 2}), copy = program.Global(kTextType, {2, 2});
-    const Outcome outcome = program.Run({
-        Set(words[2], "b"),
-        Set(words[2][1], "中"),
-        Set(copy, words),
-        Set(words[2], words[2] + "c"),
-        Print(words[2], copy[2], words[2] == "bc", words[1]<words[2], words[2][1]> "a", words[3] == copy[3]),
-        Print(words[5]),
-    });
+    const Outcome outcome = program.Run(
+        {
+            Set(words[2], "b"),
+            Set(words[2][1], "中"),
+            Set(copy, words),
+            Set(words[2], words[2] + "c"),
+            Print(words[2], copy[2], words[2] == "bc", words[1]<words[2], words[2][1]> "a", words[3] == copy[3]),
+            Print(words[5]),
+        },
+        {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
 }
 
@@ -253,18 +258,20 @@ TEST(Containers, MembersAreReadAndWrittenInPlace) {
     RecordType& point = program.AddRecordType();
     const Id x = point.Member(kDoubleType), name = point.Member(kTextType), count = point.Member(kIntType);
     const Expr p = program.Global(point.type), q = program.Global(point.type);
-    const Outcome outcome = program.Run({
-        Set(p.Member(x), 1.5),
-        Set(q, p),
-        Set(p.Member(x), p.Member(x) + 1),
-        Set(p.Member(count), 2.9),
-        Set(p.Member(name), p.Member(name) + "ab"),
-        Print(p.Member(x), q.Member(x), p.Member(count), p.Member(name)),
-        Set(q.Member(name), p.Member(name)),
-        Set(p.Member(name), p.Member(name) + "c"),
-        Print(q.Member(name)),
-        Set(p.Member(x), "text"),
-    });
+    const Outcome outcome = program.Run(
+        {
+            Set(p.Member(x), 1.5),
+            Set(q, p),
+            Set(p.Member(x), p.Member(x) + 1),
+            Set(p.Member(count), 2.9),
+            Set(p.Member(name), p.Member(name) + "ab"),
+            Print(p.Member(x), q.Member(x), p.Member(count), p.Member(name)),
+            Set(q.Member(name), p.Member(name)),
+            Set(p.Member(name), p.Member(name) + "c"),
+            Print(q.Member(name)),
+            Set(p.Member(x), "text"),
+        },
+        {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(2.5 1.5 2 "ab" "ab" error 20026)");
 }
 
