@@ -390,10 +390,11 @@ HOT Quick Interpreter::ReadElement(const Operand& element) {
     }
     const bool isPart =
         container.kind == Operand::Element || (container.kind == Operand::Container && knownIndexes.empty());
-    if (const Value* member = isPart ? PlaceInPlace(container, false, knownIndexes) : nullptr) {
-        Value part = *member;
-        part.attributes = 0;
-        return Spill(std::move(part));
+    if (const Value* part = isPart ? PlaceInPlace(container, false, knownIndexes) : nullptr) {
+        if (const Quick quick = Quick::Of(part->form, part->scalar); !quick.Is(Quick::kSpilled)) return quick;
+        Value copy = *part;
+        copy.attributes = 0;
+        return Spill(std::move(copy));
     }
     Value designation = ResolveDesignation(container, knownIndexes);
     return Spill(ReadContainer(designation));
