@@ -79,8 +79,10 @@ void Value::AssignShared(const Value& other) { *this = other; }
 
 Value Value::Text(std::string_view text) {
     Value value = WithBody(kTextType, Form::Block);
-    value.body_->bytes.reserve(text.size() + 1);
-    AppendTextWithNul(value.body_->bytes, text);
+    Bytes& bytes = value.body_->bytes;
+    bytes.resize(text.size() + 1);
+    std::ranges::copy(text, bytes.begin());
+    bytes.back() = 0;
     return value;
 }
 
