@@ -4,8 +4,8 @@
 #include "frame/command.h"
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
-#include "runtime/interpreter/number_rules.h"
 #include "runtime/services/value_services.h"
+#include "runtime/value_order.h"
 
 namespace corl {
 namespace {
@@ -189,8 +189,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         return CallLibCommand(call, true, std::span(values, i + 1), next);
     }
     if (!joins) {
-        const int order = TextContent(*texts[0]).compare(TextContent(*texts[1]));
-        return Value::Logical(Holds(call.builtIn, OrderOf(order, 0)));
+        return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
     }
     std::string joined;
     for (std::size_t i = 0; i < count; ++i) joined += TextContent(*texts[i]);
