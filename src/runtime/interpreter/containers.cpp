@@ -162,7 +162,7 @@ Value* Interpreter::VariableInPlace(const Operand& operand) const {
 
 // What a variable, a member of its records or an element of its array of texts, byte sets or records names, found
 // where it lies; null for anything else, which the general road then reads or writes and finds fault with. The
-// position of a member in its type is remembered for the item.
+// position of a member in its type is remembered by type and selector, in a slot that the item picks.
 Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes) {
     if (operand.kind == Operand::Variable) return VariableInPlace(operand);
     Value* place = VariableInPlace(operand);
@@ -184,10 +184,10 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
     for (const Operand& item : operand.operands) {
         if (!place || item.kind != Operand::Member || place->form != Form::Record) return nullptr;
         MemberSlot& slot = memberSlots_[reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand) % kMemberSlots];
-        if (slot.item != &item || slot.type != place->type) {
+        if (slot.selector != item.id || slot.type != place->type) {
             const int index = item.id == 0 ? -1 : image_.types.LayoutOf(place->type).members.IndexOf(item.id);
             if (index < 0) return nullptr;
-            slot = {&item, place->type, index};
+            slot = {item.id, place->type, index};
         }
         if (isForWriting) place->OwnBody();
         place = const_cast<Value*>(&place->Body().parts[slot.index]);

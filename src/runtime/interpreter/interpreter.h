@@ -181,8 +181,9 @@ private:
     std::uint32_t lastSerial_ = 0;
     Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
     std::vector<std::unique_ptr<ArgumentTable>> tables_;
+    // Where a member lies in its record: a pure result of the type and the selector, kept for the item that asked.
     struct MemberSlot {
-        const Operand* item = nullptr;
+        Id selector = 0;
         TypeCode type = kNoType;
         int index = 0;
     };
