@@ -153,7 +153,10 @@ private:
         const bool isOfTwo = steps.size() == 3 && isInt(steps[0]) && isInt(steps[1]) &&
                              ((lastOp >= NumberStep::kCalculations && lastOp < NumberStep::kCalculationsBy) ||
                               (lastOp >= NumberStep::kComparisons && lastOp < NumberStep::kComparisonsTo));
-        steps.back().isOfInts = isOfOne || isOfTwo;
+        // A calculation of an int and two numbers, the first of which may not be a comparison.
+        const bool isOfThree = steps.size() == 3 && isInt(steps[0]) && isWithInt(steps[1]) && isWithInt(steps[2]) &&
+                               steps[1].op < NumberStep::kComparisons;
+        steps.back().isOfInts = isOfOne || isOfTwo || isOfThree;
         return steps;
     }
 

@@ -1,4 +1,4 @@
-// The rules of arithmetic and comparison, shared by the operator commands and the interpreter's short cut.
+// The rules of arithmetic and comparison, shared by the operator commands and the interpreter's steps.
 #pragma once
 
 #include <cmath>

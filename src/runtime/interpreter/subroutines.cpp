@@ -189,6 +189,10 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
+    if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
+        return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, a) &&
+               Apply(step[2].op, a, step[2].number, result);
+    }
     return RunSteps(locals, steps, result);
 }
 
@@ -215,7 +219,12 @@ HOT bool RunOnInts(Value* locals, const std::vector<NumberStep>& steps, Quick& v
     const NumberStep& last = steps.back();
     int a, b, whole;
     if (!LoadInt(locals, steps[0], a)) return false;
-    if (steps.size() == 3 ? !LoadInt(locals, steps[1], b) : (b = static_cast<int>(last.number), false)) return false;
+    if (steps.size() == 3 && IsWithNumber(steps[1])) {  // a number applied to the result of another
+        if (!CalculateWhole(steps[1].builtIn, a, static_cast<int>(steps[1].number), a)) return false;
+        b = static_cast<int>(last.number);
+    } else if (steps.size() == 3 ? !LoadInt(locals, steps[1], b) : (b = static_cast<int>(last.number), false)) {
+        return false;
+    }
     if (last.op >= NumberStep::kComparisons) {
         value = Quick::Logical(Holds(last.builtIn, OrderOf(a, b)));
         return true;
@@ -636,6 +645,13 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     case Statement::Counter:
     case Statement::For:
         if (const Statement* next = CountFound(frame, locals, statement)) return next;
+        break;
+    case Statement::Return:
+        // A number that a subroutine declared with a number type returns as it is.
+        if (statement->call.operands.size() == 1 && Found(locals, arguments[0], result) && result.IsNumber() &&
+            IsNumericType(frame.routine->sub.returnType)) {
+            return nullptr;
+        }
         break;
     default: break;
     }
