@@ -14,6 +14,15 @@ struct Benchmark {
 double MedianTime(const std::function<void()>& work, int runs = 5, const std::function<void()>& prepare = {});
 
 // Prints our time beside a peer's, or beside our own on a smaller input, and the most that the ratio may be.
+// Only the rows that the command line chooses are printed.
 void Report(const std::string& work, double time, const std::string& peer, double peerTime, double target);
+
+// Whether the command line's row filter, if any, is part of the row's name.
+bool Chosen(const std::string& work);
+
+// With --profile on the command line, rows are counted under callgrind rather than timed.
+bool Profiling();
+// Runs `work` once, counting only its instructions, and dumps the count under `label`.
+void Profile(const std::string& label, const std::function<void()>& work);
 
 }  // namespace corl::bench

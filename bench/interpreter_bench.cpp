@@ -15,12 +15,36 @@ double TimeOf(const Program& program, int expected) {
     });
 }
 
-double TimeOfLua(const char* script, int expected) {
-    return MedianTime([&] {
-        const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
-        if (luaL_dostring(lua.get(), script) || lua_tointeger(lua.get(), -1) != expected)
-            throw std::logic_error("Lua failed");
-    });
+// A row beside Lua 5.4: the program and the script do the same work, whose loop body runs `turns` times, and both give
+// `expected`.
+struct Row {
+    std::string work;
+    int turns, expected;
+    double target;
+};
+
+void Beside(const Row& row, const Program& program, const char* script) {
+    if (!Chosen(row.work)) return;
+    const Bytes image = program.Image();
+    const auto ours = [&] {
+        const int result = RunImage(image.data(), image.size()).exitValue;
+        if (result != row.expected) throw std::logic_error(row.work + ": " + std::to_string(result));
+    };
+    const auto lua = [&] {
+        const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+        luaL_openlibs(state.get());
+        if (luaL_dostring(state.get(), script) || lua_tointeger(state.get(), -1) != row.expected)
+            throw std::logic_error(row.work + " in Lua: " + luaL_tolstring(state.get(), -1, nullptr));
+    };
+    if (Profiling()) {
+        // Read by scripts/profile.
+        const std::string turns = " | " + std::to_string(row.turns);
+        Profile(row.work + " | ours" + turns, ours);
+        Profile(row.work + " | Lua 5.4" + turns, lua);
+        return;
+    }
+    const double time = MedianTime(ours);
+    Report(row.work, time, "Lua 5.4", MedianTime(lua), row.target);
 }
 
 void CountedLoop() {
@@ -28,7 +52,7 @@ void CountedLoop() {
     const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
     program.Main().Body({Count(3'000'000, i, If(i > 5, Set(total, i * 3 + 7))), Return(total)});
     const char* script = "local total = 0 for i = 1, 3000000 do if i > 5 then total = i * 3 + 7 end end return total";
-    Report("counted loop, 3,000,000 turns", TimeOf(program, 9'000'007), "Lua 5.4", TimeOfLua(script, 9'000'007), 2);
+    Beside({"counted loop, 3,000,000 turns", 3'000'000, 9'000'007, 2}, program, script);
 }
 
 void Fibonacci() {
@@ -38,7 +62,7 @@ void Fibonacci() {
     fibonacci.Body({If(n < 2, Return(n)), Return(fibonacci(n - 1) + fibonacci(n - 2))});
     program.Main().Body({Set(result, fibonacci(28)), Return(result)});
     const char* script = "local function f(n) if n < 2 then return n end return f(n - 1) + f(n - 2) end return f(28)";
-    Report("recursive Fibonacci of 28", TimeOf(program, 317'811), "Lua 5.4", TimeOfLua(script, 317'811), 2);
+    Beside({"recursive Fibonacci of 28", 832'039, 317'811, 2}, program, script);
 }
 
 void Sieve() {
@@ -57,7 +81,140 @@ void Sieve() {
             if marks[i] == 0 then count = count + 1 for j = i + i, 1000000, i do marks[j] = 1 end end
         end
         return count)";
-    Report("sieve of 1,000,000", TimeOf(program, kPrimes), "Lua 5.4", TimeOfLua(script, kPrimes), 2);
+    Beside({"sieve of 1,000,000", kSize - 1, kPrimes, 2}, program, script);
+}
+
+void DoublesUnderACondition() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+    main.Body({Count(3'000'000, i, If(i > 5, Set(total, total + 1.5))), Set(result, total), Return(result)});
+    const char* script =
+        "local total = 0.0 for i = 1, 3000000 do if i > 5 then total = total + 1.5 end end return math.floor(total)";
+    Beside({"doubles added under a condition, 3,000,000 turns", 3'000'000, 4'499'992, 1}, program, script);
+}
+
+void CallsWithThreeArguments() {
+    Program program;
+    Sub& step = program.AddSub(kIntType);
+    const Expr a = step.Param(kIntType), b = step.Param(kIntType), c = step.Param(kIntType);
+    step.Body({Return(a + b - c)});
+    const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
+    program.Main().Body({Count(1'000'000, i, Set(total, step(total, i, i - 1))), Return(total)});
+    const char* script = R"(
+        local function step(a, b, c) return a + b - c end
+        local total = 0
+        for i = 1, 1000000 do total = step(total, i, i - 1) end
+        return total)";
+    Beside({"1,000,000 calls with three arguments", 1'000'000, 1'000'000, 1}, program, script);
+}
+
+void Euclid() {
+    Program program;
+    Sub& gcd = program.AddSub(kIntType);
+    const Expr a = gcd.Param(kIntType), b = gcd.Param(kIntType), rest = gcd.Local(kIntType);
+    gcd.Body({While(b != 0, {Set(rest, a % b), Set(a, b), Set(b, rest)}), Return(a)});
+    const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
+    program.Main().Body({Count(300'000, i, Set(total, total + gcd(i, 360'360))), Return(total)});
+    const char* script = R"(
+        local function gcd(a, b)
+            while b ~= 0 do a, b = b, a % b end
+            return a
+        end
+        local total = 0
+        for i = 1, 300000 do total = total + gcd(i, 360360) end
+        return total)";
+    Beside({"Euclid's gcd of 300,000 pairs", 3'164'022, 21'252'716, 1}, program, script);
+}
+
+void LengthsOfNumbers() {
+    Program program;
+    const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
+    program.Main().Body({Count(1'000'000, i, Set(total, total + Cmd("取文本长度", Cmd("到文本", i)))), Return(total)});
+    const char* script = "local total = 0 for i = 1, 1000000 do total = total + #tostring(i) end return total";
+    Beside({"到文本 and 取文本长度, 1,000,000 turns", 1'000'000, 5'888'896, 1}, program, script);
+}
+
+void ArrayOfDoubles() {
+    constexpr int kSize = 1'000'000;
+    Program program;
+    Sub& main = program.Main();
+    const Expr values = main.Local(kDoubleType, {kSize}), i = main.Local(kIntType), sum = main.Local(kDoubleType),
+               result = main.Local(kIntType);
+    main.Body({Count(kSize, i, Set(values[i], i * 0.5)), Count(kSize, i, Set(sum, sum + values[i])),
+               Set(result, sum / 1000), Return(result)});
+    const char* script = R"(
+        local values, sum = {}, 0.0
+        for i = 1, 1000000 do values[i] = i * 0.5 end
+        for i = 1, 1000000 do sum = sum + values[i] end
+        return math.floor(sum / 1000))";
+    Beside({"filling and summing 1,000,000 doubles", 2'000'000, 250'000'250, 1}, program, script);
+}
+
+void JoiningShortTexts() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), text = main.Local(kTextType), count = main.Local(kIntType);
+    main.Body(
+        {Count(1'000'000, i,
+               {Set(text, text + "x"), If(Cmd("取文本长度", text) == 10, {Set(count, count + 1), Set(text, "")})}),
+         Return(count)});
+    const char* script = R"(
+        local text, count = "", 0
+        for i = 1, 1000000 do
+            text = text .. "x"
+            if #text == 10 then count = count + 1 text = "" end
+        end
+        return count)";
+    Beside({"joining a 10-character text 100,000 times", 1'000'000, 100'000, 1}, program, script);
+}
+
+void MiddlesOfALongText() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType), i = main.Local(kIntType), count = main.Local(kIntType);
+    main.Body(
+        {Set(text, Cmd("取重复文本", 100'000, "abcdefghij")),
+         For(1, Cmd("取文本长度", text) - 2, 1, i, If(Cmd("取文本中间", text, i, 3) == "cde", Set(count, count + 1))),
+         Return(count)});
+    const char* script = R"(
+        local text, count = string.rep("abcdefghij", 100000), 0
+        for i = 1, #text - 2 do
+            if text:sub(i, i + 2) == "cde" then count = count + 1 end
+        end
+        return count)";
+    Beside({"取文本中间 over 1,000,000 characters", 999'998, 100'000, 1}, program, script);
+}
+
+void MembersOfARecord() {
+    Program program;
+    RecordType& point = program.AddRecordType();
+    const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
+    Sub& main = program.Main();
+    const Expr p = main.Local(point.type), i = main.Local(kIntType), result = main.Local(kIntType);
+    main.Body(
+        {Count(1'000'000, i, {Set(p.Member(x), p.Member(x) + 0.5), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)}),
+         Set(result, p.Member(y) / 1'000'000), Return(result)});
+    const char* script = R"(
+        local p = {x = 0.0, y = 0.0}
+        for i = 1, 1000000 do p.x = p.x + 0.5 p.y = p.y + p.x * 2 end
+        return math.floor(p.y / 1000000))";
+    Beside({"double members of a record, 1,000,000 turns", 1'000'000, 500'000, 1}, program, script);
+}
+
+void ComparingTexts() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), count = main.Local(kIntType);
+    main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
+               Count(1'000'000, i, If(words[i % 4 + 1] == "pear", Set(count, count + 1))), Return(count)});
+    const char* script = R"(
+        local words, count = {"apple", "pear", "plum", "pearl"}, 0
+        for i = 1, 1000000 do
+            if words[i % 4 + 1] == "pear" then count = count + 1 end
+        end
+        return count)";
+    Beside({"comparing texts, 1,000,000 turns", 1'000'000, 250'000, 1}, program, script);
 }
 
 double TimeOfAppending(TypeCode type, const Expr& member, int count) {
@@ -81,8 +238,18 @@ double TimeOfLooking(std::uint32_t size) {
 
 const Benchmark kInterpreter{"interpreter", [] {
                                  CountedLoop();
+                                 DoublesUnderACondition();
                                  Fibonacci();
+                                 CallsWithThreeArguments();
+                                 Euclid();
+                                 LengthsOfNumbers();
+                                 ArrayOfDoubles();
+                                 JoiningShortTexts();
+                                 MiddlesOfALongText();
+                                 MembersOfARecord();
+                                 ComparingTexts();
                                  Sieve();
+                                 if (Profiling()) return;  // only the rows beside Lua are counted
                                  Report("加入成员, 80,000 integers", TimeOfAppending(kIntType, 5, 80'000), "20,000",
                                         TimeOfAppending(kIntType, 5, 20'000), 5);
                                  Report("加入成员, 80,000 texts", TimeOfAppending(kTextType, "text", 80'000), "20,000",

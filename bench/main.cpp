@@ -1,8 +1,11 @@
 #include <windows.h>
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "bench.h"
@@ -14,6 +17,9 @@ std::map<std::string, void (*)()>& Benchmarks() {
     static std::map<std::string, void (*)()> benchmarks;
     return benchmarks;
 }
+
+std::string rowFilter;
+bool profiling = false;
 
 double Now() {
     LARGE_INTEGER count, frequency;
@@ -39,16 +45,39 @@ double MedianTime(const std::function<void()>& work, int runs, const std::functi
 }
 
 void Report(const std::string& work, double time, const std::string& peer, double peerTime, double target) {
+    if (!Chosen(work)) return;
     std::printf("%-52s %9.1f  %-22s %9.1f %6.2f %6.1f%s\n", work.c_str(), time, peer.c_str(), peerTime, time / peerTime,
                 target, time > target * peerTime ? "  MISSED" : "");
     std::fflush(stdout);
 }
 
+bool Chosen(const std::string& work) { return work.find(rowFilter) != std::string::npos; }
+
+bool Profiling() { return profiling; }
+
+// Outside callgrind the requests do nothing.
+void Profile(const std::string& label, const std::function<void()>& work) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    work();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
 }  // namespace corl::bench
 
+// corl_bench [--profile] [BENCHMARK [ROW]]: each name picks those that hold it.
 int main(int argc, char** argv) {
-    std::printf("%-52s %9s  %-22s %9s %6s %6s\n", "work", "ms", "beside", "ms", "ratio", "target");
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    corl::bench::profiling = !words.empty() && words.front() == "--profile";
+    if (corl::bench::profiling) words.erase(words.begin());
+    const std::string_view benchmark = words.empty() ? "" : words[0];
+    if (words.size() > 1) corl::bench::rowFilter = words[1];
+    if (!corl::bench::profiling)
+        std::printf("%-52s %9s  %-22s %9s %6s %6s\n", "work", "ms", "beside", "ms", "ratio", "target");
     for (const auto& [name, run] : corl::bench::Benchmarks()) {
-        if (argc < 2 || name.find(argv[1]) != std::string::npos) run();
+        if (name.find(benchmark) != std::string::npos) run();
     }
 }

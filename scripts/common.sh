@@ -99,3 +99,22 @@ build_in() {
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ninja -C "$folder" -j "${CORL_JOBS:-$(nproc)}" --quiet -k 0 "$@" >&2
 }
+
+# build_bench: build/corl_bench.exe, with its peers built from Debian's source packages.
+build_bench() {
+    # Debian's packages hold SQLite in pieces and Lua without one generated header.
+    prepare_peers() {
+        [ ! -e "$cache/sqlite/ready" ] || return 0
+        mkdir -p "$cache/sqlite" "$cache/lua"
+        touch "$cache/lua/lua5.4-deb-multiarch.h"
+        (cd "$cache/sqlite" && "$cache/source/sqlite3/configure" --disable-tcl && make sqlite3.c) >/dev/null
+        touch "$cache/sqlite/ready"
+    }
+    need_packages make tcl gcc libc6-dev ghostscript valgrind # valgrind for its headers
+    need_source lua5.4
+    need_source sqlite3
+    exclusively peers prepare_peers
+    build_in "$root/build" Release corl
+    cmake -B "$root/build" -S "$root" -DCORL_BENCH=ON >/dev/null
+    build_in "$root/build" Release corl_bench
+}

@@ -2,9 +2,12 @@
 
 A suite that needs a device has a file tests/rigs/SUITE.sh, which scripts/wine reads before the start; the others
 have tests/rigs/default.sh.
+
+With CORL_LIBRARY set to a corl.hlb, the program runs against that library in place of the one built beside it.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -55,19 +58,47 @@ def run_suite(program, suite, tests):
     return verdicts
 
 
+def place(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
+def is_program(path):
+    with path.open('rb') as file:
+        return file.read(2) == b'MZ'
+
+
+def beside_library(program, library):
+    """A copy of the program's folder in which LIBRARY is corl.hlb. A library finds its companions beside itself."""
+    folder = program.parent / 'other-library'
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir()
+    for item in program.parent.iterdir():
+        if item.is_file() and is_program(item):  # the test program, the library and the peers
+            place(item, folder / item.name)
+    shutil.copytree(program.parent / 'independent', folder / 'independent', copy_function=place)
+    (folder / 'corl.hlb').unlink()
+    place(library, folder / 'corl.hlb')
+    return folder / program.name
+
+
 def main(program, pattern='*'):
     program = Path(program).resolve()
+    if library := os.environ.get('CORL_LIBRARY'):
+        program = beside_library(program, Path(library).resolve())
     suites = list_suites(program, pattern if re.search(r'[*:]', pattern) else f'*{pattern}*')
     largest_first = sorted(suites.items(), key=lambda item: -len(item[1]))
     verdicts = {}
     with ThreadPoolExecutor(int(os.environ.get('CORL_JOBS', min(os.cpu_count(), 8)))) as pool:
         for found in pool.map(lambda item: run_suite(program, *item), largest_first):
             verdicts |= found
-    failed = [test for test, verdict in verdicts.items() if verdict == 'FAILED']
-    passed, skipped = (list(verdicts.values()).count(verdict) for verdict in ('OK', 'SKIPPED'))
+    # A skipped test has checked nothing, so it fails like any other.
+    failed = [test for test, verdict in verdicts.items() if verdict != 'OK']
     for test in failed:
-        print('failed:', test)
-    print(f'{passed} passed, {len(failed)} failed' + (f', {skipped} skipped' if skipped else ''))
+        print('skipped:' if verdicts[test] == 'SKIPPED' else 'failed:', test)
+    print(f'{len(verdicts) - len(failed)} passed, {len(failed)} failed')
     return bool(failed)
 
 

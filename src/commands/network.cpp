@@ -6,7 +6,7 @@
 namespace corl {
 namespace {
 
-void StartWinSock() { CurrentRun().Resource<WinSock>(); }
+void StartWinSock() { CurrentRun().Resource<WinSock>().Start(); }
 
 std::string HostName() {
     StartWinSock();

@@ -96,9 +96,9 @@ DateTime Compose(int year, std::optional<int> month, std::optional<int> day, std
         {year, month.value_or(1), day.value_or(1), hour.value_or(0), minute.value_or(0), second.value_or(0)}));
 }
 
-// A value beyond the calendar is refused rather than set as the nearest date that there is.
+// A value beyond the calendar sets its nearest date, as every time command takes it; a NaN names no time to set.
 bool SetClock(DateTime time) {
-    if (!IsCalendarDate(time)) return false;
+    if (std::isnan(time.days)) return false;
     const SYSTEMTIME local = ToSystemTime(time);
     return SetLocalTime(&local);
 }

@@ -114,9 +114,11 @@ bool CopyWinUnit(AnyValue value, Variable receiver) {
     UnitRecord copy = CopyOfRecord(image, *source.window, *source.record);
     const UnitRef ref{source.ref.windowId, copy.id};
     units.InsertAt(units.IndexOf(source.ref.unitId), std::move(copy));
-    const HWND form = LiveWindowOf(units.GetAt(0));
-    if (form && !CreateCopy(image, ref, form)) return false;
-    PlaceBesideSource(units, ref.unitId);
+    // Before its window exists the copy is only a record, and is made with the others when the window opens.
+    if (const HWND form = LiveWindowOf(units.GetAt(0))) {
+        if (!CreateCopy(image, ref, form)) return false;
+        PlaceBesideSource(units, ref.unitId);
+    }
     receiver.Store(OwnedValue::Of(value.type, ref).View());
     return true;
 }

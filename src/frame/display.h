@@ -15,6 +15,12 @@ inline constexpr WORD kKeyCtrl = 0x2000, kKeyShift = 0x4000, kKeyAlt = 0x8000;
 inline constexpr WORD kKeyModifiers = kKeyCtrl | kKeyShift | kKeyAlt;
 
 inline bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
+// WM_KEYDOWN to the last key message of the first systems, one past WM_SYSDEADCHAR; the later WM_UNICHAR is no key
+// message here.
+inline bool IsKeyMessage(UINT message) {
+    constexpr UINT kLastKeyMessage = 0x108;
+    return message >= WM_KEYDOWN && message <= kLastKeyMessage;
+}
 
 // The message's key, with the numeric pad mapped to the main keys, and the modifiers that are held.
 WORD KeyCodeWithModifiers(const MSG& message);

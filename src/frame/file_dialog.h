@@ -9,7 +9,7 @@
 namespace corl {
 
 struct FileQuestion {
-    std::string filter;  // descriptions and patterns in turn, each followed by "|"
+    std::string filter;  // descriptions and patterns in turn, each followed by "|"; an empty one ends the list
     const char* defaultExtension = nullptr;
     const char* title = nullptr;
     std::string initialName = {};

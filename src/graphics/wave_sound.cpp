@@ -29,11 +29,14 @@ void WaveSound::Play(ByteView wave, bool loop) {
     Stop();
     data_ = ToBytes(wave);
     CutLengthsToFit(data_);
+    lastPlayed_ = this;
     PlaySoundA(AsChars(data_).data(), nullptr, SND_MEMORY | SND_ASYNC | (loop ? SND_LOOP : 0));
 }
 
+// A later sound has already taken the player from this one, so its data is free once it is not the last.
 void WaveSound::Stop() {
-    if (!data_.empty()) PlaySoundA(nullptr, nullptr, 0);
+    const WaveSound* self = this;
+    if (lastPlayed_.compare_exchange_strong(self, nullptr)) PlaySoundA(nullptr, nullptr, 0);
     data_ = Bytes();
 }
 

@@ -1,6 +1,8 @@
 // A wave sound on the system's sound player, of which a process has one.
 #pragma once
 
+#include <atomic>
+
 #include "platform/bytes.h"
 
 namespace corl {
@@ -13,10 +15,12 @@ public:
 
     // Copies the data and returns at once.
     void Play(ByteView wave, bool loop);
-    // After a Play, silences the system's player, whoever used it last.
+    // Silences the system's player while it still plays this sound; another one's sound plays on.
     void Stop();
 
 private:
+    static inline std::atomic<const WaveSound*> lastPlayed_ = nullptr;
+
     Bytes data_;  // the system reads it in place
 };
 

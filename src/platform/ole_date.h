@@ -17,9 +17,6 @@ struct DateParts {
     friend bool operator==(const DateParts&, const DateParts&) = default;
 };
 
-// From the first moment of the year 100 to the last of 9999; never a NaN.
-constexpr bool IsCalendarDate(DateTime date) { return date.days > kFirstDate - 1 && date.days < kLastDate + 1; }
-
 // Clamps into the range of dates; a NaN counts as 0.
 DateTime MakeDateTime(double days);
 

@@ -69,7 +69,8 @@ bool CCoreLibApp::LoadProgram(const void* data, int size, std::uint32_t source) 
     } else if (source & kImageInResource) {
         bytes = ResourceBytes(run->start.module, data);
     } else if (source & kImageInFile && data) {
-        bytes = file = LoadFile(static_cast<const char*>(data)).value_or(Bytes());
+        // Others may be reading the program too, but none may be writing it.
+        bytes = file = LoadFile(static_cast<const char*>(data), FileShare::DenyWrite).value_or(Bytes());
     }
     if (bytes.empty()) {
         ShowErrorBox("不能读入程序数据!");

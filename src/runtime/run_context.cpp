@@ -75,9 +75,21 @@ void CRunContext::RunStartUpItem() {
     }
 }
 
+// The windows are noted first: when an instance ends, the one under it takes its place in the table.
 void CRunContext::DestroyProgramWindows() {
+    std::vector<HWND> open;
+    const auto note = [&](CUnitTable& units) {
+        // A window with a parent goes with it, and one that an outside caller shows in a window of its own is the
+        // caller's to end.
+        const HWND handle = LiveWindowOf(units.GetAt(0));
+        if (handle && !GetParent(handle)) open.push_back(handle);
+    };
     for (CWindowDef& window : image.windows) {
-        if (const HWND handle = LiveWindowOf(window.units.GetAt(0))) DestroyWindow(handle);
+        note(window.units);
+        std::ranges::for_each(window.coveredInstances, note);
+    }
+    for (const HWND handle : open) {
+        if (IsWindow(handle)) DestroyWindow(handle);
     }
 }
 

@@ -23,11 +23,20 @@ public:
     }
 
     CWinFormUnit* Build(bool hosted, bool modal, HWND owner) {
-        // A second, hosted instance must not take the first one's live state for the stored one.
-        if (definition_.designCopy.Count() == 0) definition_.designCopy = definition_.units;
+        // A hosted instance over an open one keeps the open one's units, which are the program's again when it ends.
+        const bool covers = LiveWindowOf(&Own());
+        if (covers) {
+            definition_.coveredInstances.push_back(definition_.units);
+        } else {
+            definition_.designCopy = definition_.units;
+        }
         CWinFormUnit* form = CreateForm(modal, owner);
         if (!form) {
-            if (!LiveWindowOf(&Own())) definition_.designCopy = {};
+            if (covers) {
+                definition_.coveredInstances.pop_back();
+            } else {
+                definition_.designCopy = {};
+            }
             return nullptr;
         }
         form->hosted = hosted;

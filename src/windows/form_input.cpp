@@ -12,8 +12,6 @@ namespace {
 constexpr std::uint32_t kMarkerTypes = kTypeLabel | kTypeGroupBox;
 constexpr std::uint32_t kMnemonicTypes = kMarkerTypes | kTypeRadioBox | kTypeButton | kTypeCheckBox;
 
-bool IsKeyMessage(const MSG& message) { return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST; }
-
 bool IsUsable(const UnitRecord& unit) {
     return LiveWindowOf(&unit) && IsWindowVisible(unit.window) && IsWindowEnabled(unit.window);
 }
@@ -58,7 +56,7 @@ std::optional<UnitEventRecord> CommonEventOf(const MSG& message) {
 bool CWinFormUnit::PreTranslateMessage(MSG& message) {
     CWindowDef* definition = Definition();
     if (definition && FormInput(*this, *definition).OfferToOtherLibraries(message)) return true;
-    if (IsKeyMessage(message)) {
+    if (IsKeyMessage(message.message)) {
         if (IsAlive() && !IsWindowEnabled(message.hwnd)) return false;
         if (accelerators && TranslateAcceleratorA(Handle(), accelerators, &message)) return true;
     }

@@ -95,6 +95,10 @@ void CWinFormUnit::ApplyBackPicture() {
     RepaintWithoutErasing();
 }
 
+void CWinFormUnit::ApplyBackPictureMode() {
+    if (HasBackPicture()) RepaintWithoutErasing();
+}
+
 void CWinFormUnit::ApplyPosition() {
     if (IsDesignMode()) return;
     if (props.position != kPositionCentred) {

@@ -60,6 +60,8 @@ public:
     void ApplyBorder();
     void ApplyFrameStyles();
     void ApplyBackPicture();
+    void ApplyBackPictureMode();
+    bool HasBackPicture() const { return !props.backPicture.empty(); }
     void ApplyPosition();
     void ApplyMovable();
     void ApplyIcons();

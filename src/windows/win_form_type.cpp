@@ -37,7 +37,7 @@ const UnitType kWindow{Of<U>, {0, "窗口", "window", "程序的一个窗口，�
     Property{"底色", "BackColor", "用户区的颜色。", kind::BackColour, &P::backColour}.Then(&U::RepaintWithoutErasing),
     Property{"底图", "BackPic", "画在用户区上的图片。", kind::Picture, &P::backPicture}.Then(&U::ApplyBackPicture),
     Property{"底图方式", "BackPicMode", "底图的摆法。", kind::OneOf({"图片居左上", "图片平铺", "图片居中"}), &P::backPictureMode}
-        .Then(&U::RepaintWithoutErasing).When([](U& window) { return !window.props.backPicture.empty(); }).Indented(),
+        .Then(&U::ApplyBackPictureMode).When(&U::HasBackPicture).Indented(),
     Property{"背景音乐", "BackMusic", "窗口打开时播放的 WAV 或 MIDI 音乐。", kind::Sound, &P::music}.Then(&U::StartBackMusic),
     Property{"播放次数", "PlayCount", "背景音乐播放几遍。", kind::OneOf({"循环播放", "仅播放一次", "不播放"}), &P::playCount}
         .Then(&U::StartBackMusic).When([](U& window) { return !window.props.music.empty(); }).Indented(),

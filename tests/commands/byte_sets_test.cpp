@@ -28,7 +28,7 @@ TEST(ByteSetCommands, ValuesBecomeBytesAndBack) {
 TEST(ByteSetCommands, ConversionsThatFail) {
     EXPECT_EQ(Eval(Cmd("从字节集转换", Bytes{1, 2}, 3)), "error: 待转换字节集数据尺寸小于欲转换到数据类型尺寸");
     Program program;
-    EXPECT_EQ(Summary(program.Run({Print(Cmd("转换为字节集", program.Global(kFontType)))})),
+    EXPECT_EQ(Summary(program.Run({Print(Cmd("转换为字节集", program.Global(kFontType)))}, {.mayFail = true})),
               "error: 不能为用户自定义或库定义数据类型");
 }
 

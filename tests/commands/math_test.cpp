@@ -54,7 +54,7 @@ TEST(MathCommands, FunctionsAndTheirInvalidResults) {
 }
 
 TEST(MathCommands, RandomSequenceIsTheLibrarysOwn) {
-    Program().Run({Cmd("置随机数种子", 1)});
+    ASSERT_EQ(Summary(Program().Run({Cmd("置随机数种子", 1)})), "");
     ExpectValues({{Cmd("取随机数"), 41}, {Cmd("取随机数", 5, 5), 5}, {Cmd("取随机数"), 18467}});
     std::srand(99);
     ExpectValues({

@@ -89,10 +89,26 @@ TEST(WaveMusic, AWindowLoopsWaveDataUntilItCloses) {
     EXPECT_EQ(RunWindowMusic(WaveFile(5000), playing, Expect([&] { return recorder.StaysSilent(5000); })), "");
 }
 
+// The system plays one wave at a time, so a window's wave that the program's has replaced takes nothing with it.
+TEST(WaveMusic, AClosingWindowLeavesTheWaveThatReplacedItsOwn) {
+    const WaveRecorder recorder;
+    double before = 0;
+    const auto playing = [&](Form&) {
+        return Block{Expect([&] { return Eventually([&] { return recorder.Plays(5000) > 1; }); }),
+                     Cmd("播放音乐", WaveFile(3000), true),
+                     Expect([&] { return Eventually([&] { return recorder.Plays(3000) > 1; }); })};
+    };
+    const Block closed{Do([&] { before = recorder.Plays(3000); }),
+                       Expect([&] { return Eventually([&] { return recorder.Plays(3000) > before + 2; }); }),
+                       Cmd("停止播放"), Expect([&] { return recorder.StaysSilent(3000); })};
+    EXPECT_EQ(RunWindowMusic(WaveFile(5000), playing, closed), "");
+}
+
 TEST(Mp3Music, AProgramReachesTheCompanionWhosePlayerEndsWithTheRun) {
     const ScratchFolder folder;
-    Program().Run(
-        {Cmd("改变目录", folder.Path()), Cmd("播放MP3", 0, "x"), Cmd("播放MP3", -3, ArrayOf({"a", "", "b"}), "c")});
+    EXPECT_EQ(Summary(Program().Run({Cmd("改变目录", folder.Path()), Cmd("播放MP3", 0, "x"),
+                                     Cmd("播放MP3", -3, ArrayOf({"a", "", "b"}), "c")})),
+              "");
     const Bytes calls = LoadFile("calls.txt").value_or(Bytes());
     EXPECT_EQ(AsChars(calls), "create a b c x0;play 1;remove 1;");
 }

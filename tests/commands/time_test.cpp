@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "frame/conversions.h"
 #include "platform/ole_date.h"
 #include "support/expression_cases.h"
+#include "support/imports.h"
 
 namespace corl::test {
 namespace {
@@ -79,19 +81,32 @@ TEST(TimeCommands, NowIsTheLocalTime) {
     ExpectValues({{Cmd("取时间间隔", Cmd("取现行时间"), before, +kMinute), 0.0}});
 }
 
-// What 置现行时间 lets through to the system clock; it can't be run here without setting this machine's.
-TEST(TimeCommands, TheClockIsSetOnlyToADateOfTheCalendar) {
-    const std::pair<double, bool> cases[] = {
-        {0, true},
-        {kFirstDate - 0.5, true},
-        {kFirstDate - 1, false},
-        {kLastDate + 0.99, true},
-        {kLastDate + 1, false},
-        {NAN, false},
-        {INFINITY, false},
-        {-1e300, false},
-    };
-    for (const auto& [days, isDate] : cases) EXPECT_EQ(IsCalendarDate({days}), isDate) << days;
+// The clock is the machine's, so the library's call to set it lands here instead.
+std::vector<std::string> clockSettings;
+BOOL clockAnswer = TRUE;
+
+BOOL WINAPI NoteClockSetting(const SYSTEMTIME* time) {
+    clockSettings.push_back(Format("%d-%d-%d %d:%d:%d %d", time->wYear, time->wMonth, time->wDay, time->wHour,
+                                   time->wMinute, time->wSecond, time->wDayOfWeek));
+    return clockAnswer;
+}
+
+TEST(TimeCommands, TheClockIsSetToTheNearestDateOfTheCalendar) {
+    const ReplacedImport clock("SetLocalTime", NoteClockSetting);
+    // A program's own values are always dates, but a DLL command may write any bytes into a variable.
+    Program program;
+    const Expr time = program.Global(kDateTimeType);
+    Sub& copy = program.AddDllCommand(kNoType, "", "RtlMoveMemory");
+    copy.Param(kDateTimeType, kByRef), copy.Param(kDoubleType, kByRef), copy.Param(kIntType);
+    Block body;
+    for (const double days : {38347.5, -1.25, kFirstDate - 5, kLastDate + 5, double{INFINITY}, -1e300, double{NAN}})
+        body += {copy(time, Double(days), 8), Print(Cmd("置现行时间", time))};
+    EXPECT_EQ(Summary(program.Run(body)), "true true true true true true false");
+    EXPECT_EQ(clockSettings, (std::vector<std::string>{"2004-12-26 12:0:0 0", "1899-12-29 6:0:0 5", "100-1-1 0:0:0 5",
+                                                       "9999-12-31 0:0:0 5", "9999-12-31 0:0:0 5", "100-1-1 0:0:0 5"}))
+        << "a NaN is no time to set";
+    clockAnswer = FALSE;
+    EXPECT_EQ(Summary(Program().Run(Print(Cmd("置现行时间", Date(0))))), "false") << "the system may refuse";
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ protected:
                 Cmd("加记录", "ann", 5, 200, "丙"), Cmd("加记录", "bob", 5, 2)};
     }
 
-    std::string Run(std::initializer_list<Block> statements) { return Summary(program.Run(statements)); }
+    std::string Run(std::initializer_list<Block> statements, const RunOptions& options = {}) {
+        return Summary(program.Run(statements, options));
+    }
 
     static constexpr DbFieldType Int = DbFieldType::Int, Text = DbFieldType::Text, Memo = DbFieldType::Memo,
                                  ByteSet = DbFieldType::ByteSet;
@@ -56,7 +58,8 @@ TEST_F(DbCommands, WithoutATableTheyAnswerEmptyValues) {
     EXPECT_EQ(
         Run({Print(Cmd("取记录数"), Cmd("取当前库"), Cmd("取索引字段", 1), Cmd("到尾记录"), Cmd("求和", Read(1))),
              Print(Cmd("取错误码"), Cmd("取错误信息"), Cmd("是否支持多用户"), Cmd("取错误码")),
-             Codes({Cmd("到首记录"), Cmd("写", 1, 1), Cmd("关闭"), Cmd("复制结构", ""), Open("none")}), Read(1)}),
+             Codes({Cmd("到首记录"), Cmd("写", 1, 1), Cmd("关闭"), Cmd("复制结构", ""), Open("none")}), Read(1)},
+            {.mayFail = true}),
         R"(0 "" [] false 0.0 -67 "未设置当前数据库" true 0 -67 -66 0 -3 -3 error: 未指定当前数据库或者指定数据库未打开)");
 }
 
@@ -75,7 +78,8 @@ TEST_F(DbCommands, EveryTypeOfFieldKeepsItsValue) {
                    Cmd("附加字节集", "f11", Bytes{2}, Bytes{3}), Cmd("附加备注", 11, " ", "more"), PrintAll(all),
                    Codes({Cmd("写", 3, "text"), Cmd("加记录", true), Cmd("写", 12, 1), Cmd("附加备注", "f11", "x"),
                           Cmd("附加备注", "none", "x")}),
-                   Cmd("跳过"), Print(Read(9), Read(10), Read(6), Cmd("取错误码"), Cmd("取记录数")), Read(true)}),
+                   Cmd("跳过"), Print(Read(9), Read(10), Read(6), Cmd("取错误码"), Cmd("取记录数")), Read(true)},
+                  {.mayFail = true}),
               R"(1b -2s 3 1099511627776L 1.5f 6.0 true date(-1.25) "abcd" <00 01> "memo" )"
               R"(1b 9s 0 1099511627776L 1.5f 6.0 false date(-1.25) "x" <00 01 02 03> "memo more" )"
               R"(-72 -72 -61 -70 -40 "" <> 0.0 -10 1 error 20026)");
@@ -105,7 +109,8 @@ TEST_F(DbCommands, TablesAreKnownByAliasThenNameThenPath) {
              Print(current),
              Cmd("打开", folder / "b", kOmit, true),
              Codes({Cmd("清空")}),
-             Read("inB")}),
+             Read("inB")},
+            {.mayFail = true}),
         R"("b" 20 "" -38 -66 -74 0 -20 -18 0 "inA" true 8 "b" false "新" 3 2 "" -6 error: 指定字段不存在)");
 }
 
@@ -146,12 +151,14 @@ TEST_F(DbCommands, AggregatesSeeEachRecordInTurn) {
                    Cmd("计算数目", Read("注") != ""), number, Cmd("取最大值", score), number,
                    Cmd("取最小值", score, number < 4), number),
              Create("dates", {{"时", DbFieldType::DateTime}}), Cmd("加记录", Date(-1.75)), Cmd("加记录", Date(-1.25)),
-             Print(Cmd("取最大时间", when), number, Cmd("取最小时间", when), number), Print(Cmd("求和", when))}),
+             Print(Cmd("取最大时间", when), number, Cmd("取最小时间", when), number), Print(Cmd("求和", when))},
+            {.mayFail = true}),
         "804.0 125.5 0.0 3 4 200.0 1 100.0 2 date(-1.75) 1 date(-1.25) 2 error 20026");
 }
 
 TEST_F(DbCommands, AConditionThatGivesNoLogicalEndsTheRun) {
-    EXPECT_EQ(Run({People(), Print(Cmd("计算数目", true)), Print(Cmd("计算数目", Read("分")))}), "4 error 20080");
+    EXPECT_EQ(Run({People(), Print(Cmd("计算数目", true)), Print(Cmd("计算数目", Read("分")))}, {.mayFail = true}),
+              "4 error 20080");
 }
 
 TEST_F(DbCommands, ReplacingEvaluatesEveryPairAgainstTheRecordAsRead) {
@@ -163,7 +170,8 @@ TEST_F(DbCommands, ReplacingEvaluatesEveryPairAgainstTheRecordAsRead) {
                        Cmd("转换为字节集", b), "odd"),
                    Cmd("替换", kOmit, "n", 9), Codes({Cmd("替换", true, "a", "", "n", a), Cmd("替换", true, "n", "x")}),
                    Each({Read("n"), a, Cmd("取文本长度", b), Read("c")}), Cmd("到首记录"),
-                   Print(Cmd("索引查找", 1), Cmd("索引查找", 9)), Cmd("替换", true, 1, 2)}),
+                   Print(Cmd("索引查找", 1), Cmd("索引查找", 9)), Cmd("替换", true, 1, 2)},
+                  {.mayFail = true}),
               R"(-76 -72 2 "one" 700 <6f 6e 65 00> 9 "two" 1 <74 77 6f 00> false true error 20026)");
 }
 

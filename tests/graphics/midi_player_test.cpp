@@ -87,7 +87,7 @@ TEST_F(MidiPlayer, TempoStretchesTheSong) {
     ASSERT_TRUE(Load(Melody(kAlphabet)));
     EXPORTED(SetTempo)(player, 25);
     ASSERT_TRUE(Play() && Ends());
-    EXPECT_GT(recorder.MillisecondsBetween('p', 'z'), 500);  // 800 ms, where the song says 200
+    EXPECT_NEAR(recorder.MillisecondsBetween('p', 'z'), 800, 100) << "the song says 200";
 }
 
 TEST_F(MidiPlayer, SetsTheVolumeOnlyWhilePlaying) {

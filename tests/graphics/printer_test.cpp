@@ -173,12 +173,21 @@ TEST_F(Printer, DialogChoicesComeBack) {
 }
 
 TEST_F(Printer, PrintsToAFile) {
-    const auto toFile = [path = folder / "Output.prn"](int button) {
-        return Do([=] {
-            InDialogWith(rad3, [=](HWND dialog) {
+    Lines asked;
+    const auto toFile = [&, path = folder / "Output.prn"](int button) {
+        return Do([&, path, button] {
+            InDialogWith(rad3, [&, path, button](HWND dialog) {
                 CheckDlgButton(dialog, chx1, BST_CHECKED);
                 PressButton(dialog, IDOK);
-                InDialogWith(cmb2, [=](HWND files) {
+                InDialogWith(cmb2, [&, path, button](HWND files) {
+                    asked = {WindowText(files),
+                             WindowText(GetDlgItem(files, cmb13)) + WindowText(GetDlgItem(files, edt1))};
+                    const HWND types = GetDlgItem(files, cmb1);
+                    for (int type = 0; type < SendMessageA(types, CB_GETCOUNT, 0, 0); ++type) {
+                        std::string text(SendMessageA(types, CB_GETLBTEXTLEN, type, 0) + 1, '\0');
+                        text.resize(SendMessageA(types, CB_GETLBTEXT, type, reinterpret_cast<LPARAM>(text.data())));
+                        asked.push_back(text);
+                    }
                     // The dialog opens in whichever folder it was last left in.
                     for (const int nameField : {cmb13, edt1}) SetDlgItemTextA(files, nameField, path.c_str());
                     PressButton(files, button);
@@ -189,6 +198,7 @@ TEST_F(Printer, PrintsToAFile) {
     EXPECT_EQ(Run({toFile(IDCANCEL), Print(printer.Call("开始打印")), toFile(IDOK), Print(printer.Call("开始打印")),
                    ShowStatus(), printer.Call("换页"), printer.Call("换页")}),
               "false true");
+    EXPECT_EQ(asked, (Lines{"打印到文件", "Output.prn", "打印输出文件 (*.prn)", "所有文件 (*.*)"}));
     EXPECT_EQ(status, (Lines{"未命名打印作业", "Output.prn", "1", "1"}));
     EXPECT_EQ(device->Pages("Output.prn").size(), 2u);
 }

@@ -60,7 +60,7 @@ TEST(IndependentImages, RunAsEncoded) {
         if (c.file) DeleteFileA((folder + c.file).c_str());
         const std::optional<Bytes> image = LoadFile(folder + "independent\\" + c.image + ".image");
         ASSERT_TRUE(image);
-        const Outcome outcome = RunImage(image->data(), static_cast<int>(image->size()));
+        const Outcome outcome = RunImage(image->data(), static_cast<int>(image->size()), {.mayFail = true});
         EXPECT_EQ(outcome.exitValue, c.exitValue);
         EXPECT_EQ(outcome.boxes, c.boxes);
         if (c.file) {

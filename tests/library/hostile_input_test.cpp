@@ -204,7 +204,7 @@ void Assault(const std::vector<Statement>& statements, const DataTypeDesc* owner
         }
         body += Cmd("结束");
         const std::size_t first = next;
-        const Outcome outcome = program.Run(body);
+        const Outcome outcome = program.Run(body, {.mayFail = true});
         ASSERT_GT(next, first) << Summary(outcome);
         EXPECT_NE(outcome.exitValue, 20048) << "a command is not there";
     }
@@ -223,7 +223,7 @@ TEST(HostileArguments, CommandsAnswerOrFail) {
         Assault({CommandCall(index)}, nullptr, folder);
     }
     // A lock wait without end would outlast this process's other tests.
-    Program().Run(Cmd("置加锁重试时间"));
+    EXPECT_EQ(Summary(Program().Run(Cmd("置加锁重试时间"))), "");
 }
 
 std::vector<const DataTypeDesc*> UnitTypes() {
@@ -401,7 +401,7 @@ TEST(HostileFlow, MalformedStructuresAreErrors) {
         std::printf("%s\n", name.c_str());
         std::fflush(stdout);
         Program program;
-        const Outcome outcome = program.Run(make(program));
+        const Outcome outcome = program.Run(make(program), {.mayFail = true});
         if (isMalformed) {
             EXPECT_GE(outcome.exitValue, 20000) << name << ": " << Summary(outcome);
         }
@@ -488,7 +488,7 @@ TEST(HostileWindows, DeadAndStaleWindowsAnswerOrFail) {
             for (const std::size_t earlier : kept) body += steps[earlier];
             std::printf("case %d, step %zu\n", static_cast<int>(&make - cases), step);
             std::fflush(stdout);
-            const Outcome outcome = program.Run({body, steps[step], Cmd("结束")});
+            const Outcome outcome = program.Run({body, steps[step], Cmd("结束")}, {.mayFail = true});
             EXPECT_TRUE(outcome.exitValue == 0 || outcome.exitValue >= 20000)
                 << &make - cases << ", " << step << ": " << Summary(outcome);
             if (outcome.exitValue == 0) kept.push_back(step);
@@ -528,7 +528,7 @@ TEST(DamagedBlocks, UnitsAreMadeOrRefused) {
                 EXPECT_TRUE(DesignedUnit(type->name, unit.Save()).Exists()) << type->name << " refuses what it saved";
             }
         }
-        const Outcome outcome = program.Run({body, host.Load(), Cmd("处理事件"), host.Call("销毁")});
+        const Outcome outcome = program.Run({body, host.Load(), Cmd("处理事件"), host.Call("销毁")}, {.mayFail = true});
         EXPECT_TRUE(outcome.exitValue == 0 || outcome.exitValue >= 20000) << type->name << ": " << Summary(outcome);
     }
 }

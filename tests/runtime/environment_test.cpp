@@ -162,15 +162,19 @@ TEST_F(Debugger, StartNeedsTheEnvironmentAndItsBlock) {
         {name, "error 20076"},
     };
     for (const auto& [commandLine, expected] : kCases) {
-        EXPECT_EQ(Summary(program.Run(Print(Cmd("是否为调试版")), {.commandLine = commandLine.c_str()})), expected);
+        EXPECT_EQ(
+            Summary(program.Run(Print(Cmd("是否为调试版")), {.commandLine = commandLine.c_str(), .mayFail = true})),
+            expected);
     }
     std::string seen;
     const std::string commandLine = kCases[0].first;
-    program.Run(Do([&] { seen = reinterpret_cast<const char*>(Probe().host(SvcGetCommandLine, 0, 0)); }),
-                {.commandLine = commandLine.c_str()});
+    EXPECT_EQ(
+        Summary(program.Run(Do([&] { seen = reinterpret_cast<const char*>(Probe().host(SvcGetCommandLine, 0, 0)); }),
+                            {.commandLine = commandLine.c_str()})),
+        "");
     EXPECT_EQ(seen, "a b");
     frame.Destroy();
-    EXPECT_EQ(Summary(program.Run({.commandLine = commandLine.c_str()})), "error 20077");
+    EXPECT_EQ(Summary(program.Run({.commandLine = commandLine.c_str(), .mayFail = true})), "error 20077");
 }
 
 TEST_F(Debugger, BreakpointsAndSteps) {
@@ -231,13 +235,13 @@ TEST_F(Debugger, ReadsAndWritesVariables) {
     EXPECT_EQ(Write(bytes, Embedded(kByteSetType, Stored(Bytes(2000, 9))), false), "");
     EXPECT_EQ(Read(bytes), Bytes(2000, 9));
     EXPECT_EQ(Int(kInline), 0);
-    EXPECT_TRUE(Write(text, Double(1)).starts_with("错误(20026)"));
+    EXPECT_EQ(Write(text, Double(1)), "错误(20026): 现行容器或参数的数据类型与传递给它的数据的类型不一致\r\n");
     EXPECT_EQ(Write(number, Double(40)), "");
     for (const int isInline : {0, 1}) {
         Put(kWhere, Stored(4010, 100, isInline));  // neither in the block nor an address
         Put(kData, DesignationOf(number));
         Ask(7);
-        EXPECT_NE(Text(kWhere), "");
+        EXPECT_EQ(Text(kWhere), "错误(20066): 未定义错误\r\n");
     }
     Continue();
     EXPECT_EQ(process->ExitCode(), 2040);
@@ -330,11 +334,15 @@ TEST_F(Debugger, AStoppedProgramDropsInputAndGreysClose) {
     };
     const auto post = [&] {
         SetActiveWindow(window.Handle());
-        for (const UINT id : {WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN, WM_APP}) PostMessageA(window.Handle(), id, 77, 0);
+        // The first and last of the key and mouse messages, and the ones just past them.
+        for (const UINT id : {WM_KEYDOWN, WM_CHAR, 0x108, WM_UNICHAR, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK,
+                              WM_MOUSEWHEEL, WM_APP}) {
+            PostMessageA(window.Handle(), id, 77, 0);
+        }
     };
     const std::string commandLine = "/dbg=" + name;
-    program.Run({Do(post), Cmd("暂停")}, {.commandLine = commandLine.c_str()});
-    EXPECT_EQ(window.seen, std::vector<UINT>{WM_APP});
+    EXPECT_EQ(Summary(program.Run({Do(post), Cmd("暂停")}, {.commandLine = commandLine.c_str()})), "");
+    EXPECT_EQ(window.seen, (std::vector<UINT>{WM_UNICHAR, WM_MOUSEWHEEL, WM_APP}));
     EXPECT_TRUE(canClose());
     EXPECT_EQ(GetActiveWindow(), window.Handle());
 }
@@ -410,7 +418,9 @@ TEST_F(Wizard, HandsOverTheTemplateAndTheChanges) {
 TEST_F(Wizard, AnswersTheDefaultTextWhenTheExchangeFails) {
     const auto write = [] { return Eval(Cmd("写出程序", Bytes(100'000, 1))); };
     const std::string failed = "\"与H系统通讯失败！\"";
-    if (CSharedMem tooSmall; tooSmall.Create(512, "H_WIZ1")) {
+    {
+        CSharedMem tooSmall;
+        ASSERT_TRUE(tooSmall.Create(512, "H_WIZ1"));
         EXPECT_EQ(write(), failed);
     }
     asked.Reset(), replied.Reset(), frame.Destroy();

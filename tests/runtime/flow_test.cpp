@@ -93,7 +93,8 @@ TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {
     for (const auto& [body, error] : cases) {
         Program program;
         ASSERT_EQ(program.Global(kTextType).Code(), text.Code());
-        EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error)) << "case " << &body - &cases[0].first;
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), "error " + std::to_string(error))
+            << "case " << &body - &cases[0].first;
     }
 }
 
@@ -117,7 +118,7 @@ TEST(Flow, AMethodOfAnotherLibraryOrTypeIsRefused) {
         const Expr& target = object == Record ? record : button;
         const Expr call = CallRecord(command, library, {}, object == OwnWindow ? nullptr : &target);
         const Sub& inside = form.AddSub().Body(Print(command == 215 ? call == form.Call("取窗口句柄") : call));
-        EXPECT_EQ(Summary(program.Run({form.Load(), inside(), form.Call("销毁")})), summary)
+        EXPECT_EQ(Summary(program.Run({form.Load(), inside(), form.Call("销毁")}, {.mayFail = true})), summary)
             << "command " << command << " of " << object;
     }
 }

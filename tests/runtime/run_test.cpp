@@ -15,7 +15,9 @@ Program& Returning(Program&& program, int value) {
     return program;
 }
 
-Outcome RunBytes(const Bytes& image) { return RunImage(image.data(), image.size()); }
+Outcome RunBytes(const Bytes& image, const RunOptions& options = {}) {
+    return RunImage(image.data(), image.size(), options);
+}
 
 template <class P1, class P2 = int>
 int Host(int service, P1 p1, P2 p2 = 0) {
@@ -38,6 +40,16 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     SaveFile("image", image);
     EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile}).exitValue, 7);
     EXPECT_TRUE(FileExists("image")) << "the current directory is put back";
+    {
+        const auto reader = OpenDiskFile("image", FileAccess::Read, FileShare::DenyWrite);
+        EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile}).exitValue, 7) << "while another reads it";
+    }
+    {
+        const auto writer = OpenDiskFile("image", FileAccess::ReadWrite, FileShare::DenyNone);
+        EXPECT_EQ(RunImage("image", 0, {.source = kImageInFile, .mayFail = true}).boxes,
+                  Lines{"错误: 不能读入程序数据!"})
+            << "while another may write it";
+    }
 
     WriteClipboard(RegisterClipboardFormatA("HClipFormat"), image);
     EXPECT_EQ(RunImage("image", 0, {.source = kImageInClipboard | kImageInFile}).exitValue, 7);
@@ -60,7 +72,8 @@ TEST(Runs, TakeTheirImageFromEverySource) {
     const Module holder(LoadLibraryExA((folder / "holder.dll").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
     const auto run = reinterpret_cast<RunProgramFunc>(EXPORTED(GetLibSock)(1000));
     EXPECT_EQ(run(MAKEINTRESOURCEA(5), 0, kImageInResource, holder, "", SW_SHOW), 7);
-    EXPECT_EQ(RunImage(MAKEINTRESOURCEA(5), 0, {.source = kImageInResource}).boxes, Lines{"错误: 不能读入程序数据!"});
+    EXPECT_EQ(RunImage(MAKEINTRESOURCEA(5), 0, {.source = kImageInResource, .mayFail = true}).boxes,
+              Lines{"错误: 不能读入程序数据!"});
     EXPECT_EQ(EXPORTED(GetLibSock)(999), nullptr);
 }
 
@@ -95,13 +108,13 @@ TEST(Runs, ReportWhatIsWrongWithTheStream) {
     for (const auto& [change, exitValue, boxes] : cases) {
         Sections sections = Returning(Program(), 7).Sections();
         change(sections);
-        const Outcome outcome = RunBytes(Program::Stream(sections));
+        const Outcome outcome = RunBytes(Program::Stream(sections), {.mayFail = true});
         EXPECT_EQ(outcome.exitValue, exitValue);
         EXPECT_EQ(outcome.boxes, boxes);
     }
     Bytes image = Program().Image();
     ++image[20];
-    EXPECT_EQ(RunBytes(image).boxes.at(0), "错误: 文件中的数据段信息头校验失败!");
+    EXPECT_EQ(RunBytes(image, {.mayFail = true}).boxes.at(0), "错误: 文件中的数据段信息头校验失败!");
 }
 
 TEST(Runs, RefuseLibrariesThatWillNotDo) {
@@ -123,7 +136,7 @@ TEST(Runs, RefuseLibrariesThatWillNotDo) {
         const ScopedValue kept(probe, probe);
         Program program;
         change(program, probe);
-        EXPECT_EQ(program.Run().boxes.at(0), box);
+        EXPECT_EQ(program.Run({.mayFail = true}).boxes.at(0), box);
     }
 }
 
@@ -134,17 +147,18 @@ TEST(Runs, StartInOrderAndReportTheFirstError) {
               "1 2");
     EXPECT_EQ(program.Run(Return(Expr(1) + 2)).exitValue, 0) << "a double is no exit value";
     EXPECT_EQ(program.Run(Cmd("结束")).boxes, Lines{});
-    EXPECT_EQ(program.Run(Print(Expr(1) / 0)).exitValue, 0xFFFFFF);
+    EXPECT_EQ(program.Run(Print(Expr(1) / 0), {.mayFail = true}).exitValue, 0xFFFFFF);
     for (const auto& [item, error] : {std::pair{0x04FFFFFF, 20005}, {0x52FFFFFF, 20001}, {0, 0}}) {
         program.startUpItem = item;
-        EXPECT_EQ(program.Run().exitValue, error);
+        EXPECT_EQ(program.Run({.mayFail = true}).exitValue, error);
     }
     Sub& second = program.AddSub(kIntType).Body(Return(-1));
     program.AddInitialiser("乙", second);
-    EXPECT_EQ(program.Run().boxes, Lines{"错误: 错误(20084): H模块“乙”初始化出错(其初始化子程序返回了-1)\r\n"});
+    EXPECT_EQ(program.Run({.mayFail = true}).boxes,
+              Lines{"错误: 错误(20084): H模块“乙”初始化出错(其初始化子程序返回了-1)\r\n"});
     second.Body(Return("a"));
     EXPECT_EQ(
-        program.Run().boxes.at(0),
+        program.Run({.mayFail = true}).boxes.at(0),
         "错误: 错误(20057): “返回”命令所返回的数据不能转换为子程序声明的返回数据类型\r\n错误(20083): H模块“乙”初始化程序执行错误\r\n");
 }
 
@@ -152,7 +166,7 @@ TEST(Runs, TranslateAnotherLibrarysStatus) {
     const std::pair<int, const char*> cases[] = {
         {-2, "error: 第二"}, {-3, "error 20000"}, {20033, "error 20033"}, {5, "error 20000"}};
     for (const auto& [status, shown] : cases) {
-        EXPECT_EQ(Summary(Program().Run(Serve([status](void*, void*) { return status; }))), shown);
+        EXPECT_EQ(Summary(Program().Run(Serve([status](void*, void*) { return status; }), {.mayFail = true})), shown);
     }
 }
 
@@ -213,7 +227,8 @@ TEST(Services, AdjustNumbersAndKeepRegistries) {
         EXPECT_EQ(Host(1, 0) | Host(51, 0), 0);
     });
     EXPECT_EQ(Summary(program.Run({registries, Set(small, 10), adjust(SvcAddToNumber, 300, small),
-                                   adjust(SvcSetNumber, -1, big), Print(small, big), adjust(SvcSetNumber, 0, text)})),
+                                   adjust(SvcSetNumber, -1, big), Print(small, big), adjust(SvcSetNumber, 0, text)},
+                                  {.mayFail = true})),
               "54b -1L error 20059");
 }
 
@@ -322,7 +337,7 @@ TEST(DllCommands, LayArgumentsOutAndWriteThemBack) {
                                             {CallRecord(0x0AFFFFFF, 0xFFFD, {}), 20038},
                                             {program.AddDllCommand(kNoType, "", "")(), 20039},
                                             {program.AddDllCommand(kNoType, "natives.dll", "#99")(), 20040}};
-    for (const auto& [body, error] : errors) EXPECT_EQ(program.Run(body).exitValue, error);
+    for (const auto& [body, error] : errors) EXPECT_EQ(program.Run(body, {.mayFail = true}).exitValue, error);
 }
 
 }  // namespace

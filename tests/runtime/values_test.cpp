@@ -216,7 +216,9 @@ TEST(Operators, OperandsAreTakenInOrderAndOnlyComputedOnesCutShort) {
     EXPECT_EQ(Summary(program.Run(
                   Print(x + number, text + Cmd("选择", bump(), "?", ""), Expr(false) && bump(), x, no && bump(), x))),
               R"(10.0 "!?" false 2 false 3)");
-    EXPECT_EQ(Summary(program.Run(Print(Cmd("相乘", "a", program.AddSub().Body(Print("reached"))())))), "error 20026");
+    EXPECT_EQ(
+        Summary(program.Run(Print(Cmd("相乘", "a", program.AddSub().Body(Print("reached"))())), {.mayFail = true})),
+        "error 20026");
 }
 
 TEST(Containers, StoresConvertAndKeepTheirShape) {
@@ -263,7 +265,8 @@ TEST(Containers, StoresConvertAndKeepTheirShape) {
         {Print(Container(0x52FFFFFF, 0)), 20028},
         {Set(grid[9], program.AddSub().Body(Print("reached"))()), 20063},
     };
-    for (const auto& [body, error] : errors) EXPECT_EQ(Summary(program.Run(body)), "error " + std::to_string(error));
+    for (const auto& [body, error] : errors)
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), "error " + std::to_string(error));
 }
 
 TEST(Containers, RecordsNestAndCopiesStayApart) {
@@ -273,7 +276,7 @@ TEST(Containers, RecordsNestAndCopiesStayApart) {
     const Id items = outer.Member(inner.type, {2}), none = outer.Member(kTextType, {0}),
              last = outer.Member(kShortType);
     const Expr a = program.Global(outer.type), b = program.Global(outer.type), font = program.Global(kFontType);
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         Set(a.Member(items)[2].Member(name), "x"),
         Set(a.Member(last), 5),
         Set(b, Cmd("选择", true, a, a)),
@@ -283,8 +286,9 @@ TEST(Containers, RecordsNestAndCopiesStayApart) {
         Print(font["字体大小"], font["字体名称"]),
         Print(a.Member(name)),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(true false {78 00 00 00} {78 00 ff ff} [] 5s 9 "宋体" error 20031)");
-    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", a.Member(none), ""))), "error 20061");
+    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", a.Member(none), ""), {.mayFail = true})), "error 20061");
 }
 
 TEST(Containers, ImpossibleVariablesFailWhereTheyAreMade) {
@@ -296,13 +300,13 @@ TEST(Containers, ImpossibleVariablesFailWhereTheyAreMade) {
     for (const auto& [type, dimensions, error] : cases) {
         Program program;
         program.Main().Local(type, dimensions);
-        EXPECT_EQ(program.Run().exitValue, error);
+        EXPECT_EQ(program.Run({.mayFail = true}).exitValue, error);
     }
     Program program;
     RecordType& endless = program.AddRecordType();
     endless.Member(endless.type);
     program.Global(endless.type);
-    EXPECT_EQ(program.Run().exitValue, 20066);
+    EXPECT_EQ(program.Run({.mayFail = true}).exitValue, 20066);
 }
 
 TEST(Containers, ArraysAreEditedAndFlattened) {
@@ -337,9 +341,9 @@ TEST(Containers, ArraysAreEditedAndFlattened) {
     EXPECT_EQ(Summary(outcome),
               R"(2 0 -1 [0, 0, 0, 0, 7, 1, 2] 7 2 0 [7, 0, 0, 0, 0] ["a", "b", "a", "b", ""] [] [<>, <03>] )"
               "[1.0, 2.0, 1.#QNAN] []");
-    EXPECT_EQ(Summary(program.Run(Cmd("插入成员", numbers, 6, 1))), "error 20049");
-    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", texts, 1))), "error 20026");
-    EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537))), "error 20016");
+    EXPECT_EQ(Summary(program.Run(Cmd("插入成员", numbers, 6, 1), {.mayFail = true})), "error 20049");
+    EXPECT_EQ(Summary(program.Run(Cmd("加入成员", texts, 1), {.mayFail = true})), "error 20026");
+    EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537), {.mayFail = true})), "error 20016");
 }
 
 TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
@@ -354,16 +358,16 @@ TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
         Print(a, b),
     });
     EXPECT_EQ(Summary(outcome), "true true false [0, 3, 0] 0 3");
-    EXPECT_EQ(Summary(program.Run({Cmd("参考", a, a), Print(a)})), "error 20030");
+    EXPECT_EQ(Summary(program.Run({Cmd("参考", a, a), Print(a)}, {.mayFail = true})), "error 20030");
 
     Sub& leak = program.AddSub();
     leak.Body(Cmd("参考", a, leak.Local(kIntType)));
-    EXPECT_EQ(Summary(program.Run({leak(), Print(a)})), "error 20060");
+    EXPECT_EQ(Summary(program.Run({leak(), Print(a)}, {.mayFail = true})), "error 20060");
 
     const Expr declared = program.Global(kReferenceType, {0, kIntType}), untyped = program.Global(kReferenceType);
     EXPECT_EQ(Summary(program.Run({Set(a, 4), Print(Cmd("参考", declared, a), declared, Cmd("参考", untyped))})),
               "true 4 false");
-    EXPECT_EQ(Summary(program.Run(Print(declared))), "error 20027");
+    EXPECT_EQ(Summary(program.Run(Print(declared), {.mayFail = true})), "error 20027");
 }
 
 TEST(Containers, ConstantsAndResourcesAreValues) {
@@ -374,9 +378,9 @@ TEST(Containers, ConstantsAndResourcesAreValues) {
               "[1, 2] <09 08> true \"\r\n\"");
 
     const auto next = [&] { return Expr::Encoded({27, static_cast<std::uint8_t>(program.NewId(0) + 1), 0, 0, 0x18}); };
-    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(next())))), "error 20066");
-    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(ArrayOf({next()}))))), "error 20066");
-    EXPECT_EQ(Summary(program.Run({Print(1), Print(next())})), "1 error 20011");
+    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(next())), {.mayFail = true})), "error 20066");
+    EXPECT_EQ(Summary(program.Run(Print(program.AddConstant(ArrayOf({next()}))), {.mayFail = true})), "error 20066");
+    EXPECT_EQ(Summary(program.Run({Print(1), Print(next())}, {.mayFail = true})), "1 error 20011");
 }
 
 TEST(Subroutines, ParametersCopyOrReferByTheirType) {
@@ -440,7 +444,7 @@ TEST(Subroutines, CallsFailWithTheirOwnErrors) {
         {endless(), "error 20066"},
         {Print(Expr::Encoded(bottomless)), "error 20066"},
     };
-    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body)), shown);
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown);
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ void Later(std::function<void()> action, int milliseconds) {
     laterActions[SetTimer(nullptr, 0, milliseconds, RunLater)] = std::move(action);
 }
 
+std::size_t ForgetLater() {
+    for (const auto& [timer, action] : laterActions) KillTimer(nullptr, timer);
+    return std::exchange(laterActions, {}).size();
+}
+
 Block Click(const FormUnit& unit, std::optional<POINT> at) {
     return Handled([&unit, at] { SendClick(unit.Handle(), at); });
 }

@@ -30,6 +30,8 @@ COLORREF PixelAt(HWND window, int x, int y);
 
 // Runs once, from whichever message loop is running when the time is up: the way into a modal dialog or a menu.
 void Later(std::function<void()> action, int milliseconds = 100);
+// Forgets the actions that have not run yet, and answers how many there were.
+std::size_t ForgetLater();
 
 // A unit made the way the development environment makes it, on a window of its own.
 class DesignedUnit {

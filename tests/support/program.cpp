@@ -211,9 +211,4 @@ Outcome Program::Run(const RunOptions& options) const {
     return RunImage(image.data(), image.size(), options);
 }
 
-Outcome Program::Run(const Block& main, const RunOptions& options) {
-    Main().Body(main);
-    return Run(options);
-}
-
 }  // namespace corl::test

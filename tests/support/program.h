@@ -8,9 +8,11 @@
 // Print and Do reach the test through a small support library (peers/probe.hlb.cpp), which Run adds to the image.
 #pragma once
 
+#include <concepts>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <source_location>
 
 #include "platform/archive.h"
 #include "support/expression.h"
@@ -39,25 +41,29 @@ Block Do(const Expr& number, std::function<void(int)> action);
 Expr Serve(std::function<int(void* arguments, void* result)> command, std::vector<Expr> arguments = {},
            bool takesVariable = false);
 
-struct Outcome {
+struct [[nodiscard]] Outcome {
     int exitValue = 0;
     Lines printed;
     Lines boxes;  // every message box, as "title: text"
 };
 
 // Runs an image. A message box is recorded and answered by `answerBox`, or else with its default button.
+// A run that ends in a run-time error fails the test, unless the test sets `mayFail` and checks the error itself.
+// So does a run after which an action given to Later (input.h) has not run.
 struct RunOptions {
     std::uint32_t source = 1;  // memory
     const char* commandLine = "";
     int showCommand = SW_SHOWNORMAL;
     std::function<void(HWND)> answerBox = {};
+    bool mayFail = false;
+    std::source_location where = std::source_location::current();  // where the failure is reported
 };
 Outcome RunImage(const void* data, int size, const RunOptions& options = {});
 
-// What Print shows for an expression, or "error N" (with a library's text: "error: text").
-std::string Eval(const Expr& expression);
+// What Print shows for an expression, or "error N" (with a library's text: "error: text"). The run may fail.
+[[nodiscard]] std::string Eval(const Expr& expression);
 // The same for a program: its lines parted by blanks, then any error.
-std::string Summary(const Outcome& outcome);
+[[nodiscard]] std::string Summary(const Outcome& outcome);
 
 enum ParameterFlag : std::uint16_t { kByRef = 0x2, kOptional = 0x4, kArray = 0x8, kArrayOrNot = 0x10 };
 
@@ -148,7 +154,13 @@ public:
     Bytes Image() const { return Stream(Sections()); }
 
     Outcome Run(const RunOptions& options = {}) const;
-    Outcome Run(const Block& main, const RunOptions& options = {});
+    // A template, since the compiler would otherwise turn a braced list of options such as {.mayFail = true} into a
+    // statement.
+    template <std::convertible_to<Block> Statements>
+    Outcome Run(const Statements& main, const RunOptions& options = {}) {
+        Main().Body(main);
+        return Run(options);
+    }
     Outcome Run(std::initializer_list<Block> main, const RunOptions& options = {}) { return Run(Block(main), options); }
 
     Id NewId(std::uint32_t highByte) { return highByte << 24 | ++serial_; }

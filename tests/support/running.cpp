@@ -1,10 +1,14 @@
 // Runs an image and carries out the probe's commands.
+#include <gtest/gtest.h>
+
 #include "corl/run.h"
 #include "corl/services.h"
 #include "frame/conversions.h"
+#include "frame/run_errors.h"
 #include "frame/types.h"
 #include "platform/scope.h"
 #include "platform/window.h"
+#include "support/input.h"
 #include "support/probe.h"
 #include "support/program.h"
 
@@ -104,6 +108,12 @@ LRESULT CALLBACK WatchForBoxes(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The run's own error box is the last box it shows, and the run answers the error's code.
+bool EndsInError(const Outcome& outcome) {
+    const bool isErrorCode = outcome.exitValue == -1 || outcome.exitValue >= kErrUnnamed;
+    return isErrorCode && !outcome.boxes.empty() && outcome.boxes.back().starts_with("错误: ");
+}
+
 }  // namespace
 
 ProbeLink& Probe() {
@@ -136,6 +146,7 @@ Expr Serve(std::function<int(void*, void*)> command, std::vector<Expr> arguments
 
 Outcome RunImage(const void* data, int size, const RunOptions& options) {
     Probe();
+    const bool isNested = outcome != nullptr;  // a run that a step of another tries, which the library refuses
     Outcome result;
     const ScopedValue collecting(outcome, &result);
     const ScopedValue answering(runOptions, &options);
@@ -144,6 +155,14 @@ Outcome RunImage(const void* data, int size, const RunOptions& options) {
     result.exitValue =
         run(data, size, options.source, GetModuleHandleA(nullptr), options.commandLine, options.showCommand);
     UnhookWindowsHookEx(hook);
+    if (const std::size_t left = isNested ? 0 : ForgetLater()) {
+        ADD_FAILURE_AT(options.where.file_name(), options.where.line())
+            << "Actions given to Later that never ran: " << left;
+    }
+    if (!options.mayFail && EndsInError(result)) {
+        ADD_FAILURE_AT(options.where.file_name(), options.where.line())
+            << "The run ended in an error: " << Summary(result);
+    }
     return result;
 }
 
@@ -159,6 +178,6 @@ std::string Summary(const Outcome& outcome) {
     return Joined(parts, " ");
 }
 
-std::string Eval(const Expr& expression) { return Summary(Program().Run(Print(expression))); }
+std::string Eval(const Expr& expression) { return Summary(Program().Run(Print(expression), {.mayFail = true})); }
 
 }  // namespace corl::test

@@ -87,7 +87,8 @@ TEST_F(ExternalDatabase, AnswersAreNeutralWithoutAConnectionOrTheModule) {
     AppendBytes(image, program.Image());
     EXPECT_EQ(Summary(RunImage(image.data(), image.size())), "false 0 " + neutral);
     EXPECT_EQ(Calls(), "");
-    program.Run(Return(0));  // the next test's design mode looks for the module by its plain name again
+    EXPECT_EQ(program.Run(Return(0)).exitValue,
+              0);  // the next test's design mode looks for the module by its plain name again
 }
 
 TEST_F(ExternalDatabase, ProviderConvertsBySqlTypeBothWays) {

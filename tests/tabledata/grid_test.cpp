@@ -31,9 +31,10 @@ protected:
     }
 
     // What the program prints, without the quotes.
-    std::string Run(const Block& body) {
+    std::string Run(const Block& body, const RunOptions& options = {}) {
         std::string summary = Summary(program.Run({form.Load(), SizeCells(), grid.Call("获取焦点"), Cmd("处理事件"),
-                                                   body, If(Cmd("是否已创建", form), form.Call("销毁"))}));
+                                                   body, If(Cmd("是否已创建", form), form.Call("销毁"))},
+                                                  options));
         std::erase(summary, '"');
         return summary;
     }
@@ -158,6 +159,27 @@ TEST_F(Grid, TheMouseSelectsAndScrolls) {
         {{Wheel(-3), Click(grid, At(2, 1))}, "caret size 5,1+1x1"},
         {{scroll(WM_VSCROLL, SB_PAGEDOWN), scroll(WM_HSCROLL, SB_PAGERIGHT), IsScrolledTo(13, 5)}, "5,1+1x1"},
         {{scroll(WM_VSCROLL, MAKELONG(SB_THUMBTRACK, 99)), IsScrolledTo(28, 5), Click(grid, At(4, 1))}, "5,1+1x1"},
+    });
+}
+
+// A press on the caret edits it at the release, wherever that is, unless the mouse moved in between. The messages are
+// posted, so that a release can come with no move before it and a move can lead nowhere.
+TEST_F(Grid, APressOnTheCaretEditsItUnlessTheMouseMovedInBetween) {
+    const auto post = [&](UINT message, POINT at) {
+        return Block{Do([=, this] { PostMessageA(grid.Handle(), message, 0, MAKELPARAM(at.x, at.y)); }),
+                     Cmd("处理事件")};
+    };
+    const auto press = [&](POINT at) {
+        return Block{Do([=, this] { MoveMouse(grid.Handle(), at); }), Cmd("处理事件"), post(WM_LBUTTONDOWN, at)};
+    };
+    const POINT caret = At(3, 2);
+    ExpectSteps({
+        {{grid.Call("选择", 3, 2, 5, 4), press(caret), post(WM_LBUTTONUP, At(5, 4)), HasEditor(true), Press(VK_ESCAPE)},
+         "3,2+1x1"},
+        {{press(caret), post(WM_MOUSEMOVE, caret), post(WM_LBUTTONUP, At(6, 6)), HasEditor(true), Press(VK_ESCAPE)},
+         "3,2+1x1"},
+        {{press(caret), post(WM_MOUSEMOVE, At(4, 4)), post(WM_LBUTTONUP, At(5, 3)), HasEditor(false)}, "size 3,2+3x2"},
+        {{press(At(6, 1)), post(WM_LBUTTONUP, At(7, 2)), HasEditor(false)}, "caret size 6,1+2x2"},
     });
 }
 

@@ -23,8 +23,12 @@ void RunSteps(std::vector<Step> steps) {
         30);
 }
 
+// The opener's dialog must take every step before it closes.
 Block Operating(const Block& opener, std::vector<Step> steps) {
-    return {Do([steps] { RunSteps(steps); }), opener};
+    const auto waiting = std::make_shared<std::size_t>(steps.size());
+    for (Step& step : steps) step = [step, waiting] { step(), --*waiting; };
+    return {Do([steps] { RunSteps(steps); }), opener,
+            Do([waiting] { EXPECT_EQ(*waiting, 0u) << "steps that the dialog did not wait for"; })};
 }
 
 HWND Item(int id) { return GetDlgItem(GetActiveWindow(), id); }
@@ -54,14 +58,15 @@ Step Shot(const char* name) {
 // A red header and seven rows, each 400 high and in all 900 wide; the last one is blue. A page holds four of them.
 class TablePrinting : public testing::Test {
 protected:
-    std::string Run(const Block& body) {
+    std::string Run(const Block& body, const RunOptions& options = {}) {
         const Expr row = program.Global(kIntType);
         return Summary(
             outcome = program.Run({form.Load(), source.Call("置表头行数", 1), source.Call("置行高", 1, 8, 400),
                                    source.Call("置列宽", 1, 3, 300), source.Call("置背景色", 1, 1, 1, 3, int{kRed}),
                                    source.Call("置背景色", 8, 1, 1, 3, int{kBlue}), source.Call("置文本", 1, 1, "名称"),
                                    Count(7, row, source.Call("置文本", row + 1, 2, Cmd("到文本", row))),
-                                   Configure({{"下边距", 400}, {"自动添加表格线", true}}), body, form.Call("销毁")}));
+                                   Configure({{"下边距", 400}, {"自动添加表格线", true}}), body, form.Call("销毁")},
+                                  options));
     }
 
     Block Configure(const std::vector<std::pair<const char*, Expr>>& members) {
@@ -160,12 +165,15 @@ TEST_F(TablePrinting, StopsBetweenPages) {
         SCOPED_TRACE(what);
         std::string status;
         bool quits = false;
-        Run({Configure({{"打印份数", 500}}),
-             Operating(Print(grid.Call("打印")), {[&] { status = WindowText(Item(1128)), interrupt(); }}), Do([&] {
-                 MSG message;
-                 quits = PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-             })});
-        EXPECT_EQ(outcome.printed, Lines{"\"\""});
+        const bool windowGoes = what == std::string("window gone");
+        const std::string shown =
+            Run({Configure({{"打印份数", 500}}),
+                 Operating(Print(grid.Call("打印")), {[&] { status = WindowText(Item(1128)), interrupt(); }}), Do([&] {
+                     MSG message;
+                     quits = PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+                 })},
+                {.mayFail = windowGoes});
+        EXPECT_EQ(shown, windowGoes ? "\"\" error 20029" : "\"\"") << "a unit of the window that is gone ends the run";
         EXPECT_TRUE(quits || what != std::string("quit"));
         const int last = static_cast<int>(printer->Pages().size()) - 1;
         EXPECT_EQ(status, Format("正在打印第 %d/500 份 %d/2 页到打印机", last / 2 + 1, last % 2 + 1));

@@ -136,8 +136,8 @@ Drawing Painted(HWND window) {
 
 class ControlsRun : public testing::Test {
 protected:
-    std::string Run(std::initializer_list<Block> body) {
-        return Summary(program.Run({form.Load(), Cmd("处理事件"), body, form.Call("销毁")}));
+    std::string Run(std::initializer_list<Block> body, const RunOptions& options = {}) {
+        return Summary(program.Run({form.Load(), Cmd("处理事件"), body, form.Call("销毁")}, options));
     }
 
     static Block Send(const FormUnit& unit, UINT id, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -437,30 +437,43 @@ TEST_F(ControlsRun, ALinkFallsBackOnTheBrowserWithOneArgument) {
 TEST_F(ControlsRun, AllOfThemOnOneWindow) {
     form.place = {20, 20, 560, 330};
     std::vector<FormUnit*> units;
-    const auto add = [&](const char* type, Place place, const Bytes& block = {}) {
-        units.push_back(&form.Add(type, place).WithBlock(block));
+    const auto add = [&](const char* type, Place place, const Bytes& block = {}) -> FormUnit& {
+        return *units.emplace_back(&form.Add(type, place).WithBlock(block));
     };
-    add("月历", {10, 10, 240, 180});
+    const FormUnit& calendar = add("月历", {10, 10, 240, 180},
+                                   Stored(1, 0, 0, 0, 0, 0, kMay1, 0.0, 0.0, 0, 1, kMay1, kMay1, 0, kDefaultColour,
+                                          kWhite, 0, kDefaultColour, 0xC0C0C0, 0, Bytes()));
     add("日期框", {10, 200, 160, 24});
-    add("颜色选择器", {10, 235, 90, 24}, Stored(1, kRed, 0));
+    const FormUnit& red = add("颜色选择器", {10, 235, 90, 24}, Stored(1, kRed, 0));
     add("颜色选择器", {110, 235, 90, 24}, Stored(1, kDefaultColour, 1));
-    add("图片框", {270, 10, 80, 60}, Stored(1, 1, kWhite, 1, 1, BmpFileOf("RG/BW")));
-    add("外形框", {360, 10, 80, 60}, Stored(1, kDefaultColour, 3, 0, 1, 3, kBlue, kGreen));
+    const FormUnit& picture = add("图片框", {270, 10, 80, 60}, Stored(1, 1, kWhite, 1, 1, BmpFileOf("RG/BW")));
+    const FormUnit& circle = add("外形框", {360, 10, 80, 60}, Stored(1, kDefaultColour, 3, 0, 1, 3, kBlue, kGreen));
     add("外形框", {450, 10, 80, 60}, Stored(1, kDefaultColour, 4, 1, 1, 1, 0, kDefaultColour));
     add("横向滚动条", {270, 80, 200, 17});
     add("纵向滚动条", {510, 80, 17, 150});
-    add("进度条", {270, 110, 200, 20}, Stored(1, 3, 0, 0, 0, 100, 60));
-    add("滑块条", {270, 140, 200, 40}, Stored(1, 0, 0, 2, 1, 1, 3, 4, 5, 1, 1, 10, 5));
+    const FormUnit& progress = add("进度条", {270, 110, 200, 20}, Stored(1, 3, 0, 0, 0, 100, 60));
+    const FormUnit& slider = add("滑块条", {270, 140, 200, 40}, Stored(1, 0, 0, 2, 1, 1, 3, 4, 5, 1, 1, 10, 5));
     add("调节器", {270, 190, 20, 30});
-    add("超级链接框", {300, 190, 170, 30},
-        Stored(1, 1, kBlue, kRed, kGreen, kDefaultColour, 3, Bytes(), "", "", "example.org"));
-    Run({Screenshot(form, "controls"), Do([&] {
-             for (const FormUnit* unit : units) {
-                 const RECT rect = WindowRect(unit->Handle());
-                 EXPECT_TRUE(IsWindowVisible(unit->Handle()));
-                 EXPECT_EQ(Width(rect), unit->place.width);
-             }
-         })});
+    const FormUnit& link = add("超级链接框", {300, 190, 170, 30},
+                               Stored(1, 1, kBlue, kRed, kGreen, kDefaultColour, 3, Bytes(), "", "", "example.org"));
+    // Each of the colours is somewhere in what the unit paints.
+    const auto inks = [](const FormUnit& unit, std::string colours) {
+        return Do([=, &unit] {
+            const Drawing painted = Painted(unit.Handle());
+            for (const char colour : colours) EXPECT_NE(painted.find(colour), std::string::npos) << colour;
+        });
+    };
+    const Block placed = Do([&] {
+        for (const FormUnit* unit : units) {
+            EXPECT_TRUE(IsWindowVisible(unit->Handle()));
+            EXPECT_EQ(Width(WindowRect(unit->Handle())), unit->place.width);
+        }
+    });
+    SetCursorPos(0, 0);  // off the link, which would show its hot colour
+    EXPECT_EQ(Run({Screenshot(form, "controls"), placed, inks(red, "R"), inks(picture, "RGBW"), inks(circle, "BG"),
+                   inks(link, "B"), Answers(progress, PBM_GETPOS, 60), Answers(slider, TBM_GETPOS, 5),
+                   Answers(slider, TBM_GETSELSTART, 3), Print(calendar["今天"], red["颜色"])}),
+              "date(37742) 255");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include "frame/mem_buffer.h"
-#include "platform/subclass_wnd.h"
+#include "platform/window.h"
 #include "support/input.h"
 
 namespace corl::test {
@@ -81,25 +84,39 @@ TEST(ListsAndChoosersInDesignMode, TheItemsDialogLogsWhatItChanged) {
     EXPECT_EQ(ToBytes(ViewBytes(values.data, values.size)), Stored(-7, 0));
 }
 
-// In the designer a tab shows no page's units itself: it asks the environment to, naming its own window.
+// In the designer a tab shows no page's units itself: it asks the environment to, naming its own window, both when
+// it is made and when its page changes.
 TEST(ListsAndChoosersInDesignMode, ATabAsksTheDesignerToShowItsPage) {
-    struct Designer : CSubclassWnd {
-        LRESULT WindowProc(const Message& message) override {
-            if (message.id == 0x83F2) asked.push_back({reinterpret_cast<HWND>(message.wParam), message.lParam});
-            return Default(message);
-        }
-        std::vector<std::pair<HWND, LPARAM>> asked;
-    } designer;
-    DesignedUnit tab("选择夹", Stored(2, 0, 0, 0, 0, kNone, Texts{"a", "b", "c"}));
-    designer.HookWindow(tab.designer);
+    // The designer window and the unit are made together, so the asks are watched on their way to any window.
+    struct Ask {
+        HWND to, tab;
+        LPARAM lParam;
+        bool operator==(const Ask&) const = default;
+    };
+    static std::vector<Ask> asked;
+    asked.clear();
+    const HOOKPROC watch = [](int code, WPARAM wParam, LPARAM lParam) CALLBACK -> LRESULT {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent.message == 0x83F2)
+            asked.push_back({sent.hwnd, reinterpret_cast<HWND>(sent.wParam), sent.lParam});
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    };
+    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, watch, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(hook);
+    DesignedUnit tab("选择夹", Stored(2, 0, 0, 1, 0, kNone, Texts{"a", "b", "c"}));
+    EXPECT_EQ(tab.Get("现行子夹").number, 1);
+    EXPECT_EQ(asked, (std::vector<Ask>{{tab.designer, tab.Handle(), 0}}));
     tab.Set("现行子夹", 2);
     EXPECT_EQ(tab.Get("现行子夹").number, 2);
-    EXPECT_EQ(designer.asked, (std::vector<std::pair<HWND, LPARAM>>{{tab.Handle(), 0}}));
+    EXPECT_EQ(asked, (std::vector<Ask>{{tab.designer, tab.Handle(), 0}, {tab.designer, tab.Handle(), 0}}));
+    UnhookWindowsHookEx(hook);
 }
 
 class Lists : public testing::Test {
 protected:
-    std::string Run(const Block& body) { return Summary(program.Run({form.Load(), body, form.Call("销毁")})); }
+    std::string Run(const Block& body, const RunOptions& options = {}) {
+        return Summary(program.Run({form.Load(), body, form.Call("销毁")}, options));
+    }
 
     static Block Add(const Expr& list, const Texts& texts) {
         Block added;
@@ -241,6 +258,7 @@ TEST_F(Lists, ATabShowsOnePageAndAHandlerCanKeepIt) {
 }
 
 TEST_F(Lists, SampleWindow) {
+    constexpr COLORREF kPale = 0xC0FFFF;
     form.place = {0, 0, 640, 400};
     Block body;
     int slot = 0;
@@ -249,17 +267,33 @@ TEST_F(Lists, SampleWindow) {
         return form.Add(type, {10 + at % 5 * 122, 10 + at / 5 * 115, 115, 105});
     };
     source.flags = 0;
-    const Expr combo = add("组合框"), list = add("列表框"), checks = add("选择列表框"), picks = add("选择列表框");
+    FormUnit &combo = add("组合框"), &list = add("列表框"), &checks = add("选择列表框"), &picks = add("选择列表框");
     for (const Expr& unit : {combo, list, checks, picks})
         body += {Add(unit, {"一", "two", "三"}), Set(unit["现行选中项"], 1), Set(unit["行间距"], 4)};
     for (const Expr& unit : {checks, picks}) body += {unit.Call("选中项目", 0), unit.Call("允许", 2, false)};
-    add("选择夹").WithBlock(Stored(2, 1, 0, 0, 0, kNone, Texts{"甲", "乙"}));
-    const Expr drives = add("驱动器框"), folders = add("目录框"), files = add("文件框");
-    const Expr check = add("选择框"), radio = add("单选框");
-    for (const Expr& unit : {combo, list, drives, folders, files, check}) body += Set(unit["背景颜色"], 0xC0FFFF);
+    const FormUnit& tab = add("选择夹").WithBlock(Stored(2, 1, 0, 0, 0, kNone, Texts{"甲", "乙"}));
+    FormUnit &drives = add("驱动器框"), &folders = add("目录框"), &files = add("文件框");
+    FormUnit &check = add("选择框"), &radio = add("单选框");
+    for (const Expr& unit : {combo, list, drives, folders, files, check}) body += Set(unit["背景颜色"], int{kPale});
+    const auto answers = [](const FormUnit& unit, UINT id, LRESULT expected) {
+        return Do([=, &unit] { EXPECT_EQ(SendMessageA(unit.Handle(), id, 0, 0), expected) << id; });
+    };
+    const auto finds = [](const FormUnit& unit, const char* text) {
+        return Do([=, &unit] {
+            EXPECT_NE(SendMessageA(unit.Handle(), LB_FINDSTRINGEXACT, -1, LPARAM(text)), LB_ERR) << text;
+        });
+    };
+    const Block shown = Do([&] {
+        EXPECT_EQ(PixelAt(list.Handle(), 100, 90), kPale) << "below the items";
+        EXPECT_EQ(PixelAt(check.Handle(), 110, 50), kPale) << "beside the text";
+        EXPECT_EQ(WindowText(combo.Handle()), "two");
+    });
     EXPECT_EQ(Run({body, Set(combo["类型"], 0), Set(picks["单选"], true), Set(folders["目录"], "C:\\windows"),
-                   Set(files["目录"], "C:\\windows"), Set(radio["选中"], true), Screenshot(form, "lists")}),
-              "");
+                   Set(files["目录"], "C:\\windows"), Set(radio["选中"], true), Screenshot(form, "lists"), shown,
+                   answers(list, LB_GETCURSEL, 1), answers(tab, TCM_GETITEMCOUNT, 2),
+                   answers(radio, BM_GETCHECK, BST_CHECKED), finds(files, "notepad.exe"), finds(folders, "windows"),
+                   Print(checks.Call("是否被选中", 0), checks.Call("是否被允许", 2), picks.Call("是否被选中", 0))}),
+              "true false true");
 }
 
 }  // namespace

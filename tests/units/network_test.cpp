@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/imports.h"
 #include "support/input.h"
 #include "units/network/sockets.h"
 
@@ -66,6 +67,22 @@ bool SystemCanPing() {
     close(port);
     FreeLibrary(icmp);
     return answered;
+}
+
+// The first start of Windows Sockets that the library asks for fails, as it may where the network is not ready.
+int startsAsked = 0;
+const ReplacedImport* startUp = nullptr;
+
+int WINAPI RefuseTheFirstStart(WORD version, WSADATA* details) {
+    if (++startsAsked == 1) return WSASYSNOTREADY;
+    return startUp->Original<decltype(WSAStartup)>()(version, details);
+}
+
+TEST(NetworkStart, AFailedStartIsTriedAgain) {
+    const ReplacedImport replaced("WSAStartup", RefuseTheFirstStart);
+    startUp = &replaced;
+    EXPECT_EQ(Summary(Program().Run(Repeat(3, Cmd("取主机名")))), "");
+    EXPECT_EQ(startsAsked, 2) << "until one succeeds";
 }
 
 TEST_F(Network, NamesResolveAndLoopbackAnswers) {

@@ -2,13 +2,20 @@
 
 #include "corl/run.h"
 #include "corl/services.h"
+#include "platform/scope.h"
 #include "platform/subclass_wnd.h"
 #include "runtime/image/image.h"
 #include "support/input.h"
+#include "support/pictures.h"
 #include "support/probe.h"
 
 namespace corl::test {
 namespace {
+
+// For CreateWin, which an outside caller calls with a window of the running program.
+CWindowDef* DefinitionOf(const Form& form) {
+    return reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0))->windows.Find(form.windowId);
+}
 
 TEST(Windows, StartUpWindowRunsUntilItIsClosed) {
     Program program;
@@ -144,8 +151,7 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
     form.On("将被销毁", Print("destroyed"));
     HWND first = nullptr, hosted = nullptr;
     const Block showHosted = Do([&] {
-        auto& image = *reinterpret_cast<CProgramImage*>(Probe().host(SvcGetImage, 0, 0));
-        CWindowDef* definition = image.windows.Find(form.windowId);
+        CWindowDef* definition = DefinitionOf(form);
         ASSERT_TRUE(definition);
         first = form.Handle();
         EXPECT_TRUE(EXPORTED(CreateWin)(definition, 0, 0, 0, nullptr));
@@ -158,8 +164,54 @@ TEST(Windows, AHostedWindowIsAnotherInstanceThatClosesWhenAsked) {
         SendMessageA(first, WM_CLOSE, 0, 0);
         EXPECT_TRUE(IsWindow(first));
     });
-    const Outcome outcome = program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on")});
-    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on")") << "the first is destroyed when events are blocked";
+    const Outcome outcome =
+        program.Run({form.Load(), showHosted, Cmd("处理事件"), Print("went on"), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"("destroyed" "went on" "destroyed")") << "the first is the program's again";
+}
+
+// When a hosted instance ends, the program has the instance under it again, whichever ends first. The stored units
+// come back when the last one ends, without the copy made in an instance.
+TEST(Windows, AWindowUnderAHostedInstanceIsStillTheProgramsOwn) {
+    Program program;
+    Form& form = program.AddForm();
+    const FormUnit& edit = form.Add("编辑框");
+    const Expr copy = program.Global(edit.Type());
+    const auto hostAndEnd = [&](bool hostedEndsFirst) {
+        return Do([&, hostedEndsFirst] {
+            const HWND first = form.Handle();
+            ASSERT_TRUE(EXPORTED(CreateWin)(DefinitionOf(form), 1, 0, 0, nullptr));
+            DestroyWindow(hostedEndsFirst ? form.Handle() : first);
+        });
+    };
+    const Block state = Print(Cmd("是否已创建", form), Cmd("是否已创建", edit), edit["内容"]);
+    const auto round = [&](const char* text, bool hostedEndsFirst) {
+        return Block{form.Load(), Set(edit["内容"], text), Cmd("复制窗口单元", edit, copy), hostAndEnd(hostedEndsFirst),
+                     state,       form.Call("销毁"),       Print(Cmd("是否已创建", edit))};
+    };
+    const Outcome outcome = program.Run(
+        {round("a", true), round("b", false), form.Load(), state, Print(Cmd("是否已创建", copy)), form.Call("销毁")});
+    EXPECT_EQ(Summary(outcome), R"(true true "a" false true true "" false true true "" false)");
+}
+
+// The program's windows go, also those under a hosted instance and under one that has no parent.
+TEST(Windows, AFailedRunLeavesAWindowThatIsHostedInAnotherToItsHost) {
+    Program program;
+    Form &own = program.AddForm(), &shown = program.AddForm(), &other = program.AddForm();
+    const HWND host = CreateWindowA("STATIC", "", WS_OVERLAPPED, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+    const OnExit end([&] { DestroyWindow(host); });
+    std::vector<HWND> opened, hosted;
+    const Block showHosted = Do([&] {
+        opened = {own.Handle(), other.Handle()};
+        for (const auto& [form, parent] : {std::pair(&shown, host), {&own, host}, {&other, nullptr}}) {
+            EXPECT_TRUE(EXPORTED(CreateWin)(DefinitionOf(*form), 1, 0, 0, parent));
+        }
+        hosted = {shown.Handle(), own.Handle()};
+        opened.push_back(other.Handle());
+    });
+    EXPECT_EQ(Summary(program.Run({own.Load(), other.Load(), showHosted, Print(Expr(1) / 0)}, {.mayFail = true})),
+              "error: 被除数不能为零");
+    for (const HWND window : opened) EXPECT_FALSE(IsWindow(window));
+    for (const HWND window : hosted) EXPECT_TRUE(IsWindow(window)) << "the host ends it";
 }
 
 TEST(Windows, PropertiesLastUntilTheWindowCloses) {
@@ -167,7 +219,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
     Form& form = program.AddForm();
     FormUnit &group = form.Add("分组框", {20, 20, 200, 100}), &edit = form.Add("编辑框", {5, 6}).Inside(group);
     const Expr unit = program.Global(edit.Type());
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         Set(edit["标记"], "7"),
         form.Load(),
         Set(unit, form.Call("取标记单元", 7)),
@@ -182,6 +234,7 @@ TEST(Windows, PropertiesLastUntilTheWindowCloses) {
         Print(edit["左边"], edit["标记"], Cmd("是否已创建", edit)),
         Print(edit["内容"]),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(5 32627 9 0 <04 7f 00 00> 3590 5 "7" false error 20029)");
 }
 
@@ -211,7 +264,7 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
     const auto ask = [](const Expr& label) { return label.Call("发送信息", 0x8075, 0, 0); };
     a.On("反馈事件", Return(1), kIntType);
     b.On("反馈事件", {ask(a), Print(Cmd("取事件单元") == b), Return(2)}, kIntType);
-    const Outcome outcome = program.Run({
+    program.Main().Body({
         form.Load(),
         Print(ask(b)),
         Cmd("复制窗口单元", a, copy),
@@ -228,7 +281,32 @@ TEST(Windows, CopiesAndRedirectionsShareHandlers) {
         form.Call("销毁"),
         Print(Cmd("取事件单元")),
     });
+    const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), "true 2 1 false 0 false 1 1 error: 当前不在事件处理过程中，无法取当前事件单元");
+}
+
+// Made while its window is open, a copy joins its source on the same page of a tab. Made before, it is only a record,
+// listed on no page, so it shows whichever page is chosen.
+TEST(Windows, ACopyJoinsItsSourcesPageOnlyWhenItIsMadeInAnOpenWindow) {
+    Program program;
+    Form& form = program.AddForm();
+    const std::vector<std::string> pages{"a", "b"};
+    FormUnit& tab = form.Add("选择夹", {0, 0, 300, 200}).WithBlock(Stored(2, 0, 0, 0, 0, Bytes(), pages));
+    const FormUnit& button = form.Add("按钮", {20, 50}).Inside(tab, 1);
+    const Expr early = program.Global(button.Type()), late = program.Global(button.Type());
+    const Block shown = Print(button["可视"], early["可视"], late["可视"]);
+    const Outcome outcome = program.Run({
+        Cmd("复制窗口单元", button, early),
+        form.Load(),
+        Cmd("复制窗口单元", button, late),
+        shown,
+        Set(tab["现行子夹"], 1),
+        shown,
+        Set(tab["现行子夹"], 0),
+        shown,
+        form.Call("销毁"),
+    });
+    EXPECT_EQ(Summary(outcome), "false true false true true true false true false");
 }
 
 TEST(Windows, AnyEventMayDestroyItsWindow) {
@@ -256,13 +334,13 @@ TEST(Windows, HandlerErrorsEndTheRunWithTheirOwnText) {
         Program program;
         Form& form = program.AddForm();
         handle(form);
-        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")})), shown);
+        EXPECT_EQ(Summary(program.Run({form.Load(), DoubleClick(form), Print("went on")}, {.mayFail = true})), shown);
     }
     Program program;
     Form& form = program.AddForm();
     program.startUpItem = form.windowId;
     form.Add("时钟").WithBlock(Stored(2, 0));
-    EXPECT_EQ(Summary(program.Run()), "error 20002");
+    EXPECT_EQ(Summary(program.Run({.mayFail = true})), "error 20002");
 }
 
 TEST(Windows, MenusKeepTheirCommandsWhateverIsHidden) {
@@ -398,6 +476,20 @@ TEST(Windows, HandTheirPaintToTheDesigner) {
     ASSERT_EQ(designer.clips.size(), 1u);
     EXPECT_TRUE(EqualRect(&designer.clips[0], &part));
     EXPECT_TRUE(designer.hasDc);
+}
+
+// Placing the back picture otherwise redraws the window only when there is a picture to place.
+TEST(Windows, RedrawForThePictureModeOnlyWithAPicture) {
+    DesignedUnit window("窗口");
+    const auto redraws = [&](int mode) {
+        UpdateWindow(window.Handle());
+        window.Set("底图方式", mode);
+        return GetUpdateRect(window.Handle(), nullptr, FALSE) != FALSE;
+    };
+    EXPECT_FALSE(redraws(2));
+    EXPECT_EQ(window.Get("底图方式").number, 2);
+    window.Set("底图", BmpFileOf("RG"));
+    EXPECT_TRUE(redraws(0));
 }
 
 TEST(Windows, LoadOlderBlocksInTheDesigner) {

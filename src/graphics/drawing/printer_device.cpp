@@ -108,7 +108,7 @@ std::string PrinterSettings::Destination() const {
 
 std::optional<std::string> AskForPrintFile() {
     const std::string path = AskFileToSave(
-        GetActiveWindow(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*|", "prn", "打印到文件", "Output.prn"});
+        GetActiveWindow(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*||", "prn", "打印到文件", "Output.prn"});
     return path.empty() ? std::nullopt : std::optional(path);
 }
 

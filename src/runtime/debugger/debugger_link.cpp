@@ -1,6 +1,7 @@
 // Breakpoints, steps, error reports and the end of a debugged program.
 #include "runtime/debugger/debugger_link.h"
 
+#include "frame/display.h"
 #include "frame/gbk.h"
 #include "platform/scope.h"
 #include "runtime/debugger/stoppable.h"
@@ -22,11 +23,7 @@ std::string TakeBlockName(std::string& commandLine) {
     return name;
 }
 
-bool IsInput(UINT message) {
-    constexpr UINT kLastKeyMessage = 0x108;
-    return (message >= WM_KEYDOWN && message <= kLastKeyMessage) ||
-           (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK);
-}
+bool IsInput(UINT message) { return IsKeyMessage(message) || (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK); }
 
 void ReleaseMediaAndConnections(CRunContext& run) {
     ++run.eventBlocks;

@@ -43,6 +43,25 @@ void RestackUnit(CUnitTable& units, const UnitRecord& unit) {
     PlaceAfter(unit.window, after);
 }
 
+bool IsOurs(const CProgramImage& image, TypeCode type) { return image.GetLibraryInfo((type >> 16) - 1) == GetLibInf(); }
+
+// An object of ours that is ending has let go of its window already; another library's is judged by its handle.
+bool HasWindow(const CProgramImage& image, const UnitRecord& unit) {
+    return IsOurs(image, unit.type) ? Window::FromAddress(unit.object) != nullptr : IsWindow(unit.window);
+}
+
+// The units of the instance whose unit has ended: the newest, unless its unit is still there and that of an instance
+// under it is not.
+CUnitTable& InstanceThatLost(const CProgramImage& image, CWindowDef& window, Id unitId) {
+    const auto hasLost = [&](CUnitTable& units) {
+        const UnitRecord* unit = units.FindOrWindow(unitId);
+        return unit && unit->object && !HasWindow(image, *unit);
+    };
+    if (hasLost(window.units)) return window.units;
+    const auto covered = std::ranges::find_if(window.coveredInstances, hasLost);
+    return covered == window.coveredInstances.end() ? window.units : *covered;
+}
+
 void SelectTabPage(CProgramImage& image, UnitRef ref, int page) {
     const UnitRecord& tab = *image.FindUnit(ref);
     if (tab.type == kTabType) {
@@ -91,7 +110,7 @@ LiveUnit CreateUnitObject(const CProgramImage& image, TypeCode type, UnitRef ref
                           const UnitCreation& creation) {
     const auto create = UnitOperationOf<UnitCreateFunc>(image, type, kUnitCreate);
     if (!create) return {};
-    const bool isOurs = image.GetLibraryInfo((type >> 16) - 1) == GetLibInf();
+    const bool isOurs = IsOurs(image, type);
     const std::vector<HWND> before = isOurs ? std::vector<HWND>() : ChildrenOf(creation.parent);
     const RECT& rect = creation.rect;
     void* object =
@@ -153,11 +172,21 @@ void RecreateUnit(CRunContext& run, UnitRef ref) {
 
 void OnUnitDestroyed(CRunContext& run, UnitRef ref) {
     CWindowDef* window = run.image.windows.Find(ref.windowId);
-    UnitRecord* unit = run.image.FindUnit(ref);
-    if (!unit || run.isRecreatingUnit) return;
-    window->units.SetLive(*unit, nullptr, nullptr);
+    if (!window || run.isRecreatingUnit) return;
+    CUnitTable& units = InstanceThatLost(run.image, *window, ref.unitId);
+    UnitRecord* unit = units.FindOrWindow(ref.unitId);
+    if (!unit) return;
+    units.SetLive(*unit, nullptr, nullptr);
     unit->cursor.reset();
-    if (window->units.IsWindowItself(ref.unitId) && window->designCopy.Count() > 0) {
+    if (!units.IsWindowItself(ref.unitId)) return;
+
+    std::vector<CUnitTable>& covered = window->coveredInstances;
+    if (&units != &window->units) {
+        std::erase_if(covered, [&](const CUnitTable& instance) { return &instance == &units; });
+    } else if (!covered.empty()) {
+        window->units = std::move(covered.back());
+        covered.pop_back();
+    } else if (window->designCopy.Count() > 0) {
         window->units = std::exchange(window->designCopy, {});
     }
 }

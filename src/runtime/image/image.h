@@ -44,8 +44,10 @@ struct CDllCmdDef {
 
 struct CWindowDef {
     Id id = 0;
-    CUnitTable units;
+    CUnitTable units;       // of its newest instance while it is open
     CUnitTable designCopy;  // while the window is open: the units as they were before
+    // The units of the instances that are still open under a newer one, which a host shows as another instance.
+    std::vector<CUnitTable> coveredInstances;
 };
 
 struct ConstantRecord {

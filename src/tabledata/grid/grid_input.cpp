@@ -93,19 +93,21 @@ void CGridWnd::OnLButtonDown(POINT point, bool shift) {
 }
 
 void CGridWnd::OnMouseMove(POINT point) {
-    if (!press_) return;
-    // The system also reports moves that lead nowhere.
-    press_->isDragged |= point.x != press_->point.x || point.y != press_->point.y;
-    if (!press_->isDragged) return;
+    // The system also reports moves to the point it reported last; they are no drag.
+    if (!press_ || (point.x == press_->point.x && point.y == press_->point.y)) return;
+    press_->point = point;
+    press_->isDragged = true;
     if (const std::optional<CellIndex> cell = HitTestCell(point)) SetCaretCell(*cell, true);
 }
 
+// A release reached without a move is no drag, even on another cell.
 void CGridWnd::OnLButtonUp(POINT point) {
-    OnMouseMove(point);
     const std::optional<Press> press = std::exchange(press_, std::nullopt);
     if (!press) return;
     ReleaseCapture();
-    press->isOnCaret && !press->isDragged ? BeginEdit() : RaiseSelectionEvents(press->savedSelection);
+    if (press->isOnCaret && !press->isDragged) return BeginEdit();
+    if (const std::optional<CellIndex> cell = HitTestCell(point)) SetCaretCell(*cell, true);
+    RaiseSelectionEvents(press->savedSelection);
 }
 
 void CGridWnd::OnScroll(Axis axis, WPARAM request) {

@@ -65,7 +65,7 @@ protected:
 private:
     // A press of the left button on a cell, until its release.
     struct Press {
-        POINT point;
+        POINT point;  // where the mouse was seen last
         GridRange savedSelection;
         bool isOnCaret;
         bool isDragged = false;

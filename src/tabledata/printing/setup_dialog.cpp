@@ -170,7 +170,7 @@ private:
 
     void ChooseFile() {
         const std::string path = AskFileToSave(
-            Handle(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*|", "prn", "请选择欲打印到文件名:", "out.prn"});
+            Handle(), {"打印输出文件 (*.prn)|*.prn|所有文件 (*.*)|*.*||", "prn", "请选择欲打印到文件名:", "out.prn"});
         if (!path.empty()) Enter(kFileName, path);
     }
 

@@ -84,13 +84,15 @@ private:
     DWORD HeaderStyle() const { return props.hideMe ? TCS_BOTTOM : Pick(kHeaderStyles, props.headerWay); }
     DWORD MultiLineStyle() const { return props.allowMultiLines ? TCS_MULTILINE : 0; }
 
-    // The units of the page are not shown here: the host does that, once it knows the new window.
+    // At run time the units of the page are not shown here: the host does that, once it knows the new window.
     bool CreateUnit(const UnitCreation& creation) override {
         isPlaceholder_ = props.hideMe && !IsDesignMode();
         const bool created = isPlaceholder_ ? CreateControl(creation, PlainWindowClass(), 0, "", WS_EX_TRANSPARENT)
                                             : CreateTabControl(creation);
-        if (created) SelectPage(props.curTab);
-        return created;
+        if (!created) return false;
+        SelectPage(props.curTab);
+        if (IsDesignMode()) AskDesignerToShowPage();
+        return true;
     }
 
     bool CreateTabControl(const UnitCreation& creation) {
@@ -113,9 +115,13 @@ private:
         if (!isPlaceholder_) Send(TCM_SETCURSEL, props.curTab);
     }
 
+    void AskDesignerToShowPage() const {
+        if (IsWindow(Designer())) SendMessageA(Designer(), kMessageTabPageChanged, WPARAM(Handle()), 0);
+    }
+
     void ShowPageUnits() {
         if (IsDesignMode()) {
-            if (IsWindow(Designer())) SendMessageA(Designer(), kMessageTabPageChanged, WPARAM(Handle()), 0);
+            AskDesignerToShowPage();
         } else if (theApp.run) {
             const bool movesFocus = !isPlaceholder_ && !props.hideMe;
             ShowTabPage(theApp.run->image, Ref(), true, movesFocus ? kCurrentTabPage : GetCurSel());

@@ -31,9 +31,9 @@ struct ClosingConnections {
 
 }  // namespace
 
-WinSock::WinSock() {
+void WinSock::Start() {
     WSADATA details;
-    started_ = WSAStartup(MAKEWORD(1, 1), &details) == 0;
+    started_ = started_ || WSAStartup(MAKEWORD(1, 1), &details) == 0;
 }
 
 WinSock::~WinSock() {

@@ -14,12 +14,15 @@ namespace corl {
 // Keeps Windows Sockets started while it lives.
 class WinSock {
 public:
-    WinSock();
+    WinSock() { Start(); }
     WinSock(const WinSock&) = delete;
     ~WinSock();
 
+    // A start that failed is tried again.
+    void Start();
+
 private:
-    bool started_;
+    bool started_ = false;
 };
 
 class Socket {
