@@ -201,8 +201,8 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
             for (const Expr& target : {real, whole, cells[1]}) {
                 const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
-                EXPECT_EQ(Summary(program.Run(quick)), "error: 被除数不能为零");
-                EXPECT_EQ(Summary(program.Run(commanded)), "error: 被除数不能为零");
+                EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
+                EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
             }
         }
     }
