@@ -289,12 +289,24 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return true;
 }
 
-HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
+// Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
+// for a double is stored as the double that it gives.
+HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
     Quick value;
+    const bool isCalculation = source.kind == Operand::Arithmetic || source.kind == Operand::Element;
+    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.steps.back().isOfInts) {
+        double result;
+        if (!RunFewSteps(locals, source.steps, result)) return false;
+        StoreAs(data, result);
+        return true;
+    }
+    return Found(locals, source, value) && value.StoreInto(form, data);
+}
+
+HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
     if (target.kind == Operand::Variable) {
         Value& variable = VariableIn(locals, target);
-        return variable.form <= Form::Logical && Found(locals, source, value) &&
-               value.StoreInto(variable.form, variable.scalar);
+        return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
     }
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
@@ -303,8 +315,7 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
     Value& whole = VariableIn(locals, target);
     const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
-    return place && Found(locals, source, value) &&
-           value.StoreInto(place.form, whole.OwnBody().bytes.data() + place.offset);
+    return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
 }
 
 HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head) {
