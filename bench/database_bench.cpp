@@ -129,6 +129,26 @@ void CompareSumming(const std::string& path, Sqlite& peer) {
            peer.TimeOf([&] { peer.Execute("select sum(amount) from t where flag = 1"); }), 10);
 }
 
+// Conditions over two fields that no index serves, a search that ends at the last record, and a change of every
+// other record.
+void CompareScanning(const std::string& path, Sqlite& peer) {
+    const auto count = [](const Expr&) {
+        return Must(Cmd("计算数目", Cmd("读", "flag") == 0 && Cmd("读", "amount") <= 30000) == 15000);
+    };
+    Report("a conditional count over two fields", TimeOf(path, "", count), "SQLite",
+           peer.TimeOf([&] { peer.Execute("select count(*) from t where flag = 0 and amount <= 30000"); }), 1);
+
+    const auto locate = [](const Expr&) { return Must(Cmd("查找", Cmd("读", "amount") == kRecords)); };
+    Report("a locate of the last matching record", TimeOf(path, "", locate), "SQLite",
+           peer.TimeOf([&] { peer.Execute("select rowid from t where amount = 100000 limit 1"); }), 1);
+
+    const auto replace = [](const Expr&) {
+        return Must(Cmd("替换", Cmd("读", "flag") == 1, "name", "odd", "amount", Cmd("读", "amount") + 1));
+    };
+    Report("a replace under a condition over 100,000 records", TimeOf(path, "", replace), "SQLite",
+           peer.TimeOf([&] { peer.Execute("update t set name = 'odd', amount = amount + 1 where flag = 1"); }), 1);
+}
+
 void CompareIndexing(const std::string& path, Sqlite& peer, const std::string& field, const char* work) {
     const auto build = [&](const Expr&) {
         return Must(Cmd("新建索引", "built", Omitted(), Omitted(), Omitted(), field));
@@ -180,6 +200,7 @@ void CompareWithSqlite() {
     CompareAppending(path, peer);
     CompareSeeking(path, peer);
     CompareSumming(path, peer);
+    CompareScanning(path, peer);
     CompareIndexing(path, peer, "key", "building an index of 100,000 keys");
     CompareIndexing(path, peer, "flag", "building an index over two values");
     MeasureMemory(path);

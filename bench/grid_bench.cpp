@@ -19,7 +19,7 @@ struct GridProgram {
     double Time(const Block& prepare, const std::function<void(HWND)>& work) {
         double time = 0;
         const Block measure = Do([&] { time = MedianTime([&] { work(grid.Handle()); }); });
-        program.Run({form.Load(), prepare, Cmd("处理事件"), measure, form.Call("销毁")});
+        static_cast<void>(program.Run({form.Load(), prepare, Cmd("处理事件"), measure, form.Call("销毁")}));
         return time;
     }
 
@@ -63,7 +63,7 @@ double Fill(int rows) {
         source.Call("初始尺寸", 0, 4), Do([&] { start = GetTickCount(); }),
         Repeat(rows, {source.Call("添加行", 1), source.Call("置文本", source.Call("取行数"), 1, "some text")}),
         Do([&] { times.push_back(GetTickCount() - start); })};
-    test.program.Run({test.form.Load(), Cmd("处理事件"), Repeat(3, pass), test.form.Call("销毁")});
+    static_cast<void>(test.program.Run({test.form.Load(), Cmd("处理事件"), Repeat(3, pass), test.form.Call("销毁")}));
     std::ranges::sort(times);
     return times.at(times.size() / 2);
 }

@@ -26,7 +26,7 @@ double TimeOnTable(int rows, int cols, const Work& work, const Work& prepare = {
                 });
     const Block pass{source.Call("初始尺寸", rows, cols), prepare ? prepare(source) : Block(), begin, work(source),
                      end};
-    program.Run({form.Load(), Repeat(5, pass), form.Call("销毁")});
+    static_cast<void>(program.Run({form.Load(), Repeat(5, pass), form.Call("销毁")}));
     std::ranges::sort(times);
     return times.at(times.size() / 2);
 }

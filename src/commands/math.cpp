@@ -6,6 +6,7 @@
 
 #include "commands/rounding.h"
 #include "frame/command.h"
+#include "frame/signed_numbers.h"
 
 namespace corl {
 namespace {
@@ -36,13 +37,6 @@ int Sign(AnyNumber number) {
     // AsDouble would round the smallest floats to zero.
     const double value = number.type == kFloatType ? LoadAs<float>(number.data) : number.AsDouble();
     return value == 0 ? 0 : value > 0 ? 1 : -1;
-}
-
-AnyNumber Absolute(AnyNumber number) {
-    if (number.type == kFloatType) return {kFloatType, std::fabs(LoadAs<float>(number.data))};
-    if (number.type == kDoubleType) return {kDoubleType, std::fabs(number.AsDouble())};
-    const std::uint64_t bits = number.AsLong();
-    return {number.type, number.AsLong() < 0 ? 0 - bits : bits};
 }
 
 double Floor(double value) { return std::floor(value); }

@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "frame/command.h"
-#include "runtime/interpreter/number_rules.h"
+#include "frame/signed_numbers.h"
+#include "runtime/value_order.h"
 
 namespace corl {
 namespace {
@@ -50,32 +51,7 @@ OwnedValue Add(AnyValue first, Rest<AnyValue> rest) {
     return OwnedValue::Of(kDoubleType, Fold(BuiltIn::Add, first, rest));
 }
 
-AnyNumber Negate(AnyNumber number) {
-    constexpr int kTopBitOfByte = 0x80;
-    switch (number.type) {
-    case kByteType: return {kByteType, number.AsLong() ^ kTopBitOfByte};
-    case kFloatType: return {kFloatType, -LoadAs<float>(number.data)};
-    case kDoubleType: return {kDoubleType, -number.AsDouble()};
-    default: return {number.type, 0 - static_cast<std::uint64_t>(number.AsLong())};
-    }
-}
-
 double Power(double base, double exponent) { return std::pow(base, exponent); }
-
-bool IsReal(TypeCode type) { return type == kFloatType || type == kDoubleType; }
-
-Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
-    if (a.type == kFloatType && b.type == kFloatType) return OrderOf(LoadAs<float>(a.data), LoadAs<float>(b.data));
-    return IsReal(a.type) || IsReal(b.type) ? OrderWithTolerance(a.AsDouble(), b.AsDouble())
-                                            : OrderOf(a.AsLong(), b.AsLong());
-}
-
-Order OrderOfDates(const AnyValue& a, const AnyValue& b) {
-    const DateTime x = MakeDateTime(a.AsDate().days), y = MakeDateTime(b.AsDate().days);
-    Order order = OrderOf(ToLinearDays(x), ToLinearDays(y));
-    order.isEqual = x.days == y.days;
-    return order;
-}
 
 LibError WhyUnordered(TypeCode type) {
     if (TypeCodeClass(type) != TypeClass::System) return LibError::RecordsOrdered;
@@ -88,7 +64,7 @@ LibError WhyUnordered(TypeCode type) {
 bool Satisfies(BuiltIn comparison, const AnyValue& a, const AnyValue& b) {
     if (a.IsNumber() && b.IsNumber()) return Holds(comparison, OrderOfNumbers(a, b));
     if (a.type != b.type) throw CommandFailure(LibError::ComparedTypesDiffer);
-    if (a.type == kDateTimeType) return Holds(comparison, OrderOfDates(a, b));
+    if (a.type == kDateTimeType) return Holds(comparison, OrderOfDates(a.AsDate(), b.AsDate()));
     if (a.type == kTextType) return Holds(comparison, OrderOf(a.AsText().compare(b.AsText()), 0));
     if (comparison > BuiltIn::NotEqual) throw CommandFailure(WhyUnordered(a.type));
     const bool isEqual =
@@ -112,7 +88,7 @@ bool Logic(bool first, Rest<bool> rest) {
 
 bool Not(bool truth) { return !truth; }
 
-AnyNumber InvertBits(AnyNumber number) { return {IsReal(number.type) ? kIntType : number.type, ~number.AsLong()}; }
+AnyNumber InvertBits(AnyNumber number) { return {IsRealType(number.type) ? kIntType : number.type, ~number.AsLong()}; }
 
 template <class Operation>
 AnyNumber CombineBits(AnyNumber first, Rest<AnyNumber> rest) {

@@ -89,6 +89,8 @@ public:
     // Visits every record, marked or not, that meets the condition; an empty one asks nothing.
     // While a record is visited or asked about, reading the current record takes its bytes from memory.
     int Scan(const DbCondition& condition, const DbRecordVisitor& visit);
+    // The bytes of the record being visited or asked about; empty at other times.
+    ByteView PresentedRecord() const { return recordCache_; }
 
     // Changes keep the open indexes in step. A value whose chain cannot be stored leaves its field as it was;
     // the rest is written, and the failure answered. No field may be named twice.
@@ -98,9 +100,11 @@ public:
     int AppendRecord(DbFieldValues values);       // the new record becomes current
     int AppendBlank() { return AppendRecord({}); }
     // Without a condition these two change the current record. The values are asked for anew for each record.
-    int MarkDeleted(const DbCondition& condition, bool deleted);
-    int Replace(const DbCondition& condition, std::span<const int> fields,
-                const std::function<DbFieldValues()>& values);
+    // When neither the condition nor the values can run code of the program, which might look at the table or
+    // change it meanwhile, the records that a chunk of the scan changes are written together.
+    int MarkDeleted(const DbCondition& condition, bool deleted, bool runsNoCode = false);
+    int Replace(const DbCondition& condition, std::span<const int> fields, const std::function<DbFieldValues()>& values,
+                bool runsNoCode = false);
     // Copies the source's records that meet the condition. Its fields go to those of the same name and a fitting type.
     int AppendFrom(CDbTable& source, const DbCondition& condition, std::span<const int> sourceFields);
     // Removes the marked records, or those of a range whatever their mark.
@@ -159,12 +163,27 @@ private:
     void ReadStored(int offset, std::span<std::uint8_t> into);
     Bytes ReadWholeRecord(int record, DbError whenShort);
     void Present(int number, ByteView record, const DbRecordVisitor& visit);
+    void ReadChunks(int first, int end, const std::function<bool(int first, ByteView records)>& visit);
     void ReadRecords(int first, int end, const std::function<bool(int number, ByteView record)>& visit);
     bool Meets(const DbCondition& condition);
+    // What a scan that changes records has changed of the chunk in hand: the bytes from `begin` to `end`.
+    struct ChangedChunk {
+        std::int64_t offset = 0;
+        Bytes bytes;
+        std::size_t begin = SIZE_MAX, end = 0;
+    };
+    void ScanRecords(const DbCondition& condition, const DbRecordVisitor& visit, bool isChanging);
+    // Writes bytes of a stored record, at once or with the chunk in hand.
+    void WriteRecordBytes(int number, int at, ByteView bytes);
+    // Where a record that is being changed is put together: its place in the chunk in hand, or a buffer, which start as
+    // a copy of it. Only WriteRecordBytes makes the change count.
+    std::span<std::uint8_t> RecordToChange(int number, ByteView before);
+    void WriteChangedChunk();
+    std::int64_t PlaceInChangedChunk(std::int64_t offset, std::size_t size) const;
 
     RegionLock LockCurrentForChange();
-    void PutPlainValues(Bytes& record, DbFieldValues values) const;
-    int StoreChains(Bytes& record, DbFieldValues values);
+    void PutPlainValues(std::span<std::uint8_t> record, DbFieldValues values) const;
+    int StoreChains(std::span<std::uint8_t> record, DbFieldValues values);
     int Rewrite(int number, ByteView before, DbFieldValues values, std::optional<bool> deleted);
     int Append(DbFieldValues values, bool deleted, bool isCopy);
     int CloseGaps(int first, const std::function<bool(int, ByteView)>& isRemoved, std::vector<std::uint32_t>& chains);
@@ -184,6 +203,8 @@ private:
     int currentIndex_ = -1;
     int current_ = 0;
     ByteView recordCache_;                     // the current record while it is being visited
+    ChangedChunk* changedChunk_ = nullptr;     // while a scan changes records
+    Bytes rewritten_;                          // RecordToChange's, for Rewrite, which never nests
     std::optional<DbCounters> knownCounters_;  // only while no other process can change them
 };
 

@@ -31,7 +31,7 @@ int FirstFailure(int first, int second) { return first != kDbOk ? first : second
 
 }  // namespace
 
-void CDbTable::PutPlainValues(Bytes& record, DbFieldValues values) const {
+void CDbTable::PutPlainValues(std::span<std::uint8_t> record, DbFieldValues values) const {
     for (const DbFieldValue& value : values) {
         const DbFieldDesc* field = GetField(value.field);
         DbRequire(field, kDbNoSuchField);
@@ -41,7 +41,7 @@ void CDbTable::PutPlainValues(Bytes& record, DbFieldValues values) const {
 }
 
 // An empty value only takes its chain out of the record.
-int CDbTable::StoreChains(Bytes& record, DbFieldValues values) {
+int CDbTable::StoreChains(std::span<std::uint8_t> record, DbFieldValues values) {
     int failure = kDbOk;
     for (const DbFieldValue& value : values) {
         const DbFieldDesc& field = layout_.fields[value.field];
@@ -64,7 +64,7 @@ int CDbTable::FreeChains(std::span<const std::uint32_t> chains) {
 
 // The caller holds the record's lock.
 int CDbTable::Rewrite(int number, ByteView before, DbFieldValues values, std::optional<bool> deleted) {
-    Bytes after = ToBytes(before);
+    const std::span<std::uint8_t> after = RecordToChange(number, before);
     if (deleted) SetRecordId(after, BookmarkOf(before), *deleted);
     PutPlainValues(after, values);
     DbIndexBatch indexes;
@@ -73,12 +73,14 @@ int CDbTable::Rewrite(int number, ByteView before, DbFieldValues values, std::op
     }
 
     int chainFailure = StoreChains(after, values);
-    if (!std::equal(after.begin(), after.end(), before.begin())) file_.Write(layout_.RecordOffset(number), after);
+    if (!std::equal(after.begin(), after.end(), before.begin())) WriteRecordBytes(number, 0, after);
     std::vector<std::uint32_t> emptied;
     for (const DbFieldValue& value : values) {
         const DbFieldDesc& field = layout_.fields[value.field];
         if (field.IsChained() && field.FirstBlockIn(after) == 0) emptied.push_back(field.FirstBlockIn(before));
     }
+    // No record may name a chain that is free.
+    if (!emptied.empty()) WriteChangedChunk();
     KeepFailure(chainFailure, FreeChains(emptied));
 
     int indexFailure = indexes.ForEach(
@@ -154,19 +156,24 @@ int CDbTable::AppendRecord(DbFieldValues values) {
     });
 }
 
-int CDbTable::MarkDeleted(const DbCondition& condition, bool deleted) {
+int CDbTable::MarkDeleted(const DbCondition& condition, bool deleted, bool runsNoCode) {
     if (!condition) return ModifyRecord({}, deleted);
     if (IsOpen() && isReadOnly_) return kDbAccessDenied;
-    return Scan(condition, [&](ByteView record) {
-        if (IsMarkedDeleted(record) == deleted) return;
-        std::uint8_t id[kRecordIdSize];
-        SetRecordId(id, BookmarkOf(record), deleted);
-        file_.Write(layout_.RecordOffset(current_), id);
+    return DbAttempt(kDbUnknown, [&] {
+        ScanRecords(
+            condition,
+            [&](ByteView record) {
+                if (IsMarkedDeleted(record) == deleted) return;
+                std::uint8_t id[kRecordIdSize];
+                SetRecordId(id, BookmarkOf(record), deleted);
+                WriteRecordBytes(current_, 0, id);
+            },
+            runsNoCode);
     });
 }
 
 int CDbTable::Replace(const DbCondition& condition, std::span<const int> fields,
-                      const std::function<DbFieldValues()>& values) {
+                      const std::function<DbFieldValues()>& values, bool runsNoCode) {
     int failure = kDbOk;
     const DbRecordVisitor replace = [&](ByteView record) {
         const int number = current_;
@@ -191,7 +198,7 @@ int CDbTable::Replace(const DbCondition& condition, std::span<const int> fields,
         }
         RequireWritable();
         const Update update(*this);
-        return withIndexes([&] { return Scan(condition, replace); });
+        return withIndexes([&] { return DbAttempt(kDbUnknown, [&] { ScanRecords(condition, replace, runsNoCode); }); });
     });
 }
 

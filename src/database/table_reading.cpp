@@ -216,16 +216,26 @@ bool CDbTable::Meets(const DbCondition& condition) {
 }
 
 // Goes on while the visitor answers true. The caller holds the whole file.
-void CDbTable::ReadRecords(int first, int end, const std::function<bool(int, ByteView)>& visit) {
-    const int length = RecordLength(), most = layout_.ChunkRecords();
+void CDbTable::ReadChunks(int first, int end, const std::function<bool(int first, ByteView records)>& visit) {
+    const int most = layout_.ChunkRecords();
     Bytes chunk;
     for (int wanted = std::min(kFirstChunkRecords, most); first < end; wanted = std::min(2 * wanted, most)) {
-        chunk.resize(std::min(wanted, end - first) * length);
+        const int count = std::min(wanted, end - first);
+        chunk.resize(count * RecordLength());
         file_.ReadExact(layout_.RecordOffset(first), chunk, kDbRecordReadFailed);
-        for (std::size_t at = 0; at < chunk.size(); at += length) {
-            if (!visit(first++, ByteView(chunk).subspan(at, length))) return;
-        }
+        if (!visit(first, chunk)) return;
+        first += count;
     }
+}
+
+void CDbTable::ReadRecords(int first, int end, const std::function<bool(int, ByteView)>& visit) {
+    const int length = RecordLength();
+    ReadChunks(first, end, [&](int number, ByteView chunk) {
+        for (std::size_t at = 0; at < chunk.size(); at += length) {
+            if (!visit(number++, chunk.subspan(at, length))) return false;
+        }
+        return true;
+    });
 }
 
 DbRecordSource CDbTable::AllRecords() {
@@ -244,16 +254,71 @@ int CDbTable::VisitRecord(int record, const DbRecordVisitor& visit) {
 }
 
 int CDbTable::Scan(const DbCondition& condition, const DbRecordVisitor& visit) {
-    return DbAttempt(kDbUnknown, [&] {
-        const Update update(*this);
-        const DbRecordVisitor filter = [&](ByteView record) {
-            if (Meets(condition)) visit(record);
-        };
-        ReadRecords(0, ReadCounters().recordCount, [&](int number, ByteView record) {
-            Present(number, record, filter);
-            return true;
-        });
+    return DbAttempt(kDbUnknown, [&] { ScanRecords(condition, visit, false); });
+}
+
+// Presents each record as Present and Meets do, in one loop over the chunk. A scan that changes records gathers the
+// writes of each chunk into one, which the update bracket keeps from everyone else until it is made.
+void CDbTable::ScanRecords(const DbCondition& condition, const DbRecordVisitor& visit, bool isChanging) {
+    const Update update(*this);
+    const int length = RecordLength();
+    ChangedChunk changes;
+    const ScopedValue changing(changedChunk_, isChanging ? &changes : nullptr);
+    ReadChunks(0, ReadCounters().recordCount, [&](int number, ByteView chunk) {
+        if (isChanging) changes = {layout_.RecordOffset(number), ToBytes(chunk)};
+        try {
+            for (std::size_t at = 0; at < chunk.size(); at += length) {
+                const ByteView record = chunk.subspan(at, length);
+                const ScopedValue current(current_, number++);
+                const ScopedValue cache(recordCache_, record);
+                if (condition) {
+                    const bool meets = condition();
+                    current_ = number - 1;  // an event handler may have moved it
+                    RequireOpen();
+                    if (!meets) continue;
+                }
+                visit(record);
+                RequireOpen();
+            }
+        } catch (...) {
+            WriteChangedChunk();
+            throw;
+        }
+        WriteChangedChunk();
+        return true;
     });
+}
+
+// The place of a record's bytes in the chunk in hand, or -1.
+std::int64_t CDbTable::PlaceInChangedChunk(std::int64_t offset, std::size_t size) const {
+    const ChangedChunk* chunk = changedChunk_;
+    const std::int64_t place = chunk ? offset - chunk->offset : -1;
+    return place >= 0 && place + static_cast<std::int64_t>(size) <= std::ssize(chunk->bytes) ? place : -1;
+}
+
+std::span<std::uint8_t> CDbTable::RecordToChange(int number, ByteView before) {
+    const std::int64_t place = PlaceInChangedChunk(layout_.RecordOffset(number), before.size());
+    if (place >= 0) return std::span(changedChunk_->bytes).subspan(place, before.size());
+    rewritten_.assign(before.begin(), before.end());
+    return rewritten_;
+}
+
+void CDbTable::WriteRecordBytes(int number, int at, ByteView bytes) {
+    const std::int64_t offset = layout_.RecordOffset(number) + at;
+    const std::int64_t place = PlaceInChangedChunk(offset, bytes.size());
+    if (place < 0) return file_.Write(offset, bytes);
+    ChangedChunk* chunk = changedChunk_;
+    if (bytes.data() != &chunk->bytes[place]) std::copy(bytes.begin(), bytes.end(), chunk->bytes.begin() + place);
+    chunk->begin = std::min<std::size_t>(chunk->begin, place);
+    chunk->end = std::max<std::size_t>(chunk->end, place + bytes.size());
+}
+
+void CDbTable::WriteChangedChunk() {
+    ChangedChunk* chunk = changedChunk_;
+    if (!chunk || chunk->begin >= chunk->end) return;
+    const ByteView changed = ByteView(chunk->bytes).subspan(chunk->begin, chunk->end - chunk->begin);
+    chunk->begin = SIZE_MAX, chunk->end = 0;
+    if (IsOpen()) file_.Write(chunk->offset + (changed.data() - chunk->bytes.data()), changed);
 }
 
 }  // namespace corl

@@ -53,30 +53,22 @@ void Check(BOOL succeeded) {
     if (!succeeded) throw FileError(CauseOf(GetLastError()));
 }
 
-OVERLAPPED At(std::int64_t position) {
-    if (position < 0) throw FileError(FileCause::BadSeek);
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(position);
-    at.OffsetHigh = static_cast<DWORD>(position >> 32);
-    return at;
-}
-
 class DiskFile : public File {
 public:
     explicit DiskFile(KernelHandle handle) : handle_(std::move(handle)) {}
 
+    // These go through the file pointer: a read or write at a place of its own costs a round trip to the server under
+    // Wine. Either way the pointer ends behind what was read or written.
     std::size_t Read(std::int64_t position, std::span<std::uint8_t> into) override {
-        OVERLAPPED at = At(position);
         DWORD count = 0;
-        Check(into.empty() || ReadFile(handle_, into.data(), into.size(), &count, &at) ||
-              GetLastError() == ERROR_HANDLE_EOF);
+        Check(into.empty() || (MoveTo(position) && (ReadFile(handle_, into.data(), into.size(), &count, nullptr) ||
+                                                    GetLastError() == ERROR_HANDLE_EOF)));
         return count;
     }
 
     void Write(std::int64_t position, ByteView bytes) override {
-        OVERLAPPED at = At(position);
         DWORD count = 0;
-        Check(bytes.empty() || WriteFile(handle_, bytes.data(), bytes.size(), &count, &at));
+        Check(bytes.empty() || (MoveTo(position) && WriteFile(handle_, bytes.data(), bytes.size(), &count, nullptr)));
         if (count != bytes.size()) throw FileError(FileCause::DiskFull);
     }
 
@@ -97,6 +89,11 @@ public:
     void Flush() override { Check(FlushFileBuffers(handle_)); }
 
 private:
+    BOOL MoveTo(std::int64_t position) {
+        if (position < 0) throw FileError(FileCause::BadSeek);
+        return SetFilePointerEx(handle_, {.QuadPart = position}, nullptr, FILE_BEGIN);
+    }
+
     KernelHandle handle_;
 };
 

@@ -15,6 +15,8 @@ public:
 
     // Nothing when the evaluation failed.
     std::optional<bool> EvalCondition() const;
+    // The decoded call that is evaluated, or null for a condition that is settled already.
+    const Operand* Tree() const { return call_; }
 
 private:
     const Operand* call_ = nullptr;
@@ -28,6 +30,9 @@ public:
 
     // Nothing when the evaluation failed. The answer is valid until the next evaluation.
     std::optional<AnyValue> EvalToValue();
+    // The decoded call that is evaluated, or null for a value that stays the same.
+    const Operand* Tree() const { return call_; }
+    const AnyValue& Argument() const { return argument_; }
 
 private:
     AnyValue argument_;

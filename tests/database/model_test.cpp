@@ -203,6 +203,18 @@ TEST_F(DbInterruption, RecordsSurviveEveryFailedWrite) {
     ExpectPromiseKept([&] { return table.Goto(5), table.AppendToField(kMemo, AsBytes(big)); }, {5});
     ExpectPromiseKept([&] { return table.Replace(all, pad, [&] { return DbFieldValues(blank); }) ?: table.Zap(); },
                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    // Writes gathered for a chunk: a chain is freed only once no record on the disk names it.
+    const int padAndMemo[] = {kPad, kMemo};
+    const DbFieldValue emptied[] = {{kPad, AsBytes("\xFE")}, {kMemo, {}}};
+    const auto some = [&] { return Current().number % 3 != 0; };
+    ExpectPromiseKept(
+        [&] {
+            return table.Replace(
+                some, padAndMemo, [&] { return DbFieldValues(emptied); }, true);
+        },
+        {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17});
+    ExpectPromiseKept([&] { return table.MarkDeleted(some, true, true) ?: table.Pack(); },
+                      {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17});
     ExpectPromiseKept([&] { return Write(0, kNumber, BytesOf(70)); }, {0});
     ExpectPromiseKept(
         [&] {

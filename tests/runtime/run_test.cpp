@@ -53,13 +53,13 @@ TEST(Runs, TakeTheirImageFromEverySource) {
 
     WriteClipboard(RegisterClipboardFormatA("HClipFormat"), image);
     EXPECT_EQ(RunImage("image", 0, {.source = kImageInClipboard | kImageInFile}).exitValue, 7);
-    const Outcome emptied = RunImage(nullptr, 0, {.source = kImageInClipboard});
+    const Outcome emptied = RunImage(nullptr, 0, {.source = kImageInClipboard, .mayFail = true});
     EXPECT_EQ(emptied.exitValue, -1);
     EXPECT_EQ(emptied.boxes, Lines{});
     WriteClipboard(RegisterClipboardFormatA("HClipFormat"), image);
     {
         const ClipboardHolder holder;
-        const Outcome held = RunImage(nullptr, 0, {.source = kImageInClipboard});
+        const Outcome held = RunImage(nullptr, 0, {.source = kImageInClipboard, .mayFail = true});
         EXPECT_EQ(held.exitValue, -1);
         EXPECT_EQ(held.boxes, Lines{});
     }
@@ -143,7 +143,8 @@ TEST(Runs, RefuseLibrariesThatWillNotDo) {
 TEST(Runs, StartInOrderAndReportTheFirstError) {
     Program program;
     program.AddInitialiser("甲", program.AddSub(kIntType).Body({Print(1), Return(-2)}));
-    EXPECT_EQ(Summary(program.Run({Do([&] { EXPECT_EQ(Returning(Program(), 7).Run().exitValue, -1); }), Print(2)})),
+    EXPECT_EQ(Summary(program.Run(
+                  {Do([&] { EXPECT_EQ(Returning(Program(), 7).Run({.mayFail = true}).exitValue, -1); }), Print(2)})),
               "1 2");
     EXPECT_EQ(program.Run(Return(Expr(1) + 2)).exitValue, 0) << "a double is no exit value";
     EXPECT_EQ(program.Run(Cmd("结束")).boxes, Lines{});

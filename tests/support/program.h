@@ -48,7 +48,8 @@ struct [[nodiscard]] Outcome {
 };
 
 // Runs an image. A message box is recorded and answered by `answerBox`, or else with its default button.
-// A run that ends in a run-time error fails the test, unless the test sets `mayFail` and checks the error itself.
+// A run that ends in a run-time error, or that the library refuses (it answers -1, as one inside another does), fails
+// the test, unless the test sets `mayFail` and checks the error itself.
 // So does a run after which an action given to Later (input.h) has not run.
 struct RunOptions {
     std::uint32_t source = 1;  // memory

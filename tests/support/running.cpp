@@ -108,10 +108,11 @@ LRESULT CALLBACK WatchForBoxes(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The run's own error box is the last box it shows, and the run answers the error's code.
+// The run's own error box is the last box it shows, and the run answers the error's code. A run that the library
+// refuses (one inside another, say) or gives up answers -1 and shows no box, so -1 counts either way.
 bool EndsInError(const Outcome& outcome) {
-    const bool isErrorCode = outcome.exitValue == -1 || outcome.exitValue >= kErrUnnamed;
-    return isErrorCode && !outcome.boxes.empty() && outcome.boxes.back().starts_with("错误: ");
+    const bool showsError = !outcome.boxes.empty() && outcome.boxes.back().starts_with("错误: ");
+    return outcome.exitValue == -1 || (outcome.exitValue >= kErrUnnamed && showsError);
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ Outcome RunImage(const void* data, int size, const RunOptions& options) {
     }
     if (!options.mayFail && EndsInError(result)) {
         ADD_FAILURE_AT(options.where.file_name(), options.where.line())
-            << "The run ended in an error: " << Summary(result);
+            << "The run ended in an error or never ran: " << Summary(result);
     }
     return result;
 }

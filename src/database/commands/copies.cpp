@@ -10,8 +10,8 @@ namespace {
 
 using Filter = std::optional<Condition>;
 
-DbCopyRequest Request(const CDbTable& table, const char* path, const Filter& filter, const FieldRange& range) {
-    return {path, CollectCopyFields(table, range), ToDbCondition(filter)};
+DbCopyRequest Request(const CDbTable& table, const char* path, RecordEvaluation& evaluation, const FieldRange& range) {
+    return {path, CollectCopyFields(table, range), evaluation.Filter()};
 }
 
 // The directions are one logical or an array of them; a field without one ascends.
@@ -31,7 +31,10 @@ std::vector<DbSortField> ResolveSortFields(const CDbTable& table, const Texts& n
 template <int (*Copy)(CDbTable&, const DbCopyRequest&)>
 bool CopyTo(const char* path, Filter filter, FieldRange range) {
     if (!*path) return ReturnDbSuccess([] { return kDbFileNotFound; });
-    return OnCurrentTable([&](CDbTable& table) { return Copy(table, Request(table, path, filter, range)); });
+    return OnCurrentTable([&](CDbTable& table) {
+        RecordEvaluation evaluation(filter);
+        return Copy(table, Request(table, path, evaluation, range));
+    });
 }
 
 bool CopyStructureTo(const char* path, FieldRange range) { return CopyTo<CopyStructure>(path, std::nullopt, range); }
@@ -39,22 +42,26 @@ bool CopyStructureTo(const char* path, FieldRange range) { return CopyTo<CopyStr
 bool SortComputed(const char* path, Expression value, std::optional<bool> isAscending, Filter filter,
                   FieldRange range) {
     return OnCurrentTable([&](CDbTable& table) {
-        const auto evaluate = [&] { return EvaluateNumber(value); };
-        return SortByValue(table, Request(table, path, filter, range), evaluate, isAscending.value_or(true));
+        RecordEvaluation evaluation(filter, {value});
+        const auto evaluate = [&] { return evaluation.Number(0); };
+        return SortByValue(table, Request(table, path, evaluation, range), evaluate, isAscending.value_or(true));
     });
 }
 
 bool Sort(const char* path, const Texts& fields, std::optional<AnyValue> directions, Filter filter, FieldRange range) {
     return OnCurrentTable([&](CDbTable& table) {
         const auto order = ResolveSortFields(table, fields, directions ? directions->AsBytes() : ByteView());
-        return SortByFields(table, Request(table, path, filter, range), order);
+        RecordEvaluation evaluation(filter);
+        return SortByFields(table, Request(table, path, evaluation, range), order);
     });
 }
 
 bool Total(const char* path, const Texts& fields, std::optional<int> number, Filter filter, FieldRange range) {
     const DbTotalMethod method = number ? DbTotalMethod{*number} : DbTotalMethod::Sum;
     return OnCurrentTable([&](CDbTable& table) {
-        return TotalGroups(table, Request(table, path, filter, range), ResolveSortFields(table, fields),
+        const std::vector<DbSortField> groups = ResolveSortFields(table, fields);
+        RecordEvaluation evaluation(filter);
+        return TotalGroups(table, Request(table, path, evaluation, range), groups,
                            std::clamp(method, DbTotalMethod::Average, DbTotalMethod::Smallest));
     });
 }
@@ -67,7 +74,8 @@ bool AppendFrom(std::string_view sourceName, Filter filter, FieldRange range) {
         // The condition reads the source's fields.
         tables.SetCurrent(source);
         const OnExit restore([&] { tables.SetCurrent(target); });
-        return table.AppendFrom(*source, ToDbCondition(filter), CollectCopyFields(*source, range));
+        RecordEvaluation evaluation(filter);
+        return table.AppendFrom(*source, evaluation.Filter(), CollectCopyFields(*source, range));
     });
 }
 

@@ -1,6 +1,7 @@
 // What the database commands share: the run's tables, its last database error, and their kinds of argument.
 #pragma once
 
+#include "database/commands/record_formula.h"
 #include "database/table_list.h"
 #include "frame/command.h"
 #include "runtime/deferred.h"
@@ -60,12 +61,42 @@ int ResolveFieldArg(const CDbTable& table, const AnyValue& argument);
 // A value's bytes in the field's own type. Throws kDbTypeMismatch when it has none there.
 ByteView ValueForField(const DbFieldDesc& field, const AnyValue& value, Bytes& buffer);
 
-// These throw kDbExpressionFailed. An omitted condition gives an empty one.
-DbCondition ToDbCondition(const std::optional<Condition>& condition);
-AnyValue Evaluate(Expression& expression);
-// A value that is no number, or no date, is a run-time error as well as kDbExpressionType.
-double EvaluateNumber(Expression& expression);
-DateTime EvaluateDate(Expression& expression);
+// The condition and the expressions of one command, evaluated for each record that the current table presents.
+// They are compiled together, once, when each of them can be (record_formula.h), and otherwise all evaluated by the
+// interpreter; a record that a formula cannot finish is evaluated by the interpreter as well.
+class RecordEvaluation {
+public:
+    explicit RecordEvaluation(std::optional<Condition> condition, std::vector<Expression> expressions = {});
+    RecordEvaluation(const RecordEvaluation&) = delete;
+
+    // True when the evaluation runs no code of the program: everything was compiled, or needs no evaluation.
+    bool RunsNoCode() const { return runsNoCode_; }
+    // Empty when there is no condition.
+    DbCondition Filter();
+    // These throw kDbExpressionFailed. A value is valid until its expression is evaluated again.
+    AnyValue Value(std::size_t expression);
+    // A value that is no number, or no date, is a run-time error as well as kDbExpressionType.
+    double Number(std::size_t expression);
+    DateTime Date(std::size_t expression);
+
+private:
+    struct Part {
+        std::optional<RecordFormula> formula;
+        FormulaValue value;
+        std::string text;
+    };
+
+    // The record that the formulas read, while it is presented and its table is current.
+    ByteView Record() const;
+
+    const CDbTableList& tables_;
+    const CDbTable* table_;
+    std::optional<Condition> condition_;
+    std::vector<Expression> expressions_;
+    Part conditionPart_;
+    std::vector<Part> parts_;
+    bool runsNoCode_ = false;
+};
 
 // Rows of arguments that several commands have.
 inline constexpr ArgumentRow kFieldRow{"字段名称或位置", "文本表示字段的名称，数值表示字段从 1 开始的位置。"};

@@ -47,7 +47,10 @@ bool GotoBookmark(int bookmark) {
 }
 
 bool Locate(Condition condition) {
-    return GoToFound([&](CDbTable& table, int& record) { return table.Locate(ToDbCondition(condition), record); });
+    return GoToFound([&](CDbTable& table, int& record) {
+        RecordEvaluation evaluation(condition);
+        return table.Locate(evaluation.Filter(), record);
+    });
 }
 
 bool Seek(Rest<AnyValue> values) {

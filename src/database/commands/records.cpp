@@ -1,6 +1,5 @@
 // Reading and changing records.
 #include <algorithm>
-#include <deque>
 
 #include "database/commands/frame.h"
 
@@ -74,8 +73,13 @@ public:
 
     void Set(int field, const AnyValue& value) {
         DbRequire(table_.IsOpen(), kDbNotOpen);
-        std::erase_if(values_, [&](const DbFieldValue& earlier) { return earlier.field == field; });
-        values_.push_back({field, ValueForField(table_.Fields()[field], value, buffers_[field])});
+        const ByteView data = ValueForField(table_.Fields()[field], value, buffers_[field]);
+        const auto earlier = std::ranges::find(values_, field, &DbFieldValue::field);
+        if (earlier != values_.end()) {
+            earlier->data = data;
+        } else {
+            values_.push_back({field, data});
+        }
     }
 
     DbFieldValues All() const { return values_; }
@@ -103,7 +107,7 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
         DbRequire(range || table.CurrentRecord() >= 0, kDbNoCurrentRecord);
         NewValues values(table);
         std::vector<int> fields;
-        std::deque<Expression> expressions;
+        std::vector<Expression> expressions;
         for (int i = 0; i + 1 < pairs.size(); i += 2) {
             if (!pairs[i].Is(kTextType)) throw CommandFailure(kErrTypeMismatch);
             const int field = table.FindFieldIndex(pairs[i].AsText());
@@ -115,19 +119,26 @@ bool Replace(std::optional<Condition> range, Rest<AnyValue> pairs) {
         }
         if (fields.empty()) return;
 
-        DbCheck(table.Replace(ToDbCondition(range), fields, [&] {
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], Evaluate(expressions[i])); });
-                DbCheck(code == kDbTypeMismatch ? kDbExpressionType : code);
-            }
-            return values.All();
-        }));
+        RecordEvaluation evaluation(range, std::move(expressions));
+        DbCheck(table.Replace(
+            evaluation.Filter(), fields,
+            [&] {
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    const int code = DbAttempt(kDbUnknown, [&] { values.Set(fields[i], evaluation.Value(i)); });
+                    DbCheck(code == kDbTypeMismatch ? kDbExpressionType : code);
+                }
+                return values.All();
+            },
+            evaluation.RunsNoCode()));
     });
 }
 
 template <bool kDeleted>
 bool Mark(std::optional<Condition> range) {
-    return OnCurrentTable([&](CDbTable& table) { return table.MarkDeleted(ToDbCondition(range), kDeleted); });
+    return OnCurrentTable([&](CDbTable& table) {
+        RecordEvaluation evaluation(range);
+        return table.MarkDeleted(evaluation.Filter(), kDeleted, evaluation.RunsNoCode());
+    });
 }
 
 bool Pack() {

@@ -1,0 +1,27 @@
+// How the comparison commands order two values of the same kind. The database's compiled expressions share it.
+#pragma once
+
+#include "frame/command_values.h"
+#include "platform/ole_date.h"
+#include "runtime/interpreter/number_rules.h"
+
+namespace corl {
+
+inline bool IsRealType(TypeCode type) { return type == kFloatType || type == kDoubleType; }
+
+// Two floats compare as floats, two integers exactly, and anything else as doubles with a tolerance.
+inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
+    if (a.type == kFloatType && b.type == kFloatType) return OrderOf(LoadAs<float>(a.data), LoadAs<float>(b.data));
+    return IsRealType(a.type) || IsRealType(b.type) ? OrderWithTolerance(a.AsDouble(), b.AsDouble())
+                                                    : OrderOf(a.AsLong(), b.AsLong());
+}
+
+// Negative dates by their calendar meaning.
+inline Order OrderOfDates(DateTime a, DateTime b) {
+    const DateTime x = MakeDateTime(a.days), y = MakeDateTime(b.days);
+    Order order = OrderOf(ToLinearDays(x), ToLinearDays(y));
+    order.isEqual = x.days == y.days;
+    return order;
+}
+
+}  // namespace corl
