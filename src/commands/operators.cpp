@@ -65,7 +65,7 @@ bool Satisfies(BuiltIn comparison, const AnyValue& a, const AnyValue& b) {
     if (a.IsNumber() && b.IsNumber()) return Holds(comparison, OrderOfNumbers(a, b));
     if (a.type != b.type) throw CommandFailure(LibError::ComparedTypesDiffer);
     if (a.type == kDateTimeType) return Holds(comparison, OrderOfDates(a.AsDate(), b.AsDate()));
-    if (a.type == kTextType) return Holds(comparison, OrderOf(a.AsText().compare(b.AsText()), 0));
+    if (a.type == kTextType) return Holds(comparison, OrderOfTexts(a.AsText(), b.AsText()));
     if (comparison > BuiltIn::NotEqual) throw CommandFailure(WhyUnordered(a.type));
     const bool isEqual =
         a.type == kLogicalType ? a.AsBool() == b.AsBool() : std::ranges::equal(a.AsBytes(), b.AsBytes());

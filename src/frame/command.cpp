@@ -37,6 +37,7 @@ void Enter(const Command& command, std::uint16_t category) {
     assert(shape == lastShape && "a parameter has no row");
 
     catalogue.CommandTable[command.index] = implementation.function;
+    catalogue.directCommands[command.index] = implementation.direct;
     catalogue.descriptions[command.index] = {command.name,
                                              command.englishName,
                                              command.explanation,
@@ -52,8 +53,7 @@ void Enter(const Command& command, std::uint16_t category) {
 
 }  // namespace
 
-int detail::RunCommand(void* arguments, void* result, void (*body)(Call&), void (*neutralResult)(Call&)) {
-    Call call(arguments, result);
+int detail::RunCommand(Call call, void (*body)(Call&), void (*neutralResult)(Call&)) {
     try {
         try {
             body(call);

@@ -25,9 +25,11 @@ enum class Category : std::uint16_t {
 // clang-format on
 
 using CommandFunc = int (*)(void* arguments, void* result);
+using DirectCommandFunc = int (*)(void* arguments, void* result, const DirectServices& services);
 
 struct Implementation {
     CommandFunc function;
+    DirectCommandFunc direct;  // the same command, for the interpreter of this library
     ValueShape result;
     std::span<const ValueShape> parameters;
 };
@@ -35,7 +37,7 @@ struct Implementation {
 namespace detail {
 
 // Runs a command's body and turns whatever it throws into a status.
-int RunCommand(void* arguments, void* result, void (*body)(Call&), void (*neutralResult)(Call&));
+int RunCommand(Call call, void (*body)(Call&), void (*neutralResult)(Call&));
 
 template <auto Function, class Object, class... Values>
 decltype(auto) CallMember(Object&& object, Values&&... values) {
@@ -74,10 +76,14 @@ struct Adapter {
     static void Body(Call& call) { Invoke(call, std::index_sequence_for<Ps...>()); }
 
     static int Run(void* arguments, void* result) {
-        return RunCommand(arguments, result, Body, ReturnNeutral<std::remove_cvref_t<R>>);
+        return RunCommand({arguments, result}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
-    static constexpr Implementation kImplementation{Run, kResultShape<std::remove_cvref_t<R>>, kShapes};
+    static int RunDirectly(void* arguments, void* result, const DirectServices& services) {
+        return RunCommand({arguments, result, &services}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
+    }
+
+    static constexpr Implementation kImplementation{Run, RunDirectly, kResultShape<std::remove_cvref_t<R>>, kShapes};
 };
 
 template <auto F, class R, class... Ps>
@@ -157,6 +163,7 @@ inline constexpr int CommandCount = 559;
 struct CommandCatalogue {
     std::array<CommandDesc, CommandCount> descriptions{};
     std::array<CommandFunc, CommandCount> CommandTable{};
+    std::array<DirectCommandFunc, CommandCount> directCommands{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;
 

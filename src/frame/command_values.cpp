@@ -68,9 +68,15 @@ VarRefRequest Variable::Describe() const {
 }
 
 AnyValue Call::operator[](int index) const {
+    if (direct_) return direct_->argument(arguments_, index);
     ArgRequest request{arguments_};
     NotifySys(SvcGetArg, index, &request);  // a refused request reads as an omitted argument
     return {request.value};
+}
+
+void Call::Return(const ValueRecord& value) {
+    if (!direct_) return RequireService(SvcSetResult, result_, &value);
+    if (const int status = direct_->setResult(result_, &value)) throw CommandFailure(status);
 }
 
 void Call::Return(const std::string& text) {

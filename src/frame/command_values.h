@@ -103,16 +103,26 @@ struct Self : UnitRef {};
 // Thrown when the unit of a method has gone; the method then answers its type's empty value.
 struct UnitGone {};
 
+// The interpreter's own road into a command of this library. Each answers as the service of the same name would,
+// without the round trip through the host: argument count (4), argument (5, a refused one reads as omitted) and result
+// (11). The handles are the same as on the host's road, so every other service works as before.
+struct DirectServices {
+    int (*count)(void* arguments);
+    AnyValue (*argument)(void* arguments, int index);
+    int (*setResult)(void* result, const ValueRecord* value);
+};
+
 class Call {
 public:
-    Call(void* arguments, void* result) : arguments_(arguments), result_(result) {}
+    Call(void* arguments, void* result, const DirectServices* direct = nullptr)
+        : arguments_(arguments), result_(result), direct_(direct) {}
 
     void* ArgumentHandle() const { return arguments_; }
     // A method's object counts, as argument 0.
-    int Count() const { return NotifySys(SvcGetArgCount, arguments_); }
+    int Count() const { return direct_ ? direct_->count(arguments_) : NotifySys(SvcGetArgCount, arguments_); }
     AnyValue operator[](int index) const;
 
-    void Return(const ValueRecord& value) { RequireService(SvcSetResult, result_, &value); }
+    void Return(const ValueRecord& value);
     void Return(bool value) { ReturnScalar(kLogicalType, ToLogical(value)); }
     void Return(int value) { ReturnScalar(kIntType, value); }
     void Return(std::int64_t value) { ReturnScalar(kLongType, value); }
@@ -144,6 +154,7 @@ private:
 
     void* arguments_;
     void* result_;
+    const DirectServices* direct_;
 };
 
 // What a parameter or a result contributes to its command's description.

@@ -1,6 +1,8 @@
 // The text forms of values, and the values of texts.
 #pragma once
 
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -11,7 +13,14 @@ namespace corl {
 
 [[gnu::format(gnu_printf, 1, 2)]] std::string Format(const char* format, ...);
 
-inline std::string IntToText(std::int64_t value) { return std::to_string(value); }
+// Most numbers fit 32 bits, whose digits are quicker to find than those of 64.
+inline std::string IntToText(std::int64_t value) {
+    char digits[24];
+    const auto narrow = static_cast<std::int32_t>(value);
+    char* end = narrow == value ? std::to_chars(digits, std::end(digits), narrow).ptr
+                                : std::to_chars(digits, std::end(digits), value).ptr;
+    return std::string(digits, static_cast<std::size_t>(end - digits));
+}
 
 // "%.6g" and "%.13g" in the forms of the system's run-time library: 1e+013, 1.#INF.
 std::string FloatToText(float value);

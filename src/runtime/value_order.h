@@ -16,6 +16,9 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
                                                     : OrderOf(a.AsLong(), b.AsLong());
 }
 
+// Texts byte by byte, as unsigned bytes.
+inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
+
 // Negative dates by their calendar meaning.
 inline Order OrderOfDates(DateTime a, DateTime b) {
     const DateTime x = MakeDateTime(a.days), y = MakeDateTime(b.days);

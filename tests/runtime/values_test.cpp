@@ -221,6 +221,151 @@ TEST(Operators, OperandsAreTakenInOrderAndOnlyComputedOnesCutShort) {
         "error 20026");
 }
 
+int CommandIndex(const char* name) {
+    for (int index = 0; index < Description().commandCount; ++index) {
+        if (std::strcmp(Description().commands[index].name, name) == 0) return index;
+    }
+    return -1;
+}
+
+// The command, called by another library through the host's services, as the test sees it. The probe adds an
+// argument of its own at the end, which a command that repeats its last argument would take.
+std::string ThroughHost(Program& program, const char* name, const std::vector<Expr>& arguments,
+                        bool takesVariable = false, const Expr& shown = Omitted()) {
+    int status = 0;
+    const auto command = [&, index = CommandIndex(name)](void* handle, void* result) {
+        status = Description().execute(index, handle, result);
+        return 0;
+    };
+    const Expr call = Serve(command, arguments, takesVariable);
+    const Block body = shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call);
+    const std::string seen = Summary(program.Run(body, {.mayFail = true}));
+    if (status > 0) return "error " + std::to_string(status);
+    const char* text = Description().errorTexts;
+    for (int n = -status; status < 0 && n > 1; --n) text += std::strlen(text) + 1;
+    return status < 0 ? std::string("error: ") + text : seen;
+}
+
+TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
+    const std::pair<const char*, std::vector<Expr>> cases[] = {
+        {"取文本长度", {""}},
+        {"取文本长度", {"中文ab"}},
+        {"到文本", {12}},
+        {"到文本", {-2147483647 - 1}},
+        {"到文本", {Long(-(1LL << 40))}},
+        {"到文本", {2.5}},
+        {"到文本", {true}},
+        {"取文本中间", {"中文ab", 2, 2}},
+        {"取文本中间", {"abc", 0, 5}},
+        {"取文本中间", {"abc", -3, -1}},
+        {"取文本中间", {"abc", 2147483647, 2147483647}},
+        {"取文本左边", {"中文", 3}},
+        {"取文本左边", {"", 1}},
+        {"取文本右边", {"中文", 3}},
+        {"取文本右边", {"abc", -1}},
+        {"取代码", {"中", 1}},
+        {"取代码", {"a", 5}},
+        {"文本比较", {"a", "B", false}},
+        {"求余数", {7, 0}},
+        {"相加", {"a", 1}},
+        {"等于", {"a", "a"}},
+        {"小于", {"B", "a"}},
+        {"小于", {true, false}},
+        {"等于", {"a", 1}},
+        {"取绝对值", {Short(-32768)}},
+        {"四舍五入", {2.345, 2}},
+        {"求平方根", {-1.0}},
+    };
+    for (const auto& [name, arguments] : cases) {
+        Program program;
+        EXPECT_EQ(ThroughHost(program, name, arguments), Eval(CallCommand(name, arguments))) << name;
+    }
+
+    Program program;
+    const Expr numbers = program.Global(kIntType, {2}), single = program.Global(kIntType);
+    EXPECT_EQ(ThroughHost(program, "取数组成员数", {numbers}, true), "2");
+    EXPECT_EQ(ThroughHost(program, "取数组成员数", {single}, true), "-1");
+    EXPECT_EQ(ThroughHost(program, "加入成员", {numbers, 7.9}, true, numbers), "[0, 0, 7]");
+    EXPECT_EQ(Summary(program.Run({Cmd("加入成员", numbers, 7.9), Print(numbers, Cmd("取数组成员数", single))})),
+              "[0, 0, 7] -1");
+}
+
+// A text joined onto its own variable grows there, as though it had been joined anew and stored.
+TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
+    Program program;
+    const Expr a = program.Global(kTextType), b = program.Global(kTextType), c = program.Global(kTextType);
+    Sub& change = program.AddSub(kTextType);
+    change.Body({Set(a, "x"), Return("!")});
+    Sub& append = program.AddSub();
+    const Expr text = append.Param(kTextType, kByRef);
+    append.Body(Set(text, text + "z"));
+    const Outcome outcome = program.Run(
+        {
+            Set(a, "中"),
+            Set(b, a),
+            Set(a, a + "文"),
+            Print(a, b),
+            Set(a, a + a),
+            Print(a),
+            Set(b, a),
+            Set(a, a + change()),
+            Print(a, b),
+            Set(a, Cmd("取文本左边", "中文", 3)),
+            Set(c, a),
+            Set(a, a + "" + "b"),
+            Print(a == c + "b", Cmd("取文本长度", a)),
+            append(a),
+            Print(a == c + "bz"),
+            Set(a, ""),
+            Set(a, a + ""),
+            Print(a, Cmd("取文本长度", a)),
+            Set(a, a + 1),
+        },
+        {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 )"
+                                "error: 文本数据不能与其它类型的数据相加");
+}
+
+// Elements of an array of texts are read, compared and stored where they lie; a copy of the array keeps its own.
+TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
+    Program program;
+    const Expr words = program.Global(kTextType, {2, 2}), copy = program.Global(kTextType, {2, 2});
+    const Outcome outcome = program.Run(
+        {
+            Set(words[2], "b"),
+            Set(words[2][1], "中"),
+            Set(copy, words),
+            Set(words[2], words[2] + "c"),
+            Print(words[2], copy[2], words[2] == "bc", words[1]<words[2], words[2][1]> "a", words[3] == copy[3]),
+            Print(words[5]),
+        },
+        {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
+}
+
+// A member is read and written where it lies; its copies keep their own.
+TEST(Containers, MembersAreReadAndWrittenInPlace) {
+    Program program;
+    RecordType& point = program.AddRecordType();
+    const Id x = point.Member(kDoubleType), name = point.Member(kTextType), count = point.Member(kIntType);
+    const Expr p = program.Global(point.type), q = program.Global(point.type);
+    const Outcome outcome = program.Run(
+        {
+            Set(p.Member(x), 1.5),
+            Set(q, p),
+            Set(p.Member(x), p.Member(x) + 1),
+            Set(p.Member(count), 2.9),
+            Set(p.Member(name), p.Member(name) + "ab"),
+            Print(p.Member(x), q.Member(x), p.Member(count), p.Member(name)),
+            Set(q.Member(name), p.Member(name)),
+            Set(p.Member(name), p.Member(name) + "c"),
+            Print(q.Member(name)),
+            Set(p.Member(x), "text"),
+        },
+        {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), R"(2.5 1.5 2 "ab" "ab" error 20026)");
+}
+
 TEST(Containers, StoresConvertAndKeepTheirShape) {
     Program program;
     const Expr number = program.Global(kIntType), small = program.ModuleVariable(kByteType),

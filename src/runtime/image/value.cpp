@@ -46,19 +46,6 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
 
 }  // namespace
 
-Value Value::Scalar(TypeCode type, ByteView bytes) {
-    Value value;
-    value.type = type == kAnyNumberType ? kDoubleType : type;
-    value.form = value.type == kIntType       ? Form::Int
-                 : value.type == kDoubleType  ? Form::Double
-                 : value.type == kLogicalType ? Form::Logical
-                 : value.type == kByteType    ? Form::Byte
-                 : value.type == kShortType   ? Form::Short
-                                              : Form::Scalar;
-    for (std::size_t i = 0; i < std::min(bytes.size(), sizeof value.scalar); ++i) value.scalar[i] = bytes[i];
-    return value;
-}
-
 Value Value::WithBody(TypeCode type, Form form) {
     Value value;
     value.type = type == kAnyNumberType ? kDoubleType : type;
@@ -92,8 +79,10 @@ void Value::AssignShared(const Value& other) { *this = other; }
 
 Value Value::Text(std::string_view text) {
     Value value = WithBody(kTextType, Form::Block);
-    value.body_->bytes.reserve(text.size() + 1);
-    AppendTextWithNul(value.body_->bytes, text);
+    Bytes& bytes = value.body_->bytes;
+    bytes.resize(text.size() + 1);
+    std::ranges::copy(text, bytes.begin());
+    bytes.back() = 0;
     return value;
 }
 

@@ -4,6 +4,8 @@
 // changed, so passing a value costs the same whatever its size.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "frame/types.h"
@@ -62,12 +64,23 @@ public:
     }
 
     // From at most 8 bytes; the rest are zero. kAnyNumberType is taken as double.
-    static Value Scalar(TypeCode type, ByteView bytes);
+    static Value Scalar(TypeCode type, ByteView bytes) {
+        Value value;
+        value.type = type == kAnyNumberType ? kDoubleType : type;
+        value.form = ScalarForm(value.type);
+        if (!bytes.empty()) std::memcpy(value.scalar, bytes.data(), std::min(bytes.size(), sizeof value.scalar));
+        return value;
+    }
     template <class T>
     static Value Of(TypeCode type, T content) {
         return Scalar(type, BytesOf(content));
     }
-    static Value Int(std::int32_t number) { return Of(kIntType, number); }
+    static Value Int(std::int32_t number) {
+        Value value;
+        value.type = kIntType, value.form = Form::Int;
+        StoreAs(value.scalar, number);
+        return value;
+    }
     static Value Logical(bool truth) { return Of(kLogicalType, ToLogical(truth)); }
     static Value Text(std::string_view text);
     static Value Block(TypeCode type, ByteView bytes);
@@ -125,12 +138,29 @@ public:
     std::uint8_t scalar[8] = {};
 
 private:
+    static constexpr Form ScalarForm(TypeCode type) {
+        switch (type) {
+        case kIntType: return Form::Int;
+        case kDoubleType: return Form::Double;
+        case kLogicalType: return Form::Logical;
+        case kByteType: return Form::Byte;
+        case kShortType: return Form::Short;
+        default: return Form::Scalar;
+        }
+    }
     static void Recycle(ValueBody* body);
     void Unshare();
     void AssignShared(const Value& other);
 
     ValueBody* body_ = nullptr;
 };
+
+// The bytes of a text as commands read it: up to its last byte when that is its NUL, else up to its first NUL.
+inline std::string_view TextContent(const Value& text) {
+    const Bytes& bytes = text.Body().bytes;
+    if (bytes.empty() || bytes.back() == 0) return AsChars(ByteView(bytes).first(bytes.size() - !bytes.empty()));
+    return TextUpToNul(bytes);
+}
 
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "frame/command_values.h"
 #include "runtime/hosting/unit_properties.h"
 #include "runtime/interpreter/interpreter.h"
 
@@ -129,7 +130,136 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
+// Appends texts to one that this value holds alone, as 相加 would join them.
+void Append(Value& text, std::span<const Value* const> more) {
+    const std::size_t length = AsBytes(TextContent(text)).size();
+    Bytes& bytes = text.OwnBody().bytes;
+    std::size_t size = length + 1;
+    for (const Value* part : more) size += AsBytes(TextContent(*part)).size();
+    bytes.resize(size);
+    std::uint8_t* end = bytes.data() + length;
+    for (const Value* part : more) {
+        const ByteView content = AsBytes(TextContent(*part));
+        if (!content.empty()) end = std::copy(content.begin(), content.end(), end);
+    }
+    *end = 0;
+}
+
 }  // namespace
+
+// A variable that the operand names, through a reference to a whole variable; null when it is reached otherwise.
+Value* Interpreter::VariableInPlace(const Operand& operand) const {
+    if (operand.kind < Operand::Variable || operand.kind > Operand::Container) return nullptr;
+    if (!operand.variable && operand.slot < 0) return nullptr;
+    Value* variable = operand.variable ? operand.variable : &top_->variables[operand.slot];
+    if (variable->form != Form::Reference) return variable;
+    const ValueBody& reference = variable->Body();
+    const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable;
+    return isWhole && reference.anchor.IsLive() && reference.anchor.variable->form != Form::Reference
+               ? reference.anchor.variable
+               : nullptr;
+}
+
+// What a variable, a member of its records or an element of its array of texts, byte sets or records names, found
+// where it lies; null for anything else, which the general road then reads or writes and finds fault with. The
+// position of a member in its type is remembered by type and selector, in a slot that the item picks.
+Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes) {
+    if (operand.kind == Operand::Variable) return VariableInPlace(operand);
+    Value* place = VariableInPlace(operand);
+    if (operand.kind == Operand::Element) {
+        if (!place || place->form != Form::List || indexes.size() != operand.operands.size()) return nullptr;
+        const Dimensions& dimensions = place->Body().dimensions;
+        if (indexes.size() != 1 && indexes.size() != dimensions.size()) return nullptr;
+        std::size_t number = 0;
+        for (std::size_t i = 0; i < indexes.size(); ++i) {
+            const std::size_t size = indexes.size() == 1 ? place->ElementCount() : dimensions[i];
+            if (indexes[i] < 1 || static_cast<std::size_t>(indexes[i]) > size) return nullptr;
+            number = number * size + (indexes[i] - 1);
+        }
+        if (number >= place->ElementCount()) return nullptr;
+        if (isForWriting) place->OwnBody();
+        return const_cast<Value*>(&place->Body().parts[number]);
+    }
+    if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
+    for (const Operand& item : operand.operands) {
+        if (!place || item.kind != Operand::Member || place->form != Form::Record) return nullptr;
+        MemberSlot& slot = memberSlots_[reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand) % kMemberSlots];
+        if (slot.selector != item.id || slot.type != place->type) {
+            const int index = item.id == 0 ? -1 : image_.types.LayoutOf(place->type).members.IndexOf(item.id);
+            if (index < 0) return nullptr;
+            slot = {item.id, place->type, index};
+        }
+        if (isForWriting) place->OwnBody();
+        place = const_cast<Value*>(&place->Body().parts[slot.index]);
+    }
+    return place;
+}
+
+// The general road would read the target, evaluate the value and store it. For a variable the reading does nothing,
+// and a value of the variable's own type is stored as it is. A text joined onto the target grows in place when the
+// target holds it alone; the old text is kept aside meanwhile, for the operands may change the target.
+bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
+    constexpr std::size_t kMostParts = 4;
+    const Value* variable = PlaceInPlace(target, false, indexes);
+    if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
+    const std::vector<Operand>& operands = source.operands;
+    const bool joins = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
+                       operands.size() <= kMostParts && VariableInPlace(operands[0]) == variable &&
+                       variable->Is(kTextType) && variable->form == Form::Block;
+    if (!joins) {
+        const Quick quick = Evaluate(source);
+        Value* stored = PlaceInPlace(target, true, indexes);
+        if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
+            FailIfErrorsPending();
+            return true;
+        }
+        Value value = ValueOf(quick);
+        if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
+            value.form == Form::Reference) {
+            FailUnless(!value.IsNone(), kErrValueRequired);
+            Value designation = ResolveDesignation(target, indexes);
+            StoreContainer(designation, std::move(value));
+            FailIfErrorsPending();
+            return true;
+        }
+        value.attributes = stored->attributes;
+        *stored = std::move(value);
+        FailIfErrorsPending();
+        return true;
+    }
+
+    Value parts[kMostParts] = {*variable};
+    const Value* views[kMostParts] = {};
+    for (std::size_t i = 1; i < operands.size(); ++i) {
+        const Operand& operand = ResolveConstant(image_, operands[i], stack);
+        // A literal keeps its text; it is copied only when the general road takes it.
+        const bool isText = operand.kind == Operand::Literal && operand.value.Is(kTextType);
+        views[i] = isText ? &operand.value : &(parts[i] = ValueOf(Evaluate(operand)));
+        if (!views[i]->Is(kTextType)) {
+            for (std::size_t j = 1; j < i; ++j) {
+                if (views[j] != &parts[j]) parts[j] = *views[j];
+            }
+            Value joined = CallLibCommand(source, true, std::span(parts, i + 1), i + 1);
+            Value designation = ResolveDesignation(target);
+            StoreContainer(designation, std::move(joined));
+            FailIfErrorsPending();
+            return true;
+        }
+    }
+    Value* stored = PlaceInPlace(target, true, indexes);
+    const std::span<const Value* const> more(views + 1, operands.size() - 1);
+    if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &parts[0].Body()) {
+        parts[0] = {};  // now the target may hold its text alone
+        Append(*stored, more);
+        FailIfErrorsPending();
+        return true;
+    }
+    Append(parts[0], more);
+    Value designation = ResolveDesignation(target);
+    StoreContainer(designation, std::move(parts[0]));
+    FailIfErrorsPending();
+    return true;
+}
 
 Anchor Interpreter::FindVariable(Id id) {
     if (FlagsOf(id) != kLocalFlags) return {image_.FindStaticVariable(id)};

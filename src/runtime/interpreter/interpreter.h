@@ -23,10 +23,11 @@ struct Argument {
     Bytes packed;  // made when a command asks for it
 };
 
-// What a command's argument handle points to.
+// What a command's argument handle points to, and where its result goes.
 struct ArgumentTable {
     std::vector<Argument> arguments;
     std::deque<Operand> deferredCalls;
+    ResultBuffer result;
 };
 
 // Where an element with a quick form lies in its array or byte set.
@@ -159,8 +160,15 @@ private:
     Value CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
     std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
-                                              std::size_t next);
+                                              std::size_t next, bool isOurs);
     void TranslateStatus(const LibInf& library, int status);
+    // An operator whose first operands have been evaluated, and are no plain numbers.
+    Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
+
+    // containers.cpp
+    Value* VariableInPlace(const Operand& operand) const;
+    Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
+    bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);
@@ -174,6 +182,14 @@ private:
     std::uint32_t lastSerial_ = 0;
     Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
     std::vector<std::unique_ptr<ArgumentTable>> tables_;
+    // Where a member lies in its record: a pure result of the type and the selector, kept for the item that asked.
+    struct MemberSlot {
+        Id selector = 0;
+        TypeCode type = kNoType;
+        int index = 0;
+    };
+    static constexpr std::size_t kMemberSlots = 64;
+    MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
 };
 

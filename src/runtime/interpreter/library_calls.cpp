@@ -1,9 +1,11 @@
 // Calls of the commands of this and every other support library.
 #include <algorithm>
 
+#include "frame/command.h"
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
-#include "runtime/run_context.h"
+#include "runtime/services/value_services.h"
+#include "runtime/value_order.h"
 
 namespace corl {
 namespace {
@@ -27,6 +29,13 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
+// This library's own commands are called without the host's round trip; what has none goes through the entry, which
+// answers for it as it always has.
+DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
+    const auto& direct = CommandCatalogue::Instance().directCommands;
+    return &library == GetLibInf() && command < direct.size() ? direct[command] : nullptr;
+}
+
 }  // namespace
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
@@ -37,7 +46,9 @@ public:
 
     ~TableLease() {
         table.arguments.clear();
-        table.deferredCalls.clear();
+        if (!table.deferredCalls.empty()) table.deferredCalls.clear();
+        table.result.value = {};
+        if (!table.result.bytes.IsEmpty()) table.result.bytes.Free();
         --interpreter_.tablesInUse_;
     }
 
@@ -106,15 +117,18 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
-// Answers a value when one of the arguments of 并且 or 或者 has decided the result.
+// Answers a value when one of the arguments of 并且 or 或者 has decided the result. This library's own commands never
+// ask where an argument that they take by value came from, so that is worked out only for the others.
 std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
-                                                       std::span<Value> evaluated, std::size_t next) {
+                                                       std::span<Value> evaluated, std::size_t next, bool isOurs) {
     const CommandDesc& command = *call.command;
+    const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
     const int given = evaluated.size() + call.operands.size() - next;
     for (int i = 0; i < std::max(given, command.argCount); ++i) {
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
         const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
+        const std::uint16_t attributes = AttributesOf(command, description);
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
         const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
 
@@ -129,15 +143,17 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
             argument = EvalDeferring(*operand, Deferring::Value, table);
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
+        } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
+            argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
         } else {
             argument = EvalOperand(*operand);
         }
 
-        const bool mayDecide = (command.kind == BuiltIn::And || command.kind == BuiltIn::Or) &&
-                               argument.source.IsNone() && argument.value.form == Form::Logical;
-        if (mayDecide && argument.value.AsBool() == (command.kind == BuiltIn::Or)) return argument.value;
-        BindArgument(argument, QualifyTypeCode(call.library, description.type), AttributesOf(command, description),
-                     Callee::Command);
+        if (mayDecide && argument.source.IsNone() && argument.value.form == Form::Logical &&
+            argument.value.AsBool() == (command.kind == BuiltIn::Or)) {
+            return argument.value;
+        }
+        BindArgument(argument, QualifyTypeCode(call.library, description.type), attributes, Callee::Command);
         if (argument.isByReference) {
             const Value& value = argument.value;
             argument.container = {value.type, value.attributes,
@@ -146,6 +162,38 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
         }
     }
     return std::nullopt;
+}
+
+// Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
+// so evaluating the next operand before binding it changes nothing; anything but texts goes to the command. A literal
+// is looked at where it lies.
+Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next) {
+    constexpr std::size_t kMostOperands = 4;
+    const std::size_t count = evaluated.size() + call.operands.size() - next;
+    const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
+    if (!evaluated[0].Is(kTextType) || count > kMostOperands || !(joins || call.kind == Operand::Comparison))
+        return CallLibCommand(call, true, evaluated, next);
+    Value values[kMostOperands];
+    const Value* texts[kMostOperands];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < evaluated.size()) {
+            texts[i] = &evaluated[i];
+        } else {
+            const Operand& operand = ResolveConstant(image_, call.operands[next++], stack);
+            texts[i] = operand.kind == Operand::Literal ? &operand.value : &(values[i] = ValueOf(Evaluate(operand)));
+        }
+        if (texts[i]->Is(kTextType)) continue;
+        for (std::size_t j = 0; j <= i; ++j) {
+            if (texts[j] != &values[j]) values[j] = *texts[j];
+        }
+        return CallLibCommand(call, true, std::span(values, i + 1), next);
+    }
+    if (!joins) {
+        return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < count; ++i) joined += TextContent(*texts[i]);
+    return Value::Text(joined);
 }
 
 void Interpreter::TranslateStatus(const LibInf& library, int status) {
@@ -177,12 +225,17 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
-    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next)) return *decided;
+    const DirectCommandFunc direct = DirectCommandOf(library, call.id);
+    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next, direct)) {
+        return *decided;
+    }
 
-    ResultBuffer result;
+    ResultBuffer& result = lease.table.result;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
-        TranslateStatus(library, library.execute(call.id, &lease.table, wantsValue ? &result : nullptr));
+        ResultBuffer* const into = wantsValue ? &result : nullptr;
+        TranslateStatus(library, direct ? direct(&lease.table, into, kDirectServices)
+                                        : library.execute(call.id, &lease.table, into));
     }
     if (command.kind == BuiltIn::End) {
         FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);

@@ -429,7 +429,7 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
                                                      std::optional<Quick> second) {
     Value evaluated[] = {ValueOf(first), second ? ValueOf(*second) : Value()};
-    return Spill(CallLibCommand(call, true, std::span(evaluated, second ? 2 : 1), next));
+    return Spill(CallOperator(call, std::span(evaluated, second ? 2 : 1), next));
 }
 
 // What a parameter of a fixed-size type makes of a value.
@@ -503,6 +503,14 @@ HOT Quick Interpreter::ReadElement(const Operand& element) {
     if (container.kind == Operand::Variable && VariableOf(container).form != Form::Reference) {
         return Spill(VariableOf(container));
     }
+    const bool isPart =
+        container.kind == Operand::Element || (container.kind == Operand::Container && knownIndexes.empty());
+    if (const Value* part = isPart ? PlaceInPlace(container, false, knownIndexes) : nullptr) {
+        if (const Quick quick = Quick::Of(part->form, part->scalar); !quick.Is(Quick::kSpilled)) return quick;
+        Value copy = *part;
+        copy.attributes = 0;
+        return Spill(std::move(copy));
+    }
     Value designation = ResolveDesignation(container, knownIndexes);
     return Spill(ReadContainer(designation));
 }
@@ -552,6 +560,7 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
+    if (AssignInPlace(target, knownIndexes, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
     Value value = ValueOf(Evaluate(source));

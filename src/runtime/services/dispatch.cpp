@@ -148,13 +148,7 @@ int Serve(CRunContext& run, RunServiceCode code, Word p1, Word p2) {
 
 int CCoreLibApp::DispatchService(int code, Word p1, Word p2) {
     if (!run || code < SvcGetImage || code > SvcGetProgramIcons) return 0;
-    try {
-        return Serve(*run, static_cast<RunServiceCode>(code), p1, p2);
-    } catch (const RunFailure& failure) {
-        return failure.code == RunFailure::kRecorded ? run->errors.TakeFirstCode() : failure.code;
-    } catch (...) {
-        return kErrUndefined;
-    }
+    return ServiceReply(*run, [&] { return Serve(*run, static_cast<RunServiceCode>(code), p1, p2); });
 }
 
 int CORL_CALL HostCallback(int code, Word p1, Word p2) { return theApp.DispatchService(code, p1, p2); }

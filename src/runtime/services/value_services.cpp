@@ -39,6 +39,24 @@ int GetArg(Interpreter& interpreter, int index, ArgRequest& request) {
     return 0;
 }
 
+int SetResultDirectly(void* result, const ValueRecord* value) {
+    CRunContext& run = CurrentRun();
+    return ServiceReply(run, [&] {
+        SetResult(run.image.types, static_cast<ResultBuffer*>(result), value);
+        return 0;
+    });
+}
+
+const DirectServices kDirectServices{
+    [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
+    [](void* arguments, int index) {
+        std::vector<Argument>& table = static_cast<ArgumentTable*>(arguments)->arguments;
+        if (index < 0 || index >= std::ssize(table)) return AnyValue{};
+        return AnyValue{RecordOf(table[index].value, table[index].packed)};
+    },
+    SetResultDirectly,
+};
+
 void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {
     const Value& source = ArgumentAt(interpreter, request.arguments, index).source;
     FailUnless(!source.IsNone(), kErrArgumentNotContainer);

@@ -2,6 +2,7 @@
 // Each fails by throwing RunFailure.
 #pragma once
 
+#include "frame/command_values.h"
 #include "runtime/run_context.h"
 
 namespace corl {
@@ -33,5 +34,19 @@ void SortArray(Interpreter& interpreter, const void* designation, bool ascending
 
 // A command's value as one of the run's; what is no value of its type is a bad request.
 Value ValueOfRecord(TypeSystem& types, const ValueRecord& record);
+
+// The reply that a service gives for what its work threw.
+template <class Work>
+int ServiceReply(CRunContext& run, Work work) try {
+    return work();
+} catch (const RunFailure& failure) {
+    return failure.code == RunFailure::kRecorded ? run.errors.TakeFirstCode() : failure.code;
+} catch (...) {
+    return kErrUndefined;
+}
+
+// Services 4, 5 and 11 as the interpreter hands them to the commands of this library.
+int SetResultDirectly(void* result, const ValueRecord* value);
+extern const DirectServices kDirectServices;
 
 }  // namespace corl
