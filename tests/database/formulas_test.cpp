@@ -216,8 +216,38 @@ TEST_F(DbFormulas, ConditionsAnswerAsTheInterpreterDoes) {
         R("Real") >= 0,
         R("Real") <= 0,
         Cmd("取文本长度", R("Name")) * 1.5 > 4,
-        // What stays with the interpreter.
+        // This library's pure commands, with constant and computed arguments, omitted ones and nested calls.
+        Cmd("寻找文本", R("Name"), "o") > 0,
+        Cmd("寻找文本", R("Name"), "A", kOmit, false) == 1,
+        Cmd("寻找文本", R("Name"), "-", 2, true) > 0,
+        Cmd("倒找文本", R("Name"), Cmd("取文本右边", R("Name"), 1)) > 1,
         Cmd("到大写", R("Name")) == "ANN",
+        Cmd("到小写", Cmd("到大写", R("Name"))) == R("Name"),
+        Cmd("取文本左边", R("Name"), 2) == "张",
+        Cmd("取文本中间", R("Name"), 2, R("Byt")) == "ob",
+        Cmd("删首尾空", Cmd("取空白文本", R("Num")) + R("Name")) == R("Name"),
+        Cmd("到文本", R("Real")) == "1.5",
+        Cmd("到文本", R("Flag")) == "真",
+        Cmd("文本到数值", R("Name")) == 0,
+        Cmd("取整", R("Real")) == 1,
+        Cmd("四舍五入", R("Real"), 1) < Cmd("绝对取整", R("Real")) + 1,
+        Cmd("求次方", R("Num"), 2) > 10,
+        Cmd("求平方根", R("Real")) > 1,
+        Cmd("取符号", R("Sht")) < 0,
+        Cmd("取年份", R("Day")) == 2000,
+        Cmd("取月份", R("Day")) + Cmd("取日期", R("Day")) > 2,
+        Cmd("取小时", R("Day")) == 12,
+        Cmd("增减时间", R("Day"), 3, R("Num")) > Date(36526),
+        Cmd("取文本长度", Cmd("时间到文本", R("Day"))) > 10,
+        Cmd("文本比较", R("Name"), "BOB", false) == 0,
+        Cmd("子文本替换", R("Name"), "o", "0") == "b0b",
+        Cmd("取代码", R("Name")) > 200,
+        Cmd("字符", R("Byt")) == "7",
+        // What stays with the interpreter: a text read from a number, a number from a text, a command with a
+        // state, a memo and another table.
+        Cmd("寻找文本", R("Num"), "3") > 0,
+        Cmd("取文本左边", R("Name"), "2") == "an",
+        Cmd("取随机数", 1, 1) == R("Num"),
         R("备注") == "x",
         Cmd("读字段", "Num", "u") > 0,
     };
@@ -236,6 +266,16 @@ TEST_F(DbFormulas, ConditionsFailAsInTheInterpreter) {
         R("Num") + "x" > 1,              // a text added to a number
         R("Num") / (R("Num") - 12) > 0,  // a divisor of 0 at the fourth record
         R("Num"),                        // no logical
+        // Pure commands that fail, or are handed what they cannot take.
+        Cmd("寻找文本", R("Name"), R("Num")) > 0,
+        Cmd("寻找文本", R("Name")) > 0,
+        Cmd("取文本左边", R("Name"), R("Day")) == "",
+        Cmd("到大写", R("Flag")) == "",
+        Cmd("取年份", R("Real")) > 0,
+        Cmd("字符", R("Num")) == "",
+        Cmd("取文本中间", R("Name"), 1, 2, 3) == "",
+        Cmd("求次方", R("Num"), "2") > 0,
+        Cmd("取空白文本", R("Lng")) == "",
     };
     ExpectSameAnswers(failing, ConditionCommands());
 }
@@ -265,6 +305,16 @@ TEST_F(DbFormulas, ExpressionsAnswerAsTheInterpreterDoes) {
         Cmd("取绝对值", R("Num")),
         R("Real") / 3,
         R("Flag") || R("Num") > 0,
+        Cmd("到大写", R("Name")),
+        Cmd("取文本右边", R("Name"), R("Num")),
+        Cmd("寻找文本", R("Name"), "a"),
+        Cmd("四舍五入", R("Real") * 3, -1),
+        Cmd("求平方根", R("Real") - 1),
+        Cmd("增减时间", R("Day"), 5, R("Sht")),
+        Cmd("到文本", R("Day")),
+        Cmd("取星期几", R("Day")),
+        Cmd("取文本中间", R("Name"), R("Num"), 2),
+        Cmd("取重复文本", R("Num"), R("Name")),
     };
     const auto replace = [&](const Expr& range, const char* field) {
         return [&, range, field](const Expr& value) {

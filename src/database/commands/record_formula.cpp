@@ -1,30 +1,65 @@
 #include "database/commands/record_formula.h"
 
 #include "database/commands/frame.h"
+#include "frame/command.h"
 #include "frame/signed_numbers.h"
 #include "runtime/image/code.h"
 #include "runtime/value_order.h"
 
 namespace corl {
 
-// Commands by their numbers in the command table: the two that read a field of the current record, the length of a
-// text, and the absolute value.
-constexpr Id kReadCommand = 392, kReadFieldCommand = 394, kTextLengthCommand = 76, kAbsoluteCommand = 23;
+// Commands by their numbers in the command table: the two that read a field of the current record, and the absolute
+// value.
+constexpr Id kReadCommand = 392, kReadFieldCommand = 394, kAbsoluteCommand = 23;
+
+// The commands of this library whose answer and failure depend on their arguments alone: no state of the run, no
+// program code, no effect. A formula calls them through their direct entry.
+constexpr Id kPureCommands[] = {
+    22,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,               // numbers
+    48,  49,  50,  51,                                                            // bits
+    76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89, 90, 91,  // texts
+    92,  93,  94,  95,  96,  97,  98,  99,  114, 115, 116, 117, 118,              //
+    119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131,              // times
+};
+
+// A call of a pure command: its arguments, those that are constant built once, and its last result.
+struct FormulaCall {
+    DirectCommandFunc direct = nullptr;
+    std::vector<AnyValue> arguments;  // each a view of its value, and of its text with its NUL
+    std::vector<FormulaValue> values;
+    std::vector<std::string> texts;
+    std::vector<bool> isConstant;
+    FormulaValue result;
+    std::string resultText;
+    bool hasResult = false;
+};
+
+const DirectServices kCallServices{
+    [](void* state) { return static_cast<int>(static_cast<FormulaCall*>(state)->arguments.size()); },
+    [](void* state, int index) {
+        const std::vector<AnyValue>& arguments = static_cast<FormulaCall*>(state)->arguments;
+        return index >= 0 && index < std::ssize(arguments) ? arguments[index] : AnyValue{};
+    },
+    [](void* state, const ValueRecord* record) {
+        FormulaCall& call = *static_cast<FormulaCall*>(state);
+        const AnyValue value{*record};
+        call.hasResult =
+            !value.isArray && (value.Is(kTextType) || (value.data && value.size == TypeDataSize(value.type) &&
+                                                       value.size <= int{sizeof call.result.data}));
+        if (!call.hasResult) return 0;
+        call.result = {value.type};
+        if (value.Is(kTextType)) {
+            call.resultText.assign(value.AsText());
+            call.result.text = call.resultText;
+        } else {
+            std::memcpy(call.result.data, value.data, value.size);
+        }
+        return 0;
+    },
+};
 
 struct RecordFormula::Node {
-    enum Op : std::uint8_t {
-        Literal,
-        Field,
-        Arithmetic,
-        Comparison,
-        And,
-        Or,
-        Not,
-        BeginsWith,
-        Length,
-        Negate,
-        Absolute
-    };
+    enum Op : std::uint8_t { Literal, Field, Arithmetic, Comparison, And, Or, Not, BeginsWith, Call, Negate, Absolute };
     // How a comparison orders its operands, as the comparison commands do.
     enum Order : std::uint8_t { Wholes, Floats, Reals, Texts, Dates, Logicals };
 
@@ -37,6 +72,7 @@ struct RecordFormula::Node {
     DbFieldType fieldType{};
     int offset = 0, size = 0;
     std::vector<Node> operands = {};
+    std::shared_ptr<FormulaCall> call = {};
 };
 
 namespace {
@@ -48,8 +84,26 @@ struct NeedsInterpreter {};
 
 bool IsOrderable(TypeCode type) { return type == kDateTimeType || type == kTextType; }
 
-// The bytes of a literal, or of a field in the record.
+FormulaValue ValueOf(const Node& node, ByteView record);
+
+// Calls the command with the values of the operands. A command that fails leaves the record to the interpreter,
+// which fails the same way, since nothing that the formula did has changed anything.
+const FormulaValue& Invoke(const Node& node, ByteView record) {
+    FormulaCall& call = *node.call;
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        if (call.isConstant[i]) continue;
+        call.values[i] = ValueOf(node.operands[i], record);
+        call.arguments[i] = ToAnyValue(call.values[i], call.texts[i]);
+    }
+    call.hasResult = false;
+    if (call.direct(&call, &call, kCallServices) != 0 || !call.hasResult || call.result.type != node.type)
+        throw NeedsInterpreter();
+    return call.result;
+}
+
+// The bytes of a literal, of a command's result, or of a field in the record.
 const std::uint8_t* DataOf(const Node& node, ByteView record) {
+    if (node.op == Node::Call) return Invoke(node, record).data;
     return node.op == Node::Literal ? node.literal.data : record.data() + node.offset;
 }
 
@@ -60,7 +114,6 @@ AnyNumber NumberOf(const Node& node, ByteView record);
 bool IsSign(const Node& node) { return node.op == Node::Negate || node.op == Node::Absolute; }
 
 std::int64_t Whole(const Node& node, ByteView record) {
-    if (node.op == Node::Length) return Text(node.operands[0], record).size();
     if (IsSign(node)) return NumberOf(node, record).AsLong();
     const std::uint8_t* data = DataOf(node, record);
     if (node.type == kIntType) return LoadAs<std::int32_t>(data);
@@ -68,7 +121,6 @@ std::int64_t Whole(const Node& node, ByteView record) {
 }
 
 double Real(const Node& node, ByteView record) {
-    if (node.op == Node::Length) return static_cast<double>(Whole(node, record));
     if (IsSign(node)) return NumberOf(node, record).AsDouble();
     if (node.op != Node::Arithmetic) {
         const std::uint8_t* data = DataOf(node, record);
@@ -89,7 +141,6 @@ double Real(const Node& node, ByteView record) {
 AnyNumber NumberOf(const Node& node, ByteView record) {
     switch (node.op) {
     case Node::Arithmetic: return {kDoubleType, Real(node, record)};
-    case Node::Length: return {kIntType, static_cast<std::int32_t>(Whole(node, record))};
     case Node::Negate: return Negate(NumberOf(node.operands[0], record));
     case Node::Absolute: return Absolute(NumberOf(node.operands[0], record));
     default: {
@@ -106,12 +157,13 @@ float Float(const Node& node, ByteView record) {
 }
 
 std::string_view Text(const Node& node, ByteView record) {
+    if (node.op == Node::Call) return Invoke(node, record).text;
     return node.op == Node::Literal ? std::string_view(node.text) : TextUpToNul(record.subspan(node.offset, node.size));
 }
 
 DateTime Date(const Node& node, ByteView record) {
     const double days = LoadAs<double>(DataOf(node, record));
-    return node.op == Node::Literal ? DateTime{days} : MakeDateTime(days);
+    return node.op == Node::Field ? MakeDateTime(days) : DateTime{days};
 }
 
 bool Truth(const Node& node, ByteView record);
@@ -142,6 +194,7 @@ bool Truth(const Node& node, ByteView record) {
     switch (node.op) {
     case Node::Literal: return LoadAs<std::int16_t>(node.literal.data) != 0;
     case Node::Field: return record[node.offset] != 0;
+    case Node::Call: return LoadAs<std::int16_t>(Invoke(node, record).data) != 0;
     case Node::Comparison: return Satisfies(node, record);
     case Node::And:
     case Node::Or: return (Decider(node, record) != nullptr) == (node.op == Node::Or);
@@ -153,6 +206,7 @@ bool Truth(const Node& node, ByteView record) {
 
 // A node's value in the form in which the interpreter gives it.
 FormulaValue ValueOf(const Node& node, ByteView record) {
+    if (node.op == Node::Call) return Invoke(node, record);
     FormulaValue value{node.type};
     if (node.type == kTextType) {
         value.text = Text(node, record);
@@ -260,21 +314,69 @@ private:
             Node node{.op = Node::BeginsWith, .type = kLogicalType};
             return Operands(call, node, isText) ? std::optional(std::move(node)) : std::nullopt;
         }
-        if (call.id == kTextLengthCommand && operands.size() == 1) {
-            Node node{.op = Node::Length, .type = kIntType};
-            return Operands(call, node, isText) ? std::optional(std::move(node)) : std::nullopt;
-        }
         if ((call.builtIn == BuiltIn::Negate || call.id == kAbsoluteCommand) && operands.size() == 1) {
             Node node{.op = call.builtIn == BuiltIn::Negate ? Node::Negate : Node::Absolute};
             if (!Operands(call, node, IsNumericType)) return std::nullopt;
             node.type = node.operands[0].type;
             return node;
         }
+        if (std::ranges::count(kPureCommands, call.id)) return PureCall(call);
         const bool isRead = call.id == kReadCommand && operands.size() == 1;
         const bool isReadField = call.id == kReadFieldCommand && (operands.size() == 1 || operands.size() == 2);
         if (!(isRead || isReadField) || !IsLiteral(operands[0])) return std::nullopt;
         if (operands.size() == 2 && !NamesThisTable(operands[1])) return std::nullopt;
         return Field(ValueOfLiteral(operands[0].value));
+    }
+
+    // A call that binds its arguments as the interpreter would without converting one, and gives one value of a
+    // known type.
+    std::optional<Node> PureCall(const Operand& call) {
+        const CommandDesc* command = call.command;
+        const DirectCommandFunc direct = CommandCatalogue::Instance().directCommands[call.id];
+        if (!command || !direct || command->flags & kCommandArrayResult || !IsScalar(command->resultType))
+            return std::nullopt;
+        const int given = call.operands.size(), count = std::max(given, command->argCount);
+        if (given > command->argCount && !(command->flags & kCommandRepeatsLast && command->argCount > 0))
+            return std::nullopt;
+        Node node{.op = Node::Call, .type = command->resultType, .call = std::make_shared<FormulaCall>()};
+        FormulaCall& state = *node.call;
+        state.direct = direct;
+        state.arguments.resize(count);
+        state.values.resize(count);
+        state.texts.resize(count);
+        state.isConstant.resize(count);
+        for (int i = 0; i < count; ++i) {
+            const ArgDesc& description = command->args[std::min(i, command->argCount - 1)];
+            const Operand* operand =
+                i < given && call.operands[i].kind != Operand::NoCall ? &call.operands[i] : nullptr;
+            if (description.flags & ~(kArgOptional | kArgHasDefault) || description.type == kExpressionType)
+                return std::nullopt;
+            std::optional<Node> argument = operand ? Build(*operand) : Node{};
+            if (!argument || (operand ? !Binds(description.type, argument->type) : !(description.flags & kArgOptional)))
+                return std::nullopt;
+            if (argument->op == Node::Literal) {
+                state.isConstant[i] = true;
+                state.values[i] = LiteralValue(*argument);
+                if (operand) state.arguments[i] = ToAnyValue(state.values[i], state.texts[i]);
+            }
+            node.operands.push_back(std::move(*argument));
+        }
+        return node;
+    }
+
+    static bool IsScalar(TypeCode type) {
+        return IsNumericType(type) || type == kTextType || type == kLogicalType || type == kDateTimeType;
+    }
+
+    // Whether the interpreter binds a value of the type as it stands.
+    static bool Binds(TypeCode parameter, TypeCode value) {
+        return parameter == kAnyType || parameter == value || (parameter == kAnyNumberType && IsNumericType(value));
+    }
+
+    static FormulaValue LiteralValue(const Node& literal) {
+        FormulaValue value = literal.literal;
+        if (literal.type == kTextType) value.text = literal.text;
+        return value;
     }
 
     bool NamesThisTable(const Operand& name) const {

@@ -1,8 +1,9 @@
 // An expression over the records of one table, decoded once for a command from the interpreter's tree and then
-// evaluated over each record's image without a call: literals, the fields that 读 and 读字段 name, arithmetic on
-// numbers, comparison, logic, signs and the length of a text. It follows the rules of the commands that it stands for
-// to the bit. Whatever it cannot do exactly (another command, a memo, a type that the command would refuse) it refuses
-// to compile, and the interpreter then evaluates the tree as before.
+// evaluated over each record's image without the interpreter: literals, the fields that 读 and 读字段 name, arithmetic
+// on numbers, comparison, logic, signs, and calls of this library's pure commands through their direct entry. It
+// follows the rules of the commands that it stands for to the bit. Whatever it cannot do exactly (another command, a
+// memo, a type that the command would refuse or convert) it refuses to compile, and the interpreter then evaluates the
+// tree as before.
 #pragma once
 
 #include "database/table.h"
@@ -27,7 +28,8 @@ public:
     static std::optional<RecordFormula> Compile(const Operand& tree, const CDbTable& table);
 
     TypeCode Type() const { return type_; }
-    // Each gives nothing where the record needs the interpreter after all: a divisor of 0, which is an error there.
+    // Each gives nothing where the record needs the interpreter after all: a divisor of 0, which is an error there, or
+    // a command that fails.
     std::optional<FormulaValue> Evaluate(ByteView record) const;
     // The same for a formula that gives a logical, or a number.
     std::optional<bool> Test(ByteView record) const;
