@@ -129,8 +129,8 @@ void CompareSumming(const std::string& path, Sqlite& peer) {
            peer.TimeOf([&] { peer.Execute("select sum(amount) from t where flag = 1"); }), 10);
 }
 
-// Conditions over two fields that no index serves, a search that ends at the last record, and a change of every
-// other record.
+// Conditions over two fields that no index serves, a search that ends at the last record, a text found in a text,
+// and a change of every other record.
 void CompareScanning(const std::string& path, Sqlite& peer) {
     const auto count = [](const Expr&) {
         return Must(Cmd("计算数目", Cmd("读", "flag") == 0 && Cmd("读", "amount") <= 30000) == 15000);
@@ -141,6 +141,12 @@ void CompareScanning(const std::string& path, Sqlite& peer) {
     const auto locate = [](const Expr&) { return Must(Cmd("查找", Cmd("读", "amount") == kRecords)); };
     Report("a locate of the last matching record", TimeOf(path, "", locate), "SQLite",
            peer.TimeOf([&] { peer.Execute("select rowid from t where amount = 100000 limit 1"); }), 1);
+
+    const auto find = [](const Expr&) {
+        return Must(Cmd("计算数目", Cmd("寻找文本", Cmd("读", "name"), "name", Omitted(), true) > 0) == kRecords);
+    };
+    Report("a conditional count that finds a text in a text field", TimeOf(path, "", find), "SQLite",
+           peer.TimeOf([&] { peer.Execute("select count(*) from t where instr(name, 'name') > 0"); }), 1);
 
     const auto replace = [](const Expr&) {
         return Must(Cmd("替换", Cmd("读", "flag") == 1, "name", "odd", "amount", Cmd("读", "amount") + 1));
