@@ -174,6 +174,8 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"取文本右边", {"abc", -1}},
         {"取代码", {"中", 1}},
         {"取代码", {"a", 5}},
+        {"字符", {0}},
+        {"字符", {Cmd("取代码", "中", 1)}},
         {"文本比较", {"a", "B", false}},
         {"求余数", {7, 0}},
         {"相加", {"a", 1}},
@@ -189,6 +191,8 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         Program program;
         EXPECT_EQ(ThroughHost(program, name, arguments), Eval(CallCommand(name, arguments))) << name;
     }
+    // A text result ends at its first NUL, as it does for the host.
+    EXPECT_EQ(Eval(Cmd("取文本长度", Cmd("字符", 0))), "0");
 
     Program program;
     const Expr numbers = program.Global(kIntType, {2}), single = program.Global(kIntType);

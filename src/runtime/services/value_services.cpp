@@ -47,6 +47,17 @@ int SetResultDirectly(void* result, const ValueRecord* value) {
     });
 }
 
+// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
+int SetTextDirectly(void* result, std::string_view text) try {
+    if (auto* buffer = static_cast<ResultBuffer*>(result)) {
+        buffer->bytes.SetEmpty();
+        buffer->value = Value::Text(TextUpToNul(AsBytes(text)));
+    }
+    return 0;
+} catch (...) {
+    return kErrUndefined;
+}
+
 const DirectServices kDirectServices{
     [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
     [](void* arguments, int index) {
@@ -55,6 +66,7 @@ const DirectServices kDirectServices{
         return AnyValue{RecordOf(table[index].value, table[index].packed)};
     },
     SetResultDirectly,
+    SetTextDirectly,
 };
 
 void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {
