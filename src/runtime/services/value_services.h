@@ -47,7 +47,6 @@ int ServiceReply(CRunContext& run, Work work) try {
 
 // Services 4, 5 and 11 as the interpreter hands them to the commands of this library.
 int SetResultDirectly(void* result, const ValueRecord* value);
-int SetTextDirectly(void* result, std::string_view text);
 extern const DirectServices kDirectServices;
 
 }  // namespace corl
