@@ -205,6 +205,18 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
               "[0, 0, 7] -1");
 }
 
+// The commands of this library read a variable where it lies, and through a reference what that names.
+TEST(Commands, ReadVariablesAndWhatReferencesName) {
+    Program program;
+    const Expr text = program.Global(kTextType), words = program.Global(kTextType, {2});
+    Sub& show = program.AddSub();
+    const Expr named = show.Param(kTextType, kByRef), own = show.Local(kTextType);
+    show.Body(
+        {Set(own, "abc"), Print(Cmd("取文本中间", named, 3, 2), Cmd("取文本长度", named), Cmd("取文本右边", own, 2))});
+    EXPECT_EQ(Summary(program.Run({Set(text, "中文ab"), Set(words[2], "xyzw中"), show(text), show(words[2])})),
+              R"("文" 6 "bc" "zw" 6 "bc")");
+}
+
 // A text joined onto its own variable grows there, as though it had been joined anew and stored.
 TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
     Program program;
