@@ -194,6 +194,28 @@ TEST_F(DbFormulas, ConditionsAnswerAsTheInterpreterDoes) {
         Cmd("负", R("Flt")) == Float(-0.1f),
         Cmd("取绝对值", R("Sht")) >= 300,
         Cmd("负", R("Lng")) < 0,
+        // Where a short cut would differ: an int that overflows, a division of a negative int, a float widened, GBK
+        // bytes above the ASCII ones, the case of letters, negative dates, three operands, a NaN on either side.
+        R("Num") * 1000000000 > 2e9,
+        R("Num") + 2147483647 > 0,
+        R("Num") / 4 == 0.75,
+        Cmd("整除", R("Num"), 4) == -1,
+        R("Num") % 4 == -3,
+        R("Flt") > 0.1,
+        R("Flt") * 10 == 1,
+        R("Flt") == Double(1e30f),
+        R("Name") > "z",
+        Cmd("近似等于", R("Name"), "张"),
+        R("Name") == "ANN",
+        R("Day") < Date(-1.5),
+        R("Day") == Date(-1.25),
+        R("Flag") || R("Num") > 100 || R("Real") != R("Real"),
+        R("Byt") > -1,
+        Cmd("负", R("Sht")) < 0,
+        R("Lng") < R("Num"),
+        R("Real") >= 0,
+        R("Real") <= 0,
+        Cmd("取文本长度", R("Name")) * 1.5 > 4,
         // What stays with the interpreter.
         Cmd("到大写", R("Name")) == "ANN",
         R("备注") == "x",
@@ -237,6 +259,12 @@ TEST_F(DbFormulas, ExpressionsAnswerAsTheInterpreterDoes) {
         Cmd("负", R("Lng")),
         Cmd("取绝对值", R("Real") - 1),
         Cmd("负", R("Byt")),
+        R("Num") * 1000000000,
+        R("Flt") * 3,
+        Cmd("负", R("Sht")),
+        Cmd("取绝对值", R("Num")),
+        R("Real") / 3,
+        R("Flag") || R("Num") > 0,
     };
     const auto replace = [&](const Expr& range, const char* field) {
         return [&, range, field](const Expr& value) {
@@ -257,11 +285,20 @@ TEST_F(DbFormulas, ExpressionsAnswerAsTheInterpreterDoes) {
                           [&](const Expr& e) {
                               return Block{Codes({Cmd("计算排序", folder / "s", e, false, R("Num") != 0)}), Show("s")};
                           },
+                          // The condition fails on one record and the expression on another.
+                          [&](const Expr& e) {
+                              return Block{Codes({Cmd("求和", e, 1 / (R("Num") + 7) > -100),
+                                                  Cmd("替换", R("Num") / (R("Num") - 12) > -1, "Sht", e, "Byt", 9)}),
+                                           Show("t")};
+                          },
                           replace(true, "Num"),
                           replace(R("Num") > 0, "Real"),
                           replace(R("Flag"), "Name"),
                           replace(true, "Flag"),
                           replace(true, "Day"),
+                          replace(true, "Flt"),
+                          replace(true, "Byt"),
+                          replace(R("Real") > 0, "Lng"),
                       });
 }
 

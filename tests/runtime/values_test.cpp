@@ -117,6 +117,97 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
+// Doubles and ints mixed, in globals and locals, with a NaN, -0 and results beyond the ints, through every statement
+// that the steps of numbers run: assignments to variables and elements of both types, branches, while loops, counting
+// heads and calls that bind both types. Each agrees with the commands of the general library.
+TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
+    const double numbers[] = {0, -1, 7, -2147483648.0, 2147483647, 46341, 2.5, -0.0, 1e-13, NAN, 1e300, -7.75};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    Block block;
+    std::vector<Expr> variables;
+    for (const double number : numbers) {
+        const bool isInt = number == static_cast<int>(number) && !std::signbit(number);
+        const Expr variable = isInt ? program.Global(kIntType) : main.Local(kDoubleType);
+        block += Set(variables.emplace_back(variable), Double(number));
+    }
+    const Expr real = main.Local(kDoubleType), other = main.Local(kDoubleType), whole = program.Global(kIntType),
+               cells = main.Local(kDoubleType, {2}), ints = program.Global(kIntType, {2}), i = main.Local(kIntType),
+               passes = main.Local(kIntType);
+    Sub& quickly = program.AddSub(kDoubleType);
+    Sub& generally = program.AddSub(kDoubleType);
+    for (Sub* sub : {&quickly, &generally}) {
+        const Expr p = sub->Param(kIntType), q = sub->Param(kDoubleType);
+        sub->Body(Return(CallRecord(20, sub == &quickly ? 0 : general, {CallRecord(15, 0, {p, 2}), q})));
+    }
+    for (std::size_t x = 0; x < std::size(numbers); ++x) {
+        for (std::size_t y = 0; y < std::size(numbers); ++y) {
+            const Expr a = variables[x], b = y % 3 == 1 ? Double(numbers[y]) : variables[y];
+            const bool divides = numbers[y] != 0;
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && !divides) continue;
+                const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                const Expr twice = CallRecord(command, 0, {quick, b});
+                block += {Set(real, quick),
+                          Set(other, commanded),
+                          Print(real, other),
+                          Set(whole, quick),
+                          Print(whole),
+                          Set(whole, commanded),
+                          Print(whole),
+                          Set(cells[1], twice),
+                          Set(cells[2], CallRecord(command, general, {commanded, b})),
+                          Print(cells[1], cells[2]),
+                          Set(ints[1], quick),
+                          Set(ints[2], commanded),
+                          Print(ints[1], ints[2])};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                block += {IfElse(quick, Print(true), Print(false)),
+                          Print(commanded),
+                          Set(passes, 0),
+                          While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
+                          Print(passes),
+                          IfElse(commanded, Print(1), Print(0))};
+            }
+            block += Print(quickly(a, b), generally(a, b));
+            if (std::fabs(numbers[x]) < 10 && std::fabs(numbers[y]) < 10 && numbers[y] == numbers[y]) {
+                const Expr quick = CallRecord(19, 0, {a, b}), commanded = CallRecord(19, general, {a, b});
+                for (const Expr& count : {quick, commanded}) {
+                    block += {Set(passes, 0), Count(count, i, Set(passes, passes + 1)),
+                              For(count, CallRecord(15, 0, {b, 2}), 1, i, Set(passes, passes + 10)),
+                              Print(CallRecord(15, 0, {i, 1000}) + passes)};
+                }
+            }
+        }
+    }
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    ASSERT_GT(outcome.printed.size(), 4000u);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
+        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+}
+
+// A divisor of 0 fails the same way on both roads, whatever the types.
+TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr real = program.Main().Local(kDoubleType), zero = program.Main().Local(kDoubleType),
+               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1});
+    for (const int command : {16, 17, 18}) {
+        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0}) {
+            for (const Expr& target : {real, whole, cells[1]}) {
+                const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
+                const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
+                EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
+                EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
+            }
+        }
+    }
+}
+
 TEST(Operators, OperandsAreTakenInOrderAndOnlyComputedOnesCutShort) {
     Program program;
     const Expr x = program.Global(kIntType), no = program.Global(kLogicalType), text = program.Global(kTextType);

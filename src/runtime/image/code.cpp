@@ -17,32 +17,6 @@ Operand::Kind InlineKind(BuiltIn builtIn, std::size_t arguments) {
     return builtIn == BuiltIn::Not && arguments == 1 ? Operand::Not : Operand::Command;
 }
 
-// The steps of a calculation whose operands are whole literals, variables or calculations that have steps. Failing
-// steps are run again on the general road, so there are never many.
-std::vector<WholeStep> WholeSteps(const Operand& call) {
-    std::vector<WholeStep> steps;
-    for (std::size_t index = 0; const Operand& operand : call.operands) {
-        const bool isWholeNumber = operand.kind == Operand::QuickLiteral && operand.quick.IsWhole();
-        if (isWholeNumber && index > 0) {
-            steps.push_back({WholeStep::CalculateWithNumber, call.builtIn, operand.quick.Payload()});
-        } else {
-            if (isWholeNumber) {
-                steps.push_back({WholeStep::Number, BuiltIn::None, operand.quick.Payload()});
-            } else if (operand.kind == Operand::Variable) {
-                steps.push_back({WholeStep::Variable, BuiltIn::None, operand.slot, operand.variable});
-            } else if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
-                steps.insert(steps.end(), operand.whole.begin(), operand.whole.end());
-            } else {
-                return {};
-            }
-            if (index > 0) steps.push_back({WholeStep::Calculate, call.builtIn});
-        }
-        if (steps.size() > kMostWholeSteps) return {};
-        ++index;
-    }
-    return steps;
-}
-
 class OperandDecoder {
 public:
     // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
@@ -100,7 +74,90 @@ private:
         call.command = image_.GetLibCommandDesc(call.library, call.id);
         if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
         call.kind = InlineKind(call.builtIn, call.operands.size());
-        if (call.kind == Operand::Arithmetic) call.whole = WholeSteps(call);
+        if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) call.steps = StepsOf(call);
+    }
+
+    // The type that a variable is declared with, when nothing else can be found in it: none for a parameter by
+    // reference or of either shape. `isArray` says which shape is asked for.
+    TypeCode DeclaredType(const Operand& container, bool isArray) const {
+        if (container.variable) return container.variable->IsArray() == isArray ? container.variable->type : kNoType;
+        if (!sub_ || container.slot < 0) return kNoType;
+        const int parameters = sub_->parameters.Count();
+        const VariableRecord& record = container.slot < parameters
+                                           ? *(sub_->parameters.begin() + container.slot)
+                                           : *(sub_->locals.begin() + (container.slot - parameters));
+        if (record.attributes & (kByReference | kTakesEither)) return kNoType;
+        const bool isDeclaredArray = !record.dimensions.empty() || record.attributes & kTakesArray;
+        return isDeclaredArray == isArray ? record.type : kNoType;
+    }
+
+    // Appends the steps that find an operand; false when it has none.
+    bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
+        if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
+            steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
+        } else if (operand.kind == Operand::Variable) {
+            const TypeCode type = DeclaredType(operand, false);
+            const NumberStep::Op op = type == kIntType      ? NumberStep::IntVariable
+                                      : type == kDoubleType ? NumberStep::RealVariable
+                                                            : NumberStep::Variable;
+            steps.push_back({.op = op, .slot = operand.slot, .variable = operand.variable});
+        } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
+            steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
+        } else {
+            return false;
+        }
+        return steps.size() <= kMostNumberSteps;
+    }
+
+    // The steps of a calculation, a comparison or an element, when each of its operands has them.
+    std::vector<NumberStep> StepsOf(const Operand& operand) const {
+        std::vector<NumberStep> steps;
+        const bool isElement = operand.kind == Operand::Element, isComparison = operand.kind == Operand::Comparison;
+        const int operation = isComparison ? static_cast<int>(operand.builtIn) - static_cast<int>(BuiltIn::Equal)
+                                           : static_cast<int>(operand.builtIn) - static_cast<int>(BuiltIn::Multiply);
+        const auto step = [&](NumberStep::Op first) { return static_cast<NumberStep::Op>(first + operation); };
+        for (std::size_t index = 0; const Operand& next : operand.operands) {
+            if (!isElement && index > 0 && next.kind == Operand::QuickLiteral && next.quick.IsNumber()) {
+                steps.push_back({.op = step(isComparison ? NumberStep::kComparisonsTo : NumberStep::kCalculationsBy),
+                                 .builtIn = operand.builtIn,
+                                 .number = next.quick.AsDouble()});
+            } else if (!AddSteps(next, steps)) {
+                return {};
+            } else if (!isElement && index > 0) {
+                steps.push_back({.op = step(isComparison ? NumberStep::kComparisons : NumberStep::kCalculations),
+                                 .builtIn = operand.builtIn});
+            }
+            ++index;
+        }
+        if (isElement) {
+            steps.push_back({.op = NumberStep::Element,
+                             .indexes = static_cast<std::uint8_t>(operand.operands.size()),
+                             .slot = operand.slot,
+                             .variable = operand.variable});
+        }
+        if (steps.size() > kMostNumberSteps) return {};
+        // -0 is no int.
+        const auto isIntNumber = [](double number) {
+            return number == static_cast<std::int32_t>(number) && (number != 0 || !std::signbit(number));
+        };
+        const auto isInt = [&](const NumberStep& step) {
+            return step.op == NumberStep::IntVariable || (step.op == NumberStep::Number && isIntNumber(step.number));
+        };
+        const auto isWithInt = [&](const NumberStep& step) {
+            const bool isWithNumber = step.op >= NumberStep::kComparisonsTo ||
+                                      (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
+            return isWithNumber && isIntNumber(step.number);
+        };
+        const bool isOfOne = steps.size() == 2 && isInt(steps[0]) && isWithInt(steps[1]);
+        const NumberStep::Op lastOp = steps.back().op;
+        const bool isOfTwo = steps.size() == 3 && isInt(steps[0]) && isInt(steps[1]) &&
+                             ((lastOp >= NumberStep::kCalculations && lastOp < NumberStep::kCalculationsBy) ||
+                              (lastOp >= NumberStep::kComparisons && lastOp < NumberStep::kComparisonsTo));
+        // A calculation of an int and two numbers, the first of which may not be a comparison.
+        const bool isOfThree = steps.size() == 3 && isInt(steps[0]) && isWithInt(steps[1]) && isWithInt(steps[2]) &&
+                               steps[1].op < NumberStep::kComparisons;
+        steps.back().isOfInts = isOfOne || isOfTwo || isOfThree;
+        return steps;
     }
 
     static Operand Number(double number) {
@@ -163,6 +220,7 @@ private:
         if ((container.variable || container.slot >= 0) && !hasMember && items.size() <= 2) {
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
+        if (container.kind == Operand::Element) container.steps = StepsOf(container);
         return container;
     }
 

@@ -8,17 +8,60 @@
 
 namespace corl {
 
-// A step of a whole-number calculation on whole literals, variables, and other such calculations. The interpreter
-// runs the steps on a stack of ints before it takes the general road.
-struct WholeStep {
-    enum Op : std::uint8_t { Number, Variable, Calculate, CalculateWithNumber };
+// A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
+// calculations and comparisons of them. The interpreter runs the steps on a small stack of doubles, as the operator
+// commands calculate, and a comparison leaves 1 or 0. Where a step meets anything but a plain number, or a divisor
+// of 0, it stops having changed nothing, and the general road takes the operand from its start. Each step is chosen
+// when the body is decoded, for its operation and the types that its operands are declared with; a variable that is
+// declared otherwise, or not at all, is checked when it is read.
+struct NumberStep {
+    enum Op : std::uint8_t {
+        Number,
+        IntVariable,   // one declared int
+        RealVariable,  // one declared double
+        Variable,      // any other
+        Element,       // of the variable, by the `indexes` values on top
+        // With the two values on top, in the order of the operator commands from 相乘 on.
+        Multiply,
+        Divide,
+        DivideWhole,
+        Remainder,
+        Add,
+        Subtract,
+        // With the value on top and `number`.
+        MultiplyBy,
+        DivideBy,
+        DivideWholeBy,
+        RemainderBy,
+        AddTo,
+        SubtractFrom,
+        // Comparisons, in the order of the commands from 等于 on.
+        Equal,
+        NotEqual,
+        Less,
+        Greater,
+        LessOrEqual,
+        GreaterOrEqual,
+        EqualTo,
+        NotEqualTo,
+        LessThan,
+        GreaterThan,
+        LessOrEqualTo,
+        GreaterOrEqualTo,
+    };
+    static constexpr Op kCalculations = Multiply, kCalculationsBy = MultiplyBy, kComparisons = Equal,
+                        kComparisonsTo = EqualTo;
 
     Op op = Number;
-    BuiltIn builtIn = BuiltIn::None;  // of a calculation
-    std::int32_t number = 0;          // of a Number or CalculateWithNumber; a local Variable's slot
-    Value* variable = nullptr;        // a Variable that is global or of a module
+    std::uint8_t indexes = 0;  // of an Element
+    // Of the last step of a calculation or comparison of two ints, which is tried on ints first.
+    bool isOfInts = false;
+    BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
+    std::int32_t slot = -1;           // of a local variable or element
+    Value* variable = nullptr;        // of a variable or element that is global or of a module
+    double number = 0;                // of a Number, or the second operand
 };
-inline constexpr std::size_t kMostWholeSteps = 16;
+inline constexpr std::size_t kMostNumberSteps = 16;
 
 struct Operand {
     enum Kind : std::uint8_t {
@@ -65,8 +108,8 @@ struct Operand {
     std::vector<Operand> operands;  // arguments, items, or the members of a set
     std::vector<Operand> object;    // of a call: none or one
     Value value;
-    ByteView head;                 // a call's record up to its arguments
-    std::vector<WholeStep> whole;  // of Arithmetic whose operands all have steps, if not too many
+    ByteView head;                  // a call's record up to its arguments
+    std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
 };
 
 Operand LiteralOperand(Value value);

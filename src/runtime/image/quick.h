@@ -21,6 +21,7 @@ public:
         kNothing,  // a call gave no value
     };
 
+    Quick() = default;  // for a stack of them
     constexpr Quick(Tag tag, std::int32_t payload = 0)
         : bits_(std::uint64_t{tag} << 32 | static_cast<std::uint32_t>(payload)) {}
     static Quick Real(double value) { return Quick(std::bit_cast<std::uint64_t>(value)); }

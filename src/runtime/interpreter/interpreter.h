@@ -113,6 +113,7 @@ private:
 
     // subroutines.cpp: statements
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);

@@ -1,4 +1,4 @@
-// The rules of arithmetic and comparison, shared by the operator commands and the interpreter's short cut.
+// The rules of arithmetic and comparison, shared by the operator commands and the interpreter's steps.
 #pragma once
 
 #include <cmath>
@@ -42,7 +42,7 @@ constexpr Order OrderOf(const T& a, const T& b) {
 inline Order OrderWithTolerance(double a, double b) {
     constexpr double kTolerance = 1e-12;
     const double difference = a - b;
-    return {std::fabs(difference) < kTolerance, difference < -kTolerance, kTolerance < difference};
+    return {-kTolerance < difference && difference < kTolerance, difference < -kTolerance, kTolerance < difference};
 }
 
 [[gnu::always_inline]] constexpr bool Holds(BuiltIn comparison, Order order) {

@@ -1,5 +1,5 @@
-// Calls of subroutines, the statement loop, and the short cut for plain numbers. Whatever is not plain takes the
-// general road, through the command of the same name, with the operands that were already evaluated.
+// Calls of subroutines, the statement loop, and the steps of numbers. Whatever is not a plain number takes the general
+// road, through the command of the same name, with the operands that were already evaluated.
 #include <windows.h>
 
 #include "frame/conversions.h"
@@ -63,15 +63,6 @@ HOT Value& VariableIn(Value* locals, const Operand& operand) {
     return Referent(Named(locals, operand.variable, operand.slot));
 }
 
-// The same where only an int will do: null for a variable that holds anything else.
-HOT Value* IntVariable(Value* locals, Value* global, int slot) {
-    Value& named = Named(locals, global, slot);
-    if (named.form == Form::Int) [[likely]]
-        return &named;
-    Value& meant = Referent(named);
-    return meant.form == Form::Int ? &meant : nullptr;
-}
-
 // The variable of a counting head, when it names one: it follows the arguments that the head always has.
 HOT Value* LoopVariable(Value* locals, const Statement* head, std::size_t count) {
     const std::vector<Operand>& arguments = head->call.operands;
@@ -79,136 +70,263 @@ HOT Value* LoopVariable(Value* locals, const Statement* head, std::size_t count)
     return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableIn(locals, last) : nullptr;
 }
 
-// The short cuts of the statement loop, for whole numbers that need no side effect to find and plain int variables.
-// Each fails, having changed nothing, where a variable holds no int or a calculation would leave the whole numbers;
-// the general road then starts as though nothing had looked.
+// The steps of numbers. Each answers false, having changed nothing, where it meets anything but a plain number or a
+// logical; the general road then starts as though nothing had looked.
 
-// Runs the steps of a whole-number calculation.
-HOT bool RunSteps(Value* locals, const std::vector<WholeStep>& steps, int& result) {
-    int below[kMostWholeSteps], *next = below;  // the values under `top`
-    int top = 0;
-    for (const WholeStep& step : steps) {
-        if (step.op == WholeStep::Variable) {
-            const Value* variable = IntVariable(locals, step.variable, step.number);
-            if (!variable) return false;
-            *next++ = std::exchange(top, variable->As<std::int32_t>());
-        } else if (step.op == WholeStep::Number) {
-            *next++ = std::exchange(top, step.number);
-        } else if (step.op == WholeStep::CalculateWithNumber) {
-            if (!CalculateWhole(step.builtIn, top, step.number, top)) return false;
-        } else if (!CalculateWhole(step.builtIn, *--next, top, top)) {
-            return false;
+// The operator commands' rules on doubles. Positive whole numbers that an int holds are divided as ints, which is
+// quicker and just as exact; a dividend of 0 could be -0.
+HOT bool IsSmallWhole(double a) { return a >= 1 && a <= INT_MAX && a == static_cast<int>(a); }
+
+HOT bool DivideWholeOf(double a, double b, double& result) {
+    if (b == 0) return false;
+    result = IsSmallWhole(a) && IsSmallWhole(b) ? static_cast<int>(a) / static_cast<int>(b) : std::trunc(a / b);
+    return true;
+}
+
+HOT bool RemainderOf(double a, double b, double& result) {
+    if (b == 0) return false;
+    result = IsSmallWhole(a) && IsSmallWhole(b) ? static_cast<int>(a) % static_cast<int>(b) : std::fmod(a, b);
+    return true;
+}
+
+HOT double Truth(bool truth) { return truth ? 1 : 0; }
+
+// Takes an element's indexes from the top of the stack and puts the element in their place.
+HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+    const double first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
+    if (first != static_cast<int>(first) || second != static_cast<int>(second)) return false;
+    const Value& whole = Referent(Named(locals, step.variable, step.slot));
+    const ElementPlace place =
+        PlaceOfElement(whole, {{static_cast<int>(first), static_cast<int>(second)}, step.indexes});
+    if (!place) return false;
+    const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+    top = value.AsDouble();
+    return value.IsNumber();
+}
+
+// The value of a step that reads a variable or gives a number.
+HOT bool Load(Value* locals, const NumberStep& step, double& value) {
+    if (step.op == NumberStep::Number) {
+        value = step.number;
+        return true;
+    }
+    Value& variable = Named(locals, step.variable, step.slot);
+    if (step.op == NumberStep::IntVariable && variable.form == Form::Int) [[likely]] {
+        value = variable.As<std::int32_t>();
+    } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
+        value = variable.As<double>();
+    } else {
+        // A variable that holds what it was not declared with, or was declared with no one type.
+        const Value& meant = Referent(variable);
+        const Quick found = Quick::Of(meant.form, meant.scalar);
+        value = found.AsDouble();
+        return found.IsNumber();
+    }
+    return true;
+}
+
+// The value of a step that calculates or compares a and b.
+HOT bool Apply(NumberStep::Op op, double a, double b, double& result) {
+    if (op >= NumberStep::kCalculationsBy && op < NumberStep::kComparisons) {
+        op = static_cast<NumberStep::Op>(op - NumberStep::kCalculationsBy + NumberStep::kCalculations);
+    } else if (op >= NumberStep::kComparisonsTo) {
+        op = static_cast<NumberStep::Op>(op - NumberStep::kComparisonsTo + NumberStep::kComparisons);
+    }
+    switch (op) {
+    case NumberStep::Multiply: result = a * b; return true;
+    case NumberStep::Divide: result = a / b; return b != 0;
+    case NumberStep::DivideWhole: return DivideWholeOf(a, b, result);
+    case NumberStep::Remainder: return RemainderOf(a, b, result);
+    case NumberStep::Add: result = a + b; return true;
+    case NumberStep::Subtract: result = a - b; return true;
+    default: break;
+    }
+    const Order order = OrderWithTolerance(a, b);
+    switch (op) {
+    case NumberStep::Equal: result = Truth(order.isEqual); break;
+    case NumberStep::NotEqual: result = Truth(!order.isEqual); break;
+    case NumberStep::Less: result = Truth(order.isLess); break;
+    case NumberStep::Greater: result = Truth(order.isGreater); break;
+    case NumberStep::LessOrEqual: result = Truth(!order.isGreater); break;
+    default: result = Truth(!order.isLess); break;
+    }
+    return true;
+}
+
+HOT bool IsLoad(const NumberStep& step) { return step.op <= NumberStep::Variable; }
+HOT bool IsWithNumber(const NumberStep& step) {
+    return (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
+           step.op >= NumberStep::kComparisonsTo;
+}
+
+[[gnu::noinline]] bool RunSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
+    double below[kMostNumberSteps], *next = below;  // the values under `top`
+    double top = 0;
+    for (const NumberStep& step : steps) {
+        if (IsLoad(step)) {
+            *next++ = top;
+            if (!Load(locals, step, top)) return false;
+        } else if (step.op == NumberStep::Element) {
+            if (!ElementOnTop(locals, step, next, top)) return false;
+        } else if (IsWithNumber(step)) {
+            if (!Apply(step.op, top, step.number, top)) return false;
+        } else {
+            --next;
+            if (!Apply(step.op, *next, top, top)) return false;
         }
     }
     result = top;
     return true;
 }
 
-[[gnu::noinline]] Quick RunWhole(Value* locals, const std::vector<WholeStep>& steps) {
-    int result;
-    return RunSteps(locals, steps, result) ? Quick(Quick::kWholeDouble, result) : Quick::kNothing;
-}
-
-Quick WholeElement(Value* locals, const Operand& element);
-
-// Whether an operand gives a whole number. An element's indexes are no elements themselves, so that this never goes
-// deep.
-HOT bool Whole(Value* locals, const Operand& operand, int& number, bool readsElements = true) {
-    if (operand.kind == Operand::QuickLiteral) {
-        number = operand.quick.Payload();
-        return operand.quick.IsWhole();
+// Most calculations are of one or two variables or numbers, which need no stack.
+HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
+    const NumberStep* step = steps.data();
+    double a, b;
+    if (steps.size() == 2 && IsLoad(step[0]) && IsWithNumber(step[1])) {
+        return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
-    if (operand.kind == Operand::Variable) {
-        const Value* variable = IntVariable(locals, operand.variable, operand.slot);
-        number = variable ? variable->As<std::int32_t>() : 0;
-        return variable;
+    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element) {
+        return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
-    Quick value = Quick::kNothing;
-    if (operand.kind == Operand::Arithmetic && !operand.whole.empty()) {
-        value = RunWhole(locals, operand.whole);
-    } else if (operand.kind == Operand::Element && readsElements) {
-        value = WholeElement(locals, operand);
+    if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
+        return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, a) &&
+               Apply(step[2].op, a, step[2].number, result);
     }
-    number = value.Payload();
-    return value.IsWhole();
+    return RunSteps(locals, steps, result);
 }
 
-// Where an int element lies whose indexes are whole numbers; no place otherwise.
-HOT ElementPlace WholePlaceOf(Value* locals, const Operand& element) {
-    const Operand* items = element.operands.data();
-    const std::size_t count = element.operands.size();
-    int first, second = 0;
-    if (!Whole(locals, items[0], first, false) || (count > 1 && !Whole(locals, items[1], second, false))) return {};
-    const ElementPlace place = PlaceOfElement(VariableIn(locals, element), {{first, second}, count});
-    return place.form == Form::Int ? place : ElementPlace{};
+// What the operator commands give: a double, kept whole where an int holds it, or a logical.
+HOT Quick StepsResult(const Operand& operand, double result) {
+    if (operand.kind == Operand::Comparison) return Quick::Logical(result != 0);
+    const int whole = static_cast<int>(result);
+    const bool isWhole = whole == result && (whole != 0 || !std::signbit(result));
+    return isWhole ? Quick(Quick::kWholeDouble, whole) : Quick::Real(result);
 }
 
-[[gnu::noinline]] Quick WholeElement(Value* locals, const Operand& element) {
-    const ElementPlace place = WholePlaceOf(locals, element);
-    if (!place) return Quick::kNothing;
-    return {Quick::kInt, LoadAs<std::int32_t>(VariableIn(locals, element).Body().bytes.data() + place.offset)};
+HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
+    if (step.op == NumberStep::Number) {
+        value = static_cast<int>(step.number);
+        return true;
+    }
+    const Value& variable = Named(locals, step.variable, step.slot);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
 }
 
-HOT bool WholeComparison(Value* locals, const Operand& call, bool& holds) {
-    int a, b;
-    if (!Whole(locals, call.operands[0], a) || !Whole(locals, call.operands[1], b)) return false;
-    holds = Holds(call.builtIn, OrderOf(a, b));
+// A calculation or comparison of one or two ints, on ints; false where the result would leave them.
+HOT bool RunOnInts(Value* locals, const std::vector<NumberStep>& steps, Quick& value) {
+    const NumberStep& last = steps.back();
+    int a, b, whole;
+    if (!LoadInt(locals, steps[0], a)) return false;
+    if (steps.size() == 3 && IsWithNumber(steps[1])) {  // a number applied to the result of another
+        if (!CalculateWhole(steps[1].builtIn, a, static_cast<int>(steps[1].number), a)) return false;
+        b = static_cast<int>(last.number);
+    } else if (steps.size() == 3 ? !LoadInt(locals, steps[1], b) : (b = static_cast<int>(last.number), false)) {
+        return false;
+    }
+    if (last.op >= NumberStep::kComparisons) {
+        value = Quick::Logical(Holds(last.builtIn, OrderOf(a, b)));
+        return true;
+    }
+    if (!CalculateWhole(last.builtIn, a, b, whole)) return false;
+    value = {Quick::kWholeDouble, whole};
     return true;
 }
 
-// The statements that the loop runs itself. Each answers null where its statement is not made of whole numbers; the
-// statement then takes a Step.
-[[gnu::noinline]] const Statement* AssignWholeElement(Value* locals, const Statement* statement) {
-    const Operand& target = statement->call.operands[0];
-    const ElementPlace place = WholePlaceOf(locals, target);
-    if (int value; place && Whole(locals, statement->call.operands[1], value)) {
-        StoreAs(VariableIn(locals, target).OwnBody().bytes.data() + place.offset, value);
-        return statement + 1;
-    }
-    return nullptr;
+HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
+    double result;
+    if (operand.steps.empty()) return false;
+    if (operand.steps.back().isOfInts && RunOnInts(locals, operand.steps, value)) return true;
+    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    value = StepsResult(operand, result);
+    return true;
 }
 
-HOT const Statement* AssignWhole(Value* locals, const Statement* statement) {
-    const Operand& target = statement->call.operands[0];
-    const Operand& source = statement->call.operands[1];
+// The same rules, for operands that the general road has found one by one.
+HOT bool Calculated(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    if (int whole; a.IsWhole() && b.IsWhole() && CalculateWhole(operation, a.Payload(), b.Payload(), whole)) {
+        result = {Quick::kWholeDouble, whole};
+        return true;
+    }
+    if (!a.IsNumber() || !b.IsNumber() || (Divides(operation) && b.AsDouble() == 0)) return false;
+    result = Quick::Real(Calculate(operation, a.AsDouble(), b.AsDouble()));
+    return true;
+}
+
+HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
+    if (!a.IsNumber() || !b.IsNumber()) return false;
+    const Order order =
+        a.IsWhole() && b.IsWhole() ? OrderOf(a.Payload(), b.Payload()) : OrderWithTolerance(a.AsDouble(), b.AsDouble());
+    result = Quick::Logical(Holds(comparison, order));
+    return true;
+}
+
+// The quick value of an operand that needs no side effect to find: a number, or a logical.
+HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
+    if (operand.kind == Operand::QuickLiteral) {
+        value = operand.quick;
+    } else if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableIn(locals, operand);
+        value = Quick::Of(variable.form, variable.scalar);
+    } else {
+        return RunStepsOf(locals, operand, value);
+    }
+    return !value.Is(Quick::kSpilled);
+}
+
+HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
+    Quick value;
+    if (!Found(locals, operand, value) || !value.IsWhole()) return false;
+    number = value.Payload();
+    return true;
+}
+
+HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
+    Quick value;
+    if (!Found(locals, operand, value) || !value.Is(Quick::kLogical)) return false;
+    truth = value.Payload() != 0;
+    return true;
+}
+
+// Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
+// for a double is stored as the double that it gives.
+HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
+    Quick value;
+    const bool isCalculation = source.kind == Operand::Arithmetic || source.kind == Operand::Element;
+    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.steps.back().isOfInts) {
+        double result;
+        if (!RunFewSteps(locals, source.steps, result)) return false;
+        StoreAs(data, result);
+        return true;
+    }
+    return Found(locals, source, value) && value.StoreInto(form, data);
+}
+
+HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
     if (target.kind == Operand::Variable) {
-        Value* variable = IntVariable(locals, target.variable, target.slot);
-        // The steps of a calculation run here rather than in a call of their own.
-        const bool hasSteps = source.kind == Operand::Arithmetic && !source.whole.empty();
-        if (int value; variable && (hasSteps ? RunSteps(locals, source.whole, value) : Whole(locals, source, value))) {
-            StoreAs(variable->scalar, value);
-            return statement + 1;
-        }
-        return nullptr;
+        Value& variable = VariableIn(locals, target);
+        return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
     }
-    return target.kind == Operand::Element ? AssignWholeElement(locals, statement) : nullptr;
+    if (target.kind != Operand::Element) return false;
+    const Operand* items = target.operands.data();
+    const std::size_t count = target.operands.size();
+    int first, second = 0;
+    if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
+    Value& whole = VariableIn(locals, target);
+    const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
+    return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
 }
 
-HOT const Statement* BranchWhole(Frame& frame, Value* locals, const Statement* statement) {
-    const Operand& condition = statement->call.operands[0];
-    bool holds;
-    if (condition.kind != Operand::Comparison || !WholeComparison(locals, condition, holds)) return nullptr;
-    return Flow(frame, statement).Branch(holds);
-}
-
-HOT const Statement* CountWhole(Frame& frame, Value* locals, const Statement* head) {
-    Value* variable = LoopVariable(locals, head, 1);
-    if (int passes; (!variable || variable->form == Form::Int) && Whole(locals, head->call.operands[0], passes)) {
-        return Flow(frame, head).Counter(passes, Adjusting(variable));
-    }
-    return nullptr;
-}
-
-[[gnu::noinline]] const Statement* ForWhole(Frame& frame, Value* locals, const Statement* head) {
-    Value* variable = LoopVariable(locals, head, 3);
-    if (variable && variable->form != Form::Int) return nullptr;
+HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head) {
+    const bool isCounter = head->kind == Statement::Counter;
+    Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
-    int start, target, step;
-    if (!Whole(locals, arguments[0], start) || !Whole(locals, arguments[1], target) ||
-        !Whole(locals, arguments[2], step)) {
-        return nullptr;
-    }
-    return Flow(frame, head).For(start, target, step, Adjusting(variable));
+    int first, target, step;
+    if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
+    if (isCounter) return Flow(frame, head).Counter(first, Adjusting(variable));
+    if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
+    return Flow(frame, head).For(first, target, step, Adjusting(variable));
 }
 
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
@@ -283,33 +401,29 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
     return Evaluate(operand);
 }
 
+// Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
+    if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (int whole;
-            total.IsWhole() && next.IsWhole() && CalculateWhole(call.builtIn, total.Payload(), next.Payload(), whole)) {
-            total = {Quick::kWholeDouble, whole};
-        } else if (next.IsNumber() && !(Divides(call.builtIn) && next.AsDouble() == 0)) {
-            total = Quick::Real(Calculate(call.builtIn, total.AsDouble(), next.AsDouble()));
-        } else {
+        if (!Calculated(call.builtIn, total, next, total))
             return FinishGenerally(call, operand - first + 1, total, next);
-        }
     }
     return total;
 }
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
+    if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
     const Quick b = Fetch(call.operands[1]);
-    if (a.IsWhole() && b.IsWhole()) return Quick::Logical(Holds(call.builtIn, OrderOf(a.Payload(), b.Payload())));
-    if (!b.IsNumber()) return FinishGenerally(call, 2, a, b);
-    return Quick::Logical(Holds(call.builtIn, OrderWithTolerance(a.AsDouble(), b.AsDouble())));
+    Quick truth;
+    return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
 }
 
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
@@ -375,6 +489,7 @@ HOT auto Interpreter::IndexesOf(const Operand& element) {
 }
 
 HOT Quick Interpreter::ReadElement(const Operand& element) {
+    if (Quick value; RunStepsOf(top_->variables.data(), element, value)) return value;
     const Indexes indexes = IndexesOf(element);
     const Value& whole = VariableOf(element);
     if (const ElementPlace place = PlaceOfElement(whole, indexes)) {
@@ -521,24 +636,58 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     return Returned(frame, ValueOf(value));
 }
 
-// Runs one statement and answers the next, or null when the subroutine has ended with `result`.
-[[gnu::noinline]] const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
+// Runs one statement and answers the next, or null when the subroutine has ended with `result`. What numbers and
+// logicals decide is decided by their steps, which call nothing, so only the general road needs the running
+// statement's offset.
+HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
+    Value* const locals = frame.variables.data();
+    const Operand* arguments = statement->call.operands.data();
+    bool truth;
+    switch (statement->kind) {
+    case Statement::Assign:
+        if (AssignFound(locals, arguments[0], arguments[1])) return statement + 1;
+        break;
+    case Statement::Branch:
+        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).Branch(truth);
+        break;
+    case Statement::While:
+        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).While(truth);
+        break;
+    case Statement::DoEnd:
+        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).DoEnd(truth);
+        break;
+    case Statement::Jump: return statement->target;
+    case Statement::LoopEnd:
+        // Unless a debugger is to see it, a counting head runs in the same step as its tail.
+        statement = Flow(frame, statement).LoopEnd();
+        if (observer || (statement->kind != Statement::Counter && statement->kind != Statement::For)) return statement;
+        [[fallthrough]];
+    case Statement::Counter:
+    case Statement::For:
+        if (const Statement* next = CountFound(frame, locals, statement)) return next;
+        break;
+    case Statement::Return:
+        // A number that a subroutine declared with a number type returns as it is.
+        if (statement->call.operands.size() == 1 && Found(locals, arguments[0], result) && result.IsNumber() &&
+            IsNumericType(frame.routine->sub.returnType)) {
+            return nullptr;
+        }
+        break;
+    default: break;
+    }
+    return StepGenerally(frame, statement, result);
+}
+
+[[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
     const Flow flow(frame, statement);
     const Operand* arguments = statement->call.operands.data();
     frame.entry.nextOffset = statement->offset + 1;
     switch (statement->kind) {
     case Statement::Assign: Assign(arguments[0], arguments[1]); return statement + 1;
     case Statement::Branch: return flow.Branch(ConditionOf(arguments[0]));
-    case Statement::Jump: return statement->target;
     case Statement::While: return flow.While(ConditionOf(arguments[0]));
     case Statement::Do: return flow.While(true);
     case Statement::DoEnd: return flow.DoEnd(ConditionOf(arguments[0]));
-    case Statement::LoopEnd:
-        // Unless a debugger is to see it, a counting head runs in the same step as its tail.
-        statement = flow.LoopEnd();
-        if (observer || (statement->kind != Statement::Counter && statement->kind != Statement::For)) return statement;
-        frame.entry.nextOffset = statement->offset + 1;
-        [[fallthrough]];
     case Statement::Counter:
     case Statement::For: return RunLoopHead(frame, statement);
     case Statement::Continue: return flow.Continue();
@@ -548,35 +697,14 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
         if (const Statement* next = RunCall(frame, statement)) return next;
         result = ReturnedInBuffer(frame);
         return nullptr;
-    case Statement::EndOfBody: break;
+    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails
     }
-    return nullptr;
 }
 
-// The statement loop of a run that no debugger watches. The short cuts call nothing, so only what takes a Step needs
-// the running statement's offset.
 HOT Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
-    Value* const locals = frame.variables.data();
-    for (const Statement* statement = frame.routine->body.First(); statement;) {
-        const Statement* next = nullptr;
-        switch (statement->kind) {
-        case Statement::Assign: next = AssignWhole(locals, statement); break;
-        case Statement::Branch: next = BranchWhole(frame, locals, statement); break;
-        case Statement::Jump: next = statement->target; break;
-        case Statement::LoopEnd:
-            statement = Flow(frame, statement).LoopEnd();
-            if (statement->kind != Statement::Counter) continue;
-            [[fallthrough]];
-        case Statement::Counter: next = CountWhole(frame, locals, statement); break;
-        case Statement::For: next = ForWhole(frame, locals, statement); break;
-        case Statement::Return:
-            frame.entry.nextOffset = statement->offset + 1;  // what it calls may look
-            return Return(frame, *statement);
-        default: break;
-        }
-        statement = next ? next : Step(frame, statement, result);
-    }
+    for (const Statement* statement = frame.routine->body.First(); statement;)
+        statement = Step(frame, statement, result);
     return result;
 }
 
