@@ -34,28 +34,39 @@ struct FormulaCall {
     bool hasResult = false;
 };
 
+// A result that a formula can hold: a text, or one value of a fixed size.
+void KeepResult(FormulaCall& call, TypeCode type, std::string_view text, ByteView bytes) {
+    call.hasResult = type == kTextType || (bytes.size() == std::size_t(TypeDataSize(type)) &&
+                                           bytes.size() <= sizeof call.result.data && !bytes.empty());
+    if (!call.hasResult) return;
+    call.result = {type};
+    if (type == kTextType) {
+        call.resultText.assign(text);
+        call.result.text = call.resultText;
+    } else {
+        std::memcpy(call.result.data, bytes.data(), bytes.size());
+    }
+}
+
+FormulaCall& CallOf(void* state) { return *static_cast<FormulaCall*>(state); }
+
 const DirectServices kCallServices{
-    [](void* state) { return static_cast<int>(static_cast<FormulaCall*>(state)->arguments.size()); },
+    [](void* state) { return static_cast<int>(CallOf(state).arguments.size()); },
     [](void* state, int index) {
-        const std::vector<AnyValue>& arguments = static_cast<FormulaCall*>(state)->arguments;
+        const std::vector<AnyValue>& arguments = CallOf(state).arguments;
         return index >= 0 && index < std::ssize(arguments) ? arguments[index] : AnyValue{};
     },
     [](void* state, const ValueRecord* record) {
-        FormulaCall& call = *static_cast<FormulaCall*>(state);
         const AnyValue value{*record};
-        call.hasResult =
-            !value.isArray && (value.Is(kTextType) || (value.data && value.size == TypeDataSize(value.type) &&
-                                                       value.size <= int{sizeof call.result.data}));
-        if (!call.hasResult) return 0;
-        call.result = {value.type};
-        if (value.Is(kTextType)) {
-            call.resultText.assign(value.AsText());
-            call.result.text = call.resultText;
-        } else {
-            std::memcpy(call.result.data, value.data, value.size);
-        }
+        if (value.isArray) return CallOf(state).hasResult = false, 0;
+        KeepResult(CallOf(state), value.type, value.AsText(), value.AsBytes());
         return 0;
     },
+    [](void* state, std::string_view text) {
+        KeepResult(CallOf(state), kTextType, text.substr(0, text.find('\0')), {});
+        return 0;
+    },
+    [](void* state, TypeCode type, ByteView bytes) { KeepResult(CallOf(state), type, {}, bytes); },
 };
 
 struct RecordFormula::Node {
