@@ -358,8 +358,7 @@ private:
         state.isConstant.resize(count);
         for (int i = 0; i < count; ++i) {
             const ArgDesc& description = command->args[std::min(i, command->argCount - 1)];
-            const Operand* operand =
-                i < given && call.operands[i].kind != Operand::NoCall ? &call.operands[i] : nullptr;
+            const Operand* operand = i < given && !IsOmitted(call.operands[i]) ? &call.operands[i] : nullptr;
             if (description.flags & ~(kArgOptional | kArgHasDefault) || description.type == kExpressionType)
                 return std::nullopt;
             std::optional<Node> argument = operand ? Build(*operand) : Node{};
@@ -373,6 +372,11 @@ private:
             node.operands.push_back(std::move(*argument));
         }
         return node;
+    }
+
+    // An argument left out, or one that the interpreter evaluated to nothing before it handed the tree over.
+    static bool IsOmitted(const Operand& operand) {
+        return operand.kind == Operand::NoCall || (IsLiteral(operand) && operand.value.IsNone());
     }
 
     static bool IsScalar(TypeCode type) {
