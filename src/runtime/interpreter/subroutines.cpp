@@ -206,7 +206,7 @@ HOT Quick StepsResult(const Operand& operand, double result) {
 
 HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
-        value = static_cast<int>(step.number);
+        value = step.whole;
         return true;
     }
     const Value& variable = Named(locals, step.variable, step.slot);
@@ -214,31 +214,33 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     return variable.form == Form::Int;
 }
 
-// A calculation or comparison of one or two ints, on ints; false where the result would leave them.
-HOT bool RunOnInts(Value* locals, const std::vector<NumberStep>& steps, Quick& value) {
-    const NumberStep& last = steps.back();
-    int a, b, whole;
-    if (!LoadInt(locals, steps[0], a)) return false;
-    if (steps.size() == 3 && IsWithNumber(steps[1])) {  // a number applied to the result of another
-        if (!CalculateWhole(steps[1].builtIn, a, static_cast<int>(steps[1].number), a)) return false;
-        b = static_cast<int>(last.number);
-    } else if (steps.size() == 3 ? !LoadInt(locals, steps[1], b) : (b = static_cast<int>(last.number), false)) {
-        return false;
-    }
-    if (last.op >= NumberStep::kComparisons) {
-        value = Quick::Logical(Holds(last.builtIn, OrderOf(a, b)));
-        return true;
-    }
-    if (!CalculateWhole(last.builtIn, a, b, whole)) return false;
-    value = {Quick::kWholeDouble, whole};
+// The last step of a calculation or comparison of ints: 1 or 0 for a comparison.
+HOT bool ApplyToInts(const NumberStep& step, int a, int b, int& result) {
+    if (step.op < NumberStep::kComparisons) return CalculateWhole(step.builtIn, a, b, result);
+    result = Holds(step.builtIn, OrderOf(a, b));
     return true;
+}
+
+// A calculation or comparison of ints, on ints; false where the result would leave them.
+HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LoadInt(locals, step[0], a)) return false;
+    switch (operand.intShape) {
+    case NumberStep::IntWithInt: return ApplyToInts(step[1], a, step[1].whole, result);
+    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2], a, b, result);
+    default:
+        return CalculateWhole(step[1].builtIn, a, step[1].whole, a) && ApplyToInts(step[2], a, step[2].whole, result);
+    }
 }
 
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (operand.steps.empty()) return false;
-    if (operand.steps.back().isOfInts && RunOnInts(locals, operand.steps, value)) return true;
-    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    if (int whole; operand.intShape && RunOnInts(locals, operand, whole)) {
+        value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+        return true;
+    }
+    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
     value = StepsResult(operand, result);
     return true;
 }
@@ -283,6 +285,10 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
 }
 
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
+    if (int holds; operand.kind == Operand::Comparison && operand.intShape && RunOnInts(locals, operand, holds)) {
+        truth = holds;
+        return true;
+    }
     Quick value;
     if (!Found(locals, operand, value) || !value.Is(Quick::kLogical)) return false;
     truth = value.Payload() != 0;
@@ -292,9 +298,14 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
+    if (int whole; form == Form::Int && source.kind == Operand::Arithmetic && source.intShape &&
+                   RunOnInts(locals, source, whole)) {
+        StoreAs(data, whole);
+        return true;
+    }
     Quick value;
     const bool isCalculation = source.kind == Operand::Arithmetic || source.kind == Operand::Element;
-    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.steps.back().isOfInts) {
+    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.intShape) {
         double result;
         if (!RunFewSteps(locals, source.steps, result)) return false;
         StoreAs(data, result);
@@ -701,7 +712,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     }
 }
 
-HOT Quick Interpreter::RunStatements(Frame& frame) {
+[[gnu::noinline]] Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
     for (const Statement* statement = frame.routine->body.First(); statement;)
         statement = Step(frame, statement, result);
