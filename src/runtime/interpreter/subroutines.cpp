@@ -214,11 +214,43 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     return variable.form == Form::Int;
 }
 
-// The last step of a calculation or comparison of ints: 1 or 0 for a comparison.
-HOT bool ApplyToInts(const NumberStep& step, int a, int b, int& result) {
-    if (step.op < NumberStep::kComparisons) return CalculateWhole(step.builtIn, a, b, result);
-    result = Holds(step.builtIn, OrderOf(a, b));
-    return true;
+template <BuiltIn operation>
+HOT bool OnInts(int a, int b, int& result) {
+    if constexpr (operation >= BuiltIn::Equal) {
+        result = Holds(operation, OrderOf(a, b));
+        return true;
+    } else {
+        return CalculateWhole(operation, a, b, result);
+    }
+}
+
+// A step of a calculation or comparison of ints, on ints: 1 or 0 for a comparison.
+HOT bool ApplyToInts(NumberStep::Op op, int a, int b, int& result) {
+    switch (op) {
+    case NumberStep::Multiply:
+    case NumberStep::MultiplyBy: return OnInts<BuiltIn::Multiply>(a, b, result);
+    case NumberStep::Divide:
+    case NumberStep::DivideBy: return OnInts<BuiltIn::Divide>(a, b, result);
+    case NumberStep::DivideWhole:
+    case NumberStep::DivideWholeBy: return OnInts<BuiltIn::DivideWhole>(a, b, result);
+    case NumberStep::Remainder:
+    case NumberStep::RemainderBy: return OnInts<BuiltIn::Remainder>(a, b, result);
+    case NumberStep::Add:
+    case NumberStep::AddTo: return OnInts<BuiltIn::Add>(a, b, result);
+    case NumberStep::Subtract:
+    case NumberStep::SubtractFrom: return OnInts<BuiltIn::Subtract>(a, b, result);
+    case NumberStep::Equal:
+    case NumberStep::EqualTo: return OnInts<BuiltIn::Equal>(a, b, result);
+    case NumberStep::NotEqual:
+    case NumberStep::NotEqualTo: return OnInts<BuiltIn::NotEqual>(a, b, result);
+    case NumberStep::Less:
+    case NumberStep::LessThan: return OnInts<BuiltIn::Less>(a, b, result);
+    case NumberStep::Greater:
+    case NumberStep::GreaterThan: return OnInts<BuiltIn::Greater>(a, b, result);
+    case NumberStep::LessOrEqual:
+    case NumberStep::LessOrEqualTo: return OnInts<BuiltIn::LessOrEqual>(a, b, result);
+    default: return OnInts<BuiltIn::GreaterOrEqual>(a, b, result);
+    }
 }
 
 // A calculation or comparison of ints, on ints; false where the result would leave them.
@@ -227,10 +259,9 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     int a, b;
     if (!LoadInt(locals, step[0], a)) return false;
     switch (operand.intShape) {
-    case NumberStep::IntWithInt: return ApplyToInts(step[1], a, step[1].whole, result);
-    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2], a, b, result);
-    default:
-        return CalculateWhole(step[1].builtIn, a, step[1].whole, a) && ApplyToInts(step[2], a, step[2].whole, result);
+    case NumberStep::IntWithInt: return ApplyToInts(step[1].op, a, step[1].whole, result);
+    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, result);
+    default: return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
     }
 }
 
