@@ -265,9 +265,15 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     }
 }
 
+// The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
+// of Found stay small enough for deep recursion.
+[[gnu::noinline]] bool RunOnIntsApart(Value* locals, const Operand& operand, int& result) {
+    return RunOnInts(locals, operand, result);
+}
+
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (int whole; operand.intShape && RunOnInts(locals, operand, whole)) {
+    if (int whole; operand.intShape && RunOnIntsApart(locals, operand, whole)) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
@@ -309,10 +315,10 @@ HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
 }
 
 HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
-    Quick value;
-    if (!Found(locals, operand, value) || !value.IsWhole()) return false;
+    Quick value = operand.quick;
+    if (operand.kind != Operand::QuickLiteral && !Found(locals, operand, value)) return false;
     number = value.Payload();
-    return true;
+    return value.IsWhole();
 }
 
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
@@ -743,7 +749,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     }
 }
 
-[[gnu::noinline]] Quick Interpreter::RunStatements(Frame& frame) {
+HOT Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
     for (const Statement* statement = frame.routine->body.First(); statement;)
         statement = Step(frame, statement, result);
