@@ -409,7 +409,11 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
         if (code == kElseMark || code == kEndOfBranchMark) statements_.push_back({Statement::Jump, offset});
         if (!IsCallCodeByte(code)) continue;
         Operand call = decoder.ReadCall();
-        statements_.push_back({KindOfCall(call), offset, nullptr, std::move(call)});
+        const Statement::Kind kind = KindOfCall(call);
+        const std::size_t counts = kind == Statement::Counter ? 1 : 3;
+        const bool hasLoopVariable = (kind == Statement::Counter || kind == Statement::For) &&
+                                     call.operands.size() > counts && call.operands.back().kind == Operand::Variable;
+        statements_.push_back({kind, offset, nullptr, std::move(call), hasLoopVariable});
     }
     statements_.push_back({Statement::EndOfBody, static_cast<int>(sub.body.size())});
 

@@ -144,6 +144,7 @@ struct Statement {
     std::int32_t offset = 0;            // of its code byte in the body
     const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
     Operand call = {};
+    bool hasLoopVariable = false;  // of a counting head: its last argument names its variable
 };
 
 // Markers that do nothing are left out; the last statement is always EndOfBody.

@@ -65,9 +65,7 @@ HOT Value& VariableIn(Value* locals, const Operand& operand) {
 
 // The variable of a counting head, when it names one: it follows the arguments that the head always has.
 HOT Value* LoopVariable(Value* locals, const Statement* head, std::size_t count) {
-    const std::vector<Operand>& arguments = head->call.operands;
-    const Operand& last = arguments.back();
-    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableIn(locals, last) : nullptr;
+    return head->hasLoopVariable ? &VariableIn(locals, head->call.operands[count]) : nullptr;
 }
 
 // The steps of numbers. Each answers false, having changed nothing, where it meets anything but a plain number or a
