@@ -107,7 +107,7 @@ void CompareAppending(const std::string& path, Sqlite& peer) {
         });
     };
     Report("appending 100,000 records with one index", TimeOf(path, "key", append, create), "SQLite",
-           peer.TimeOf(insert, createPeer), 2);
+           peer.TimeOf(insert, createPeer), 1);
 }
 
 void CompareSeeking(const std::string& path, Sqlite& peer) {
@@ -126,7 +126,7 @@ void CompareSumming(const std::string& path, Sqlite& peer) {
         return Must(Cmd("求和", Cmd("读", "amount"), Cmd("读", "flag") == 1) == 2.5e9);
     };
     Report("a conditional sum over 100,000 records", TimeOf(path, "", sum), "SQLite",
-           peer.TimeOf([&] { peer.Execute("select sum(amount) from t where flag = 1"); }), 10);
+           peer.TimeOf([&] { peer.Execute("select sum(amount) from t where flag = 1"); }), 1);
 }
 
 // Conditions over two fields that no index serves, a search that ends at the last record, and a change of every

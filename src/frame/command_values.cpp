@@ -79,8 +79,13 @@ void Call::Return(const ValueRecord& value) {
     if (const int status = direct_->setResult(result_, &value)) throw CommandFailure(status);
 }
 
-void Call::Return(const std::string& text) {
-    Return({kTextType, false, text.c_str(), static_cast<int>(std::strlen(text.c_str())) + 1});
+void Call::Return(std::string_view text) {
+    if (direct_) {
+        if (const int status = direct_->setText(result_, text)) throw CommandFailure(status);
+        return;
+    }
+    const std::string copy(text);  // the host's road takes a text with its NUL
+    Return({kTextType, false, copy.c_str(), static_cast<int>(std::strlen(copy.c_str())) + 1});
 }
 
 AnyNumber Parameter<AnyNumber>::Fetch(const Call& call, int index) {

@@ -105,11 +105,14 @@ struct UnitGone {};
 
 // The interpreter's own road into a command of this library. Each answers as the service of the same name would,
 // without the round trip through the host: argument count (4), argument (5, a refused one reads as omitted) and result
-// (11). The handles are the same as on the host's road, so every other service works as before.
+// (11), of which a text or a number, a logical or a date has its own, taking the text as it stands rather than a copy
+// followed by its NUL. The handles are the same as on the host's road, so every other service works as before.
 struct DirectServices {
     int (*count)(void* arguments);
     AnyValue (*argument)(void* arguments, int index);
     int (*setResult)(void* result, const ValueRecord* value);
+    int (*setText)(void* result, std::string_view text);
+    void (*setScalar)(void* result, TypeCode type, ByteView bytes);
 };
 
 class Call {
@@ -128,9 +131,10 @@ public:
     void Return(std::int64_t value) { ReturnScalar(kLongType, value); }
     void Return(double value) { ReturnScalar(kDoubleType, value); }
     void Return(DateTime value) { ReturnScalar(kDateTimeType, value); }
-    void Return(const std::string& text);
-    void Return(std::string_view text) { Return(std::string(text)); }
-    void Return(const char* text) { Return(std::string(text ? text : "")); }
+    // A text ends at its first NUL.
+    void Return(std::string_view text);
+    void Return(const std::string& text) { Return(std::string_view(text)); }
+    void Return(const char* text) { Return(std::string_view(text ? text : "")); }
     void Return(ByteView bytes) { Return({kByteSetType, false, bytes.data(), static_cast<int>(bytes.size())}); }
     void Return(const Bytes& bytes) { Return(ByteView(bytes)); }
     void Return(const AnyNumber& number) { Return(number.View()); }
@@ -149,6 +153,7 @@ public:
 private:
     template <class T>
     void ReturnScalar(TypeCode type, T value) {
+        if (direct_) return direct_->setScalar(result_, type, BytesOf(value));
         Return(ValueRecord{type, false, &value, sizeof value});
     }
 

@@ -265,6 +265,10 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"取文本右边", {"abc", -1}},
         {"取代码", {"中", 1}},
         {"取代码", {"a", 5}},
+        {"字符", {0}},
+        {"指定时间", {2005, 3, 1, 8, 30, 0}},
+        {"增减时间", {Cmd("指定时间", 9999, 12, 31), 7, 1.5}},
+        {"字符", {Cmd("取代码", "中", 1)}},
         {"文本比较", {"a", "B", false}},
         {"求余数", {7, 0}},
         {"相加", {"a", 1}},
@@ -280,6 +284,8 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         Program program;
         EXPECT_EQ(ThroughHost(program, name, arguments), Eval(CallCommand(name, arguments))) << name;
     }
+    // A text result ends at its first NUL, as it does for the host.
+    EXPECT_EQ(Eval(Cmd("取文本长度", Cmd("字符", 0))), "0");
 
     Program program;
     const Expr numbers = program.Global(kIntType, {2}), single = program.Global(kIntType);
@@ -288,6 +294,18 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
     EXPECT_EQ(ThroughHost(program, "加入成员", {numbers, 7.9}, true, numbers), "[0, 0, 7]");
     EXPECT_EQ(Summary(program.Run({Cmd("加入成员", numbers, 7.9), Print(numbers, Cmd("取数组成员数", single))})),
               "[0, 0, 7] -1");
+}
+
+// The commands of this library read a variable where it lies, and through a reference what that names.
+TEST(Commands, ReadVariablesAndWhatReferencesName) {
+    Program program;
+    const Expr text = program.Global(kTextType), words = program.Global(kTextType, {2});
+    Sub& show = program.AddSub();
+    const Expr named = show.Param(kTextType, kByRef), own = show.Local(kTextType);
+    show.Body(
+        {Set(own, "abc"), Print(Cmd("取文本中间", named, 3, 2), Cmd("取文本长度", named), Cmd("取文本右边", own, 2))});
+    EXPECT_EQ(Summary(program.Run({Set(text, "中文ab"), Set(words[2], "xyzw中"), show(text), show(words[2])})),
+              R"("文" 6 "bc" "zw" 6 "bc")");
 }
 
 // A text joined onto its own variable grows there, as though it had been joined anew and stored.

@@ -144,7 +144,13 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
         } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
-            argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
+            // A variable, or the one that a reference names whole, is read where it lies.
+            if (const Value* variable = operand->kind == Operand::Variable ? VariableInPlace(*operand) : nullptr) {
+                argument.value = *variable;
+                argument.value.attributes = 0;
+            } else {
+                argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
+            }
         } else {
             argument = EvalOperand(*operand);
         }

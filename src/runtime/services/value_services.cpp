@@ -18,6 +18,13 @@ ValueData PartOf(TypeCode type, ByteView stored) {
     return {stored.data(), static_cast<int>(stored.size())};
 }
 
+// Hands the program a command's value; a date is brought into the range of dates.
+void Deliver(ResultBuffer& result, Value value) {
+    result.bytes.SetEmpty();
+    Value& delivered = result.value = std::move(value);
+    if (delivered.Is(kDateTimeType)) StoreAs(delivered.scalar, MakeDateTime(delivered.As<double>()));
+}
+
 }  // namespace
 
 Value ValueOfRecord(TypeSystem& types, const ValueRecord& record) try {
@@ -47,6 +54,23 @@ int SetResultDirectly(void* result, const ValueRecord* value) {
     });
 }
 
+namespace {
+
+// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
+int SetTextDirectly(void* result, std::string_view text) try {
+    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Text(TextUpToNul(AsBytes(text))));
+    return 0;
+} catch (...) {
+    return kErrUndefined;
+}
+
+// A value of a system type of at most 8 bytes, which cannot fail to be one.
+void SetScalarDirectly(void* result, TypeCode type, ByteView bytes) {
+    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Scalar(type, bytes));
+}
+
+}  // namespace
+
 const DirectServices kDirectServices{
     [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
     [](void* arguments, int index) {
@@ -55,6 +79,8 @@ const DirectServices kDirectServices{
         return AnyValue{RecordOf(table[index].value, table[index].packed)};
     },
     SetResultDirectly,
+    SetTextDirectly,
+    SetScalarDirectly,
 };
 
 void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {
@@ -115,8 +141,7 @@ void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* recor
     result->value = {};
     if (!record || record->type == kNoType) return;
     FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
-    Value& value = result->value = ValueOfRecord(types, *record);
-    if (value.Is(kDateTimeType)) StoreAs(value.scalar, MakeDateTime(value.As<double>()));
+    Deliver(*result, ValueOfRecord(types, *record));
 }
 
 void StoreValue(CRunContext& run, const void* designation, const StoreRequest& value) {
