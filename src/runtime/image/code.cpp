@@ -74,7 +74,10 @@ private:
         call.command = image_.GetLibCommandDesc(call.library, call.id);
         if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
         call.kind = InlineKind(call.builtIn, call.operands.size());
-        if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) call.steps = StepsOf(call);
+        if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) {
+            call.steps = StepsOf(call);
+            call.intShape = IntShapeOf(call.steps);
+        }
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter by
@@ -136,28 +139,36 @@ private:
                              .variable = operand.variable});
         }
         if (steps.size() > kMostNumberSteps) return {};
-        // -0 is no int.
-        const auto isIntNumber = [](double number) {
-            return number == static_cast<std::int32_t>(number) && (number != 0 || !std::signbit(number));
+        for (NumberStep& each : steps) {
+            if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
+        }
+        return steps;
+    }
+
+    // -0 is no int.
+    static bool IsIntNumber(double number) {
+        return number == static_cast<std::int32_t>(number) && (number != 0 || !std::signbit(number));
+    }
+
+    // How a calculation or comparison of ints is laid out, if it is one that runs on ints.
+    static NumberStep::IntShape IntShapeOf(const std::vector<NumberStep>& steps) {
+        const auto isInt = [](const NumberStep& step) {
+            return step.op == NumberStep::IntVariable || (step.op == NumberStep::Number && IsIntNumber(step.number));
         };
-        const auto isInt = [&](const NumberStep& step) {
-            return step.op == NumberStep::IntVariable || (step.op == NumberStep::Number && isIntNumber(step.number));
-        };
-        const auto isWithInt = [&](const NumberStep& step) {
+        const auto isWithInt = [](const NumberStep& step) {
             const bool isWithNumber = step.op >= NumberStep::kComparisonsTo ||
                                       (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
-            return isWithNumber && isIntNumber(step.number);
+            return isWithNumber && IsIntNumber(step.number);
         };
-        const bool isOfOne = steps.size() == 2 && isInt(steps[0]) && isWithInt(steps[1]);
-        const NumberStep::Op lastOp = steps.back().op;
-        const bool isOfTwo = steps.size() == 3 && isInt(steps[0]) && isInt(steps[1]) &&
-                             ((lastOp >= NumberStep::kCalculations && lastOp < NumberStep::kCalculationsBy) ||
-                              (lastOp >= NumberStep::kComparisons && lastOp < NumberStep::kComparisonsTo));
-        // A calculation of an int and two numbers, the first of which may not be a comparison.
-        const bool isOfThree = steps.size() == 3 && isInt(steps[0]) && isWithInt(steps[1]) && isWithInt(steps[2]) &&
-                               steps[1].op < NumberStep::kComparisons;
-        steps.back().isOfInts = isOfOne || isOfTwo || isOfThree;
-        return steps;
+        if (steps.size() == 2 && isInt(steps[0]) && isWithInt(steps[1])) return NumberStep::IntWithInt;
+        if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
+        const NumberStep::Op last = steps[2].op;
+        const bool isOfTwo = (last >= NumberStep::kCalculations && last < NumberStep::kCalculationsBy) ||
+                             (last >= NumberStep::kComparisons && last < NumberStep::kComparisonsTo);
+        if (isInt(steps[1]) && isOfTwo) return NumberStep::IntAndInt;
+        // The first of two numbers may not be a comparison.
+        const bool isOfThree = isWithInt(steps[1]) && isWithInt(steps[2]) && steps[1].op < NumberStep::kComparisons;
+        return isOfThree ? NumberStep::IntWithTwoInts : NumberStep::NotOfInts;
     }
 
     static Operand Number(double number) {
@@ -398,7 +409,11 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
         if (code == kElseMark || code == kEndOfBranchMark) statements_.push_back({Statement::Jump, offset});
         if (!IsCallCodeByte(code)) continue;
         Operand call = decoder.ReadCall();
-        statements_.push_back({KindOfCall(call), offset, nullptr, std::move(call)});
+        const Statement::Kind kind = KindOfCall(call);
+        const std::size_t counts = kind == Statement::Counter ? 1 : 3;
+        const bool hasLoopVariable = (kind == Statement::Counter || kind == Statement::For) &&
+                                     call.operands.size() > counts && call.operands.back().kind == Operand::Variable;
+        statements_.push_back({kind, offset, nullptr, std::move(call), hasLoopVariable});
     }
     statements_.push_back({Statement::EndOfBody, static_cast<int>(sub.body.size())});
 

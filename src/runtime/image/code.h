@@ -52,13 +52,20 @@ struct NumberStep {
     static constexpr Op kCalculations = Multiply, kCalculationsBy = MultiplyBy, kComparisons = Equal,
                         kComparisonsTo = EqualTo;
 
+    // The calculations and comparisons of ints that run on ints first, by where their operands lie.
+    enum IntShape : std::uint8_t {
+        NotOfInts,
+        IntWithInt,      // an int read or number, with the int `whole` of the next step
+        IntAndInt,       // two of them, with the third step
+        IntWithTwoInts,  // an int read or number, with the `whole` of the second step, then of the third
+    };
+
     Op op = Number;
-    std::uint8_t indexes = 0;  // of an Element
-    // Of the last step of a calculation or comparison of two ints, which is tried on ints first.
-    bool isOfInts = false;
+    std::uint8_t indexes = 0;         // of an Element
     BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
     std::int32_t slot = -1;           // of a local variable or element
     Value* variable = nullptr;        // of a variable or element that is global or of a module
+    std::int32_t whole = 0;           // `number`, where an int holds it
     double number = 0;                // of a Number, or the second operand
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
@@ -96,10 +103,11 @@ struct Operand {
     const Operand* Object() const { return object.empty() ? nullptr : object.data(); }
 
     Kind kind = Literal;
-    BuiltIn builtIn = BuiltIn::None;  // of a command
-    std::uint16_t library = 0;        // of a call
-    Id id = 0;                        // a call's target, a designation's root, a member's selector, a constant
-    Id qualifier = 0;                 // of a member
+    NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
+    BuiltIn builtIn = BuiltIn::None;                        // of a command
+    std::uint16_t library = 0;                              // of a call
+    Id id = 0;         // a call's target, a designation's root, a member's selector, a constant
+    Id qualifier = 0;  // of a member
     Quick quick{Quick::kSpilled};
     Value* variable = nullptr;  // a root that is global or of a module
     int slot = -1;              // a root that lies in the subroutine's frame
@@ -136,6 +144,7 @@ struct Statement {
     std::int32_t offset = 0;            // of its code byte in the body
     const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
     Operand call = {};
+    bool hasLoopVariable = false;  // of a counting head: its last argument names its variable
 };
 
 // Markers that do nothing are left out; the last statement is always EndOfBody.

@@ -65,9 +65,7 @@ HOT Value& VariableIn(Value* locals, const Operand& operand) {
 
 // The variable of a counting head, when it names one: it follows the arguments that the head always has.
 HOT Value* LoopVariable(Value* locals, const Statement* head, std::size_t count) {
-    const std::vector<Operand>& arguments = head->call.operands;
-    const Operand& last = arguments.back();
-    return &last == arguments.data() + count && last.kind == Operand::Variable ? &VariableIn(locals, last) : nullptr;
+    return head->hasLoopVariable ? &VariableIn(locals, head->call.operands[count]) : nullptr;
 }
 
 // The steps of numbers. Each answers false, having changed nothing, where it meets anything but a plain number or a
@@ -206,7 +204,7 @@ HOT Quick StepsResult(const Operand& operand, double result) {
 
 HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
-        value = static_cast<int>(step.number);
+        value = step.whole;
         return true;
     }
     const Value& variable = Named(locals, step.variable, step.slot);
@@ -214,31 +212,70 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     return variable.form == Form::Int;
 }
 
-// A calculation or comparison of one or two ints, on ints; false where the result would leave them.
-HOT bool RunOnInts(Value* locals, const std::vector<NumberStep>& steps, Quick& value) {
-    const NumberStep& last = steps.back();
-    int a, b, whole;
-    if (!LoadInt(locals, steps[0], a)) return false;
-    if (steps.size() == 3 && IsWithNumber(steps[1])) {  // a number applied to the result of another
-        if (!CalculateWhole(steps[1].builtIn, a, static_cast<int>(steps[1].number), a)) return false;
-        b = static_cast<int>(last.number);
-    } else if (steps.size() == 3 ? !LoadInt(locals, steps[1], b) : (b = static_cast<int>(last.number), false)) {
-        return false;
-    }
-    if (last.op >= NumberStep::kComparisons) {
-        value = Quick::Logical(Holds(last.builtIn, OrderOf(a, b)));
+template <BuiltIn operation>
+HOT bool OnInts(int a, int b, int& result) {
+    if constexpr (operation >= BuiltIn::Equal) {
+        result = Holds(operation, OrderOf(a, b));
         return true;
+    } else {
+        return CalculateWhole(operation, a, b, result);
     }
-    if (!CalculateWhole(last.builtIn, a, b, whole)) return false;
-    value = {Quick::kWholeDouble, whole};
-    return true;
+}
+
+// A step of a calculation or comparison of ints, on ints: 1 or 0 for a comparison.
+HOT bool ApplyToInts(NumberStep::Op op, int a, int b, int& result) {
+    switch (op) {
+    case NumberStep::Multiply:
+    case NumberStep::MultiplyBy: return OnInts<BuiltIn::Multiply>(a, b, result);
+    case NumberStep::Divide:
+    case NumberStep::DivideBy: return OnInts<BuiltIn::Divide>(a, b, result);
+    case NumberStep::DivideWhole:
+    case NumberStep::DivideWholeBy: return OnInts<BuiltIn::DivideWhole>(a, b, result);
+    case NumberStep::Remainder:
+    case NumberStep::RemainderBy: return OnInts<BuiltIn::Remainder>(a, b, result);
+    case NumberStep::Add:
+    case NumberStep::AddTo: return OnInts<BuiltIn::Add>(a, b, result);
+    case NumberStep::Subtract:
+    case NumberStep::SubtractFrom: return OnInts<BuiltIn::Subtract>(a, b, result);
+    case NumberStep::Equal:
+    case NumberStep::EqualTo: return OnInts<BuiltIn::Equal>(a, b, result);
+    case NumberStep::NotEqual:
+    case NumberStep::NotEqualTo: return OnInts<BuiltIn::NotEqual>(a, b, result);
+    case NumberStep::Less:
+    case NumberStep::LessThan: return OnInts<BuiltIn::Less>(a, b, result);
+    case NumberStep::Greater:
+    case NumberStep::GreaterThan: return OnInts<BuiltIn::Greater>(a, b, result);
+    case NumberStep::LessOrEqual:
+    case NumberStep::LessOrEqualTo: return OnInts<BuiltIn::LessOrEqual>(a, b, result);
+    default: return OnInts<BuiltIn::GreaterOrEqual>(a, b, result);
+    }
+}
+
+// A calculation or comparison of ints, on ints; false where the result would leave them.
+HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LoadInt(locals, step[0], a)) return false;
+    switch (operand.intShape) {
+    case NumberStep::IntWithInt: return ApplyToInts(step[1].op, a, step[1].whole, result);
+    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, result);
+    default: return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
+    }
+}
+
+// The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
+// of Found stay small enough for deep recursion.
+[[gnu::noinline]] bool RunOnIntsApart(Value* locals, const Operand& operand, int& result) {
+    return RunOnInts(locals, operand, result);
 }
 
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (operand.steps.empty()) return false;
-    if (operand.steps.back().isOfInts && RunOnInts(locals, operand.steps, value)) return true;
-    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    if (int whole; operand.intShape && RunOnIntsApart(locals, operand, whole)) {
+        value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+        return true;
+    }
+    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
     value = StepsResult(operand, result);
     return true;
 }
@@ -276,13 +313,17 @@ HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
 }
 
 HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
-    Quick value;
-    if (!Found(locals, operand, value) || !value.IsWhole()) return false;
+    Quick value = operand.quick;
+    if (operand.kind != Operand::QuickLiteral && !Found(locals, operand, value)) return false;
     number = value.Payload();
-    return true;
+    return value.IsWhole();
 }
 
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
+    if (int holds; operand.kind == Operand::Comparison && operand.intShape && RunOnInts(locals, operand, holds)) {
+        truth = holds;
+        return true;
+    }
     Quick value;
     if (!Found(locals, operand, value) || !value.Is(Quick::kLogical)) return false;
     truth = value.Payload() != 0;
@@ -292,9 +333,14 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
+    if (int whole; form == Form::Int && source.kind == Operand::Arithmetic && source.intShape &&
+                   RunOnInts(locals, source, whole)) {
+        StoreAs(data, whole);
+        return true;
+    }
     Quick value;
     const bool isCalculation = source.kind == Operand::Arithmetic || source.kind == Operand::Element;
-    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.steps.back().isOfInts) {
+    if (form == Form::Double && isCalculation && !source.steps.empty() && !source.intShape) {
         double result;
         if (!RunFewSteps(locals, source.steps, result)) return false;
         StoreAs(data, result);
