@@ -96,6 +96,8 @@ private:
     class TableLease;
     enum class Callee { Sub, Command, Dll };
     enum class Deferring { No, Condition, Value };
+    // Texts that a join or comparison takes where they lie, or holds aside while it evaluates the others.
+    static constexpr std::size_t kMostTexts = 4;
 
     // subroutines.cpp: calls
     Routine& RoutineOf(Id id);
@@ -132,6 +134,10 @@ private:
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
     Quick Logic(const Operand& call);
+    const Value* TextInPlace(const Operand& operand);
+    bool ComparedTexts(const Operand& call, Quick& truth);
+    bool JoinedTexts(const Operand& call, Quick& joined);
+    void AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
@@ -169,6 +175,9 @@ private:
     Value* VariableInPlace(const Operand& operand) const;
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
+    void StoreInPlace(const Operand& target, std::span<const int> indexes, Quick value);
+    void JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
+                  std::span<const Value* const> found);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);

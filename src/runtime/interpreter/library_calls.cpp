@@ -174,13 +174,12 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
 // so evaluating the next operand before binding it changes nothing; anything but texts goes to the command. A literal
 // is looked at where it lies.
 Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next) {
-    constexpr std::size_t kMostOperands = 4;
     const std::size_t count = evaluated.size() + call.operands.size() - next;
     const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
-    if (!evaluated[0].Is(kTextType) || count > kMostOperands || !(joins || call.kind == Operand::Comparison))
+    if (!evaluated[0].Is(kTextType) || count > kMostTexts || !(joins || call.kind == Operand::Comparison))
         return CallLibCommand(call, true, evaluated, next);
-    Value values[kMostOperands];
-    const Value* texts[kMostOperands];
+    Value values[kMostTexts];
+    const Value* texts[kMostTexts];
     for (std::size_t i = 0; i < count; ++i) {
         if (i < evaluated.size()) {
             texts[i] = &evaluated[i];
@@ -197,9 +196,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     if (!joins) {
         return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
     }
-    std::string joined;
-    for (std::size_t i = 0; i < count; ++i) joined += TextContent(*texts[i]);
-    return Value::Text(joined);
+    return JoinTexts(std::span(texts, count));
 }
 
 void Interpreter::TranslateStatus(const LibInf& library, int status) {

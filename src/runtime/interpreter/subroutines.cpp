@@ -6,6 +6,7 @@
 #include "platform/scope.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
+#include "runtime/value_order.h"
 
 #define HOT [[gnu::always_inline]] inline
 
@@ -375,6 +376,12 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     return Flow(frame, head).For(first, target, step, Adjusting(variable));
 }
 
+// Whether an operand may give a text that lies where it can be read.
+HOT bool MayBeInPlace(const Operand& operand) {
+    return operand.kind == Operand::Literal ||
+           (operand.kind >= Operand::Variable && operand.kind <= Operand::Container);
+}
+
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -450,6 +457,10 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    if (Quick joined; call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeInPlace(call.operands[0]) &&
+                      JoinedTexts(call, joined)) {
+        return joined;
+    }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
@@ -464,12 +475,91 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    if (Quick truth; call.steps.empty() && MayBeInPlace(call.operands[0]) && ComparedTexts(call, truth)) return truth;
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
+}
+
+// A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
+// a side effect, its indexes on the ints. Null for anything else, which the general road evaluates.
+HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
+    const Value* text;
+    if (operand.kind == Operand::Literal) {
+        text = &operand.value;
+    } else if (operand.kind == Operand::Variable) {
+        text = &VariableOf(operand);
+    } else if (operand.kind == Operand::Element) {
+        Value* const locals = top_->variables.data();
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int indexes[2] = {};
+        if (!FoundWhole(locals, items[0], indexes[0]) || (count > 1 && !FoundWhole(locals, items[1], indexes[1])))
+            return nullptr;
+        const Value& list = VariableOf(operand);
+        if (list.form != Form::List) return nullptr;
+        const std::vector<Value>& elements = list.Body().parts;
+        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
+        text = number < elements.size() ? &elements[number] : nullptr;
+    } else if (operand.kind == Operand::Container) {
+        text = PlaceInPlace(operand, false);
+    } else {
+        return nullptr;
+    }
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Texts compared by the commands' rules, when both lie where they can be read.
+[[gnu::noinline]] bool Interpreter::ComparedTexts(const Operand& call, Quick& truth) {
+    const Value* a = TextInPlace(call.operands[0]);
+    const Value* b = a ? TextInPlace(call.operands[1]) : nullptr;
+    if (!b) return false;
+    const std::string_view x = TextContent(*a), y = TextContent(*b);
+    // Texts of other lengths are unequal without looking at their bytes.
+    const bool isForEquality = call.builtIn == BuiltIn::Equal || call.builtIn == BuiltIn::NotEqual;
+    truth = Quick::Logical(isForEquality ? (x == y) == (call.builtIn == BuiltIn::Equal)
+                                         : Holds(call.builtIn, OrderOfTexts(x, y)));
+    return true;
+}
+
+// Texts joined by the command's rules, when all lie where they can be read.
+[[gnu::noinline]] bool Interpreter::JoinedTexts(const Operand& call, Quick& joined) {
+    const Value* texts[kMostTexts];
+    const std::size_t count = call.operands.size();
+    if (count > kMostTexts) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(texts[i] = TextInPlace(call.operands[i]))) return false;
+    }
+    joined = Spill(JoinTexts(std::span(texts, count)));
+    return true;
+}
+
+// Into a text variable, member or element. A text found where it lies is shared, and copied only when one of its
+// holders changes it. Texts found where they lie and joined onto the target are appended to it there.
+[[gnu::noinline]] void Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
+                                               const Operand& source, Value& variable) {
+    const std::vector<Operand>& operands = source.operands;
+    if (source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && TextInPlace(operands[0]) == &variable) {
+        const Value* more[kMostTexts - 1];
+        std::size_t found = 1;
+        while (found < operands.size() && found < kMostTexts && (more[found - 1] = TextInPlace(operands[found])))
+            ++found;
+        if (found < operands.size()) return JoinOnto(target, indexes, source, variable, std::span(more, found - 1));
+        // Writing makes the containers on the way the variable's own; a variable is found the same either way.
+        AppendTexts(target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes),
+                    std::span(more, found - 1));
+    } else if (const Value* text = TextInPlace(source)) {
+        Value copy = *text;
+        Value& stored = target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes);
+        copy.attributes = stored.attributes;
+        stored = std::move(copy);
+    } else {
+        return StoreInPlace(target, indexes, Evaluate(source));
+    }
+    FailIfErrorsPending();
 }
 
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
@@ -606,6 +696,8 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
+    if (target.kind == Operand::Variable && IsText(VariableOf(target)))
+        return AssignText(target, {}, source, VariableOf(target));
     if (AssignInPlace(target, knownIndexes, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
