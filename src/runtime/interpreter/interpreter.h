@@ -137,6 +137,8 @@ private:
     const Value* TextInPlace(const Operand& operand);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
+    // An operator whose first operands have been evaluated, and are no plain numbers.
+    Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
     void AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
@@ -168,8 +170,6 @@ private:
     std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
                                               std::size_t next, bool isOurs);
     void TranslateStatus(const LibInf& library, int status);
-    // An operator whose first operands have been evaluated, and are no plain numbers.
-    Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
 
     // containers.cpp
     Value* VariableInPlace(const Operand& operand) const;

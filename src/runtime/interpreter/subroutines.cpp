@@ -517,11 +517,7 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     const Value* a = TextInPlace(call.operands[0]);
     const Value* b = a ? TextInPlace(call.operands[1]) : nullptr;
     if (!b) return false;
-    const std::string_view x = TextContent(*a), y = TextContent(*b);
-    // Texts of other lengths are unequal without looking at their bytes.
-    const bool isForEquality = call.builtIn == BuiltIn::Equal || call.builtIn == BuiltIn::NotEqual;
-    truth = Quick::Logical(isForEquality ? (x == y) == (call.builtIn == BuiltIn::Equal)
-                                         : Holds(call.builtIn, OrderOfTexts(x, y)));
+    truth = Quick::Logical(TextsHold(call.builtIn, TextContent(*a), TextContent(*b)));
     return true;
 }
 
@@ -535,6 +531,39 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     }
     joined = Spill(JoinTexts(std::span(texts, count)));
     return true;
+}
+
+// Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
+// so evaluating the next operand before binding it changes nothing; anything but texts goes to the command. The
+// operands still to come are read where they lie when all of them can be; otherwise each is evaluated in turn, for it
+// may change the others, and only a literal is looked at where it lies.
+Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next) {
+    const std::size_t count = evaluated.size() + call.operands.size() - next;
+    const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
+    const bool areTexts = std::ranges::all_of(evaluated, [](const Value& value) { return value.Is(kTextType); });
+    if (!areTexts || count > kMostTexts || !(joins || call.kind == Operand::Comparison))
+        return Spill(CallLibCommand(call, true, evaluated, next));
+    const Value* texts[kMostTexts];
+    const auto result = [&] [[gnu::always_inline]] {
+        if (joins) return Spill(JoinTexts(std::span(texts, count)));
+        return Quick::Logical(TextsHold(call.builtIn, TextContent(*texts[0]), TextContent(*texts[1])));
+    };
+    std::size_t found = 0;
+    for (const Value& value : evaluated) texts[found++] = &value;
+    while (found < count && (texts[found] = TextInPlace(call.operands[next + found - evaluated.size()]))) ++found;
+    if (found == count) return result();
+
+    Value values[kMostTexts];
+    for (std::size_t i = evaluated.size(); i < count; ++i) {
+        const Operand& operand = ResolveConstant(image_, call.operands[next++], stack);
+        texts[i] = operand.kind == Operand::Literal ? &operand.value : &(values[i] = ValueOf(Evaluate(operand)));
+        if (texts[i]->Is(kTextType)) continue;
+        for (std::size_t j = 0; j <= i; ++j) {
+            if (texts[j] != &values[j]) values[j] = *texts[j];
+        }
+        return Spill(CallLibCommand(call, true, std::span(values, i + 1), next));
+    }
+    return result();
 }
 
 // Into a text variable, member or element. A text found where it lies is shared, and copied only when one of its
@@ -565,7 +594,7 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
                                                      std::optional<Quick> second) {
     Value evaluated[] = {ValueOf(first), second ? ValueOf(*second) : Value()};
-    return Spill(CallOperator(call, std::span(evaluated, second ? 2 : 1), next));
+    return CallOperator(call, std::span(evaluated, second ? 2 : 1), next);
 }
 
 // What a parameter of a fixed-size type makes of a value.
