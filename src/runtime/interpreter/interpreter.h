@@ -135,6 +135,7 @@ private:
     Quick Comparison(const Operand& call);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
+    bool MayBeTextInPlace(const Operand& operand);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
     // An operator whose first operands have been evaluated, and are no plain numbers.

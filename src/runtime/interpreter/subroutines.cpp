@@ -376,12 +376,6 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     return Flow(frame, head).For(first, target, step, Adjusting(variable));
 }
 
-// Whether an operand may give a text that lies where it can be read.
-HOT bool MayBeInPlace(const Operand& operand) {
-    return operand.kind == Operand::Literal ||
-           (operand.kind >= Operand::Variable && operand.kind <= Operand::Container);
-}
-
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -457,7 +451,7 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (Quick joined; call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeInPlace(call.operands[0]) &&
+    if (Quick joined; call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextInPlace(call.operands[0]) &&
                       JoinedTexts(call, joined)) {
         return joined;
     }
@@ -475,7 +469,8 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (Quick truth; call.steps.empty() && MayBeInPlace(call.operands[0]) && ComparedTexts(call, truth)) return truth;
+    if (Quick truth; call.steps.empty() && MayBeTextInPlace(call.operands[0]) && ComparedTexts(call, truth))
+        return truth;
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -493,14 +488,15 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     } else if (operand.kind == Operand::Variable) {
         text = &VariableOf(operand);
     } else if (operand.kind == Operand::Element) {
+        const Value& list = VariableOf(operand);
         Value* const locals = top_->variables.data();
         const Operand* items = operand.operands.data();
         const std::size_t count = operand.operands.size();
         int indexes[2] = {};
-        if (!FoundWhole(locals, items[0], indexes[0]) || (count > 1 && !FoundWhole(locals, items[1], indexes[1])))
+        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
+            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
             return nullptr;
-        const Value& list = VariableOf(operand);
-        if (list.form != Form::List) return nullptr;
+        }
         const std::vector<Value>& elements = list.Body().parts;
         const std::size_t number = NumberOfElement(list, std::span(indexes, count));
         text = number < elements.size() ? &elements[number] : nullptr;
@@ -510,6 +506,14 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
         return nullptr;
     }
     return text && IsText(*text) ? text : nullptr;
+}
+
+// Whether an operand is worth looking at as a text where it lies: a text literal or variable, or an element of a list.
+// A member, which takes longer to find, is found by the general road.
+HOT bool Interpreter::MayBeTextInPlace(const Operand& operand) {
+    if (operand.kind == Operand::Literal) return IsText(operand.value);
+    if (operand.kind == Operand::Variable) return IsText(VariableOf(operand));
+    return operand.kind == Operand::Element && VariableOf(operand).form == Form::List;
 }
 
 // Texts compared by the commands' rules, when both lie where they can be read.
