@@ -162,7 +162,9 @@ inline std::string_view TextContent(const Value& text) {
     return TextUpToNul(bytes);
 }
 
-inline bool IsText(const Value& value) { return value.type == kTextType && value.form == Form::Block; }
+[[gnu::always_inline]] inline bool IsText(const Value& value) {
+    return value.type == kTextType && value.form == Form::Block;
+}
 
 // Which of a list's elements one or two indexes name: one counts them in stored order, two name a row and a column.
 // The count of the elements when they name none.

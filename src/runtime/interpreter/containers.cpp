@@ -178,20 +178,13 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
 bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
     Value* variable = PlaceInPlace(target, false, indexes);
     if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
-    if (IsText(*variable)) {
-        AssignText(target, indexes, source, *variable);
-    } else {
-        StoreInPlace(target, indexes, Evaluate(source));
-    }
-    return true;
-}
-
-// Evaluating the value may have changed the target, which is therefore found again.
-void Interpreter::StoreInPlace(const Operand& target, std::span<const int> indexes, Quick quick) {
+    if (IsText(*variable) && AssignText(target, indexes, source, *variable)) return true;
+    // Evaluating the value may change the target, which is therefore found again.
+    const Quick quick = Evaluate(source);
     Value* stored = PlaceInPlace(target, true, indexes);
     if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
         FailIfErrorsPending();
-        return;
+        return true;
     }
     Value value = ValueOf(quick);
     if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
@@ -204,15 +197,16 @@ void Interpreter::StoreInPlace(const Operand& target, std::span<const int> index
         *stored = std::move(value);
     }
     FailIfErrorsPending();
+    return true;
 }
 
 // A join onto the target of which the first `found` texts, the target's among them, lie where they are read. The old
 // text is kept aside meanwhile, for the further operands may change the target; it grows in place when the target
-// holds it alone.
-void Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
+// holds it alone. False for a join of too many operands, which the caller evaluates.
+bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
                            std::span<const Value* const> found) {
     const std::vector<Operand>& operands = source.operands;
-    if (operands.size() > kMostTexts) return StoreInPlace(target, indexes, Evaluate(source));
+    if (operands.size() > kMostTexts) return false;
     const Value* views[kMostTexts];
     Value parts[kMostTexts] = {old};
     for (std::size_t i = 0; i <= found.size(); ++i) {
@@ -231,7 +225,8 @@ void Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, 
             Value joined = CallLibCommand(source, true, std::span(parts, i + 1), i + 1);
             Value designation = ResolveDesignation(target, indexes);
             StoreContainer(designation, std::move(joined));
-            return FailIfErrorsPending();
+            FailIfErrorsPending();
+            return true;
         }
     }
     Value* stored = PlaceInPlace(target, true, indexes);
@@ -239,12 +234,14 @@ void Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, 
     if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &parts[0].Body()) {
         parts[0] = {};  // now the target may hold its text alone
         AppendTexts(*stored, more);
-        return FailIfErrorsPending();
+        FailIfErrorsPending();
+        return true;
     }
     AppendTexts(parts[0], more);
     Value designation = ResolveDesignation(target, indexes);
     StoreContainer(designation, std::move(parts[0]));
     FailIfErrorsPending();
+    return true;
 }
 
 Anchor Interpreter::FindVariable(Id id) {

@@ -135,12 +135,12 @@ private:
     Quick Comparison(const Operand& call);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
-    bool MayBeTextInPlace(const Operand& operand);
+    bool MayBeTextsInPlace(const Operand& call);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
-    void AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
+    bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
@@ -176,8 +176,7 @@ private:
     Value* VariableInPlace(const Operand& operand) const;
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
-    void StoreInPlace(const Operand& target, std::span<const int> indexes, Quick value);
-    void JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
+    bool JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
                   std::span<const Value* const> found);
 
     // dll_calls.cpp

@@ -451,8 +451,8 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (Quick joined; call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextInPlace(call.operands[0]) &&
-                      JoinedTexts(call, joined)) {
+    if (Quick joined;
+        call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextsInPlace(call) && JoinedTexts(call, joined)) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
@@ -469,8 +469,7 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (Quick truth; call.steps.empty() && MayBeTextInPlace(call.operands[0]) && ComparedTexts(call, truth))
-        return truth;
+    if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -508,12 +507,16 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
-// Whether an operand is worth looking at as a text where it lies: a text literal or variable, or an element of a list.
-// A member, which takes longer to find, is found by the general road.
-HOT bool Interpreter::MayBeTextInPlace(const Operand& operand) {
-    if (operand.kind == Operand::Literal) return IsText(operand.value);
-    if (operand.kind == Operand::Variable) return IsText(VariableOf(operand));
-    return operand.kind == Operand::Element && VariableOf(operand).form == Form::List;
+// Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
+// variables, or elements. A member, which takes longer to find, is left to the general road.
+HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
+    const auto mayBe = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind > Operand::Element) [[likely]]
+            return false;
+        if (operand.kind == Operand::Literal) return IsText(operand.value);
+        return operand.kind == Operand::Element || (operand.kind == Operand::Variable && IsText(VariableOf(operand)));
+    };
+    return mayBe(call.operands.back()) && mayBe(call.operands[0]);
 }
 
 // Texts compared by the commands' rules, when both lie where they can be read.
@@ -571,8 +574,9 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
 }
 
 // Into a text variable, member or element. A text found where it lies is shared, and copied only when one of its
-// holders changes it. Texts found where they lie and joined onto the target are appended to it there.
-[[gnu::noinline]] void Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
+// holders changes it. Texts found where they lie and joined onto the target are appended to it there. False for any
+// other value, which the caller evaluates and stores.
+[[gnu::noinline]] bool Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
                                                const Operand& source, Value& variable) {
     const std::vector<Operand>& operands = source.operands;
     if (source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && TextInPlace(operands[0]) == &variable) {
@@ -590,9 +594,10 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         copy.attributes = stored.attributes;
         stored = std::move(copy);
     } else {
-        return StoreInPlace(target, indexes, Evaluate(source));
+        return false;
     }
     FailIfErrorsPending();
+    return true;
 }
 
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
@@ -729,8 +734,9 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
-    if (target.kind == Operand::Variable && IsText(VariableOf(target)))
-        return AssignText(target, {}, source, VariableOf(target));
+    if (target.kind == Operand::Variable && IsText(VariableOf(target)) &&
+        AssignText(target, {}, source, VariableOf(target)))
+        return;
     if (AssignInPlace(target, knownIndexes, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
