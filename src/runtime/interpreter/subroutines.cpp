@@ -28,15 +28,22 @@ struct Indexes {
     std::size_t count;
 };
 
+// The number of an element in stored order, counted from 0; false where two indexes do not fit the dimensions. One
+// index is the number, which the caller checks against the count of elements.
+HOT bool ElementNumber(const ValueBody& body, const Indexes& indexes, std::uint64_t& number) {
+    number = indexes.values[0] - 1u;
+    if (indexes.count != 2) return true;
+    const unsigned column = indexes.values[1] - 1u;
+    if (body.dimensions.size() != 2 || number >= body.dimensions[0] || column >= body.dimensions[1]) return false;
+    number = number * body.dimensions[1] + column;
+    return true;
+}
+
 HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     if (whole.form != Form::Array && !(whole.form == Form::Block && whole.type == kByteSetType)) return {};
     const ValueBody& body = whole.Body();
-    std::uint64_t number = indexes.values[0] - 1u;
-    if (indexes.count == 2) {
-        const unsigned column = indexes.values[1] - 1u;
-        if (body.dimensions.size() != 2 || number >= body.dimensions[0] || column >= body.dimensions[1]) return {};
-        number = number * body.dimensions[1] + column;
-    }
+    std::uint64_t number;
+    if (!ElementNumber(body, indexes, number)) return {};
     const auto at = [&](Form form, unsigned size) {
         return number < body.bytes.size() / size ? ElementPlace{form, static_cast<std::size_t>(number) * size}
                                                  : ElementPlace{};
@@ -46,6 +53,39 @@ HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     if (whole.type == kByteType || whole.type == kByteSetType) return at(Form::Byte, 1);
     if (whole.type == kLogicalType) return at(Form::Logical, 2);
     return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
+}
+
+// An element of an array of records or other values with bodies, where it lies; null where it is out of range.
+HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
+    std::uint64_t number;
+    if (whole.form != Form::List || !ElementNumber(whole.Body(), indexes, number)) return nullptr;
+    if (number >= whole.Body().parts.size()) return nullptr;
+    return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
+}
+
+// The member that a path leads to from a record, where it lies; null where a record on the way is not of the type
+// that the path was decoded for. A record of a type has a part for each of its members, as the general road counts
+// on too. Writing makes each record on the way the variable's own, as the general road does.
+HOT Value* MemberIn(Value& record, const MemberPath& path, bool isForWriting) {
+    Value* place = &record;
+    for (std::size_t i = 0;;) {
+        if (place->form != Form::Record || place->type != path.records[i]) return nullptr;
+        const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
+        place = const_cast<Value*>(body.parts.data()) + path.positions[i];
+        if (++i == path.count) return place;
+    }
+}
+
+// The number that a variable or member holds; false for anything else. A double is taken as it is, as a variable
+// declared double is.
+HOT bool NumberIn(const Value& value, double& number) {
+    if (value.form == Form::Double) [[likely]] {
+        number = value.As<double>();
+        return true;
+    }
+    const Quick found = Quick::Of(value.form, value.scalar);
+    number = found.AsDouble();
+    return found.IsNumber();
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
@@ -89,17 +129,38 @@ HOT bool RemainderOf(double a, double b, double& result) {
 
 HOT double Truth(bool truth) { return truth ? 1 : 0; }
 
+// Takes an element's indexes from the top of the stack; false where they are no ints.
+HOT bool IndexesOnTop(const NumberStep& step, double*& next, double top, Indexes& indexes) {
+    const double first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
+    indexes = {{static_cast<int>(first), static_cast<int>(second)}, step.indexes};
+    return first == indexes.values[0] && second == indexes.values[1];
+}
+
 // Takes an element's indexes from the top of the stack and puts the element in their place.
 HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
-    const double first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
-    if (first != static_cast<int>(first) || second != static_cast<int>(second)) return false;
+    Indexes indexes;
+    if (!IndexesOnTop(step, next, top, indexes)) return false;
     const Value& whole = Referent(Named(locals, step.variable, step.slot));
-    const ElementPlace place =
-        PlaceOfElement(whole, {{static_cast<int>(first), static_cast<int>(second)}, step.indexes});
+    const ElementPlace place = PlaceOfElement(whole, indexes);
     if (!place) return false;
     const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
     top = value.AsDouble();
     return value.IsNumber();
+}
+
+// The same for a member of a record that is an element.
+HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+    Indexes indexes;
+    if (!IndexesOnTop(step, next, top, indexes)) return false;
+    Value* element = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
+    const Value* member = element ? MemberIn(*element, *step.members, false) : nullptr;
+    return member && NumberIn(*member, top);
+}
+
+// Apart, as the other steps that reach records are, so that the frames of the statement loop's callers stay small.
+HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
+    const Value* member = MemberIn(Referent(variable), *step.members, false);
+    return member && NumberIn(*member, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -113,12 +174,11 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         value = variable.As<std::int32_t>();
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
+    } else if (step.op == NumberStep::Member) {
+        return LoadMember(variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
-        const Value& meant = Referent(variable);
-        const Quick found = Quick::Of(meant.form, meant.scalar);
-        value = found.AsDouble();
-        return found.IsNumber();
+        return NumberIn(Referent(variable), value);
     }
     return true;
 }
@@ -166,6 +226,8 @@ HOT bool IsWithNumber(const NumberStep& step) {
             if (!Load(locals, step, top)) return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top)) return false;
+        } else if (step.op == NumberStep::MemberOfElement) {
+            if (!MemberOfElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
             if (!Apply(step.op, top, step.number, top)) return false;
         } else {
@@ -184,7 +246,8 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 2 && IsLoad(step[0]) && IsWithNumber(step[1])) {
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
-    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element) {
+    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element &&
+        step[2].op != NumberStep::MemberOfElement) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
@@ -299,6 +362,26 @@ HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
     return true;
 }
 
+Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole, bool isForWriting);
+
+// The member of records that a designation with member steps names, where it lies; null for any other designation, or
+// where the variable holds other records than its steps were decoded for.
+HOT Value* MemberFound(Value* locals, const Operand& container, bool isForWriting) {
+    if (container.steps.empty()) return nullptr;
+    const NumberStep& step = container.steps.back();
+    Value& variable = Referent(Named(locals, step.variable, step.slot));
+    Value* record =
+        step.op == NumberStep::Member ? &variable : ElementOfRecordsFound(locals, container, variable, isForWriting);
+    return record ? MemberIn(*record, *step.members, isForWriting) : nullptr;
+}
+
+[[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
+    const Value* member = MemberFound(locals, container, false);
+    if (!member) return false;
+    value = Quick::Of(member->form, member->scalar);
+    return !value.Is(Quick::kSpilled);
+}
+
 // The quick value of an operand that needs no side effect to find: a number, or a logical.
 HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
     if (operand.kind == Operand::QuickLiteral) {
@@ -306,6 +389,8 @@ HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
     } else if (operand.kind == Operand::Variable) {
         const Value& variable = VariableIn(locals, operand);
         value = Quick::Of(variable.form, variable.scalar);
+    } else if (operand.kind == Operand::Container) {
+        return MemberValueFound(locals, operand, value);
     } else {
         return RunStepsOf(locals, operand, value);
     }
@@ -317,6 +402,16 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     if (operand.kind != Operand::QuickLiteral && !Found(locals, operand, value)) return false;
     number = value.Payload();
     return value.IsWhole();
+}
+
+// The element of records that a designation's indexes pick.
+[[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
+                                               bool isForWriting) {
+    const Operand* items = container.operands.data();
+    const std::size_t count = container.steps.back().indexes;
+    int first, second = 0;
+    if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return nullptr;
+    return PartOfList(whole, {{first, second}, count}, isForWriting);
 }
 
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
@@ -349,11 +444,17 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+[[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
+    Value* member = MemberFound(locals, target, true);
+    return member && member->form <= Form::Logical && StoreFound(locals, source, member->form, member->scalar);
+}
+
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
     if (target.kind == Operand::Variable) {
         Value& variable = VariableIn(locals, target);
         return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
     }
+    if (target.kind == Operand::Container) return AssignMemberFound(locals, target, source);
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
     const std::size_t count = target.operands.size();
