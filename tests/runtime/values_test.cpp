@@ -384,6 +384,102 @@ TEST(Containers, MembersAreReadAndWrittenInPlace) {
     EXPECT_EQ(Summary(outcome), R"(2.5 1.5 2 "ab" "ab" error 20026)");
 }
 
+// Members of records take the number road where the records are those that their variable is declared with: in
+// globals, locals, parameters by value and by reference, elements of arrays of records, and records within records.
+// Each statement agrees with the general road, which the same statements take through a parameter that may be an
+// array or not, and so has no type known for its records. Every holder starts as a copy of one record, which the
+// changes must leave alone.
+TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
+    Program program;
+    RecordType &inner = program.AddRecordType(), &outer = program.AddRecordType();
+    struct Pair {
+        Id first, second;
+    };
+    const auto pairsOf = [](RecordType& type) {
+        std::vector<Pair> pairs;
+        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType})
+            pairs.push_back({type.Member(member), type.Member(member)});
+        return pairs;
+    };
+    const std::vector<Pair> innerPairs = pairsOf(inner);
+    const Id innerTruth = inner.Member(kLogicalType);
+    const Id name = outer.Member(kTextType), within = outer.Member(inner.type);
+    const std::vector<Pair> outerPairs = pairsOf(outer);
+    const Id outerTruth = outer.Member(kLogicalType);
+
+    Sub& main = program.Main();
+    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType);
+    const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
+    std::vector<Expr> values;
+    for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
+    const auto statements = [&](const Expr& h, const std::vector<Pair>& pairs, Id truth) {
+        Block block;
+        for (const auto& [a, b] : pairs) {
+            for (std::size_t n = 0; n < std::size(numbers); ++n) {
+                const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
+                block += {Set(h.Member(a), h.Member(a) + v),
+                          Set(h.Member(b), h.Member(a) * 2 + v),
+                          Set(h.Member(a), h.Member(a) + h.Member(b)),
+                          Print(h.Member(a), h.Member(b)),
+                          Set(real, h.Member(a) - v),
+                          Set(whole, h.Member(b)),
+                          Print(real, whole),
+                          IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                          Set(h.Member(truth), h.Member(a) < v),
+                          IfElse(h.Member(truth), Print(true), Print(false)),
+                          Set(h.Member(a), 3),
+                          Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                          Print(h.Member(b), h.Member(truth))};
+            }
+        }
+        return block;
+    };
+
+    const Expr seed = program.Global(outer.type), g = program.Global(outer.type),
+               records = program.Global(outer.type, {3}), grid = main.Local(outer.type, {2, 2}),
+               l = main.Local(outer.type);
+    Sub &byValue = program.AddSub(), &byReference = program.AddSub(), &generally = program.AddSub(),
+        &innerGenerally = program.AddSub();
+    const Expr v = byValue.Param(outer.type), r = byReference.Param(outer.type, kByRef),
+               either = generally.Param(outer.type, kByRef | kArrayOrNot),
+               innerEither = innerGenerally.Param(inner.type, kByRef | kArrayOrNot);
+    byValue.Body(statements(v, outerPairs, outerTruth));
+    byReference.Body(statements(r, outerPairs, outerTruth));
+    generally.Body(statements(either, outerPairs, outerTruth));
+    innerGenerally.Body(statements(innerEither, innerPairs, innerTruth));
+
+    Block block;
+    for (std::size_t n = 0; n < std::size(numbers); ++n) block += Set(values[n], Double(numbers[n]));
+    for (std::size_t i = 0; i < outerPairs.size(); ++i) {
+        block += {Set(seed.Member(outerPairs[i].first), i + 0.25),
+                  Set(seed.Member(within).Member(innerPairs[i].first), i + 9.5)};
+    }
+    block += {Set(seed.Member(name), "seed"), Set(k, 2), Print(seed)};
+    for (const Expr& holder : {g, l, records[k], grid[2][1]}) {
+        block += {Set(holder, seed), statements(holder, outerPairs, outerTruth), Set(holder, seed), generally(holder)};
+    }
+    for (const Expr& holder : {g, records[3]}) {
+        block += {Set(holder, seed), byReference(holder), Set(holder, seed), generally(holder)};
+    }
+    block += {Set(g, seed), byValue(g), Set(g, seed), generally(g)};
+    const Expr nested = g.Member(within);
+    block += {Set(g, seed), statements(nested, innerPairs, innerTruth), Set(g, seed), innerGenerally(nested)};
+    block += Print(seed, g.Member(name));
+
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 8, runs = 8;
+    ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
+    for (std::size_t run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < lines; ++i) {
+            const std::size_t at = 1 + run * 2 * lines + i;
+            ASSERT_EQ(outcome.printed[at], outcome.printed[at + lines]) << "run " << run << ", line " << i;
+        }
+    }
+    EXPECT_EQ(outcome.printed.front(), outcome.printed[1 + runs * 2 * lines]);
+    EXPECT_EQ(outcome.printed.back(), R"("seed")");
+}
+
 TEST(Containers, StoresConvertAndKeepTheirShape) {
     Program program;
     const Expr number = program.Global(kIntType), small = program.ModuleVariable(kByteType),

@@ -28,13 +28,15 @@ struct MemberPath {
 // declared otherwise, or not at all, is checked when it is read.
 struct NumberStep {
     enum Op : std::uint8_t {
+        // Of the variable's records, along `members`.
+        Member,
         Number,
-        IntVariable,      // one declared int
-        RealVariable,     // one declared double
-        Member,           // of the variable's records along `members`
-        Variable,         // any other
-        Element,          // of the variable, by the `indexes` values on top
-        MemberOfElement,  // of a record that is an element of the variable, by the `indexes` values on top
+        IntVariable,   // one declared int
+        RealVariable,  // one declared double
+        Variable,      // any other
+        Element,       // of the variable, by the `indexes` values on top
+        // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
+        MemberOfElement,
         // With the two values on top, in the order of the operator commands from 相乘 on.
         Multiply,
         Divide,
@@ -75,13 +77,14 @@ struct NumberStep {
     };
 
     Op op = Number;
-    std::uint8_t indexes = 0;             // of an Element
-    BuiltIn builtIn = BuiltIn::None;      // of a calculation or comparison
-    std::int32_t slot = -1;               // of a local variable or element
-    Value* variable = nullptr;            // of a variable or element that is global or of a module
-    std::int32_t whole = 0;               // `number`, where an int holds it
-    double number = 0;                    // of a Number, or the second operand
-    const MemberPath* members = nullptr;  // of a Member or MemberOfElement; the decoded body holds it
+    std::uint8_t indexes = 0;         // of an Element
+    BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
+    std::int32_t slot = -1;           // of a local variable or element
+    Value* variable = nullptr;        // of a variable or element that is global or of a module
+    std::int32_t whole = 0;           // `number`, where an int holds it
+    double number = 0;                // of a Number, or the second operand
+    // Of a Member or MemberOfElement; the decoded body holds it.
+    const MemberPath* members = nullptr;
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
 
@@ -131,10 +134,9 @@ struct Operand {
     std::vector<Operand> operands;  // arguments, items, or the members of a set
     std::vector<Operand> object;    // of a call: none or one
     Value value;
-    ByteView head;  // a call's record up to its arguments
-    // Of an Arithmetic, Comparison or Element made only of steps, if not too many; of a Container, when it names a
-    // number or logical member of records that the variable is declared with, the steps that read it.
-    std::vector<NumberStep> steps;
+    ByteView head;                  // a call's record up to its arguments
+    std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
+    // A Container's steps read a number or logical member of the records that its variable is declared with.
 };
 
 Operand LiteralOperand(Value value);
