@@ -480,6 +480,45 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     EXPECT_EQ(outcome.printed.back(), R"("seed")");
 }
 
+// Where the number road cannot take a member, the general road fails with its own errors, in its own order.
+TEST(Containers, MembersThatTheNumberRoadCannotTakeFailAsBefore) {
+    Program program;
+    RecordType &point = program.AddRecordType(), &other = program.AddRecordType(), &empty = program.AddRecordType();
+    const Id x = point.Member(kDoubleType), n = point.Member(kIntType), elsewhere = other.Member(kDoubleType);
+    const Expr p = program.Global(point.type), q = program.Global(point.type),
+               records = program.Global(point.type, {3}), copies = program.Global(point.type, {3}),
+               stranger = program.Global(other.type), none = program.Global(empty.type), k = program.Global(kIntType);
+    Sub& reached = program.AddSub(kDoubleType);
+    reached.Body({Print("reached"), Return(1)});
+    Sub& leak = program.AddSub();
+    leak.Body(Cmd("参考", p, leak.Local(point.type)));
+    Sub& bump = program.AddSub();
+    const Expr named = bump.Param(point.type, kByRef);
+    bump.Body({Set(named.Member(x), named.Member(x) + 0.5), Set(named.Member(n), named.Member(n) + 1)});
+
+    const std::pair<Block, const char*> cases[] = {
+        {Set(p.Member(x), records[4].Member(x) * 2), "error 20063"},
+        {Set(records[4].Member(x), 1), "error 20063"},
+        {{Set(k, 0), Set(records[k].Member(n), records[k].Member(n) + 1)}, "error 20073"},
+        {Set(records[4].Member(x), reached()), "error 20063"},
+        {{Set(k, 9), Set(p.Member(n), records[k].Member(x) + 1)}, "error 20063"},
+        {Set(p.Member(x), records[9].Member(x) + reached()), "error 20063"},
+        {Set(p.Member(elsewhere), 1), "error 20031"},
+        {Print(p.Member(elsewhere) + 1), "error 20031"},
+        {Set(none.Member(x), none.Member(x) + 1), "error 20031"},
+        {{leak(), Set(p.Member(x), 1)}, "error 20060"},
+        {{leak(), Print(p.Member(x) * 2)}, "error 20060"},
+        {{Set(stranger.Member(elsewhere), 2), bump(stranger), Print(stranger)}, "error 20026"},
+        {{Cmd("参考", q, p), Set(q.Member(x), q.Member(x) + 2), Print(p.Member(x), q.Member(n))}, "2.0 0"},
+        {{Set(records[2].Member(x), 1.5), bump(records[2]), bump(records[2]), Print(records[2].Member(x))}, "2.5"},
+        {{Set(p.Member(n), 7), Set(q, p), Set(p.Member(n), p.Member(n) * 2), Print(p.Member(n), q.Member(n))}, "14 7"},
+        {{Set(records[3].Member(x), 1), Set(copies, records), Set(records[3].Member(x), records[3].Member(x) - 3),
+          Set(k, 3), Print(records[k].Member(x), copies[k].Member(x))},
+         "-2.0 1.0"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown);
+}
+
 TEST(Containers, StoresConvertAndKeepTheirShape) {
     Program program;
     const Expr number = program.Global(kIntType), small = program.ModuleVariable(kByteType),
