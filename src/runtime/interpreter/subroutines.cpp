@@ -63,16 +63,15 @@ HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
 }
 
-// The member that a path leads to from a record, where it lies; null where a record on the way is not of the type
-// that the path was decoded for. A record of a type has a part for each of its members, as the general road counts
-// on too. Writing makes each record on the way the variable's own, as the general road does.
-HOT Value* MemberIn(Value& record, const MemberPath& path, bool isForWriting) {
-    Value* place = &record;
+// Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
+// not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
+// general road counts on too. Writing makes each record on the way the variable's own, as the general road does.
+HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) {
     for (std::size_t i = 0;;) {
-        if (place->form != Form::Record || place->type != path.records[i]) return nullptr;
+        if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
         place = const_cast<Value*>(body.parts.data()) + path.positions[i];
-        if (++i == path.count) return place;
+        if (++i == path.count) return true;
     }
 }
 
@@ -152,15 +151,13 @@ HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, doub
 HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
-    Value* element = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
-    const Value* member = element ? MemberIn(*element, *step.members, false) : nullptr;
-    return member && NumberIn(*member, top);
+    Value* member = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
+    return member && AlongMembers(member, *step.members, false) && NumberIn(*member, top);
 }
 
-// Apart, as the other steps that reach records are, so that the frames of the statement loop's callers stay small.
 HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
-    const Value* member = MemberIn(Referent(variable), *step.members, false);
-    return member && NumberIn(*member, value);
+    Value* member = &Referent(variable);
+    return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -364,20 +361,21 @@ HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
 
 Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole, bool isForWriting);
 
-// The member of records that a designation with member steps names, where it lies; null for any other designation, or
-// where the variable holds other records than its steps were decoded for.
-HOT Value* MemberFound(Value* locals, const Operand& container, bool isForWriting) {
-    if (container.steps.empty()) return nullptr;
+// The member of records that a designation with member steps names, where it lies; false for any other designation,
+// or where the variable holds other records than its steps were decoded for.
+HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting, Value*& member) {
+    if (container.steps.empty()) return false;
     const NumberStep& step = container.steps.back();
-    Value& variable = Referent(Named(locals, step.variable, step.slot));
-    Value* record =
-        step.op == NumberStep::Member ? &variable : ElementOfRecordsFound(locals, container, variable, isForWriting);
-    return record ? MemberIn(*record, *step.members, isForWriting) : nullptr;
+    member = &Referent(Named(locals, step.variable, step.slot));
+    if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
+    return member && AlongMembers(member, *step.members, isForWriting);
 }
 
+// Apart, as the other steps that reach records whole are, so that the frames of the statement loop's callers stay
+// small for deep recursion.
 [[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
-    const Value* member = MemberFound(locals, container, false);
-    if (!member) return false;
+    Value* member;
+    if (!MemberFound(locals, container, false, member)) return false;
     value = Quick::Of(member->form, member->scalar);
     return !value.Is(Quick::kSpilled);
 }
@@ -445,8 +443,9 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
 }
 
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
-    Value* member = MemberFound(locals, target, true);
-    return member && member->form <= Form::Logical && StoreFound(locals, source, member->form, member->scalar);
+    Value* member;
+    return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
+           StoreFound(locals, source, member->form, member->scalar);
 }
 
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
