@@ -684,6 +684,8 @@ Quick Interpreter::Evaluate(const Operand& operand) {
     case Operand::Constant: return Evaluate(ResolveConstant(image_, operand, stack));
     case Operand::Set: return Spill(EvalConstantSet(operand));
     case Operand::Container:
+        if (Quick value; MemberValueFound(top_->variables.data(), operand, value)) return value;
+        return ReadGenerally(operand, {});
     case Operand::Reference: return ReadGenerally(operand, {});
     case Operand::Logic: return Logic(operand);
     case Operand::Not: return Quick::Logical(!ConditionOf(operand.operands[0]));
