@@ -108,6 +108,8 @@ private:
             steps.push_back({.op = op, .slot = operand.slot, .variable = operand.variable});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
+        } else if (!operand.memberSteps.empty()) {
+            steps.insert(steps.end(), operand.memberSteps.begin(), operand.memberSteps.end());
         } else {
             return false;
         }
@@ -277,7 +279,7 @@ private:
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
         if (container.kind == Operand::Element) container.steps = StepsOf(container);
-        if (container.kind == Operand::Container) container.steps = MemberSteps(container);
+        if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         return container;
     }
 

@@ -136,7 +136,9 @@ struct Operand {
     Value value;
     ByteView head;                  // a call's record up to its arguments
     std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
-    // A Container's steps read a number or logical member of the records that its variable is declared with.
+    // Of a Container that names a number or logical member of the records that its variable is declared with: the
+    // steps that read it, which the steps of a calculation take in.
+    std::vector<NumberStep> memberSteps;
 };
 
 Operand LiteralOperand(Value value);

@@ -160,6 +160,11 @@ HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
     return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
 }
 
+// Apart where the statement loop takes it in, so that its frame stays small enough for deep recursion.
+[[gnu::noinline]] bool LoadMemberApart(Value& variable, const NumberStep& step, double& value) {
+    return LoadMember(variable, step, value);
+}
+
 // The value of a step that reads a variable or gives a number.
 HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     if (step.op == NumberStep::Number) {
@@ -172,10 +177,13 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (step.op == NumberStep::Member) {
-        return LoadMember(variable, step, value);
+        return LoadMemberApart(variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
-        return NumberIn(Referent(variable), value);
+        const Value& meant = Referent(variable);
+        const Quick found = Quick::Of(meant.form, meant.scalar);
+        value = found.AsDouble();
+        return found.IsNumber();
     }
     return true;
 }
@@ -220,7 +228,9 @@ HOT bool IsWithNumber(const NumberStep& step) {
     for (const NumberStep& step : steps) {
         if (IsLoad(step)) {
             *next++ = top;
-            if (!Load(locals, step, top)) return false;
+            const bool isMember = step.op == NumberStep::Member;
+            if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
+                return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top)) return false;
         } else if (step.op == NumberStep::MemberOfElement) {
@@ -364,15 +374,15 @@ Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& who
 // The member of records that a designation with member steps names, where it lies; false for any other designation,
 // or where the variable holds other records than its steps were decoded for.
 HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting, Value*& member) {
-    if (container.steps.empty()) return false;
-    const NumberStep& step = container.steps.back();
+    if (container.memberSteps.empty()) return false;
+    const NumberStep& step = container.memberSteps.back();
     member = &Referent(Named(locals, step.variable, step.slot));
     if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
     return member && AlongMembers(member, *step.members, isForWriting);
 }
 
-// Apart, as the other steps that reach records whole are, so that the frames of the statement loop's callers stay
-// small for deep recursion.
+// A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
+// Found, inlined into the statement loop wherever a value is found, is quicker without it.
 [[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
     Value* member;
     if (!MemberFound(locals, container, false, member)) return false;
@@ -387,8 +397,6 @@ HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
     } else if (operand.kind == Operand::Variable) {
         const Value& variable = VariableIn(locals, operand);
         value = Quick::Of(variable.form, variable.scalar);
-    } else if (operand.kind == Operand::Container) {
-        return MemberValueFound(locals, operand, value);
     } else {
         return RunStepsOf(locals, operand, value);
     }
@@ -406,7 +414,7 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
 [[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
                                                bool isForWriting) {
     const Operand* items = container.operands.data();
-    const std::size_t count = container.steps.back().indexes;
+    const std::size_t count = container.memberSteps.back().indexes;
     int first, second = 0;
     if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return nullptr;
     return PartOfList(whole, {{first, second}, count}, isForWriting);
