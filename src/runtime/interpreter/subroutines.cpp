@@ -369,27 +369,6 @@ HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
     return true;
 }
 
-Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole, bool isForWriting);
-
-// The member of records that a designation with member steps names, where it lies; false for any other designation,
-// or where the variable holds other records than its steps were decoded for.
-HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting, Value*& member) {
-    if (container.memberSteps.empty()) return false;
-    const NumberStep& step = container.memberSteps.back();
-    member = &Referent(Named(locals, step.variable, step.slot));
-    if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
-    return member && AlongMembers(member, *step.members, isForWriting);
-}
-
-// A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
-// Found, inlined into the statement loop wherever a value is found, is quicker without it.
-[[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
-    Value* member;
-    if (!MemberFound(locals, container, false, member)) return false;
-    value = Quick::Of(member->form, member->scalar);
-    return !value.Is(Quick::kSpilled);
-}
-
 // The quick value of an operand that needs no side effect to find: a number, or a logical.
 HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
     if (operand.kind == Operand::QuickLiteral) {
@@ -418,6 +397,25 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     int first, second = 0;
     if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return nullptr;
     return PartOfList(whole, {{first, second}, count}, isForWriting);
+}
+
+// The member of records that a designation with member steps names, where it lies; false for any other designation,
+// or where the variable holds other records than its steps were decoded for.
+HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting, Value*& member) {
+    if (container.memberSteps.empty()) return false;
+    const NumberStep& step = container.memberSteps.back();
+    member = &Referent(Named(locals, step.variable, step.slot));
+    if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
+    return member && AlongMembers(member, *step.members, isForWriting);
+}
+
+// A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
+// Found, inlined into the statement loop wherever a value is found, is quicker without it.
+[[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
+    Value* member;
+    if (!MemberFound(locals, container, false, member)) return false;
+    value = Quick::Of(member->form, member->scalar);
+    return !value.Is(Quick::kSpilled);
 }
 
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
@@ -450,6 +448,7 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+// Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
     Value* member;
     return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
