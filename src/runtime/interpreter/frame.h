@@ -35,6 +35,8 @@ struct Routine {
     CSubDef& sub;
     const CModuleDef* module;
     DecodedBody body;
+    int parameterCount;
+    // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
     std::vector<std::unique_ptr<Frame>> frames;

@@ -105,6 +105,7 @@ private:
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void BindValue(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
     Quick RunObserved(Frame& frame);
@@ -127,6 +128,7 @@ private:
 
     // subroutines.cpp: expressions
     Quick Fetch(const Operand& operand);
+    Quick CallSubFor(const Operand& call);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);

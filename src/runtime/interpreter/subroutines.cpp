@@ -383,7 +383,10 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
 }  // namespace
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
-    : sub(definition), module(image.modules.FindObject(sub.moduleId)), body(image, sub, stack) {
+    : sub(definition),
+      module(image.modules.FindObject(sub.moduleId)),
+      body(image, sub, stack),
+      parameterCount(sub.parameters.Count()) {
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -396,7 +399,8 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
 }
 
-// Lends a frame to one call, and takes it back with its initial values.
+// Lends a frame to one call, and takes it back with the initial values of its locals. Every call binds each parameter
+// anew, so a parameter goes back only where it holds a body, which would otherwise live on.
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
@@ -409,7 +413,12 @@ public:
     HOT ~FrameLease() {
         Routine& routine = *frame.routine;
         const Value* initial = routine.initialValues.data();
-        for (Value& variable : frame.variables) variable.Restore(*initial++);
+        const auto locals = frame.variables.begin() + routine.parameterCount;
+        for (auto variable = frame.variables.begin(); variable != locals; ++variable, ++initial) {
+            if (variable->HasBody()) [[unlikely]]
+                variable->Restore(*initial);
+        }
+        for (auto variable = locals; variable != frame.variables.end(); ++variable) variable->Restore(*initial++);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -444,7 +453,16 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
         if (variable.form == Form::Int) [[likely]]
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
+    if (operand.kind == Operand::SubCall) return CallSubFor(operand);
     return Evaluate(operand);
+}
+
+// A subroutine's call whose value is needed checks its own depth.
+HOT Quick Interpreter::CallSubFor(const Operand& call) {
+    const Quick value = CallSubWith(call, true);
+    if (value.Is(Quick::kNothing)) [[unlikely]]
+        Fail(kErrNoValueGiven);
+    return value;
 }
 
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
@@ -571,7 +589,8 @@ Quick Interpreter::Evaluate(const Operand& operand) {
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
     }
-    const Quick value = operand.kind == Operand::SubCall ? CallSubWith(operand, true) : EvaluateRarer(operand);
+    if (operand.kind == Operand::SubCall) return CallSubFor(operand);
+    const Quick value = EvaluateRarer(operand);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
     return value;
 }
@@ -855,20 +874,39 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 }
 
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
+[[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
+    const Form form = frame.routine->initialValues[index].form;
+    if (form > Form::Logical) return BindParameter(frame, index, &operand, std::nullopt);
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
+}
+
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, and a calculation of ints
+// for an int is made on ints, in the caller's frame, which is still the top one.
 HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
-    const int count = frame.routine->sub.parameters.Count();
+    const Routine& routine = *frame.routine;
+    const int count = routine.parameterCount;
+    Value* const callers = top_ ? top_->variables.data() : nullptr;
+    const Value* plan = routine.initialValues.data();
+    Value* parameter = frame.variables.data();
     position = 0;
     for (const Operand& operand : operands) {
         if (position == count) [[unlikely]]
             position = -1, Fail(kErrTooManyArguments);
-        Value& parameter = frame.variables[position];
-        if (parameter.form > Form::Logical) {
-            BindParameter(frame, position, &operand, std::nullopt);
+        const Form form = plan->form;
+        const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
+        int whole;
+        if (form <= Form::Logical) parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
+        if (form <= Form::Logical && source && source->form == form) {
+            StoreAs(parameter->scalar, source->As<std::uint64_t>());
+        } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
+                   RunOnIntsApart(callers, operand, whole)) {
+            StoreAs(parameter->scalar, whole);
         } else {
-            const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-            if (!value.StoreInto(parameter.form, parameter.scalar)) BindParameter(frame, position, nullptr, value);
+            BindValue(frame, position, operand);
         }
-        ++position;
+        ++position, ++plan, ++parameter;
     }
     for (; position < count; ++position) BindParameter(frame, position, nullptr, std::nullopt);
 }
