@@ -882,17 +882,17 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-// A plain parameter takes a number as an assignment does. A variable of its form is copied, and a calculation of ints
-// for an int is made on ints, in the caller's frame, which is still the top one.
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored.
 HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
-    const int count = routine.parameterCount;
-    Value* const callers = top_ ? top_->variables.data() : nullptr;
+    Value* const callers = top_->variables.data();
     const Value* plan = routine.initialValues.data();
+    const Value* const plans = plan + routine.parameterCount;
     Value* parameter = frame.variables.data();
     position = 0;
     for (const Operand& operand : operands) {
-        if (position == count) [[unlikely]]
+        if (plan == plans) [[unlikely]]
             position = -1, Fail(kErrTooManyArguments);
         const Form form = plan->form;
         const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
@@ -903,12 +903,12 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
         } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
                    RunOnIntsApart(callers, operand, whole)) {
             StoreAs(parameter->scalar, whole);
-        } else {
+        } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
             BindValue(frame, position, operand);
         }
         ++position, ++plan, ++parameter;
     }
-    for (; position < count; ++position) BindParameter(frame, position, nullptr, std::nullopt);
+    for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
 }
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) {
