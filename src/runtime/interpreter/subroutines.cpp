@@ -392,15 +392,16 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         const bool isPlain =
             !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
         initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+        if (initialValues.back().form > Form::Logical) restoredSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
+        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
 }
 
-// Lends a frame to one call, and takes it back with the initial values of its locals. Every call binds each parameter
-// anew, so a parameter goes back only where it holds a body, which would otherwise live on.
+// Lends a frame to one call, and takes it back with its initial values where the next call would not set them.
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
@@ -412,13 +413,7 @@ public:
 
     HOT ~FrameLease() {
         Routine& routine = *frame.routine;
-        const Value* initial = routine.initialValues.data();
-        const auto locals = frame.variables.begin() + routine.parameterCount;
-        for (auto variable = frame.variables.begin(); variable != locals; ++variable, ++initial) {
-            if (variable->HasBody()) [[unlikely]]
-                variable->Restore(*initial);
-        }
-        for (auto variable = locals; variable != frame.variables.end(); ++variable) variable->Restore(*initial++);
+        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -897,7 +892,11 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
         const Form form = plan->form;
         const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
         int whole;
-        if (form <= Form::Logical) parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
+        if (form <= Form::Logical) {
+            if (parameter->HasBody()) [[unlikely]]
+                *parameter = Value();
+            parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
+        }
         if (form <= Form::Logical && source && source->form == form) {
             StoreAs(parameter->scalar, source->As<std::uint64_t>());
         } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
