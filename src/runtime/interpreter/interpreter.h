@@ -100,7 +100,8 @@ private:
     // subroutines.cpp: calls
     Routine& RoutineOf(Id id);
     Routine& RoutineCalledBy(const Operand& call);
-    Quick CallSubWith(const Operand& call, bool wantsValue);
+    // An expression's call needs a value, and fails without one.
+    Quick CallSubWith(const Operand& call, bool wantsValue, bool needsValue = false);
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
@@ -128,7 +129,6 @@ private:
 
     // subroutines.cpp: expressions
     Quick Fetch(const Operand& operand);
-    Quick CallSubFor(const Operand& call);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);

@@ -448,16 +448,8 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
         if (variable.form == Form::Int) [[likely]]
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
-    if (operand.kind == Operand::SubCall) return CallSubFor(operand);
+    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
     return Evaluate(operand);
-}
-
-// A subroutine's call whose value is needed checks its own depth.
-HOT Quick Interpreter::CallSubFor(const Operand& call) {
-    const Quick value = CallSubWith(call, true);
-    if (value.Is(Quick::kNothing)) [[unlikely]]
-        Fail(kErrNoValueGiven);
-    return value;
 }
 
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
@@ -584,7 +576,7 @@ Quick Interpreter::Evaluate(const Operand& operand) {
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
     }
-    if (operand.kind == Operand::SubCall) return CallSubFor(operand);
+    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
     const Quick value = EvaluateRarer(operand);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
     return value;
@@ -894,7 +886,7 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
         int whole;
         if (form <= Form::Logical) {
             if (parameter->HasBody()) [[unlikely]]
-                *parameter = Value();
+                parameter->Restore(*plan);
             parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
         }
         if (form <= Form::Logical && source && source->form == form) {
@@ -910,14 +902,17 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
 }
 
-Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) {
+Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
     const bool isReady = call.sub && call.sub->routine && !call.Object();
-    return Invoke(
+    const Quick result = Invoke(
         isReady ? *call.sub->routine : RoutineCalledBy(call),
         wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
             BindParameters(frame, call.operands, position);
         });
+    if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
+        Fail(kErrNoValueGiven);
+    return result;
 }
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
