@@ -67,8 +67,7 @@ VarRefRequest Variable::Describe() const {
     return request;
 }
 
-AnyValue Call::operator[](int index) const {
-    if (direct_) return direct_->argument(arguments_, index);
+AnyValue Call::FromHost(int index) const {
     ArgRequest request{arguments_};
     NotifySys(SvcGetArg, index, &request);  // a refused request reads as an omitted argument
     return {request.value};

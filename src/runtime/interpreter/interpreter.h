@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "frame/command_values.h"
 #include "runtime/error_list.h"
 #include "runtime/interpreter/frame.h"
 
@@ -10,6 +11,15 @@ namespace corl {
 
 // An evaluated operand on its way into a parameter.
 struct Argument {
+    // As a new one, keeping what memory it has.
+    void Empty() {
+        value = {};
+        if (!source.IsNone()) source = {};
+        if (isByReference) container = {}, isByReference = false;
+        deferred = nullptr;
+        packed.clear();
+    }
+
     Value value;
     Value source;  // the container that it came from, if any: a resolved designation
     bool isByReference = false;
@@ -23,9 +33,19 @@ struct Argument {
     Bytes packed;  // made when a command asks for it
 };
 
-// What a command's argument handle points to, and where its result goes.
+// What a command's argument handle points to, and where its result goes. The slots outlast the call, so that the
+// next call at the same depth binds into them again; a call empties those that it used when it ends.
 struct ArgumentTable {
-    std::vector<Argument> arguments;
+    std::span<Argument> Arguments() { return {slots.data(), count}; }
+    std::span<const Argument> Arguments() const { return {slots.data(), count}; }
+    Argument& Add() {
+        if (count == slots.size()) slots.emplace_back();
+        return slots[count++];
+    }
+
+    std::vector<Argument> slots;
+    std::size_t count = 0;
+    std::vector<AnyValue> views;  // of the arguments, as this library's commands read them
     std::deque<Operand> deferredCalls;
     ResultBuffer result;
 };

@@ -36,6 +36,20 @@ DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
     return &library == GetLibInf() && command < direct.size() ? direct[command] : nullptr;
 }
 
+// What a command of this library reads of an argument: a number or a text where it lies, anything else as the host's
+// road shows it.
+AnyValue ViewOf(Argument& argument) {
+    const Value& value = argument.value;
+    constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
+    if (value.form <= Form::Logical)
+        return {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
+    if (value.form == Form::Block && value.type == kTextType) {
+        const Bytes& text = value.Body().bytes;
+        return {{kTextType, false, text.empty() ? nullptr : text.data(), static_cast<int>(text.size())}};
+    }
+    return {RecordOf(value, argument.packed)};
+}
+
 }  // namespace
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
@@ -45,7 +59,8 @@ public:
     TableLease(const TableLease&) = delete;
 
     ~TableLease() {
-        table.arguments.clear();
+        for (Argument& argument : table.Arguments()) argument.Empty();
+        table.count = 0;
         if (!table.deferredCalls.empty()) table.deferredCalls.clear();
         table.result.value = {};
         if (!table.result.bytes.IsEmpty()) table.result.bytes.Free();
@@ -75,8 +90,7 @@ Value Interpreter::DesignationAt(const void* address) const {
     const ByteView bytes = ResolvedDesignationAt(address);
     FailUnless(!bytes.empty(), kErrBadDesignation);
     const Value* equal = nullptr;  // a command may hand back a copy of the bytes
-    for (const Argument& argument :
-         tablesInUse_ ? std::span(tables_[tablesInUse_ - 1]->arguments) : std::span<Argument>()) {
+    for (const Argument& argument : tablesInUse_ ? tables_[tablesInUse_ - 1]->Arguments() : std::span<Argument>()) {
         if (argument.source.IsNone()) continue;
         if (argument.source.Data().data() == address) return argument.source;
         if (!equal && std::ranges::equal(argument.source.Data(), bytes)) equal = &argument.source;
@@ -86,7 +100,7 @@ Value Interpreter::DesignationAt(const void* address) const {
 
 const Operand* Interpreter::FindDeferredCall(const void* data) const {
     for (std::size_t i = tablesInUse_; i-- > 0;) {
-        for (const Argument& argument : tables_[i]->arguments) {
+        for (const Argument& argument : tables_[i]->Arguments()) {
             if (argument.deferred && argument.value.Data().data() == data) return argument.deferred;
         }
     }
@@ -132,7 +146,7 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
         const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
 
-        Argument& argument = table.arguments.emplace_back();
+        Argument& argument = table.Add();
         if (!operand) {
             if (i < given) argument.value = std::move(evaluated[i]);
         } else if (description.flags & kArgReferrer && operand->IsContainer()) {
@@ -144,10 +158,14 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
         } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
-            // A variable, or the one that a reference names whole, is read where it lies.
+            // A variable, or the one that a reference names whole, and a literal are read where they lie.
             if (const Value* variable = operand->kind == Operand::Variable ? VariableInPlace(*operand) : nullptr) {
                 argument.value = *variable;
                 argument.value.attributes = 0;
+            } else if (operand->kind == Operand::QuickLiteral) {
+                argument.value = operand->quick.ToValue();
+            } else if (operand->kind == Operand::Literal) {
+                argument.value = operand->value;
             } else {
                 argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
             }
@@ -159,9 +177,15 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
             argument.value.AsBool() == (command.kind == BuiltIn::Or)) {
             return argument.value;
         }
-        BindArgument(argument, QualifyTypeCode(call.library, description.type), attributes, Callee::Command);
+        // A value of the very type that is wanted by value, which binding would leave as it is.
+        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const Value& value = argument.value;
+        if (value.type == type && type != kNoType && !value.IsArray() &&
+            !(attributes & (kByReference | kTakesArray | kTakesEither))) {
+            continue;
+        }
+        BindArgument(argument, type, attributes, Callee::Command);
         if (argument.isByReference) {
-            const Value& value = argument.value;
             argument.container = {value.type, value.attributes,
                                   value.IsArray() ? value.Body().dimensions : Dimensions()};
             argument.value = argument.source;
@@ -227,7 +251,8 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
 
     const TableLease lease(*this);
     if (command.category == kMethodCategory) {
-        lease.table.arguments.push_back(MethodObject(call));
+        Argument object = MethodObject(call);
+        lease.table.Add() = std::move(object);
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
@@ -237,10 +262,15 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     }
 
     ResultBuffer& result = lease.table.result;
+    if (direct) {
+        std::vector<AnyValue>& views = lease.table.views;
+        views.clear();
+        for (Argument& argument : lease.table.Arguments()) views.push_back(ViewOf(argument));
+    }
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
         ResultBuffer* const into = wantsValue ? &result : nullptr;
-        TranslateStatus(library, direct ? direct(&lease.table, into, kDirectServices)
+        TranslateStatus(library, direct ? direct(&lease.table, lease.table.views, into, kDirectServices)
                                         : library.execute(call.id, &lease.table, into));
     }
     if (command.kind == BuiltIn::End) {

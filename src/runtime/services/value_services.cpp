@@ -9,8 +9,8 @@ namespace {
 
 Argument& ArgumentAt(Interpreter& interpreter, const void* handle, int index) {
     ArgumentTable* table = interpreter.FindArgumentTable(handle);
-    FailUnless(table && index >= 0 && index < std::ssize(table->arguments), kErrBadRequest);
-    return table->arguments[index];
+    FailUnless(table && index >= 0 && static_cast<std::size_t>(index) < table->count, kErrBadRequest);
+    return table->slots[index];
 }
 
 ValueData PartOf(TypeCode type, ByteView stored) {
@@ -35,7 +35,7 @@ Value ValueOfRecord(TypeSystem& types, const ValueRecord& record) try {
 
 int GetArgCount(Interpreter& interpreter, const void* arguments) {
     const ArgumentTable* table = interpreter.FindArgumentTable(arguments);
-    return table ? table->arguments.size() : 0;
+    return table ? table->count : 0;
 }
 
 // Commands ask for arguments that are not there as a matter of course, so that costs no exception.
@@ -72,12 +72,6 @@ void SetScalarDirectly(void* result, TypeCode type, ByteView bytes) {
 }  // namespace
 
 const DirectServices kDirectServices{
-    [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
-    [](void* arguments, int index) {
-        std::vector<Argument>& table = static_cast<ArgumentTable*>(arguments)->arguments;
-        if (index < 0 || index >= std::ssize(table)) return AnyValue{};
-        return AnyValue{RecordOf(table[index].value, table[index].packed)};
-    },
     SetResultDirectly,
     SetTextDirectly,
     SetScalarDirectly,
