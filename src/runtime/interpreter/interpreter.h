@@ -39,13 +39,19 @@ struct ArgumentTable {
     std::span<Argument> Arguments() { return {slots.data(), count}; }
     std::span<const Argument> Arguments() const { return {slots.data(), count}; }
     Argument& Add() {
-        if (count == slots.size()) slots.emplace_back();
+        if (count == slots.size()) Reserve(1);
         return slots[count++];
+    }
+    // So that the next `more` arguments stay where they are bound.
+    void Reserve(std::size_t more) {
+        if (slots.size() >= count + more) return;
+        slots.resize(count + more);
+        views.resize(count + more);
     }
 
     std::vector<Argument> slots;
     std::size_t count = 0;
-    std::vector<AnyValue> views;  // of the arguments, as this library's commands read them
+    std::vector<AnyValue> views;  // of the arguments, by slot, as this library's commands read them
     std::deque<Operand> deferredCalls;
     ResultBuffer result;
 };
@@ -165,6 +171,8 @@ private:
 
     // operands.cpp
     Quick Spill(Value value);
+    // The same for a value that may be none, which it leaves empty or as it was.
+    Quick Handed(Value& value);
     Value ValueOf(Quick value);
     Quick Dispatch(const Operand& call, bool wantsValue);
     Argument EvalOperand(const Operand& operand);
@@ -177,10 +185,10 @@ private:
 
     // library_calls.cpp
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
-    Value CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
+    Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
-    std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
-                                              std::size_t next, bool isOurs);
+    bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
+                              bool isOurs, Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);

@@ -131,14 +131,17 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
-// Answers a value when one of the arguments of 并且 or 或者 has decided the result. This library's own commands never
-// ask where an argument that they take by value came from, so that is worked out only for the others.
-std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
-                                                       std::span<Value> evaluated, std::size_t next, bool isOurs) {
+// Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's
+// own commands never ask where an argument that they take by value came from, so that is worked out only for the
+// others; they get a view of each argument, for which the arguments stay where they are bound.
+bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
+                                       std::size_t next, bool isOurs, Quick& decided) {
     const CommandDesc& command = *call.command;
     const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
-    const int given = evaluated.size() + call.operands.size() - next;
-    for (int i = 0; i < std::max(given, command.argCount); ++i) {
+    const int given = evaluated.size() + call.operands.size() - next, count = std::max(given, command.argCount);
+    table.Reserve(count);
+    if (isOurs && table.count) table.views[0] = ViewOf(table.slots[0]);  // a method's object
+    for (int i = 0; i < count; ++i) {
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
         const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
@@ -147,12 +150,12 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
         const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
 
         Argument& argument = table.Add();
+        bool isBound = false;
         if (!operand) {
             if (i < given) argument.value = std::move(evaluated[i]);
         } else if (description.flags & kArgReferrer && operand->IsContainer()) {
             argument.value = argument.source = ResolveDesignation(*operand);
-            argument.isByReference = true;
-            continue;
+            argument.isByReference = isBound = true;
         } else if (description.flags & kArgGivesValue || isReplacement) {
             argument = EvalDeferring(*operand, Deferring::Value, table);
         } else if (description.type == kExpressionType) {
@@ -173,25 +176,27 @@ std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, Argu
             argument = EvalOperand(*operand);
         }
 
-        if (mayDecide && argument.source.IsNone() && argument.value.form == Form::Logical &&
-            argument.value.AsBool() == (command.kind == BuiltIn::Or)) {
-            return argument.value;
-        }
-        // A value of the very type that is wanted by value, which binding would leave as it is.
-        const TypeCode type = QualifyTypeCode(call.library, description.type);
         const Value& value = argument.value;
-        if (value.type == type && type != kNoType && !value.IsArray() &&
-            !(attributes & (kByReference | kTakesArray | kTakesEither))) {
-            continue;
+        if (mayDecide && argument.source.IsNone() && value.form == Form::Logical &&
+            value.AsBool() == (command.kind == BuiltIn::Or)) {
+            decided = Quick::Of(Form::Logical, value.scalar);
+            return true;
         }
-        BindArgument(argument, type, attributes, Callee::Command);
-        if (argument.isByReference) {
-            argument.container = {value.type, value.attributes,
-                                  value.IsArray() ? value.Body().dimensions : Dimensions()};
-            argument.value = argument.source;
+        // A value of the very type that is wanted by value is left as it is.
+        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const bool isAsWanted = value.type == type && type != kNoType && !value.IsArray() &&
+                                !(attributes & (kByReference | kTakesArray | kTakesEither));
+        if (!isBound && !isAsWanted) {
+            BindArgument(argument, type, attributes, Callee::Command);
+            if (argument.isByReference) {
+                argument.container = {value.type, value.attributes,
+                                      value.IsArray() ? value.Body().dimensions : Dimensions()};
+                argument.value = argument.source;
+            }
         }
+        if (isOurs) table.views[table.count - 1] = ViewOf(argument);
     }
-    return std::nullopt;
+    return false;
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -202,7 +207,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     const std::size_t count = evaluated.size() + call.operands.size() - next;
     const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
     if (!evaluated[0].Is(kTextType) || count > kMostOperands || !(joins || call.kind == Operand::Comparison))
-        return CallLibCommand(call, true, evaluated, next);
+        return ValueOf(CallLibCommand(call, true, evaluated, next));
     Value values[kMostOperands];
     const Value* texts[kMostOperands];
     for (std::size_t i = 0; i < count; ++i) {
@@ -216,7 +221,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         for (std::size_t j = 0; j <= i; ++j) {
             if (texts[j] != &values[j]) values[j] = *texts[j];
         }
-        return CallLibCommand(call, true, std::span(values, i + 1), next);
+        return ValueOf(CallLibCommand(call, true, std::span(values, i + 1), next));
     }
     if (!joins) {
         return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
@@ -237,7 +242,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     FailIfErrorsPending();
 }
 
-Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     FailUnless(call.command, kErrNoSuchCommand);
     const CommandDesc& command = *call.command;
     const LibInf& library = *image_.GetLibraryInfo(call.library);
@@ -247,7 +252,7 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
         lastDbError_ = 0;
     }
     if (image_.kind == ImageKind::Release && command.flags & kCommandDebugOnly && command.resultType == kNoType)
-        return {};
+        return Quick::kNothing;
 
     const TableLease lease(*this);
     if (command.category == kMethodCategory) {
@@ -257,20 +262,14 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
     const DirectCommandFunc direct = DirectCommandOf(library, call.id);
-    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next, direct)) {
-        return *decided;
-    }
+    if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, direct, decided)) return decided;
 
     ResultBuffer& result = lease.table.result;
-    if (direct) {
-        std::vector<AnyValue>& views = lease.table.views;
-        views.clear();
-        for (Argument& argument : lease.table.Arguments()) views.push_back(ViewOf(argument));
-    }
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
         ResultBuffer* const into = wantsValue ? &result : nullptr;
-        TranslateStatus(library, direct ? direct(&lease.table, lease.table.views, into, kDirectServices)
+        TranslateStatus(library, direct ? direct(&lease.table, std::span(lease.table.views.data(), lease.table.count),
+                                                 into, kDirectServices)
                                         : library.execute(call.id, &lease.table, into));
     }
     if (command.kind == BuiltIn::End) {
@@ -278,7 +277,8 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
         ++CurrentRun().eventBlocks;
         Fail(kErrProgramEnded);
     }
-    return result.bytes.IsEmpty() ? std::move(result.value) : image_.types.ParseValueBlob(result.bytes.View());
+    if (!result.bytes.IsEmpty()) result.value = image_.types.ParseValueBlob(result.bytes.View());
+    return Handed(result.value);
 }
 
 }  // namespace corl

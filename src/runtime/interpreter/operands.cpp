@@ -44,6 +44,13 @@ Quick Interpreter::Spill(Value value) {
     return quick;
 }
 
+Quick Interpreter::Handed(Value& value) {
+    if (value.IsNone()) return Quick::kNothing;
+    const Quick quick = Quick::Of(value.form, value.scalar);
+    if (quick.Is(Quick::kSpilled)) spilled_ = std::move(value);
+    return quick;
+}
+
 Value Interpreter::ValueOf(Quick value) {
     if (value.Is(Quick::kSpilled)) return std::move(spilled_);
     return value.Is(Quick::kNothing) ? Value() : value.ToValue();
@@ -53,8 +60,9 @@ Quick Interpreter::Dispatch(const Operand& call, bool wantsValue) {
     if (call.kind == Operand::NoCall) return Quick::kNothing;
     if (call.kind == Operand::SubCall || call.kind == Operand::PointerCall) return CallSubWith(call, wantsValue);
     PausePoint();
-    Value value = call.kind == Operand::DllCall ? CallDllCommand(call, wantsValue) : CallLibCommand(call, wantsValue);
-    return value.IsNone() ? Quick::kNothing : Spill(std::move(value));
+    if (call.kind != Operand::DllCall) return CallLibCommand(call, wantsValue);
+    Value value = CallDllCommand(call, wantsValue);
+    return Handed(value);
 }
 
 Value Interpreter::ExecCall(const Operand& call) {
