@@ -187,6 +187,8 @@ private:
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
+    void ReadInPlace(const Operand& operand, Argument& argument);
+    Value Evaluated(const Operand& operand);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
                               bool isOurs, Quick& decided);
     void TranslateStatus(const LibInf& library, int status);

@@ -38,7 +38,7 @@ DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
 
 // What a command of this library reads of an argument: a number or a text where it lies, anything else as the host's
 // road shows it.
-AnyValue ViewOf(Argument& argument) {
+[[gnu::always_inline]] inline AnyValue ViewOf(Argument& argument) {
     const Value& value = argument.value;
     constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
     if (value.form <= Form::Logical)
@@ -131,13 +131,36 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
+// A variable, or the one that a reference names whole, and a literal are read where they lie.
+[[gnu::always_inline]] inline void Interpreter::ReadInPlace(const Operand& operand, Argument& argument) {
+    if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
+        argument.value = *variable;
+        argument.value.attributes = 0;
+    } else if (operand.kind == Operand::QuickLiteral) {
+        argument.value = operand.quick.ToValue();
+    } else if (operand.kind == Operand::Literal) {
+        argument.value = operand.value;
+    } else {
+        argument.value = Evaluated(operand);
+    }
+}
+
+[[gnu::noinline]] Value Interpreter::Evaluated(const Operand& operand) {
+    return ValueOf(Evaluate(ResolveConstant(image_, operand, stack)));
+}
+
 // Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's
 // own commands never ask where an argument that they take by value came from, so that is worked out only for the
 // others; they get a view of each argument, for which the arguments stay where they are bound.
 bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
                                        std::size_t next, bool isOurs, Quick& decided) {
+    constexpr std::uint32_t kNotByValue =
+        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
     const CommandDesc& command = *call.command;
     const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
+    // What 返回 takes and what 替换 replaces with are no plain values.
+    const bool readsPlainly =
+        isOurs && !mayDecide && command.kind != BuiltIn::Return && command.kind != BuiltIn::DbReplace;
     const int given = evaluated.size() + call.operands.size() - next, count = std::max(given, command.argCount);
     table.Reserve(count);
     if (isOurs && table.count) table.views[0] = ViewOf(table.slots[0]);  // a method's object
@@ -145,48 +168,44 @@ bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
         const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
+        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
+        Argument& argument = table.Add();
+        const Value& value = argument.value;
+
+        // A plain value by value, of the very type that is wanted, is left as it is.
+        if (readsPlainly && operand && !(description.flags & kNotByValue) && type != kExpressionType) {
+            ReadInPlace(*operand, argument);
+            if (value.type != type || value.IsArray() || type == kNoType) {
+                BindArgument(argument, type, AttributesOf(command, description), Callee::Command);
+            }
+            table.views[table.count - 1] = ViewOf(argument);
+            continue;
+        }
+
         const std::uint16_t attributes = AttributesOf(command, description);
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
-        const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
-
-        Argument& argument = table.Add();
-        bool isBound = false;
         if (!operand) {
             if (i < given) argument.value = std::move(evaluated[i]);
         } else if (description.flags & kArgReferrer && operand->IsContainer()) {
             argument.value = argument.source = ResolveDesignation(*operand);
-            argument.isByReference = isBound = true;
+            argument.isByReference = true;
         } else if (description.flags & kArgGivesValue || isReplacement) {
             argument = EvalDeferring(*operand, Deferring::Value, table);
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
         } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
-            // A variable, or the one that a reference names whole, and a literal are read where they lie.
-            if (const Value* variable = operand->kind == Operand::Variable ? VariableInPlace(*operand) : nullptr) {
-                argument.value = *variable;
-                argument.value.attributes = 0;
-            } else if (operand->kind == Operand::QuickLiteral) {
-                argument.value = operand->quick.ToValue();
-            } else if (operand->kind == Operand::Literal) {
-                argument.value = operand->value;
-            } else {
-                argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
-            }
+            ReadInPlace(*operand, argument);
         } else {
             argument = EvalOperand(*operand);
         }
 
-        const Value& value = argument.value;
         if (mayDecide && argument.source.IsNone() && value.form == Form::Logical &&
             value.AsBool() == (command.kind == BuiltIn::Or)) {
             decided = Quick::Of(Form::Logical, value.scalar);
             return true;
         }
-        // A value of the very type that is wanted by value is left as it is.
-        const TypeCode type = QualifyTypeCode(call.library, description.type);
-        const bool isAsWanted = value.type == type && type != kNoType && !value.IsArray() &&
-                                !(attributes & (kByReference | kTakesArray | kTakesEither));
-        if (!isBound && !isAsWanted) {
+        if (!argument.isByReference) {
             BindArgument(argument, type, attributes, Callee::Command);
             if (argument.isByReference) {
                 argument.container = {value.type, value.attributes,
