@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "frame/command_values.h"
+#include "frame/command.h"
 #include "runtime/error_list.h"
 #include "runtime/interpreter/frame.h"
 
@@ -86,8 +86,7 @@ protected:
 
 class Interpreter {
 public:
-    Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
-        : image_(image), errors_(errors), lastDbError_(lastDbError) {}
+    Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError);
 
     // Calls a subroutine from outside: without arguments, or as the handler of an event. Answers what it returned,
     // which may be no value; nothing when it failed, which is then recorded.
@@ -172,7 +171,12 @@ private:
     // operands.cpp
     Quick Spill(Value value);
     // The same for a value that may be none, which it leaves empty or as it was.
-    Quick Handed(Value& value);
+    Quick Handed(Value& value) {
+        if (value.IsNone()) return Quick::kNothing;
+        const Quick quick = Quick::Of(value.form, value.scalar);
+        if (quick.Is(Quick::kSpilled)) spilled_.Swap(value);
+        return quick;
+    }
     Value ValueOf(Quick value);
     Quick Dispatch(const Operand& call, bool wantsValue);
     Argument EvalOperand(const Operand& operand);
@@ -221,6 +225,8 @@ private:
     static constexpr std::size_t kMemberSlots = 64;
     MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
+    const LibInf* const ownLibrary_;
+    const std::span<const DirectCommandFunc> ownCommands_;  // by command, for this library's
 };
 
 }  // namespace corl

@@ -29,13 +29,6 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
-// This library's own commands are called without the host's round trip; what has none goes through the entry, which
-// answers for it as it always has.
-DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
-    const auto& direct = CommandCatalogue::Instance().directCommands;
-    return &library == GetLibInf() && command < direct.size() ? direct[command] : nullptr;
-}
-
 // What a command of this library reads of an argument: a number or a text where it lies, anything else as the host's
 // road shows it.
 [[gnu::always_inline]] inline AnyValue ViewOf(Argument& argument) {
@@ -51,6 +44,13 @@ DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
 }
 
 }  // namespace
+
+Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
+    : image_(image),
+      errors_(errors),
+      lastDbError_(lastDbError),
+      ownLibrary_(GetLibInf()),
+      ownCommands_(CommandCatalogue::Instance().directCommands) {}
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
 class Interpreter::TableLease {
@@ -152,8 +152,9 @@ Argument Interpreter::MethodObject(const Operand& call) {
 // Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's
 // own commands never ask where an argument that they take by value came from, so that is worked out only for the
 // others; they get a view of each argument, for which the arguments stay where they are bound.
-bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
-                                       std::size_t next, bool isOurs, Quick& decided) {
+[[gnu::always_inline]] inline bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
+                                                                     std::span<Value> evaluated, std::size_t next,
+                                                                     bool isOurs, Quick& decided) {
     constexpr std::uint32_t kNotByValue =
         kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
     const CommandDesc& command = *call.command;
@@ -280,16 +281,21 @@ Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
-    const DirectCommandFunc direct = DirectCommandOf(library, call.id);
+    // This library's own commands are called without the host's round trip; what has none goes through the entry,
+    // which answers for it as it always has.
+    const DirectCommandFunc direct =
+        &library == ownLibrary_ && call.id < ownCommands_.size() ? ownCommands_[call.id] : nullptr;
     if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, direct, decided)) return decided;
 
     ResultBuffer& result = lease.table.result;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
         ResultBuffer* const into = wantsValue ? &result : nullptr;
-        TranslateStatus(library, direct ? direct(&lease.table, std::span(lease.table.views.data(), lease.table.count),
-                                                 into, kDirectServices)
-                                        : library.execute(call.id, &lease.table, into));
+        const int status =
+            direct ? direct(&lease.table, std::span(lease.table.views.data(), lease.table.count), into, kDirectServices)
+                   : library.execute(call.id, &lease.table, into);
+        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+            TranslateStatus(library, status);
     }
     if (command.kind == BuiltIn::End) {
         FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);

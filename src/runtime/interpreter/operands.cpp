@@ -44,13 +44,6 @@ Quick Interpreter::Spill(Value value) {
     return quick;
 }
 
-Quick Interpreter::Handed(Value& value) {
-    if (value.IsNone()) return Quick::kNothing;
-    const Quick quick = Quick::Of(value.form, value.scalar);
-    if (quick.Is(Quick::kSpilled)) spilled_ = std::move(value);
-    return quick;
-}
-
 Value Interpreter::ValueOf(Quick value) {
     if (value.Is(Quick::kSpilled)) return std::move(spilled_);
     return value.Is(Quick::kNothing) ? Value() : value.ToValue();

@@ -21,8 +21,8 @@ ValueData PartOf(TypeCode type, ByteView stored) {
 // Hands the program a command's value; a date is brought into the range of dates.
 void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
-    Value& delivered = result.value = std::move(value);
-    if (delivered.Is(kDateTimeType)) StoreAs(delivered.scalar, MakeDateTime(delivered.As<double>()));
+    result.value.Swap(value);
+    if (result.value.Is(kDateTimeType)) StoreAs(result.value.scalar, MakeDateTime(result.value.As<double>()));
 }
 
 }  // namespace
