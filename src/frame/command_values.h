@@ -38,7 +38,11 @@ struct AnyValue : ValueRecord {
     double AsDouble() const { return HasData() ? NumberAsDouble(type, data) : 0; }
     bool AsBool() const { return type == kLogicalType && HasData() && LoadAs<std::int16_t>(data) != 0; }
     DateTime AsDate() const { return {type == kDateTimeType && HasData() ? LoadAs<double>(data) : 0}; }
-    std::string_view AsText() const;
+    std::string_view AsText() const {
+        if (!Is(kTextType) || !data || size < 1) return "";
+        const std::string_view chars = AsChars(AsBytes());
+        return chars.back() == '\0' ? chars.substr(0, size - 1) : TextUpToNul(AsBytes());
+    }
     ByteView AsBytes() const { return ViewBytes(data, size); }
     std::optional<UnitRef> AsUnit() const;
 

@@ -13,8 +13,8 @@ namespace corl {
 struct Argument {
     // As a new one, keeping what memory it has.
     void Empty() {
-        value = {};
-        if (!source.IsNone()) source = {};
+        value.Clear();
+        if (!source.IsNone()) source.Clear();
         if (isByReference) container = {}, isByReference = false;
         deferred = nullptr;
         packed.clear();
@@ -178,7 +178,13 @@ private:
         return quick;
     }
     Value ValueOf(Quick value);
-    Quick Dispatch(const Operand& call, bool wantsValue);
+    Quick Dispatch(const Operand& call, bool wantsValue) {
+        if (call.kind == Operand::NoCall) return Quick::kNothing;
+        if (call.kind == Operand::SubCall || call.kind == Operand::PointerCall) return CallSubWith(call, wantsValue);
+        PausePoint();
+        return call.kind == Operand::DllCall ? CallDll(call, wantsValue) : CallLibCommand(call, wantsValue);
+    }
+    Quick CallDll(const Operand& call, bool wantsValue);
     Argument EvalOperand(const Operand& operand);
     Value EvalConstantSet(const Operand& set);
     Value ResolveDesignation(const Operand& container, std::span<const int> knownIndexes = {});

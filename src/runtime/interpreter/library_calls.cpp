@@ -62,7 +62,7 @@ public:
         for (Argument& argument : table.Arguments()) argument.Empty();
         table.count = 0;
         if (!table.deferredCalls.empty()) table.deferredCalls.clear();
-        table.result.value = {};
+        table.result.value.Clear();
         if (!table.result.bytes.IsEmpty()) table.result.bytes.Free();
         --interpreter_.tablesInUse_;
     }
@@ -72,8 +72,13 @@ public:
 private:
     static ArgumentTable& Next(Interpreter& interpreter) {
         auto& tables = interpreter.tables_;
-        if (interpreter.tablesInUse_ == tables.size()) tables.push_back(std::make_unique<ArgumentTable>());
+        if (interpreter.tablesInUse_ == tables.size()) [[unlikely]]
+            AddTable(tables);
         return *tables[interpreter.tablesInUse_++];
+    }
+
+    [[gnu::noinline]] static void AddTable(std::vector<std::unique_ptr<ArgumentTable>>& tables) {
+        tables.push_back(std::make_unique<ArgumentTable>());
     }
 
     Interpreter& interpreter_;

@@ -49,11 +49,7 @@ Value Interpreter::ValueOf(Quick value) {
     return value.Is(Quick::kNothing) ? Value() : value.ToValue();
 }
 
-Quick Interpreter::Dispatch(const Operand& call, bool wantsValue) {
-    if (call.kind == Operand::NoCall) return Quick::kNothing;
-    if (call.kind == Operand::SubCall || call.kind == Operand::PointerCall) return CallSubWith(call, wantsValue);
-    PausePoint();
-    if (call.kind != Operand::DllCall) return CallLibCommand(call, wantsValue);
+Quick Interpreter::CallDll(const Operand& call, bool wantsValue) {
     Value value = CallDllCommand(call, wantsValue);
     return Handed(value);
 }
