@@ -198,7 +198,7 @@ private:
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
     void ReadInPlace(const Operand& operand, Argument& argument);
-    Value Evaluated(const Operand& operand);
+    void EvaluateInto(const Operand& operand, Value& value);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
                               bool isOurs, Quick& decided);
     void TranslateStatus(const LibInf& library, int status);

@@ -146,12 +146,19 @@ Argument Interpreter::MethodObject(const Operand& call) {
     } else if (operand.kind == Operand::Literal) {
         argument.value = operand.value;
     } else {
-        argument.value = Evaluated(operand);
+        EvaluateInto(operand, argument.value);
     }
 }
 
-[[gnu::noinline]] Value Interpreter::Evaluated(const Operand& operand) {
-    return ValueOf(Evaluate(ResolveConstant(image_, operand, stack)));
+// A value that was put aside is taken as it lies.
+[[gnu::noinline]] void Interpreter::EvaluateInto(const Operand& operand, Value& value) {
+    const Quick quick = Evaluate(ResolveConstant(image_, operand, stack));
+    if (quick.Is(Quick::kSpilled)) {
+        value.Swap(spilled_);
+        spilled_.Clear();
+    } else {
+        value = ValueOf(quick);
+    }
 }
 
 // Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's

@@ -18,11 +18,16 @@ ValueData PartOf(TypeCode type, ByteView stored) {
     return {stored.data(), static_cast<int>(stored.size())};
 }
 
-// Hands the program a command's value; a date is brought into the range of dates.
+// A date is brought into the range of dates.
+void BringIntoRange(Value& value) {
+    if (value.Is(kDateTimeType)) StoreAs(value.scalar, MakeDateTime(value.As<double>()));
+}
+
+// Hands the program a command's value.
 void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
     result.value.Swap(value);
-    if (result.value.Is(kDateTimeType)) StoreAs(result.value.scalar, MakeDateTime(result.value.As<double>()));
+    BringIntoRange(result.value);
 }
 
 }  // namespace
@@ -66,7 +71,12 @@ int SetTextDirectly(void* result, std::string_view text) try {
 
 // A value of a system type of at most 8 bytes, which cannot fail to be one.
 void SetScalarDirectly(void* result, TypeCode type, ByteView bytes) {
-    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Scalar(type, bytes));
+    if (!result) return;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    buffer.bytes.SetEmpty();
+    buffer.value.Clear();
+    buffer.value.Restore(Value::Scalar(type, bytes));
+    BringIntoRange(buffer.value);
 }
 
 }  // namespace
