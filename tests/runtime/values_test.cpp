@@ -296,6 +296,41 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
               "[0, 0, 7] -1");
 }
 
+// The slots of a command's arguments serve the next call at the same depth, which sees nothing of the call before: not
+// the packed form of an array of texts, on either road.
+TEST(Commands, SeeNothingOfTheCallBefore) {
+    Program program;
+    const Expr first = program.Global(kTextType, {2}), second = program.Global(kTextType, {3}),
+               copy = program.Global(kTextType, {1});
+    const Outcome outcome = program.Run({
+        Set(first[1], "a"),
+        Set(second[3], "z"),
+        Cmd("复制数组", copy, first),
+        Print(copy),
+        Cmd("复制数组", copy, second),
+        Print(copy),
+        Print(Cmd("取数组成员数", copy), Cmd("取文本长度", second[3])),
+    });
+    EXPECT_EQ(Summary(outcome), R"(["a", ""] ["", "", "z"] 3 1)");
+}
+
+// A wrong argument fails the call as it is bound, before the arguments after it are evaluated.
+TEST(Commands, FailOnTheFirstWrongArgument) {
+    Program program;
+    const Expr texts = program.Global(kTextType, {2}), numbers = program.Global(kIntType, {2});
+    const Expr reached = program.AddSub(kIntType).Body({Print("reached"), Return(1)})();
+    const std::pair<Expr, const char*> cases[] = {
+        {Cmd("取文本长度", texts), "error 20043"},
+        {Cmd("取文本中间", "abc", numbers, reached), "error 20043"},
+        {Cmd("取文本中间", texts, reached, 1), "error 20043"},
+        {Cmd("取文本中间", "abc", Omitted(), reached), "error 20003"},
+        {Cmd("取文本长度", "a", reached), "error 20008"},
+        {Cmd("取文本左边", "abc", reached), "\"reached\" \"a\""},
+        {Cmd("取文本长度", numbers[1]), "error 20026"},
+    };
+    for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
+}
+
 // The commands of this library read a variable where it lies, and through a reference what that names.
 TEST(Commands, ReadVariablesAndWhatReferencesName) {
     Program program;
