@@ -44,13 +44,14 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     }
 }
 
-std::size_t SizeOfJoined(std::size_t size, std::span<const Value* const> texts) {
+[[gnu::always_inline]] inline std::size_t SizeOfJoined(std::size_t size, std::span<const Value* const> texts) {
     for (const Value* text : texts) size += TextContent(*text).size();
     return size;
 }
 
 // Copies the contents of texts one after another, then a NUL. The text that is `self` gives `own`.
-void CopyContents(std::uint8_t* out, std::span<const Value* const> texts, const Value* self, std::string_view own) {
+[[gnu::always_inline]] inline void CopyContents(std::uint8_t* out, std::span<const Value* const> texts,
+                                                const Value* self, std::string_view own) {
     for (const Value* text : texts) {
         const std::string_view content = text == self ? own : TextContent(*text);
         if (!content.empty()) std::memcpy(out, content.data(), content.size());
