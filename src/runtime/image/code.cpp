@@ -57,7 +57,121 @@ public:
         return call;
     }
 
+    // Lays out flat a statement on ints, when what it works on are ints by their declared types.
+    void LayOutFlat(Statement& statement) const {
+        FlatInts& flat = statement.flat;
+        const std::vector<Operand>& arguments = statement.call.operands;
+        switch (statement.kind) {
+        case Statement::Assign:
+            if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
+                TakeInts(arguments[1], flat)) {
+                flat.way = FlatInts::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (IsDeclared(arguments[0], kDoubleType) && IsCalculation(arguments[1])) {
+                flat.way = FlatInts::AssignReal;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            }
+            break;
+        case Statement::Branch:
+        case Statement::While:
+        case Statement::DoEnd:
+            if (arguments[0].kind == Operand::Comparison && TakeInts(arguments[0], flat))
+                flat.way = FlatInts::Condition;
+            break;
+        case Statement::Counter:
+            if (TakeInts(arguments[0], flat) && flat.count == 1 &&
+                (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
+                flat.way = FlatInts::Counter;
+                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
+                flat.hasTarget = statement.hasLoopVariable;
+            }
+            break;
+        case Statement::For:
+            if (TakeInts(arguments[0], flat) && TakeInt(arguments[1], flat, 3) && TakeInt(arguments[2], flat, 4) &&
+                (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+                flat.way = FlatInts::For;
+                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
+                flat.hasTarget = statement.hasLoopVariable;
+            }
+            break;
+        case Statement::LoopEnd: flat.way = FlatInts::LoopEnd; break;
+        default: break;
+        }
+        if (flat.way == FlatInts::None) flat = {};
+    }
+
 private:
+    bool IsDeclared(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
+    }
+    bool IsDeclaredInt(const Operand& operand) const { return IsDeclared(operand, kIntType); }
+
+    // A calculation of doubles, or an element, that its steps find.
+    static bool IsCalculation(const Operand& operand) {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
+        return isCalculation && !operand.steps.empty() && !operand.intShape;
+    }
+
+    static FlatInts::Place PlaceOf(const Operand& variable) { return {variable.variable, variable.slot}; }
+
+    // Where the int of a step that reads an int or gives one lies.
+    static FlatInts::Place PlaceOf(const NumberStep& step, FlatInts& flat, std::size_t term) {
+        if (step.op == NumberStep::IntVariable) return {step.variable, step.slot};
+        return NumberOf(step.whole, flat, term);
+    }
+
+    static FlatInts::Place NumberOf(std::int32_t number, FlatInts& flat, std::size_t term) {
+        flat.numbers[term] = Value::Int(number);
+        return {&flat.numbers[term], 0};
+    }
+
+    // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
+    bool TakeInt(const Operand& operand, FlatInts& flat, std::size_t term) const {
+        FlatInts::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
+        if (IsDeclaredInt(operand)) {
+            place = PlaceOf(operand);
+        } else if (operand.kind == Operand::QuickLiteral &&
+                   (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
+            place = NumberOf(operand.quick.Payload(), flat, term);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // The terms and operations of an int, or of a calculation or comparison of ints; false where it is none.
+    bool TakeInts(const Operand& operand, FlatInts& flat) const {
+        if (TakeInt(operand, flat, 0)) {
+            flat.count = 1;
+            return true;
+        }
+        const NumberStep* step = operand.steps.data();
+        switch (operand.intShape) {
+        case NumberStep::IntWithInt:
+            flat.terms[1] = NumberOf(step[1].whole, flat, 1);
+            flat.first = step[1].builtIn;
+            flat.count = 2;
+            break;
+        case NumberStep::IntAndInt:
+            flat.terms[1] = PlaceOf(step[1], flat, 1);
+            flat.first = step[2].builtIn;
+            flat.count = 2;
+            break;
+        case NumberStep::IntWithTwoInts:
+            flat.terms[1] = NumberOf(step[1].whole, flat, 1);
+            flat.terms[2] = NumberOf(step[2].whole, flat, 2);
+            flat.first = step[1].builtIn;
+            flat.second = step[2].builtIn;
+            flat.count = 3;
+            break;
+        default: return false;
+        }
+        flat.terms[0] = PlaceOf(step[0], flat, 0);
+        return true;
+    }
+
     bool Skip(std::uint8_t code) { return reader_.Peek() == code && !reader_.Take(1).empty(); }
 
     void ReadOperandsUntil(std::uint8_t end, std::vector<Operand>& operands) {
@@ -427,6 +541,8 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
             if (!tail.target) tail.target = &statement;
         }
     }
+    // The statements lie where they stay, and so do the numbers of their flat forms.
+    for (Statement& statement : statements_) decoder.LayOutFlat(statement);
 } catch (const DamagedData&) {
     Fail(kErrUndefined);
 }

@@ -364,15 +364,199 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
 }
 
-HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head) {
+// A counting head, told the entry of its loop on the loop stack, if it has one yet.
+HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head, MemBuffer::Pair* loop) {
     const bool isCounter = head->kind == Statement::Counter;
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
     if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
-    if (isCounter) return Flow(frame, head).Counter(first, Adjusting(variable));
+    if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(first, target, step, Adjusting(variable));
+    return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
+}
+
+// The steps of statements laid out flat, each apart from the statement loop so that it keeps its values in
+// registers, and off the native stack of calls that the statements make. Each answers the statement that runs next,
+// or null where the general road is to run the statement from its start.
+
+HOT Value& At(Value* locals, const FlatInts::Place& place) { return place.global ? *place.global : locals[place.slot]; }
+
+HOT bool IntAt(Value* locals, const FlatInts::Place& place, int& value) {
+    const Value& variable = At(locals, place);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
+}
+
+template <BuiltIn first, BuiltIn second>
+HOT bool CombinedInts(Value* locals, const FlatInts& flat, int& result) {
+    if constexpr (first == BuiltIn::None) {
+        return IntAt(locals, flat.terms[0], result);
+    } else {
+        int a, b;
+        if (!IntAt(locals, flat.terms[0], a) || !IntAt(locals, flat.terms[1], b) || !OnInts<first>(a, b, result))
+            return false;
+        if constexpr (second != BuiltIn::None)
+            return IntAt(locals, flat.terms[2], b) && OnInts<second>(result, b, result);
+        return true;
+    }
+}
+
+template <BuiltIn first, BuiltIn second>
+const Statement* AssignInts(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatInts& flat = statement->flat;
+    Value& target = At(locals, flat.target);
+    int result;
+    if (target.form != Form::Int || !CombinedInts<first, second>(locals, flat, result)) return nullptr;
+    StoreAs(target.scalar, result);
+    return statement + 1;
+}
+
+const Statement* AssignReal(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& target = At(locals, statement->flat.target);
+    double result;
+    if (target.form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result)) return nullptr;
+    StoreAs(target.scalar, result);
+    return statement + 1;
+}
+
+template <BuiltIn first, BuiltIn second>
+const Statement* ConditionOfInts(Frame& frame, const Statement* statement, bool) {
+    int holds;
+    if (!CombinedInts<first, second>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(holds) : flow.DoEnd(holds);
+}
+
+template <BuiltIn first, BuiltIn second>
+const Statement* WhileOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    int holds;
+    if (!CombinedInts<first, second>(frame.variables.data(), head->flat, holds)) return nullptr;
+    return Flow(frame, head).While(loop, holds);
+}
+
+const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatInts& flat = head->flat;
+    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    int passes;
+    if ((variable && variable->form != Form::Int) || !IntAt(locals, flat.terms[0], passes)) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
+}
+
+template <BuiltIn first, BuiltIn second>
+const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatInts& flat = head->flat;
+    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    int start, target, step;
+    if ((variable && variable->form != Form::Int) || !CombinedInts<first, second>(locals, flat, start) ||
+        !IntAt(locals, flat.bounds[0], target) || !IntAt(locals, flat.bounds[1], step)) {
+        return nullptr;
+    }
+    return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
+}
+
+const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
+    return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+}
+
+// Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
+// head gives way, it runs in a step of its own.
+const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
+    MemBuffer::Pair* loop;
+    const Statement* head = Flow(frame, tail).LoopEnd(loop);
+    if (isObserved || head != tail->target) return head;
+    const Statement* next = nullptr;
+    if (head->flat.again) {
+        next = head->flat.again(frame, head, loop);
+    } else if (head->kind == Statement::Counter || head->kind == Statement::For) {
+        next = CountFound(frame, frame.variables.data(), head, loop);
+    }
+    return next ? next : head;
+}
+
+// The operations that flat steps are made for, and where each lies among them.
+constexpr BuiltIn kFlatOperations[] = {
+    BuiltIn::None,    BuiltIn::Multiply,    BuiltIn::Divide,        BuiltIn::DivideWhole, BuiltIn::Remainder,
+    BuiltIn::Add,     BuiltIn::Subtract,    BuiltIn::Equal,         BuiltIn::NotEqual,    BuiltIn::Less,
+    BuiltIn::Greater, BuiltIn::LessOrEqual, BuiltIn::GreaterOrEqual};
+constexpr std::size_t kFlatOperationCount = std::size(kFlatOperations);
+
+constexpr std::size_t FlatIndex(BuiltIn operation) {
+    return operation == BuiltIn::None
+               ? 0
+               : static_cast<std::size_t>(operation) - static_cast<std::size_t>(BuiltIn::Multiply) + 1;
+}
+
+constexpr bool IsComparison(BuiltIn operation) { return operation >= BuiltIn::Equal; }
+
+// The steps for each pair of operations that a way may combine its ints with; null for the others.
+template <class Steps, std::size_t... pairs>
+constexpr auto FlatTable(std::index_sequence<pairs...>) {
+    return std::array{Steps::template For<kFlatOperations[pairs / kFlatOperationCount],
+                                          kFlatOperations[pairs % kFlatOperationCount]>()...};
+}
+
+template <class Steps>
+constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
+
+template <bool isHead>
+struct CalculationSteps {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr auto For() {
+        constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
+        constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None);
+        if constexpr (isHead) {
+            if constexpr (isLaidOut) return &ForOfInts<first, second>;
+            return FlatInts::Again(nullptr);
+        } else {
+            if constexpr (isLaidOut) return &AssignInts<first, second>;
+            return FlatInts::Run(nullptr);
+        }
+    }
+};
+
+// A comparison comes last.
+template <bool isWhile>
+struct ConditionSteps {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr auto For() {
+        constexpr bool isLaidOut = second == BuiltIn::None
+                                       ? IsComparison(first)
+                                       : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
+        if constexpr (isWhile) {
+            if constexpr (isLaidOut) return &WhileOfInts<first, second>;
+            return FlatInts::Again(nullptr);
+        } else {
+            if constexpr (isLaidOut) return &ConditionOfInts<first, second>;
+            return FlatInts::Run(nullptr);
+        }
+    }
+};
+
+void ChooseFlatSteps(Statement& statement) {
+    FlatInts& flat = statement.flat;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    switch (flat.way) {
+    case FlatInts::Assign: flat.run = kFlatTable<CalculationSteps<false>>[pair]; break;
+    case FlatInts::AssignReal: flat.run = &AssignReal; break;
+    case FlatInts::Condition:
+        if (statement.kind != Statement::While) {
+            flat.run = kFlatTable<ConditionSteps<false>>[pair];
+        } else if ((flat.again = kFlatTable<ConditionSteps<true>>[pair])) {
+            flat.run = &FirstPass;
+        }
+        break;
+    case FlatInts::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
+    case FlatInts::For:
+        if ((flat.again = kFlatTable<CalculationSteps<true>>[pair])) flat.run = &FirstPass;
+        break;
+    case FlatInts::LoopEnd: flat.run = &LoopEndFlat; break;
+    default: break;
+    }
 }
 
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
@@ -384,6 +568,7 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition), module(image.modules.FindObject(sub.moduleId)), body(image, sub, stack) {
+    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -685,7 +870,11 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // Runs one statement and answers the next, or null when the subroutine has ended with `result`. What numbers and
 // logicals decide is decided by their steps, which call nothing, so only the general road needs the running
 // statement's offset.
-HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
+HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
+    if (const FlatInts::Run run = statement->flat.run) {
+        const Statement* next = run(frame, statement, isObserved);
+        return next ? next : StepGenerally(frame, statement, result);
+    }
     Value* const locals = frame.variables.data();
     const Operand* arguments = statement->call.operands.data();
     bool truth;
@@ -703,14 +892,10 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).DoEnd(truth);
         break;
     case Statement::Jump: return statement->target;
-    case Statement::LoopEnd:
-        // Unless a debugger is to see it, a counting head runs in the same step as its tail.
-        statement = Flow(frame, statement).LoopEnd();
-        if (observer || (statement->kind != Statement::Counter && statement->kind != Statement::For)) return statement;
-        [[fallthrough]];
     case Statement::Counter:
     case Statement::For:
-        if (const Statement* next = CountFound(frame, locals, statement)) return next;
+        if (const Statement* next = CountFound(frame, locals, statement, Flow(frame, statement).RunningLoop()))
+            return next;
         break;
     case Statement::Return:
         // A number that a subroutine declared with a number type returns as it is.
@@ -743,14 +928,14 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (const Statement* next = RunCall(frame, statement)) return next;
         result = ReturnedInBuffer(frame);
         return nullptr;
-    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails
+    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails, which are all flat
     }
 }
 
 HOT Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
     for (const Statement* statement = frame.routine->body.First(); statement;)
-        statement = Step(frame, statement, result);
+        statement = Step(frame, statement, result, false);
     return result;
 }
 
@@ -772,7 +957,7 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
         const int position = statement->offset;
         frame.entry.nextOffset = position + 1;
         if (isCall) observer->BeforeStatement(frame, *statement);
-        Reporting(RunObserver::Failing::Statement, position, [&] { statement = Step(frame, statement, result); });
+        Reporting(RunObserver::Failing::Statement, position, [&] { statement = Step(frame, statement, result, true); });
         if (result.Is(Quick::kSpilled)) returned = ValueOf(result);
         if (isCall) observer->AfterStatement(frame);
     }
