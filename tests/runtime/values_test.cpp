@@ -171,6 +171,13 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
                           Print(passes),
                           IfElse(commanded, Print(1), Print(0))};
+                // Loops that come back to their conditions, and leave on the third pass if they hold.
+                for (const Expr& condition : {quick, commanded}) {
+                    const Block thrice = {Set(passes, passes + 1), If(passes == 3, Cmd("跳出循环"))};
+                    block +=
+                        {Set(passes, 0), While(condition, thrice),   Set(other, passes),
+                         Set(passes, 0), DoWhile(thrice, condition), Print(CallRecord(15, 0, {other, 10}) + passes)};
+                }
             }
             block += Print(quickly(a, b), generally(a, b));
             if (std::fabs(numbers[x]) < 10 && std::fabs(numbers[y]) < 10 && numbers[y] == numbers[y]) {
@@ -179,6 +186,15 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                     block += {Set(passes, 0), Count(count, i, Set(passes, passes + 1)),
                               For(count, CallRecord(15, 0, {b, 2}), 1, i, Set(passes, passes + 10)),
                               Print(CallRecord(15, 0, {i, 1000}) + passes)};
+                }
+                // Heads and assignments of plain variables.
+                for (const Expr& start : {a, CallRecord(19, general, {a, 0})}) {
+                    block += {Set(passes, 0),
+                              Count(start, i, Set(passes, passes + 1)),
+                              For(start, b, 1, i, Set(passes, passes + 10)),
+                              For(start, b, -1, i, Set(passes, passes + 100)),
+                              Set(whole, start),
+                              Print(CallRecord(15, 0, {i, 1000}) + passes + CallRecord(15, 0, {whole, 100000}))};
                 }
             }
         }

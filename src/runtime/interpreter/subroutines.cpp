@@ -469,13 +469,32 @@ const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserve
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
-    const Statement* next = nullptr;
-    if (head->flat.again) {
-        next = head->flat.again(frame, head, loop);
-    } else if (head->kind == Statement::Counter || head->kind == Statement::For) {
-        next = CountFound(frame, frame.variables.data(), head, loop);
-    }
+    const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
     return next ? next : head;
+}
+
+// The same ways for statements that are not laid out flat, through the steps of their operands.
+
+const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
+    const Operand* arguments = statement->call.operands.data();
+    return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
+}
+
+const Statement* ConditionFound(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!FoundTruth(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+}
+
+const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return FoundTruth(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
+                                                                             : nullptr;
+}
+
+const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    return CountFound(frame, frame.variables.data(), head, loop);
 }
 
 // The operations that flat steps are made for, and where each lies among them.
@@ -555,6 +574,16 @@ void ChooseFlatSteps(Statement& statement) {
         if ((flat.again = kFlatTable<CalculationSteps<true>>[pair])) flat.run = &FirstPass;
         break;
     case FlatInts::LoopEnd: flat.run = &LoopEndFlat; break;
+    default: break;
+    }
+    if (flat.run) return;
+    switch (statement.kind) {
+    case Statement::Assign: flat.run = &AssignFound; break;
+    case Statement::Branch:
+    case Statement::DoEnd: flat.run = &ConditionFound; break;
+    case Statement::While: flat.run = &FirstPass, flat.again = &WhileFound; break;
+    case Statement::Counter:
+    case Statement::For: flat.run = &FirstPass, flat.again = &CountFound; break;
     default: break;
     }
 }
@@ -875,38 +904,12 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, statement, result);
     }
-    Value* const locals = frame.variables.data();
-    const Operand* arguments = statement->call.operands.data();
-    bool truth;
-    switch (statement->kind) {
-    case Statement::Assign:
-        if (AssignFound(locals, arguments[0], arguments[1])) return statement + 1;
-        break;
-    case Statement::Branch:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).Branch(truth);
-        break;
-    case Statement::While:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).While(truth);
-        break;
-    case Statement::DoEnd:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).DoEnd(truth);
-        break;
-    case Statement::Jump: return statement->target;
-    case Statement::Counter:
-    case Statement::For:
-        if (const Statement* next = CountFound(frame, locals, statement, Flow(frame, statement).RunningLoop()))
-            return next;
-        break;
-    case Statement::Return:
-        // A number that a subroutine declared with a number type returns as it is.
-        if (statement->call.operands.size() == 1 && Found(locals, arguments[0], result) && result.IsNumber() &&
-            IsNumericType(frame.routine->sub.returnType)) {
-            return nullptr;
-        }
-        break;
-    default: break;
-    }
-    return StepGenerally(frame, statement, result);
+    if (statement->kind == Statement::Jump) return statement->target;
+    // A number that a subroutine declared with a number type returns as it is.
+    const bool isNumberReturned = statement->kind == Statement::Return && statement->call.operands.size() == 1 &&
+                                  Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                  result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+    return isNumberReturned ? nullptr : StepGenerally(frame, statement, result);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
