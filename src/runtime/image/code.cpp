@@ -59,17 +59,19 @@ public:
 
     // Lays out flat a statement on ints, when what it works on are ints by their declared types.
     void LayOutFlat(Statement& statement) const {
-        FlatInts& flat = statement.flat;
+        FlatNumbers& flat = statement.flat;
         const std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
             if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
                 TakeInts(arguments[1], flat)) {
-                flat.way = FlatInts::Assign;
+                flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
-            } else if (IsDeclared(arguments[0], kDoubleType) && IsCalculation(arguments[1])) {
-                flat.way = FlatInts::AssignReal;
+            } else if (IsDeclared(arguments[0], kDoubleType) && arguments[1].kind != Operand::Comparison) {
+                flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign
+                           : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
+                                                         : FlatNumbers::None;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
             }
@@ -77,13 +79,14 @@ public:
         case Statement::Branch:
         case Statement::While:
         case Statement::DoEnd:
-            if (arguments[0].kind == Operand::Comparison && TakeInts(arguments[0], flat))
-                flat.way = FlatInts::Condition;
+            if (arguments[0].kind == Operand::Comparison &&
+                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat)))
+                flat.way = FlatNumbers::Condition;
             break;
         case Statement::Counter:
             if (TakeInts(arguments[0], flat) && flat.count == 1 &&
                 (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
-                flat.way = FlatInts::Counter;
+                flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
             }
@@ -91,15 +94,15 @@ public:
         case Statement::For:
             if (TakeInts(arguments[0], flat) && TakeInt(arguments[1], flat, 3) && TakeInt(arguments[2], flat, 4) &&
                 (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
-                flat.way = FlatInts::For;
+                flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
             }
             break;
-        case Statement::LoopEnd: flat.way = FlatInts::LoopEnd; break;
+        case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
         default: break;
         }
-        if (flat.way == FlatInts::None) flat = {};
+        if (flat.way == FlatNumbers::None) flat = {};
     }
 
 private:
@@ -114,22 +117,22 @@ private:
         return isCalculation && !operand.steps.empty() && !operand.intShape;
     }
 
-    static FlatInts::Place PlaceOf(const Operand& variable) { return {variable.variable, variable.slot}; }
+    static FlatNumbers::Place PlaceOf(const Operand& variable) { return {variable.variable, variable.slot}; }
 
     // Where the int of a step that reads an int or gives one lies.
-    static FlatInts::Place PlaceOf(const NumberStep& step, FlatInts& flat, std::size_t term) {
+    static FlatNumbers::Place PlaceOf(const NumberStep& step, FlatNumbers& flat, std::size_t term) {
         if (step.op == NumberStep::IntVariable) return {step.variable, step.slot};
         return NumberOf(step.whole, flat, term);
     }
 
-    static FlatInts::Place NumberOf(std::int32_t number, FlatInts& flat, std::size_t term) {
+    static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
         flat.numbers[term] = Value::Int(number);
         return {&flat.numbers[term], 0};
     }
 
     // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
-    bool TakeInt(const Operand& operand, FlatInts& flat, std::size_t term) const {
-        FlatInts::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
+    bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
         if (IsDeclaredInt(operand)) {
             place = PlaceOf(operand);
         } else if (operand.kind == Operand::QuickLiteral &&
@@ -141,8 +144,66 @@ private:
         return true;
     }
 
+    // A double's place: of a variable declared as a double or an int, or of a number.
+    FlatNumbers::Place PlaceOfReal(const NumberStep& step, FlatNumbers& flat, std::size_t term) const {
+        if (step.op != NumberStep::Number) return {step.variable, step.slot};
+        flat.numbers[term] = Value::Of(kDoubleType, step.number);
+        return {&flat.numbers[term], 0};
+    }
+
+    // The same for doubles, of which ints are a part; false where the operand is none.
+    bool TakeReals(const Operand& operand, FlatNumbers& flat) const {
+        flat = {};
+        flat.isReal = true;
+        const NumberStep* step = operand.steps.data();
+        const std::size_t count = operand.steps.size();
+        const auto isRead = [&](std::size_t n) {
+            return n < count && (step[n].op == NumberStep::IntVariable || step[n].op == NumberStep::RealVariable ||
+                                 step[n].op == NumberStep::Number);
+        };
+        const auto isWithNumber = [&](std::size_t n) {
+            return n < count && ((step[n].op >= NumberStep::kCalculationsBy && step[n].op < NumberStep::kComparisons) ||
+                                 step[n].op >= NumberStep::kComparisonsTo);
+        };
+        const auto isOfTwo = [&](std::size_t n) {
+            return n < count &&
+                   ((step[n].op >= NumberStep::kCalculations && step[n].op < NumberStep::kCalculationsBy) ||
+                    (step[n].op >= NumberStep::kComparisons && step[n].op < NumberStep::kComparisonsTo));
+        };
+        if (count == 0 && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
+            flat.terms[0] = PlaceOfReal({.op = NumberStep::Number, .number = operand.quick.AsDouble()}, flat, 0);
+            flat.count = 1;
+            return true;
+        }
+        if (count == 0 && (IsDeclared(operand, kDoubleType) || IsDeclaredInt(operand))) {
+            flat.terms[0] = PlaceOf(operand);
+            flat.count = 1;
+            return true;
+        }
+        if (!isRead(0)) return false;
+        if (count == 2 && isWithNumber(1)) {
+            flat.terms[1] = PlaceOfReal({.op = NumberStep::Number, .number = step[1].number}, flat, 1);
+            flat.first = step[1].builtIn;
+            flat.count = 2;
+        } else if (count == 3 && isRead(1) && isOfTwo(2)) {
+            flat.terms[1] = PlaceOfReal(step[1], flat, 1);
+            flat.first = step[2].builtIn;
+            flat.count = 2;
+        } else if (count == 3 && isWithNumber(1) && isWithNumber(2) && step[1].op < NumberStep::kComparisons) {
+            flat.terms[1] = PlaceOfReal({.op = NumberStep::Number, .number = step[1].number}, flat, 1);
+            flat.terms[2] = PlaceOfReal({.op = NumberStep::Number, .number = step[2].number}, flat, 2);
+            flat.first = step[1].builtIn;
+            flat.second = step[2].builtIn;
+            flat.count = 3;
+        } else {
+            return false;
+        }
+        flat.terms[0] = PlaceOfReal(step[0], flat, 0);
+        return true;
+    }
+
     // The terms and operations of an int, or of a calculation or comparison of ints; false where it is none.
-    bool TakeInts(const Operand& operand, FlatInts& flat) const {
+    bool TakeInts(const Operand& operand, FlatNumbers& flat) const {
         if (TakeInt(operand, flat, 0)) {
             flat.count = 1;
             return true;

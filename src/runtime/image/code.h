@@ -126,11 +126,11 @@ Operand LiteralOperand(Value value);
 struct Frame;
 struct Statement;
 
-// A statement on ints, laid out flat when it is decoded, by the declared types of what it names: where its ints lie
-// and how they are combined. The interpreter runs it in a step of its own, chosen for that layout, which gives way to
-// the general road wherever an int is not one.
-struct FlatInts {
-    // Where an int lies: in a variable that is global or of a module, or else in the running call's frame. A number
+// A statement on numbers, laid out flat when it is decoded, by the declared types of what it names: where its ints or
+// doubles lie and how they are combined. The interpreter runs it in a step of its own, chosen for that layout, which
+// gives way to the general road wherever a number is not of the type that it was laid out for.
+struct FlatNumbers {
+    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame. A number
     // of the statement's own lies in `numbers`.
     struct Place {
         Value* global = nullptr;
@@ -138,20 +138,24 @@ struct FlatInts {
     };
     enum Way : std::uint8_t {
         None,
-        Assign,      // `target` = the ints combined
-        AssignReal,  // `target`, a double, = what the steps of the source give
-        Condition,   // of a branch, a while loop's head or a do loop's tail: the ints compared
-        Counter,     // a counting head of `terms[0]` passes, with `target` its variable if it has one
-        For,         // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
-        LoopEnd,     // a loop's tail, which runs its head in the same step where no debugger is to see it
+        Assign,        // `target` = the numbers combined
+        AssignDouble,  // `target`, a double, = what the steps of the source give
+        Condition,     // of a branch, a while loop's head or a do loop's tail: the numbers compared
+        Counter,       // a counting head of `terms[0]` passes, with `target` its variable if it has one
+        For,           // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
+        LoopEnd,       // a loop's tail, which runs its head in the same step where no debugger is to see it
     };
-    using Run = const Statement* (*)(Frame& frame, const Statement* statement, bool isObserved);
+    // The steps take their arguments in registers.
+    using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,
+                                                                bool isObserved);
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
-    using Again = const Statement* (*)(Frame& frame, const Statement* head, MemBuffer::Pair* loop);
+    using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
+                                                                  MemBuffer::Pair* loop);
 
     Way way = None;
     std::uint8_t count = 0;  // of `terms`: 1 to 3
     bool hasTarget = false;
+    bool isReal = false;  // of an assignment or condition: its terms and result are doubles, else ints
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target;
     Place terms[3], bounds[2];
@@ -183,7 +187,7 @@ struct Statement {
     const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
     Operand call = {};
     bool hasLoopVariable = false;  // of a counting head: its last argument names its variable
-    FlatInts flat = {};
+    FlatNumbers flat = {};
 };
 
 // Markers that do nothing are left out; the last statement is always EndOfBody.

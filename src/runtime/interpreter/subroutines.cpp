@@ -8,6 +8,8 @@
 #include "runtime/interpreter/number_rules.h"
 
 #define HOT [[gnu::always_inline]] inline
+// A step of a flat statement.
+#define FLAT [[gnu::regparm(3)]]
 
 namespace corl {
 namespace {
@@ -380,40 +382,78 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // registers, and off the native stack of calls that the statements make. Each answers the statement that runs next,
 // or null where the general road is to run the statement from its start.
 
-HOT Value& At(Value* locals, const FlatInts::Place& place) { return place.global ? *place.global : locals[place.slot]; }
+HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
+    return place.global ? *place.global : locals[place.slot];
+}
 
-HOT bool IntAt(Value* locals, const FlatInts::Place& place, int& value) {
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value& variable = At(locals, place);
     value = variable.As<std::int32_t>();
     return variable.form == Form::Int;
 }
 
-template <BuiltIn first, BuiltIn second>
-HOT bool CombinedInts(Value* locals, const FlatInts& flat, int& result) {
-    if constexpr (first == BuiltIn::None) {
-        return IntAt(locals, flat.terms[0], result);
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value& variable = At(locals, place);
+    if (variable.form == Form::Double) [[likely]] {
+        value = variable.As<double>();
+    } else if (variable.form == Form::Int) {
+        value = variable.As<std::int32_t>();
     } else {
-        int a, b;
-        if (!IntAt(locals, flat.terms[0], a) || !IntAt(locals, flat.terms[1], b) || !OnInts<first>(a, b, result))
+        return false;
+    }
+    return true;
+}
+
+template <BuiltIn operation>
+HOT bool OnNumbers(int a, int b, int& result) {
+    return OnInts<operation>(a, b, result);
+}
+
+template <BuiltIn operation>
+HOT bool OnNumbers(double a, double b, double& result) {
+    if constexpr (operation >= BuiltIn::Equal) {
+        result = Truth(Holds(operation, OrderWithTolerance(a, b)));
+        return true;
+    } else if constexpr (operation == BuiltIn::DivideWhole) {
+        return DivideWholeOf(a, b, result);
+    } else if constexpr (operation == BuiltIn::Remainder) {
+        return RemainderOf(a, b, result);
+    } else {
+        result = Calculate(operation, a, b);
+        return operation != BuiltIn::Divide || b != 0;
+    }
+}
+
+// The numbers of a flat statement combined, as ints or as doubles.
+template <class Number, BuiltIn first, BuiltIn second>
+HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
+    if constexpr (first == BuiltIn::None) {
+        return NumberAt(locals, flat.terms[0], result);
+    } else {
+        Number a, b;
+        if (!NumberAt(locals, flat.terms[0], a) || !NumberAt(locals, flat.terms[1], b) ||
+            !OnNumbers<first>(a, b, result)) {
             return false;
+        }
         if constexpr (second != BuiltIn::None)
-            return IntAt(locals, flat.terms[2], b) && OnInts<second>(result, b, result);
+            return NumberAt(locals, flat.terms[2], b) && OnNumbers<second>(result, b, result);
         return true;
     }
 }
 
-template <BuiltIn first, BuiltIn second>
-const Statement* AssignInts(Frame& frame, const Statement* statement, bool) {
+template <class Number, BuiltIn first, BuiltIn second>
+FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
-    const FlatInts& flat = statement->flat;
+    const FlatNumbers& flat = statement->flat;
     Value& target = At(locals, flat.target);
-    int result;
-    if (target.form != Form::Int || !CombinedInts<first, second>(locals, flat, result)) return nullptr;
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    Number result;
+    if (target.form != form || !Combined<Number, first, second>(locals, flat, result)) return nullptr;
     StoreAs(target.scalar, result);
     return statement + 1;
 }
 
-const Statement* AssignReal(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     Value& target = At(locals, statement->flat.target);
     double result;
@@ -422,50 +462,50 @@ const Statement* AssignReal(Frame& frame, const Statement* statement, bool) {
     return statement + 1;
 }
 
-template <BuiltIn first, BuiltIn second>
-const Statement* ConditionOfInts(Frame& frame, const Statement* statement, bool) {
-    int holds;
-    if (!CombinedInts<first, second>(frame.variables.data(), statement->flat, holds)) return nullptr;
+template <class Number, BuiltIn first, BuiltIn second>
+FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
+    Number holds;
+    if (!Combined<Number, first, second>(frame.variables.data(), statement->flat, holds)) return nullptr;
     const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(holds) : flow.DoEnd(holds);
+    return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
 }
 
-template <BuiltIn first, BuiltIn second>
-const Statement* WhileOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
-    int holds;
-    if (!CombinedInts<first, second>(frame.variables.data(), head->flat, holds)) return nullptr;
-    return Flow(frame, head).While(loop, holds);
+template <class Number, BuiltIn first, BuiltIn second>
+FLAT const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Number holds;
+    if (!Combined<Number, first, second>(frame.variables.data(), head->flat, holds)) return nullptr;
+    return Flow(frame, head).While(loop, holds != 0);
 }
 
-const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
-    const FlatInts& flat = head->flat;
+    const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int passes;
-    if ((variable && variable->form != Form::Int) || !IntAt(locals, flat.terms[0], passes)) return nullptr;
+    if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
     return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
 }
 
 template <BuiltIn first, BuiltIn second>
-const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
-    const FlatInts& flat = head->flat;
+    const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int start, target, step;
-    if ((variable && variable->form != Form::Int) || !CombinedInts<first, second>(locals, flat, start) ||
-        !IntAt(locals, flat.bounds[0], target) || !IntAt(locals, flat.bounds[1], step)) {
+    if ((variable && variable->form != Form::Int) || !Combined<int, first, second>(locals, flat, start) ||
+        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
     }
     return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
 }
 
-const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
+FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
     return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
 }
 
 // Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
 // head gives way, it runs in a step of its own.
-const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
+FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
@@ -475,25 +515,25 @@ const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserve
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
-const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
     const Operand* arguments = statement->call.operands.data();
     return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
 }
 
-const Statement* ConditionFound(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* ConditionFound(Frame& frame, const Statement* statement, bool) {
     bool truth;
     if (!FoundTruth(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
     const Flow flow(frame, statement);
     return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
 }
 
-const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool truth;
     return FoundTruth(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                              : nullptr;
 }
 
-const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
 
@@ -522,7 +562,7 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-template <bool isHead>
+template <class Number, bool isHead>
 struct CalculationSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
@@ -530,16 +570,16 @@ struct CalculationSteps {
         constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None);
         if constexpr (isHead) {
             if constexpr (isLaidOut) return &ForOfInts<first, second>;
-            return FlatInts::Again(nullptr);
+            return FlatNumbers::Again(nullptr);
         } else {
-            if constexpr (isLaidOut) return &AssignInts<first, second>;
-            return FlatInts::Run(nullptr);
+            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second>;
+            return FlatNumbers::Run(nullptr);
         }
     }
 };
 
 // A comparison comes last.
-template <bool isWhile>
+template <class Number, bool isWhile>
 struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
@@ -547,33 +587,42 @@ struct ConditionSteps {
                                        ? IsComparison(first)
                                        : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         if constexpr (isWhile) {
-            if constexpr (isLaidOut) return &WhileOfInts<first, second>;
-            return FlatInts::Again(nullptr);
+            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second>;
+            return FlatNumbers::Again(nullptr);
         } else {
-            if constexpr (isLaidOut) return &ConditionOfInts<first, second>;
-            return FlatInts::Run(nullptr);
+            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second>;
+            return FlatNumbers::Run(nullptr);
         }
     }
 };
 
+template <class Number>
+void ChooseNumberSteps(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    if (flat.way == FlatNumbers::Assign) {
+        flat.run = kFlatTable<CalculationSteps<Number, false>>[pair];
+    } else if (statement.kind != Statement::While) {
+        flat.run = kFlatTable<ConditionSteps<Number, false>>[pair];
+    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true>>[pair])) {
+        flat.run = &FirstPass;
+    }
+}
+
 void ChooseFlatSteps(Statement& statement) {
-    FlatInts& flat = statement.flat;
+    FlatNumbers& flat = statement.flat;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     switch (flat.way) {
-    case FlatInts::Assign: flat.run = kFlatTable<CalculationSteps<false>>[pair]; break;
-    case FlatInts::AssignReal: flat.run = &AssignReal; break;
-    case FlatInts::Condition:
-        if (statement.kind != Statement::While) {
-            flat.run = kFlatTable<ConditionSteps<false>>[pair];
-        } else if ((flat.again = kFlatTable<ConditionSteps<true>>[pair])) {
-            flat.run = &FirstPass;
-        }
+    case FlatNumbers::Assign:
+    case FlatNumbers::Condition:
+        flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
-    case FlatInts::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
-    case FlatInts::For:
-        if ((flat.again = kFlatTable<CalculationSteps<true>>[pair])) flat.run = &FirstPass;
+    case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
+    case FlatNumbers::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
+    case FlatNumbers::For:
+        if ((flat.again = kFlatTable<CalculationSteps<int, true>>[pair])) flat.run = &FirstPass;
         break;
-    case FlatInts::LoopEnd: flat.run = &LoopEndFlat; break;
+    case FlatNumbers::LoopEnd: flat.run = &LoopEndFlat; break;
     default: break;
     }
     if (flat.run) return;
@@ -900,7 +949,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // logicals decide is decided by their steps, which call nothing, so only the general road needs the running
 // statement's offset.
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
-    if (const FlatInts::Run run = statement->flat.run) {
+    if (const FlatNumbers::Run run = statement->flat.run) {
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, statement, result);
     }
