@@ -156,10 +156,11 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, commanded),
                           Print(whole),
-                          Set(cells[1], twice),
+                          Set(i, 1),
+                          Set(cells[i], twice),
                           Set(cells[2], CallRecord(command, general, {commanded, b})),
                           Print(cells[1], cells[2]),
-                          Set(ints[1], quick),
+                          Set(ints[i], quick),
                           Set(ints[2], commanded),
                           Print(ints[1], ints[2])};
             }
@@ -432,6 +433,8 @@ TEST(Containers, StoresConvertAndKeepTheirShape) {
         {Print(grid[0]), 20073},
         {Print(grid[7]), 20063},
         {Set(grid[1][4], 0), 20063},
+        {Set(grid[7], 1), 20063},
+        {Set(grid[0], grid[1] + 1), 20073},
         {Print(grid[1][1][1]), 20032},
         {Print(bytes[1]), 20033},
         {Print(number[1]), 20025},

@@ -74,6 +74,17 @@ public:
                                                          : FlatNumbers::None;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
+            } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
+                                                              element.operands.size() == 1 &&
+                                                              arguments[1].kind != Operand::Comparison) {
+                const TypeCode type = DeclaredType(element, true);
+                const bool isLaidOut = (type == kIntType && TakeInts(arguments[1], flat)) ||
+                                       (type == kDoubleType && TakeReals(arguments[1], flat));
+                if (isLaidOut && TakeInt(element.operands[0], flat, 3)) {
+                    flat.way = FlatNumbers::AssignElement;
+                    flat.target = PlaceOf(element);
+                    flat.hasTarget = true;
+                }
             }
             break;
         case Statement::Branch:

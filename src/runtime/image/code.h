@@ -138,12 +138,13 @@ struct FlatNumbers {
     };
     enum Way : std::uint8_t {
         None,
-        Assign,        // `target` = the numbers combined
-        AssignDouble,  // `target`, a double, = what the steps of the source give
-        Condition,     // of a branch, a while loop's head or a do loop's tail: the numbers compared
-        Counter,       // a counting head of `terms[0]` passes, with `target` its variable if it has one
-        For,           // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
-        LoopEnd,       // a loop's tail, which runs its head in the same step where no debugger is to see it
+        Assign,         // `target` = the numbers combined
+        AssignDouble,   // `target`, a double, = what the steps of the source give
+        AssignElement,  // the element `bounds[0]` of the array `target` = the numbers combined
+        Condition,      // of a branch, a while loop's head or a do loop's tail: the numbers compared
+        Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
+        For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
+        LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
     };
     // The steps take their arguments in registers.
     using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,

@@ -453,6 +453,31 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     return statement + 1;
 }
 
+// Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
+// none or the index leaves it.
+template <class Number>
+HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
+    constexpr TypeCode type = std::is_same_v<Number, int> ? kIntType : kDoubleType;
+    const unsigned number = index - 1u;
+    offset = std::size_t{number} * sizeof(Number);
+    return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
+}
+
+template <class Number, BuiltIn first, BuiltIn second>
+FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    int index;
+    std::size_t offset;
+    Number result;
+    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
+    Value& whole = At(locals, flat.target);
+    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second>(locals, flat, result))
+        return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, result);
+    return statement + 1;
+}
+
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     Value& target = At(locals, statement->flat.target);
@@ -562,15 +587,21 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-template <class Number, bool isHead>
+// Where a calculation goes.
+enum class Into { Variable, Element, Head };
+
+template <class Number, Into into>
 struct CalculationSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None);
-        if constexpr (isHead) {
+        if constexpr (into == Into::Head) {
             if constexpr (isLaidOut) return &ForOfInts<first, second>;
             return FlatNumbers::Again(nullptr);
+        } else if constexpr (into == Into::Element) {
+            if constexpr (isLaidOut) return &AssignElement<Number, first, second>;
+            return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second>;
             return FlatNumbers::Run(nullptr);
@@ -601,7 +632,9 @@ void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     if (flat.way == FlatNumbers::Assign) {
-        flat.run = kFlatTable<CalculationSteps<Number, false>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable>>[pair];
+    } else if (flat.way == FlatNumbers::AssignElement) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Element>>[pair];
     } else if (statement.kind != Statement::While) {
         flat.run = kFlatTable<ConditionSteps<Number, false>>[pair];
     } else if ((flat.again = kFlatTable<ConditionSteps<Number, true>>[pair])) {
@@ -614,13 +647,14 @@ void ChooseFlatSteps(Statement& statement) {
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     switch (flat.way) {
     case FlatNumbers::Assign:
+    case FlatNumbers::AssignElement:
     case FlatNumbers::Condition:
         flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
     case FlatNumbers::For:
-        if ((flat.again = kFlatTable<CalculationSteps<int, true>>[pair])) flat.run = &FirstPass;
+        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head>>[pair])) flat.run = &FirstPass;
         break;
     case FlatNumbers::LoopEnd: flat.run = &LoopEndFlat; break;
     default: break;
