@@ -163,11 +163,26 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Set(ints[i], quick),
                           Set(ints[2], commanded),
                           Print(ints[1], ints[2])};
+                // Elements read as terms, first, or second where they divide nothing.
+                const Expr onDoubles = CallRecord(command, 0, {cells[i], b}),
+                           onInts = CallRecord(command, 0, {ints[i], b});
+                block += {Set(real, onDoubles), Set(other, CallRecord(command, general, {cells[i], b})),
+                          Print(real, other),   Set(whole, onInts),
+                          Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
+                          Print(whole)};
+                if (command < 16 || command > 18) {
+                    block += {Set(real, CallRecord(command, 0, {a, cells[i]})),
+                              Set(other, CallRecord(command, general, {a, cells[i]})), Print(real, other)};
+                }
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
                 block += {IfElse(quick, Print(true), Print(false)),
                           Print(commanded),
+                          IfElse(CallRecord(command, 0, {ints[1], b}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {ints[1], b})),
+                          IfElse(CallRecord(command, 0, {a, cells[1]}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {a, cells[1]})),
                           Set(passes, 0),
                           While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
                           Print(passes),

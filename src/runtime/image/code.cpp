@@ -95,7 +95,7 @@ public:
                 flat.way = FlatNumbers::Condition;
             break;
         case Statement::Counter:
-            if (TakeInts(arguments[0], flat) && flat.count == 1 &&
+            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
                 (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
@@ -103,8 +103,8 @@ public:
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && TakeInt(arguments[1], flat, 3) && TakeInt(arguments[2], flat, 4) &&
-                (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeInt(arguments[1], flat, 3) &&
+                TakeInt(arguments[2], flat, 4) && (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -130,12 +130,6 @@ private:
 
     static FlatNumbers::Place PlaceOf(const Operand& variable) { return {variable.variable, variable.slot}; }
 
-    // Where the int of a step that reads an int or gives one lies.
-    static FlatNumbers::Place PlaceOf(const NumberStep& step, FlatNumbers& flat, std::size_t term) {
-        if (step.op == NumberStep::IntVariable) return {step.variable, step.slot};
-        return NumberOf(step.whole, flat, term);
-    }
-
     static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
         flat.numbers[term] = Value::Int(number);
         return {&flat.numbers[term], 0};
@@ -155,94 +149,94 @@ private:
         return true;
     }
 
-    // A double's place: of a variable declared as a double or an int, or of a number.
-    FlatNumbers::Place PlaceOfReal(const NumberStep& step, FlatNumbers& flat, std::size_t term) const {
-        if (step.op != NumberStep::Number) return {step.variable, step.slot};
-        flat.numbers[term] = Value::Of(kDoubleType, step.number);
-        return {&flat.numbers[term], 0};
+    // Where the number of a step that reads a variable or gives a number lies, as an int or as a double.
+    static FlatNumbers::Place PlaceOf(const NumberStep& read, FlatNumbers& flat, std::size_t number, bool isReal) {
+        if (read.op != NumberStep::Number) return {read.variable, read.slot};
+        flat.numbers[number] = isReal ? Value::Of(kDoubleType, read.number) : Value::Int(read.whole);
+        return {&flat.numbers[number], 0};
     }
 
-    // The same for doubles, of which ints are a part; false where the operand is none.
-    bool TakeReals(const Operand& operand, FlatNumbers& flat) const {
+    // The terms and operations of a number, or of a calculation or comparison that its steps find, as ints or as
+    // doubles, of which ints are a part: one, two or three terms, of which one may be an element by an int index.
+    // False where the operand is none of these.
+    bool TakeNumbers(const Operand& operand, FlatNumbers& flat, bool isReal) const {
         flat = {};
-        flat.isReal = true;
-        const NumberStep* step = operand.steps.data();
-        const std::size_t count = operand.steps.size();
-        const auto isRead = [&](std::size_t n) {
-            return n < count && (step[n].op == NumberStep::IntVariable || step[n].op == NumberStep::RealVariable ||
-                                 step[n].op == NumberStep::Number);
-        };
-        const auto isWithNumber = [&](std::size_t n) {
-            return n < count && ((step[n].op >= NumberStep::kCalculationsBy && step[n].op < NumberStep::kComparisons) ||
-                                 step[n].op >= NumberStep::kComparisonsTo);
-        };
-        const auto isOfTwo = [&](std::size_t n) {
-            return n < count &&
-                   ((step[n].op >= NumberStep::kCalculations && step[n].op < NumberStep::kCalculationsBy) ||
-                    (step[n].op >= NumberStep::kComparisons && step[n].op < NumberStep::kComparisonsTo));
-        };
-        if (count == 0 && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
-            flat.terms[0] = PlaceOfReal({.op = NumberStep::Number, .number = operand.quick.AsDouble()}, flat, 0);
-            flat.count = 1;
-            return true;
-        }
-        if (count == 0 && (IsDeclared(operand, kDoubleType) || IsDeclaredInt(operand))) {
+        flat.isReal = isReal;
+        if (isReal && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
+            flat.terms[0] = PlaceOf({.op = NumberStep::Number, .number = operand.quick.AsDouble()}, flat, 0, true);
+        } else if (isReal && IsDeclared(operand, kDoubleType)) {
             flat.terms[0] = PlaceOf(operand);
-            flat.count = 1;
-            return true;
+        } else if (!TakeInt(operand, flat, 0)) {
+            return TakeSteps(operand.steps, flat);
         }
-        if (!isRead(0)) return false;
-        if (count == 2 && isWithNumber(1)) {
-            flat.terms[1] = PlaceOfReal({.op = NumberStep::Number, .number = step[1].number}, flat, 1);
-            flat.first = step[1].builtIn;
-            flat.count = 2;
-        } else if (count == 3 && isRead(1) && isOfTwo(2)) {
-            flat.terms[1] = PlaceOfReal(step[1], flat, 1);
-            flat.first = step[2].builtIn;
-            flat.count = 2;
-        } else if (count == 3 && isWithNumber(1) && isWithNumber(2) && step[1].op < NumberStep::kComparisons) {
-            flat.terms[1] = PlaceOfReal({.op = NumberStep::Number, .number = step[1].number}, flat, 1);
-            flat.terms[2] = PlaceOfReal({.op = NumberStep::Number, .number = step[2].number}, flat, 2);
-            flat.first = step[1].builtIn;
-            flat.second = step[2].builtIn;
-            flat.count = 3;
-        } else {
-            return false;
-        }
-        flat.terms[0] = PlaceOfReal(step[0], flat, 0);
+        flat.count = 1;
         return true;
     }
 
-    // The terms and operations of an int, or of a calculation or comparison of ints; false where it is none.
-    bool TakeInts(const Operand& operand, FlatNumbers& flat) const {
-        if (TakeInt(operand, flat, 0)) {
-            flat.count = 1;
+    bool TakeSteps(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
+        const bool isReal = flat.isReal;
+        std::size_t next = 0;
+        const auto is = [&](NumberStep::Op from, NumberStep::Op to) {
+            return next < steps.size() && steps[next].op >= from && steps[next].op < to;
+        };
+        const auto isInt = [](const NumberStep& read) {
+            return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number));
+        };
+        const auto take = [&](std::size_t term) {
+            if (next == steps.size()) return false;
+            const NumberStep& read = steps[next++];
+            const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number;
+            if (!isInt(read) && !(isReal && isRead)) return false;
+            if (next == steps.size() || steps[next].op != NumberStep::Element) {
+                flat.terms[term] = PlaceOf(read, flat, term, isReal);
+                return true;
+            }
+            const NumberStep& element = steps[next++];
+            Operand array;
+            array.variable = element.variable, array.slot = element.slot;
+            const TypeCode type = DeclaredType(array, true);
+            if (flat.elementTerm || element.indexes != 1 || !isInt(read) ||
+                !(type == kIntType || (isReal && type == kDoubleType))) {
+                return false;
+            }
+            flat.bounds[1] = PlaceOf(read, flat, 4, false);
+            flat.element = PlaceOf(array);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
             return true;
-        }
-        const NumberStep* step = operand.steps.data();
-        switch (operand.intShape) {
-        case NumberStep::IntWithInt:
-            flat.terms[1] = NumberOf(step[1].whole, flat, 1);
-            flat.first = step[1].builtIn;
+        };
+        const auto withNumber = [&](std::size_t term, BuiltIn& operation) {
+            const NumberStep& with = steps[next++];
+            operation = with.builtIn;
+            flat.terms[term] =
+                PlaceOf({.op = NumberStep::Number, .whole = with.whole, .number = with.number}, flat, term, isReal);
+            return isReal || IsIntNumber(with.number);
+        };
+        const auto isWithNumber = [&] {
+            return is(NumberStep::kCalculationsBy, NumberStep::kComparisons) ||
+                   is(NumberStep::kComparisonsTo, static_cast<NumberStep::Op>(NumberStep::kComparisonsTo + 6));
+        };
+        if (!take(0)) return false;
+        flat.count = 1;
+        if (isWithNumber()) {
+            if (!withNumber(1, flat.first)) return false;
             flat.count = 2;
-            break;
-        case NumberStep::IntAndInt:
-            flat.terms[1] = PlaceOf(step[1], flat, 1);
-            flat.first = step[2].builtIn;
+            if (flat.first < BuiltIn::Equal && isWithNumber()) {
+                if (!withNumber(2, flat.second)) return false;
+                flat.count = 3;
+            }
+        } else if (next < steps.size()) {
+            if (!take(1) || !(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
+                              is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
+                return false;
+            }
+            flat.first = steps[next++].builtIn;
             flat.count = 2;
-            break;
-        case NumberStep::IntWithTwoInts:
-            flat.terms[1] = NumberOf(step[1].whole, flat, 1);
-            flat.terms[2] = NumberOf(step[2].whole, flat, 2);
-            flat.first = step[1].builtIn;
-            flat.second = step[2].builtIn;
-            flat.count = 3;
-            break;
-        default: return false;
         }
-        flat.terms[0] = PlaceOf(step[0], flat, 0);
-        return true;
+        return next == steps.size();
     }
+
+    bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
+    bool TakeInts(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, false); }
 
     bool Skip(std::uint8_t code) { return reader_.Peek() == code && !reader_.Take(1).empty(); }
 

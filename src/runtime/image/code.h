@@ -157,8 +157,10 @@ struct FlatNumbers {
     std::uint8_t count = 0;  // of `terms`: 1 to 3
     bool hasTarget = false;
     bool isReal = false;  // of an assignment or condition: its terms and result are doubles, else ints
+    // The term, counted from 1, that is the element `bounds[1]` of the array `element`; 0 where none is.
+    std::uint8_t elementTerm = 0;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
-    Place target;
+    Place target, element;
     Place terms[3], bounds[2];
     Value numbers[5];   // for the terms, then the bounds
     Run run = nullptr;  // chosen by the interpreter for the way and the operations

@@ -424,35 +424,6 @@ HOT bool OnNumbers(double a, double b, double& result) {
     }
 }
 
-// The numbers of a flat statement combined, as ints or as doubles.
-template <class Number, BuiltIn first, BuiltIn second>
-HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
-    if constexpr (first == BuiltIn::None) {
-        return NumberAt(locals, flat.terms[0], result);
-    } else {
-        Number a, b;
-        if (!NumberAt(locals, flat.terms[0], a) || !NumberAt(locals, flat.terms[1], b) ||
-            !OnNumbers<first>(a, b, result)) {
-            return false;
-        }
-        if constexpr (second != BuiltIn::None)
-            return NumberAt(locals, flat.terms[2], b) && OnNumbers<second>(result, b, result);
-        return true;
-    }
-}
-
-template <class Number, BuiltIn first, BuiltIn second>
-FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
-    Value* const locals = frame.variables.data();
-    const FlatNumbers& flat = statement->flat;
-    Value& target = At(locals, flat.target);
-    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    Number result;
-    if (target.form != form || !Combined<Number, first, second>(locals, flat, result)) return nullptr;
-    StoreAs(target.scalar, result);
-    return statement + 1;
-}
-
 // Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
 // none or the index leaves it.
 template <class Number>
@@ -463,7 +434,59 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-template <class Number, BuiltIn first, BuiltIn second>
+// An element of an array of ints, or for a double also of doubles.
+template <class Number>
+HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    int index;
+    std::size_t offset;
+    if (!NumberAt(locals, flat.bounds[1], index)) return false;
+    const Value& whole = At(locals, flat.element);
+    if (ElementOffset<Number>(whole, index, offset)) {
+        value = LoadAs<Number>(whole.Body().bytes.data() + offset);
+    } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
+        value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <class Number, std::size_t term, std::size_t element>
+HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    if constexpr (term + 1 == element) return ElementAt(locals, flat, value);
+    return NumberAt(locals, flat.terms[term], value);
+}
+
+// The numbers of a flat statement combined, as ints or as doubles. `element` is its `elementTerm`.
+template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
+    if constexpr (first == BuiltIn::None) {
+        return TermAt<Number, 0, element>(locals, flat, result);
+    } else {
+        Number a, b;
+        if (!TermAt<Number, 0, element>(locals, flat, a) || !TermAt<Number, 1, element>(locals, flat, b) ||
+            !OnNumbers<first>(a, b, result)) {
+            return false;
+        }
+        if constexpr (second != BuiltIn::None)
+            return NumberAt(locals, flat.terms[2], b) && OnNumbers<second>(result, b, result);
+        return true;
+    }
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value& target = At(locals, flat.target);
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    Number result;
+    if (target.form != form || !Combined<Number, first, second, element>(locals, flat, result)) return nullptr;
+    StoreAs(target.scalar, result);
+    return statement + 1;
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
@@ -472,7 +495,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     Number result;
     if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
     Value& whole = At(locals, flat.target);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second>(locals, flat, result))
+    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, element>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return statement + 1;
@@ -487,18 +510,18 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
     return statement + 1;
 }
 
-template <class Number, BuiltIn first, BuiltIn second>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
     Number holds;
-    if (!Combined<Number, first, second>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, element>(frame.variables.data(), statement->flat, holds)) return nullptr;
     const Flow flow(frame, statement);
     return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
 }
 
-template <class Number, BuiltIn first, BuiltIn second>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
 FLAT const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Number holds;
-    if (!Combined<Number, first, second>(frame.variables.data(), head->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, element>(frame.variables.data(), head->flat, holds)) return nullptr;
     return Flow(frame, head).While(loop, holds != 0);
 }
 
@@ -517,7 +540,7 @@ FLAT const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int start, target, step;
-    if ((variable && variable->form != Form::Int) || !Combined<int, first, second>(locals, flat, start) ||
+    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, 0>(locals, flat, start) ||
         !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
     }
@@ -590,55 +613,65 @@ constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOpera
 // Where a calculation goes.
 enum class Into { Variable, Element, Head };
 
-template <class Number, Into into>
+template <class Number, Into into, std::size_t element>
 struct CalculationSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
-        constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None);
+        constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None) &&
+                                   (element == 0 || second == BuiltIn::None);
         if constexpr (into == Into::Head) {
-            if constexpr (isLaidOut) return &ForOfInts<first, second>;
+            if constexpr (isLaidOut && element == 0) return &ForOfInts<first, second>;
             return FlatNumbers::Again(nullptr);
         } else if constexpr (into == Into::Element) {
-            if constexpr (isLaidOut) return &AssignElement<Number, first, second>;
+            if constexpr (isLaidOut) return &AssignElement<Number, first, second, element>;
             return FlatNumbers::Run(nullptr);
         } else {
-            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second>;
+            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, element>;
             return FlatNumbers::Run(nullptr);
         }
     }
 };
 
 // A comparison comes last.
-template <class Number, bool isWhile>
+template <class Number, bool isWhile, std::size_t element>
 struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
-        constexpr bool isLaidOut = second == BuiltIn::None
-                                       ? IsComparison(first)
-                                       : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
+        constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
+        constexpr bool isOfThree = first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
+        constexpr bool isLaidOut = isOfTwo || (isOfThree && element == 0);
         if constexpr (isWhile) {
-            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second>;
+            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, element>;
             return FlatNumbers::Again(nullptr);
         } else {
-            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second>;
+            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, element>;
             return FlatNumbers::Run(nullptr);
         }
     }
 };
 
-template <class Number>
+template <class Number, std::size_t element>
 void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     if (flat.way == FlatNumbers::Assign) {
-        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, element>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
-        flat.run = kFlatTable<CalculationSteps<Number, Into::Element>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Element, element>>[pair];
     } else if (statement.kind != Statement::While) {
-        flat.run = kFlatTable<ConditionSteps<Number, false>>[pair];
-    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true>>[pair])) {
+        flat.run = kFlatTable<ConditionSteps<Number, false, element>>[pair];
+    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true, element>>[pair])) {
         flat.run = &FirstPass;
+    }
+}
+
+template <class Number>
+void ChooseNumberSteps(Statement& statement) {
+    switch (statement.flat.elementTerm) {
+    case 0: return ChooseNumberSteps<Number, 0>(statement);
+    case 1: return ChooseNumberSteps<Number, 1>(statement);
+    default: return ChooseNumberSteps<Number, 2>(statement);
     }
 }
 
@@ -654,7 +687,7 @@ void ChooseFlatSteps(Statement& statement) {
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
     case FlatNumbers::For:
-        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head>>[pair])) flat.run = &FirstPass;
+        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head, 0>>[pair])) flat.run = &FirstPass;
         break;
     case FlatNumbers::LoopEnd: flat.run = &LoopEndFlat; break;
     default: break;
