@@ -128,7 +128,9 @@ private:
         return isCalculation && !operand.steps.empty() && !operand.intShape;
     }
 
-    static FlatNumbers::Place PlaceOf(const Operand& variable) { return {variable.variable, variable.slot}; }
+    static FlatNumbers::Place PlaceOf(const Operand& variable) {
+        return FlatNumbers::Place::Of(variable.variable, variable.slot);
+    }
 
     static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
         flat.numbers[term] = Value::Int(number);
@@ -151,7 +153,7 @@ private:
 
     // Where the number of a step that reads a variable or gives a number lies, as an int or as a double.
     static FlatNumbers::Place PlaceOf(const NumberStep& read, FlatNumbers& flat, std::size_t number, bool isReal) {
-        if (read.op != NumberStep::Number) return {read.variable, read.slot};
+        if (read.op != NumberStep::Number) return FlatNumbers::Place::Of(read.variable, read.slot);
         flat.numbers[number] = isReal ? Value::Of(kDoubleType, read.number) : Value::Int(read.whole);
         return {&flat.numbers[number], 0};
     }

@@ -130,11 +130,15 @@ struct Statement;
 // doubles lie and how they are combined. The interpreter runs it in a step of its own, chosen for that layout, which
 // gives way to the general road wherever a number is not of the type that it was laid out for.
 struct FlatNumbers {
-    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame. A number
-    // of the statement's own lies in `numbers`.
+    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame, `offset`
+    // bytes from its first variable. A number of the statement's own lies in `numbers`.
     struct Place {
+        static Place Of(Value* global, int slot) {
+            return {global, global ? 0 : static_cast<std::int32_t>(slot * sizeof(Value))};
+        }
+
         Value* global = nullptr;
-        std::int32_t slot = 0;
+        std::int32_t offset = 0;
     };
     enum Way : std::uint8_t {
         None,

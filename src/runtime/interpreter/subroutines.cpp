@@ -383,7 +383,8 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // or null where the general road is to run the statement from its start.
 
 HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
-    return place.global ? *place.global : locals[place.slot];
+    Value* const first = place.global ? place.global : locals;
+    return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
 }
 
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
