@@ -222,6 +222,7 @@ private:
         if (isWithNumber()) {
             if (!withNumber(1, flat.first)) return false;
             flat.count = 2;
+            flat.isWithNumbers = true;
             if (flat.first < BuiltIn::Equal && isWithNumber()) {
                 if (!withNumber(2, flat.second)) return false;
                 flat.count = 3;

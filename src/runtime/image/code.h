@@ -163,6 +163,7 @@ struct FlatNumbers {
     bool isReal = false;  // of an assignment or condition: its terms and result are doubles, else ints
     // The term, counted from 1, that is the element `bounds[1]` of the array `element`; 0 where none is.
     std::uint8_t elementTerm = 0;
+    bool isWithNumbers = false;  // the terms after the first are numbers of the statement's own
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

@@ -452,42 +452,54 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     return true;
 }
 
-template <class Number, std::size_t term, std::size_t element>
+// How the terms of a flat statement lie: its `elementTerm`, and kWithNumbers where it is with numbers.
+constexpr std::size_t kWithNumbers = 4;
+
+constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
+    return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0);
+}
+
+template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    if constexpr (term + 1 == element) return ElementAt(locals, flat, value);
+    if constexpr (term + 1 == (layout & ~kWithNumbers)) {
+        return ElementAt(locals, flat, value);
+    } else if constexpr (term > 0 && (layout & kWithNumbers)) {
+        value = flat.numbers[term].As<Number>();
+        return true;
+    }
     return NumberAt(locals, flat.terms[term], value);
 }
 
-// The numbers of a flat statement combined, as ints or as doubles. `element` is its `elementTerm`.
-template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+// The numbers of a flat statement combined, as ints or as doubles, by its layout.
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     if constexpr (first == BuiltIn::None) {
-        return TermAt<Number, 0, element>(locals, flat, result);
+        return TermAt<Number, 0, layout>(locals, flat, result);
     } else {
         Number a, b;
-        if (!TermAt<Number, 0, element>(locals, flat, a) || !TermAt<Number, 1, element>(locals, flat, b) ||
+        if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b) ||
             !OnNumbers<first>(a, b, result)) {
             return false;
         }
         if constexpr (second != BuiltIn::None)
-            return NumberAt(locals, flat.terms[2], b) && OnNumbers<second>(result, b, result);
+            return TermAt<Number, 2, layout>(locals, flat, b) && OnNumbers<second>(result, b, result);
         return true;
     }
 }
 
-template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     Value& target = At(locals, flat.target);
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Number result;
-    if (target.form != form || !Combined<Number, first, second, element>(locals, flat, result)) return nullptr;
+    if (target.form != form || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
     StoreAs(target.scalar, result);
     return statement + 1;
 }
 
-template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
@@ -496,7 +508,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     Number result;
     if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
     Value& whole = At(locals, flat.target);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, element>(locals, flat, result))
+    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return statement + 1;
@@ -511,18 +523,18 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
     return statement + 1;
 }
 
-template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
     Number holds;
-    if (!Combined<Number, first, second, element>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
     const Flow flow(frame, statement);
     return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
 }
 
-template <class Number, BuiltIn first, BuiltIn second, std::size_t element>
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Number holds;
-    if (!Combined<Number, first, second, element>(frame.variables.data(), head->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds)) return nullptr;
     return Flow(frame, head).While(loop, holds != 0);
 }
 
@@ -535,13 +547,13 @@ FLAT const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuff
     return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
 }
 
-template <BuiltIn first, BuiltIn second>
+template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int start, target, step;
-    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, 0>(locals, flat, start) ||
+    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
         !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
     }
@@ -614,82 +626,90 @@ constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOpera
 // Where a calculation goes.
 enum class Into { Variable, Element, Head };
 
-template <class Number, Into into, std::size_t element>
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
+    const bool isWithNumbers = layout & kWithNumbers;
+    if (isWithNumbers) return first != BuiltIn::None && (layout & ~kWithNumbers) <= 1;
+    return second == BuiltIn::None;
+}
+
+template <class Number, Into into, std::size_t layout>
 struct CalculationSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
-        constexpr bool isLaidOut = isCalculation && (first != BuiltIn::None || second == BuiltIn::None) &&
-                                   (element == 0 || second == BuiltIn::None);
+        constexpr bool isLaidOut =
+            isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
         if constexpr (into == Into::Head) {
-            if constexpr (isLaidOut && element == 0) return &ForOfInts<first, second>;
+            if constexpr (isLaidOut && (layout & ~kWithNumbers) == 0) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
         } else if constexpr (into == Into::Element) {
-            if constexpr (isLaidOut) return &AssignElement<Number, first, second, element>;
+            if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
-            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, element>;
+            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
         }
     }
 };
 
 // A comparison comes last.
-template <class Number, bool isWhile, std::size_t element>
+template <class Number, bool isWhile, std::size_t layout>
 struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
         constexpr bool isOfThree = first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
-        constexpr bool isLaidOut = isOfTwo || (isOfThree && element == 0);
+        constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
         if constexpr (isWhile) {
-            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, element>;
+            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, layout>;
             return FlatNumbers::Again(nullptr);
         } else {
-            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, element>;
+            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
         }
     }
 };
 
-template <class Number, std::size_t element>
+template <class Number, std::size_t layout>
 void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     if (flat.way == FlatNumbers::Assign) {
-        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, element>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
-        flat.run = kFlatTable<CalculationSteps<Number, Into::Element, element>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::For) {
+        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair])) flat.run = &FirstPass;
     } else if (statement.kind != Statement::While) {
-        flat.run = kFlatTable<ConditionSteps<Number, false, element>>[pair];
-    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true, element>>[pair])) {
+        flat.run = kFlatTable<ConditionSteps<Number, false, layout>>[pair];
+    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true, layout>>[pair])) {
         flat.run = &FirstPass;
     }
 }
 
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
-    switch (statement.flat.elementTerm) {
+    switch (LayoutOf(statement.flat)) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
-    default: return ChooseNumberSteps<Number, 2>(statement);
+    case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
+    default: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     }
 }
 
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
-    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
     switch (flat.way) {
     case FlatNumbers::Assign:
     case FlatNumbers::AssignElement:
+    case FlatNumbers::For:
     case FlatNumbers::Condition:
         flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
-    case FlatNumbers::For:
-        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head, 0>>[pair])) flat.run = &FirstPass;
-        break;
     case FlatNumbers::LoopEnd: flat.run = &LoopEndFlat; break;
     default: break;
     }
