@@ -170,6 +170,7 @@ struct FlatNumbers {
     Value numbers[5];   // for the terms, then the bounds
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;
+    Run end = nullptr;  // of a loop's head: the step of its tail, which runs the head in place
 };
 
 struct Statement {

@@ -8,8 +8,9 @@
 #include "runtime/interpreter/number_rules.h"
 
 #define HOT [[gnu::always_inline]] inline
-// A step of a flat statement.
+// A step of a flat statement, and one of a loop's head, which its tail's step runs in place.
 #define FLAT [[gnu::regparm(3)]]
+#define FLAT_HEAD [[gnu::regparm(3), gnu::always_inline]] inline
 
 namespace corl {
 namespace {
@@ -532,13 +533,13 @@ FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statemen
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds)) return nullptr;
     return Flow(frame, head).While(loop, holds != 0);
 }
 
-FLAT const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
@@ -548,7 +549,7 @@ FLAT const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuff
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
@@ -565,12 +566,22 @@ FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
 }
 
 // Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
-// head gives way, it runs in a step of its own.
+// head gives way, it runs in a step of its own. A tail whose head has steps of its own runs them in place.
 FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
     const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
+    return next ? next : head;
+}
+
+// The same for a tail that knows what its head runs.
+template <FlatNumbers::Again again>
+FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObserved) {
+    MemBuffer::Pair* loop;
+    const Statement* head = Flow(frame, tail).LoopEnd(loop);
+    if (isObserved || head != tail->target) return head;
+    const Statement* next = again(frame, head, loop);
     return next ? next : head;
 }
 
@@ -588,13 +599,13 @@ FLAT const Statement* ConditionFound(Frame& frame, const Statement* statement, b
     return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
 }
 
-FLAT const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT_HEAD const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool truth;
     return FoundTruth(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                              : nullptr;
 }
 
-FLAT const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
 
@@ -623,8 +634,8 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-// Where a calculation goes.
-enum class Into { Variable, Element, Head };
+// Where a calculation goes: for a head, the step of its tail.
+enum class Into { Variable, Element, Head, Tail };
 
 // Numbers of its own follow a first term, which may be an element; three terms are with numbers.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
@@ -640,9 +651,13 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
+        constexpr bool isHead = isLaidOut && (layout & ~kWithNumbers) == 0;
         if constexpr (into == Into::Head) {
-            if constexpr (isLaidOut && (layout & ~kWithNumbers) == 0) return &ForOfInts<first, second, layout>;
+            if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
+        } else if constexpr (into == Into::Tail) {
+            if constexpr (isHead) return &LoopEndOf<&ForOfInts<first, second, layout>>;
+            return FlatNumbers::Run(nullptr);
         } else if constexpr (into == Into::Element) {
             if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
@@ -653,17 +668,23 @@ struct CalculationSteps {
     }
 };
 
+// What a condition decides: a branch or a do loop's tail, a while loop's head, or that head from its tail.
+enum class Deciding { Branch, While, WhileEnd };
+
 // A comparison comes last.
-template <class Number, bool isWhile, std::size_t layout>
+template <class Number, Deciding deciding, std::size_t layout>
 struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
         constexpr bool isOfThree = first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
-        if constexpr (isWhile) {
+        if constexpr (deciding == Deciding::While) {
             if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, layout>;
             return FlatNumbers::Again(nullptr);
+        } else if constexpr (deciding == Deciding::WhileEnd) {
+            if constexpr (isLaidOut) return &LoopEndOf<&WhileOfNumbers<Number, first, second, layout>>;
+            return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
@@ -680,12 +701,15 @@ void ChooseNumberSteps(Statement& statement) {
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::For) {
-        if ((flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair])) flat.run = &FirstPass;
+        flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
+        flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
     } else if (statement.kind != Statement::While) {
-        flat.run = kFlatTable<ConditionSteps<Number, false, layout>>[pair];
-    } else if ((flat.again = kFlatTable<ConditionSteps<Number, true, layout>>[pair])) {
-        flat.run = &FirstPass;
+        flat.run = kFlatTable<ConditionSteps<Number, Deciding::Branch, layout>>[pair];
+    } else {
+        flat.again = kFlatTable<ConditionSteps<Number, Deciding::While, layout>>[pair];
+        flat.end = kFlatTable<ConditionSteps<Number, Deciding::WhileEnd, layout>>[pair];
     }
+    if (flat.again) flat.run = &FirstPass;
 }
 
 template <class Number>
@@ -709,8 +733,13 @@ void ChooseFlatSteps(Statement& statement) {
         flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
-    case FlatNumbers::Counter: flat.run = &FirstPass, flat.again = &CounterOfInts; break;
-    case FlatNumbers::LoopEnd: flat.run = &LoopEndFlat; break;
+    case FlatNumbers::Counter:
+        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        break;
+    case FlatNumbers::LoopEnd:
+        // Its head, which comes before it, has its steps already.
+        flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
+        break;
     default: break;
     }
     if (flat.run) return;
@@ -718,9 +747,9 @@ void ChooseFlatSteps(Statement& statement) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
     case Statement::DoEnd: flat.run = &ConditionFound; break;
-    case Statement::While: flat.run = &FirstPass, flat.again = &WhileFound; break;
+    case Statement::While: flat.run = &FirstPass, flat.again = &WhileFound, flat.end = &LoopEndOf<&WhileFound>; break;
     case Statement::Counter:
-    case Statement::For: flat.run = &FirstPass, flat.again = &CountFound; break;
+    case Statement::For: flat.run = &FirstPass, flat.again = &CountFound, flat.end = &LoopEndOf<&CountFound>; break;
     default: break;
     }
 }
