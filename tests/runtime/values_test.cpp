@@ -601,6 +601,39 @@ TEST(Subroutines, ParametersCopyOrReferByTheirType) {
     EXPECT_EQ(Summary(outcome), R"(true 0s [] [0] 1 "" <02> [0, 3] 0.0 false 4464s [] [0])");
 }
 
+// Frames are reused, so each call binds every parameter anew: from variables of its form and of others, literals,
+// calculations and calls, or as omitted. Its locals start as declared, whatever the last call of the same subroutine
+// left, and so do a recursion's.
+TEST(Subroutines, EachCallBindsItsParametersAnew) {
+    Program program;
+    const Expr byte = program.Global(kByteType), half = program.Global(kShortType), whole = program.Global(kIntType),
+               real = program.Global(kDoubleType), truth = program.Global(kLogicalType);
+    Sub& show = program.AddSub(kIntType);
+    const Expr p[] = {show.Param(kByteType),   show.Param(kShortType),   show.Param(kIntType),
+                      show.Param(kDoubleType), show.Param(kLogicalType), show.Param(kIntType, kOptional)};
+    const Expr local = show.Local(kIntType);
+    show.Body({Print(p[0], p[1], p[2], p[3], p[4], Cmd("是否为空", p[5]), p[5], local), Set(local, p[2]), Set(p[5], 9),
+               Cmd("参考", p[2], whole), Set(p[3], p[3] + 0.25), Return(local + p[5])});
+    Sub& depth = program.AddSub(kIntType);
+    const Expr n = depth.Param(kIntType), sum = depth.Local(kIntType);
+    depth.Body({Set(sum, sum + n), If(n > 0, Set(sum, sum + depth(n - 1))), Return(sum)});
+    const Outcome outcome = program.Run({
+        Set(byte, 200),
+        Set(half, -300),
+        Set(whole, 7),
+        Set(real, 2.5),
+        Set(truth, true),
+        Print(show(byte, half, whole, real, truth)),
+        Print(show(whole, whole, real, whole, true, 4)),
+        Print(show(1, 2.75, whole - 1, whole * 0.5, false)),
+        Print(show(byte + 1, half * 2, whole + 2147483647, real - real, truth, show(1, 2, 3, 4, true, 5))),
+        Print(depth(3), depth(4)),
+    });
+    EXPECT_EQ(Summary(outcome),
+              "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
+              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10");
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

@@ -106,6 +106,7 @@ public:
     ByteView Data() const;
     std::size_t ElementCount() const;
 
+    bool HasBody() const { return body_; }
     const ValueBody& Body() const { return *body_; }
     // The body, made this value's own.
     ValueBody& OwnBody() {

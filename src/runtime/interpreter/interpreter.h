@@ -100,11 +100,13 @@ private:
     // subroutines.cpp: calls
     Routine& RoutineOf(Id id);
     Routine& RoutineCalledBy(const Operand& call);
-    Quick CallSubWith(const Operand& call, bool wantsValue);
+    // An expression's call needs a value, and fails without one.
+    Quick CallSubWith(const Operand& call, bool wantsValue, bool needsValue = false);
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void BindValue(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
     Quick RunObserved(Frame& frame);

@@ -762,21 +762,26 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
 }  // namespace
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
-    : sub(definition), module(image.modules.FindObject(sub.moduleId)), body(image, sub, stack) {
+    : sub(definition),
+      module(image.modules.FindObject(sub.moduleId)),
+      body(image, sub, stack),
+      parameterCount(sub.parameters.Count()) {
     for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
             !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
         initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+        if (initialValues.back().form > Form::Logical) restoredSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
+        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
 }
 
-// Lends a frame to one call, and takes it back with its initial values.
+// Lends a frame to one call, and takes it back with its initial values where the next call would not set them.
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
@@ -788,8 +793,7 @@ public:
 
     HOT ~FrameLease() {
         Routine& routine = *frame.routine;
-        const Value* initial = routine.initialValues.data();
-        for (Value& variable : frame.variables) variable.Restore(*initial++);
+        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -824,6 +828,7 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
         if (variable.form == Form::Int) [[likely]]
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
+    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
     return Evaluate(operand);
 }
 
@@ -951,7 +956,8 @@ Quick Interpreter::Evaluate(const Operand& operand) {
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
     }
-    const Quick value = operand.kind == Operand::SubCall ? CallSubWith(operand, true) : EvaluateRarer(operand);
+    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
+    const Quick value = EvaluateRarer(operand);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
     return value;
 }
@@ -1209,32 +1215,58 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 }
 
-HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
-    const int count = frame.routine->sub.parameters.Count();
-    position = 0;
-    for (const Operand& operand : operands) {
-        if (position == count) [[unlikely]]
-            position = -1, Fail(kErrTooManyArguments);
-        Value& parameter = frame.variables[position];
-        if (parameter.form > Form::Logical) {
-            BindParameter(frame, position, &operand, std::nullopt);
-        } else {
-            const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-            if (!value.StoreInto(parameter.form, parameter.scalar)) BindParameter(frame, position, nullptr, value);
-        }
-        ++position;
-    }
-    for (; position < count; ++position) BindParameter(frame, position, nullptr, std::nullopt);
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
+[[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
+    const Form form = frame.routine->initialValues[index].form;
+    if (form > Form::Logical) return BindParameter(frame, index, &operand, std::nullopt);
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) {
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored.
+HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
+    const Routine& routine = *frame.routine;
+    Value* const callers = top_->variables.data();
+    const Value* plan = routine.initialValues.data();
+    const Value* const plans = plan + routine.parameterCount;
+    Value* parameter = frame.variables.data();
+    position = 0;
+    for (const Operand& operand : operands) {
+        if (plan == plans) [[unlikely]]
+            position = -1, Fail(kErrTooManyArguments);
+        const Form form = plan->form;
+        const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
+        int whole;
+        if (form <= Form::Logical) {
+            if (parameter->HasBody()) [[unlikely]]
+                parameter->Restore(*plan);
+            parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
+        }
+        if (form <= Form::Logical && source && source->form == form) {
+            StoreAs(parameter->scalar, source->As<std::uint64_t>());
+        } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
+                   RunOnIntsApart(callers, operand, whole)) {
+            StoreAs(parameter->scalar, whole);
+        } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
+            BindValue(frame, position, operand);
+        }
+        ++position, ++plan, ++parameter;
+    }
+    for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
+}
+
+Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
     const bool isReady = call.sub && call.sub->routine && !call.Object();
-    return Invoke(
+    const Quick result = Invoke(
         isReady ? *call.sub->routine : RoutineCalledBy(call),
         wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
             BindParameters(frame, call.operands, position);
         });
+    if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
+        Fail(kErrNoValueGiven);
+    return result;
 }
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
