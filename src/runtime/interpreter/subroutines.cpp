@@ -743,6 +743,18 @@ void ChooseFlatSteps(Statement& statement) {
     default: break;
     }
     if (flat.run) return;
+    // The others run on their operands' steps, unless an operand has none.
+    const std::vector<Operand>& arguments = statement.call.operands;
+    const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
+    const auto mayBeFound = [](const Operand& operand) {
+        const bool isOfElement =
+            operand.kind != Operand::Element || std::ranges::all_of(operand.operands, [](const Operand& index) {
+                return index.kind == Operand::QuickLiteral || index.kind == Operand::Variable || !index.steps.empty();
+            });
+        return isOfElement &&
+               (operand.kind == Operand::QuickLiteral || operand.kind == Operand::Variable || !operand.steps.empty());
+    };
+    if (arguments.size() < found || !std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
