@@ -25,7 +25,8 @@ enum class Category : std::uint16_t {
 // clang-format on
 
 using CommandFunc = int (*)(void* arguments, void* result);
-using DirectCommandFunc = int (*)(void* arguments, void* result, const DirectServices& services);
+using DirectCommandFunc = int (*)(void* arguments, std::span<const AnyValue> values, void* result,
+                                  const DirectServices& services);
 
 struct Implementation {
     CommandFunc function;
@@ -79,8 +80,9 @@ struct Adapter {
         return RunCommand({arguments, result}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
-    static int RunDirectly(void* arguments, void* result, const DirectServices& services) {
-        return RunCommand({arguments, result, &services}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
+    static int RunDirectly(void* arguments, std::span<const AnyValue> values, void* result,
+                           const DirectServices& services) {
+        return RunCommand({arguments, values, result, services}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
     static constexpr Implementation kImplementation{Run, RunDirectly, kResultShape<std::remove_cvref_t<R>>, kShapes};

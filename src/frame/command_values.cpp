@@ -5,12 +5,6 @@
 
 namespace corl {
 
-std::string_view AnyValue::AsText() const {
-    if (!Is(kTextType) || !data || size < 1) return "";
-    const std::string_view chars = AsChars(AsBytes());
-    return chars.back() == '\0' ? chars.substr(0, size - 1) : TextUpToNul(AsBytes());
-}
-
 std::optional<UnitRef> AnyValue::AsUnit() const {
     if (TypeCodeClass(type) == TypeClass::System || isArray || AsBytes().size() != sizeof(UnitRef)) return std::nullopt;
     return LoadAs<UnitRef>(data);
@@ -67,8 +61,7 @@ VarRefRequest Variable::Describe() const {
     return request;
 }
 
-AnyValue Call::operator[](int index) const {
-    if (direct_) return direct_->argument(arguments_, index);
+AnyValue Call::FromHost(int index) const {
     ArgRequest request{arguments_};
     NotifySys(SvcGetArg, index, &request);  // a refused request reads as an omitted argument
     return {request.value};

@@ -30,12 +30,19 @@ struct AnyValue : ValueRecord {
     bool IsNumber() const { return IsNumericType(type) && !isArray; }
 
     // Each gives 0 or the empty value for a type that it cannot read.
-    std::int64_t AsLong() const { return HasData() ? NumberAsLong(type, data) : 0; }
+    std::int64_t AsLong() const {
+        if (type == kIntType) return data && size >= 4 ? LoadAs<std::int32_t>(data) : 0;  // the most common
+        return HasData() ? NumberAsLong(type, data) : 0;
+    }
     int AsInt() const { return static_cast<int>(AsLong()); }
     double AsDouble() const { return HasData() ? NumberAsDouble(type, data) : 0; }
     bool AsBool() const { return type == kLogicalType && HasData() && LoadAs<std::int16_t>(data) != 0; }
     DateTime AsDate() const { return {type == kDateTimeType && HasData() ? LoadAs<double>(data) : 0}; }
-    std::string_view AsText() const;
+    std::string_view AsText() const {
+        if (!Is(kTextType) || !data || size < 1) return "";
+        const std::string_view chars = AsChars(AsBytes());
+        return chars.back() == '\0' ? chars.substr(0, size - 1) : TextUpToNul(AsBytes());
+    }
     ByteView AsBytes() const { return ViewBytes(data, size); }
     std::optional<UnitRef> AsUnit() const;
 
@@ -103,13 +110,11 @@ struct Self : UnitRef {};
 // Thrown when the unit of a method has gone; the method then answers its type's empty value.
 struct UnitGone {};
 
-// The interpreter's own road into a command of this library. Each answers as the service of the same name would,
-// without the round trip through the host: argument count (4), argument (5, a refused one reads as omitted) and result
-// (11), of which a text or a number, a logical or a date has its own, taking the text as it stands rather than a copy
-// followed by its NUL. The handles are the same as on the host's road, so every other service works as before.
+// The interpreter's own road into a command of this library. The arguments come as views of their values, which
+// answer as service 5 would (a refused one reads as omitted); the result is set as service 11 would set it, a text or a
+// number, a logical or a date by its own entry, taking the text as it stands rather than a copy followed by its NUL.
+// The handles are the same as on the host's road, so every other service works as before.
 struct DirectServices {
-    int (*count)(void* arguments);
-    AnyValue (*argument)(void* arguments, int index);
     int (*setResult)(void* result, const ValueRecord* value);
     int (*setText)(void* result, std::string_view text);
     void (*setScalar)(void* result, TypeCode type, ByteView bytes);
@@ -117,13 +122,17 @@ struct DirectServices {
 
 class Call {
 public:
-    Call(void* arguments, void* result, const DirectServices* direct = nullptr)
-        : arguments_(arguments), result_(result), direct_(direct) {}
+    Call(void* arguments, void* result) : arguments_(arguments), result_(result) {}
+    Call(void* arguments, std::span<const AnyValue> values, void* result, const DirectServices& direct)
+        : arguments_(arguments), result_(result), direct_(&direct), values_(values) {}
 
     void* ArgumentHandle() const { return arguments_; }
     // A method's object counts, as argument 0.
-    int Count() const { return direct_ ? direct_->count(arguments_) : NotifySys(SvcGetArgCount, arguments_); }
-    AnyValue operator[](int index) const;
+    int Count() const { return direct_ ? static_cast<int>(values_.size()) : NotifySys(SvcGetArgCount, arguments_); }
+    AnyValue operator[](int index) const {
+        if (direct_) return static_cast<std::size_t>(index) < values_.size() ? values_[index] : AnyValue{};
+        return FromHost(index);
+    }
 
     void Return(const ValueRecord& value);
     void Return(bool value) { ReturnScalar(kLogicalType, ToLogical(value)); }
@@ -151,6 +160,8 @@ public:
     }
 
 private:
+    AnyValue FromHost(int index) const;
+
     template <class T>
     void ReturnScalar(TypeCode type, T value) {
         if (direct_) return direct_->setScalar(result_, type, BytesOf(value));
@@ -159,7 +170,8 @@ private:
 
     void* arguments_;
     void* result_;
-    const DirectServices* direct_;
+    const DirectServices* direct_ = nullptr;
+    std::span<const AnyValue> values_;
 };
 
 // What a parameter or a result contributes to its command's description.

@@ -328,6 +328,41 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
               "[0, 0, 7] -1");
 }
 
+// The slots of a command's arguments serve the next call at the same depth, which sees nothing of the call before: not
+// the packed form of an array of texts, on either road.
+TEST(Commands, SeeNothingOfTheCallBefore) {
+    Program program;
+    const Expr first = program.Global(kTextType, {2}), second = program.Global(kTextType, {3}),
+               copy = program.Global(kTextType, {1});
+    const Outcome outcome = program.Run({
+        Set(first[1], "a"),
+        Set(second[3], "z"),
+        Cmd("复制数组", copy, first),
+        Print(copy),
+        Cmd("复制数组", copy, second),
+        Print(copy),
+        Print(Cmd("取数组成员数", copy), Cmd("取文本长度", second[3])),
+    });
+    EXPECT_EQ(Summary(outcome), R"(["a", ""] ["", "", "z"] 3 1)");
+}
+
+// A wrong argument fails the call as it is bound, before the arguments after it are evaluated.
+TEST(Commands, FailOnTheFirstWrongArgument) {
+    Program program;
+    const Expr texts = program.Global(kTextType, {2}), numbers = program.Global(kIntType, {2});
+    const Expr reached = program.AddSub(kIntType).Body({Print("reached"), Return(1)})();
+    const std::pair<Expr, const char*> cases[] = {
+        {Cmd("取文本长度", texts), "error 20043"},
+        {Cmd("取文本中间", "abc", numbers, reached), "error 20043"},
+        {Cmd("取文本中间", texts, reached, 1), "error 20043"},
+        {Cmd("取文本中间", "abc", Omitted(), reached), "error 20003"},
+        {Cmd("取文本长度", "a", reached), "error 20008"},
+        {Cmd("取文本左边", "abc", reached), "\"reached\" \"a\""},
+        {Cmd("取文本长度", numbers[1]), "error 20026"},
+    };
+    for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
+}
+
 // The commands of this library read a variable where it lies, and through a reference what that names.
 TEST(Commands, ReadVariablesAndWhatReferencesName) {
     Program program;
@@ -414,6 +449,141 @@ TEST(Containers, MembersAreReadAndWrittenInPlace) {
         },
         {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(2.5 1.5 2 "ab" "ab" error 20026)");
+}
+
+// Members of records take the number road where the records are those that their variable is declared with: in
+// globals, locals, parameters by value and by reference, elements of arrays of records, and records within records.
+// Each statement agrees with the general road, which the same statements take through a parameter that may be an
+// array or not, and so has no type known for its records. Every holder starts as a copy of one record, which the
+// changes must leave alone.
+TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
+    Program program;
+    RecordType &inner = program.AddRecordType(), &outer = program.AddRecordType();
+    struct Pair {
+        Id first, second;
+    };
+    const auto pairsOf = [](RecordType& type) {
+        std::vector<Pair> pairs;
+        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType})
+            pairs.push_back({type.Member(member), type.Member(member)});
+        return pairs;
+    };
+    const std::vector<Pair> innerPairs = pairsOf(inner);
+    const Id innerTruth = inner.Member(kLogicalType);
+    const Id name = outer.Member(kTextType), within = outer.Member(inner.type);
+    const std::vector<Pair> outerPairs = pairsOf(outer);
+    const Id outerTruth = outer.Member(kLogicalType);
+
+    Sub& main = program.Main();
+    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType);
+    const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
+    std::vector<Expr> values;
+    for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
+    const auto statements = [&](const Expr& h, const std::vector<Pair>& pairs, Id truth) {
+        Block block;
+        for (const auto& [a, b] : pairs) {
+            for (std::size_t n = 0; n < std::size(numbers); ++n) {
+                const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
+                block += {Set(h.Member(a), h.Member(a) + v),
+                          Set(h.Member(b), h.Member(a) * 2 + v),
+                          Set(h.Member(a), h.Member(a) + h.Member(b)),
+                          Print(h.Member(a), h.Member(b)),
+                          Set(real, h.Member(a) - v),
+                          Set(whole, h.Member(b)),
+                          Print(real, whole),
+                          IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                          Set(h.Member(truth), h.Member(a) < v),
+                          IfElse(h.Member(truth), Print(true), Print(false)),
+                          Set(h.Member(a), 3),
+                          Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                          Print(h.Member(b), h.Member(truth))};
+            }
+        }
+        return block;
+    };
+
+    const Expr seed = program.Global(outer.type), g = program.Global(outer.type),
+               records = program.Global(outer.type, {3}), grid = main.Local(outer.type, {2, 2}),
+               l = main.Local(outer.type);
+    Sub &byValue = program.AddSub(), &byReference = program.AddSub(), &generally = program.AddSub(),
+        &innerGenerally = program.AddSub();
+    const Expr v = byValue.Param(outer.type), r = byReference.Param(outer.type, kByRef),
+               either = generally.Param(outer.type, kByRef | kArrayOrNot),
+               innerEither = innerGenerally.Param(inner.type, kByRef | kArrayOrNot);
+    byValue.Body(statements(v, outerPairs, outerTruth));
+    byReference.Body(statements(r, outerPairs, outerTruth));
+    generally.Body(statements(either, outerPairs, outerTruth));
+    innerGenerally.Body(statements(innerEither, innerPairs, innerTruth));
+
+    Block block;
+    for (std::size_t n = 0; n < std::size(numbers); ++n) block += Set(values[n], Double(numbers[n]));
+    for (std::size_t i = 0; i < outerPairs.size(); ++i) {
+        block += {Set(seed.Member(outerPairs[i].first), i + 0.25),
+                  Set(seed.Member(within).Member(innerPairs[i].first), i + 9.5)};
+    }
+    block += {Set(seed.Member(name), "seed"), Set(k, 2), Print(seed)};
+    for (const Expr& holder : {g, l, records[k], grid[2][1]}) {
+        block += {Set(holder, seed), statements(holder, outerPairs, outerTruth), Set(holder, seed), generally(holder)};
+    }
+    for (const Expr& holder : {g, records[3]}) {
+        block += {Set(holder, seed), byReference(holder), Set(holder, seed), generally(holder)};
+    }
+    block += {Set(g, seed), byValue(g), Set(g, seed), generally(g)};
+    const Expr nested = g.Member(within);
+    block += {Set(g, seed), statements(nested, innerPairs, innerTruth), Set(g, seed), innerGenerally(nested)};
+    block += Print(seed, g.Member(name));
+
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 8, runs = 8;
+    ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
+    for (std::size_t run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < lines; ++i) {
+            const std::size_t at = 1 + run * 2 * lines + i;
+            ASSERT_EQ(outcome.printed[at], outcome.printed[at + lines]) << "run " << run << ", line " << i;
+        }
+    }
+    EXPECT_EQ(outcome.printed.front(), outcome.printed[1 + runs * 2 * lines]);
+    EXPECT_EQ(outcome.printed.back(), R"("seed")");
+}
+
+// Where the number road cannot take a member, the general road fails with its own errors, in its own order.
+TEST(Containers, MembersThatTheNumberRoadCannotTakeFailAsBefore) {
+    Program program;
+    RecordType &point = program.AddRecordType(), &other = program.AddRecordType(), &empty = program.AddRecordType();
+    const Id x = point.Member(kDoubleType), n = point.Member(kIntType), elsewhere = other.Member(kDoubleType);
+    const Expr p = program.Global(point.type), q = program.Global(point.type),
+               records = program.Global(point.type, {3}), copies = program.Global(point.type, {3}),
+               stranger = program.Global(other.type), none = program.Global(empty.type), k = program.Global(kIntType);
+    Sub& reached = program.AddSub(kDoubleType);
+    reached.Body({Print("reached"), Return(1)});
+    Sub& leak = program.AddSub();
+    leak.Body(Cmd("参考", p, leak.Local(point.type)));
+    Sub& bump = program.AddSub();
+    const Expr named = bump.Param(point.type, kByRef);
+    bump.Body({Set(named.Member(x), named.Member(x) + 0.5), Set(named.Member(n), named.Member(n) + 1)});
+
+    const std::pair<Block, const char*> cases[] = {
+        {Set(p.Member(x), records[4].Member(x) * 2), "error 20063"},
+        {Set(records[4].Member(x), 1), "error 20063"},
+        {{Set(k, 0), Set(records[k].Member(n), records[k].Member(n) + 1)}, "error 20073"},
+        {Set(records[4].Member(x), reached()), "error 20063"},
+        {{Set(k, 9), Set(p.Member(n), records[k].Member(x) + 1)}, "error 20063"},
+        {Set(p.Member(x), records[9].Member(x) + reached()), "error 20063"},
+        {Set(p.Member(elsewhere), 1), "error 20031"},
+        {Print(p.Member(elsewhere) + 1), "error 20031"},
+        {Set(none.Member(x), none.Member(x) + 1), "error 20031"},
+        {{leak(), Set(p.Member(x), 1)}, "error 20060"},
+        {{leak(), Print(p.Member(x) * 2)}, "error 20060"},
+        {{Set(stranger.Member(elsewhere), 2), bump(stranger), Print(stranger)}, "error 20026"},
+        {{Cmd("参考", q, p), Set(q.Member(x), q.Member(x) + 2), Print(p.Member(x), q.Member(n))}, "2.0 0"},
+        {{Set(records[2].Member(x), 1.5), bump(records[2]), bump(records[2]), Print(records[2].Member(x))}, "2.5"},
+        {{Set(p.Member(n), 7), Set(q, p), Set(p.Member(n), p.Member(n) * 2), Print(p.Member(n), q.Member(n))}, "14 7"},
+        {{Set(records[3].Member(x), 1), Set(copies, records), Set(records[3].Member(x), records[3].Member(x) - 3),
+          Set(k, 3), Print(records[k].Member(x), copies[k].Member(x))},
+         "-2.0 1.0"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown);
 }
 
 TEST(Containers, StoresConvertAndKeepTheirShape) {

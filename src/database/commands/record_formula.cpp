@@ -51,11 +51,6 @@ void KeepResult(FormulaCall& call, TypeCode type, std::string_view text, ByteVie
 FormulaCall& CallOf(void* state) { return *static_cast<FormulaCall*>(state); }
 
 const DirectServices kCallServices{
-    [](void* state) { return static_cast<int>(CallOf(state).arguments.size()); },
-    [](void* state, int index) {
-        const std::vector<AnyValue>& arguments = CallOf(state).arguments;
-        return index >= 0 && index < std::ssize(arguments) ? arguments[index] : AnyValue{};
-    },
     [](void* state, const ValueRecord* record) {
         const AnyValue value{*record};
         if (value.isArray) return CallOf(state).hasResult = false, 0;
@@ -107,7 +102,8 @@ const FormulaValue& Invoke(const Node& node, ByteView record) {
         call.arguments[i] = ToAnyValue(call.values[i], call.texts[i]);
     }
     call.hasResult = false;
-    if (call.direct(&call, &call, kCallServices) != 0 || !call.hasResult || call.result.type != node.type)
+    if (call.direct(&call, call.arguments, &call, kCallServices) != 0 || !call.hasResult ||
+        call.result.type != node.type)
         throw NeedsInterpreter();
     return call.result;
 }

@@ -20,8 +20,9 @@ Operand::Kind InlineKind(BuiltIn builtIn, std::size_t arguments) {
 class OperandDecoder {
 public:
     // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
-    OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack)
-        : image_(image), sub_(sub), reader_(reader), stack_(stack) {}
+    OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack,
+                   std::deque<MemberPath>* memberPaths = nullptr)
+        : image_(image), sub_(sub), reader_(reader), stack_(stack), memberPaths_(memberPaths) {}
 
     Operand ReadOperand() {
         stack_.Check();
@@ -264,15 +265,16 @@ private:
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter by
-    // reference or of either shape. `isArray` says which shape is asked for.
-    TypeCode DeclaredType(const Operand& container, bool isArray) const {
+    // reference or of either shape. `isArray` says which shape is asked for. Through a reference, a parameter by
+    // reference answers the type that it is declared with, which what it names is checked for when it is read.
+    TypeCode DeclaredType(const Operand& container, bool isArray, bool isThroughReference = false) const {
         if (container.variable) return container.variable->IsArray() == isArray ? container.variable->type : kNoType;
         if (!sub_ || container.slot < 0) return kNoType;
         const int parameters = sub_->parameters.Count();
         const VariableRecord& record = container.slot < parameters
                                            ? *(sub_->parameters.begin() + container.slot)
                                            : *(sub_->locals.begin() + (container.slot - parameters));
-        if (record.attributes & (kByReference | kTakesEither)) return kNoType;
+        if (record.attributes & (isThroughReference ? kTakesEither : kByReference | kTakesEither)) return kNoType;
         const bool isDeclaredArray = !record.dimensions.empty() || record.attributes & kTakesArray;
         return isDeclaredArray == isArray ? record.type : kNoType;
     }
@@ -289,6 +291,8 @@ private:
             steps.push_back({.op = op, .slot = operand.slot, .variable = operand.variable});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
+        } else if (!operand.memberSteps.empty()) {
+            steps.insert(steps.end(), operand.memberSteps.begin(), operand.memberSteps.end());
         } else {
             return false;
         }
@@ -326,6 +330,49 @@ private:
             if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
         }
         return steps;
+    }
+
+    // The steps that read a number or logical member of the records that a variable is declared with, perhaps of an
+    // element of its array of them; none for any other designation. What the variable holds is checked when it is read.
+    std::vector<NumberStep> MemberSteps(const Operand& container) const {
+        const std::vector<Operand>& items = container.operands;
+        const auto firstMember = std::ranges::find(items, Operand::Member, &Operand::kind);
+        const auto indexes = static_cast<std::size_t>(firstMember - items.begin());
+        const std::size_t members = items.size() - indexes;
+        if (!memberPaths_ || indexes > 2 || members == 0 || members > MemberPath::kMostMembers ||
+            std::ranges::count(items, Operand::Member, &Operand::kind) != static_cast<std::ptrdiff_t>(members)) {
+            return {};
+        }
+        MemberPath path{.count = members};
+        TypeCode type = DeclaredType(container, indexes > 0, true);
+        for (std::size_t i = 0; i < members; ++i) {
+            const Id selector = items[indexes + i].id;
+            if (IdRefKind(type) != ProgramType::Record || selector == 0) return {};
+            const VariableRecord* member = nullptr;
+            try {
+                CVariableTable& table = image_.types.LayoutOf(type).members;
+                path.positions[i] = table.IndexOf(selector);
+                member = table.GetAt(path.positions[i]);
+            } catch (const RunFailure&) {
+                return {};  // the type fails again when the variable is read
+            }
+            if (!member || !member->dimensions.empty()) return {};
+            path.records[i] = type;
+            type = member->type;
+        }
+        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType};
+        if (std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
+
+        std::vector<NumberStep> steps;
+        for (std::size_t i = 0; i < indexes; ++i) {
+            if (!AddSteps(items[i], steps)) return {};
+        }
+        steps.push_back({.op = indexes > 0 ? NumberStep::MemberOfElement : NumberStep::Member,
+                         .indexes = static_cast<std::uint8_t>(indexes),
+                         .slot = container.slot,
+                         .variable = container.variable,
+                         .members = &memberPaths_->emplace_back(path)});
+        return steps.size() <= kMostNumberSteps ? steps : std::vector<NumberStep>{};
     }
 
     // -0 is no int.
@@ -415,6 +462,7 @@ private:
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
         if (container.kind == Operand::Element) container.steps = StepsOf(container);
+        if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         return container;
     }
 
@@ -438,6 +486,7 @@ private:
     const CSubDef* sub_;
     ByteReader& reader_;
     StackGuard stack_;
+    std::deque<MemberPath>* memberPaths_;  // none for a constant
 };
 
 // A resource is stored as a byte set, behind its length word; one whose word does not fit is taken whole.
@@ -584,7 +633,7 @@ const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, Sta
 
 DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
     ByteReader reader(sub.body);
-    OperandDecoder decoder(image, &sub, reader, stack);
+    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_);
     std::vector<int> offsets;
     while (!reader.AtEnd()) {
         const int offset = offsets.emplace_back(reader.Position());

@@ -2,12 +2,24 @@
 // definitions. What may not exist when it is reached (a variable, a command, a constant) fails only then.
 #pragma once
 
+#include <deque>
+
 #include "frame/mem_buffer.h"
 #include "runtime/image/failure.h"
 #include "runtime/image/image.h"
 #include "runtime/image/quick.h"
 
 namespace corl {
+
+// The way from a variable to a member of its records, worked out when the body is decoded: the type that each record
+// on the way is declared with, and the position of the next member in it, outer first.
+struct MemberPath {
+    static constexpr std::size_t kMostMembers = 4;
+
+    std::size_t count = 0;
+    TypeCode records[kMostMembers] = {};
+    std::int32_t positions[kMostMembers] = {};
+};
 
 // A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
 // calculations and comparisons of them. The interpreter runs the steps on a small stack of doubles, as the operator
@@ -17,11 +29,15 @@ namespace corl {
 // declared otherwise, or not at all, is checked when it is read.
 struct NumberStep {
     enum Op : std::uint8_t {
+        // Of the variable's records, along `members`.
+        Member,
         Number,
         IntVariable,   // one declared int
         RealVariable,  // one declared double
         Variable,      // any other
         Element,       // of the variable, by the `indexes` values on top
+        // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
+        MemberOfElement,
         // With the two values on top, in the order of the operator commands from 相乘 on.
         Multiply,
         Divide,
@@ -68,6 +84,8 @@ struct NumberStep {
     Value* variable = nullptr;        // of a variable or element that is global or of a module
     std::int32_t whole = 0;           // `number`, where an int holds it
     double number = 0;                // of a Number, or the second operand
+    // Of a Member or MemberOfElement; the decoded body holds it.
+    const MemberPath* members = nullptr;
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
 
@@ -119,6 +137,9 @@ struct Operand {
     Value value;
     ByteView head;                  // a call's record up to its arguments
     std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
+    // Of a Container that names a number or logical member of the records that its variable is declared with: the
+    // steps that read it, which the steps of a calculation take in.
+    std::vector<NumberStep> memberSteps;
 };
 
 Operand LiteralOperand(Value value);
@@ -212,6 +233,7 @@ public:
     const Statement* At(std::int32_t offset) const;
 
 private:
+    std::deque<MemberPath> memberPaths_;  // where the steps of members point
     std::vector<Statement> statements_;
 };
 

@@ -117,6 +117,14 @@ public:
     // After an edit: one dimension, of as many elements as there now are.
     void Flatten() { OwnBody().dimensions.assign(1, ElementCount()); }
 
+    // As a new value.
+    void Clear() {
+        if (body_ && --body_->owners == 0) Recycle(body_);
+        body_ = nullptr;
+        type = kNoType, attributes = 0, form = Form::Scalar;
+        StoreAs<std::uint64_t>(scalar, 0);
+    }
+
     // Assignment, for where neither value is likely to have a body.
     [[gnu::always_inline]] void Restore(const Value& other) {
         if (body_ || other.body_) [[unlikely]]

@@ -239,7 +239,7 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
             for (std::size_t j = 1; j < i; ++j) {
                 if (views[j] != &parts[j]) parts[j] = *views[j];
             }
-            Value joined = CallLibCommand(source, true, std::span(parts, i + 1), i + 1);
+            Value joined = ValueOf(CallLibCommand(source, true, std::span(parts, i + 1), i + 1));
             Value designation = ResolveDesignation(target);
             StoreContainer(designation, std::move(joined));
             FailIfErrorsPending();

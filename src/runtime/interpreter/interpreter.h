@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "frame/command.h"
 #include "runtime/error_list.h"
 #include "runtime/interpreter/frame.h"
 
@@ -10,6 +11,15 @@ namespace corl {
 
 // An evaluated operand on its way into a parameter.
 struct Argument {
+    // As a new one, keeping what memory it has.
+    void Empty() {
+        value.Clear();
+        if (!source.IsNone()) source.Clear();
+        if (isByReference) container = {}, isByReference = false;
+        deferred = nullptr;
+        packed.clear();
+    }
+
     Value value;
     Value source;  // the container that it came from, if any: a resolved designation
     bool isByReference = false;
@@ -23,9 +33,25 @@ struct Argument {
     Bytes packed;  // made when a command asks for it
 };
 
-// What a command's argument handle points to, and where its result goes.
+// What a command's argument handle points to, and where its result goes. The slots outlast the call, so that the
+// next call at the same depth binds into them again; a call empties those that it used when it ends.
 struct ArgumentTable {
-    std::vector<Argument> arguments;
+    std::span<Argument> Arguments() { return {slots.data(), count}; }
+    std::span<const Argument> Arguments() const { return {slots.data(), count}; }
+    Argument& Add() {
+        if (count == slots.size()) Reserve(1);
+        return slots[count++];
+    }
+    // So that the next `more` arguments stay where they are bound.
+    void Reserve(std::size_t more) {
+        if (slots.size() >= count + more) return;
+        slots.resize(count + more);
+        views.resize(count + more);
+    }
+
+    std::vector<Argument> slots;
+    std::size_t count = 0;
+    std::vector<AnyValue> views;  // of the arguments, by slot, as this library's commands read them
     std::deque<Operand> deferredCalls;
     ResultBuffer result;
 };
@@ -60,8 +86,7 @@ protected:
 
 class Interpreter {
 public:
-    Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
-        : image_(image), errors_(errors), lastDbError_(lastDbError) {}
+    Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError);
 
     // Calls a subroutine from outside: without arguments, or as the handler of an event. Answers what it returned,
     // which may be no value; nothing when it failed, which is then recorded.
@@ -148,8 +173,21 @@ private:
 
     // operands.cpp
     Quick Spill(Value value);
+    // The same for a value that may be none, which it leaves empty or as it was.
+    Quick Handed(Value& value) {
+        if (value.IsNone()) return Quick::kNothing;
+        const Quick quick = Quick::Of(value.form, value.scalar);
+        if (quick.Is(Quick::kSpilled)) spilled_.Swap(value);
+        return quick;
+    }
     Value ValueOf(Quick value);
-    Quick Dispatch(const Operand& call, bool wantsValue);
+    Quick Dispatch(const Operand& call, bool wantsValue) {
+        if (call.kind == Operand::NoCall) return Quick::kNothing;
+        if (call.kind == Operand::SubCall || call.kind == Operand::PointerCall) return CallSubWith(call, wantsValue);
+        PausePoint();
+        return call.kind == Operand::DllCall ? CallDll(call, wantsValue) : CallLibCommand(call, wantsValue);
+    }
+    Quick CallDll(const Operand& call, bool wantsValue);
     Argument EvalOperand(const Operand& operand);
     Value EvalConstantSet(const Operand& set);
     Value ResolveDesignation(const Operand& container, std::span<const int> knownIndexes = {});
@@ -160,10 +198,12 @@ private:
 
     // library_calls.cpp
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
-    Value CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
+    Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Argument MethodObject(const Operand& call);
-    std::optional<Value> BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated,
-                                              std::size_t next, bool isOurs);
+    void ReadInPlace(const Operand& operand, Argument& argument);
+    void EvaluateInto(const Operand& operand, Value& value);
+    bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
+                              bool isOurs, Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
@@ -194,6 +234,8 @@ private:
     static constexpr std::size_t kMemberSlots = 64;
     MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
+    const LibInf* const ownLibrary_;
+    const std::span<const DirectCommandFunc> ownCommands_;  // by command, for this library's
 };
 
 }  // namespace corl

@@ -29,14 +29,28 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
-// This library's own commands are called without the host's round trip; what has none goes through the entry, which
-// answers for it as it always has.
-DirectCommandFunc DirectCommandOf(const LibInf& library, Id command) {
-    const auto& direct = CommandCatalogue::Instance().directCommands;
-    return &library == GetLibInf() && command < direct.size() ? direct[command] : nullptr;
+// What a command of this library reads of an argument: a number or a text where it lies, anything else as the host's
+// road shows it.
+[[gnu::always_inline]] inline AnyValue ViewOf(Argument& argument) {
+    const Value& value = argument.value;
+    constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
+    if (value.form <= Form::Logical)
+        return {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
+    if (value.form == Form::Block && value.type == kTextType) {
+        const Bytes& text = value.Body().bytes;
+        return {{kTextType, false, text.empty() ? nullptr : text.data(), static_cast<int>(text.size())}};
+    }
+    return {RecordOf(value, argument.packed)};
 }
 
 }  // namespace
+
+Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
+    : image_(image),
+      errors_(errors),
+      lastDbError_(lastDbError),
+      ownLibrary_(GetLibInf()),
+      ownCommands_(CommandCatalogue::Instance().directCommands) {}
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
 class Interpreter::TableLease {
@@ -45,9 +59,10 @@ public:
     TableLease(const TableLease&) = delete;
 
     ~TableLease() {
-        table.arguments.clear();
+        for (Argument& argument : table.Arguments()) argument.Empty();
+        table.count = 0;
         if (!table.deferredCalls.empty()) table.deferredCalls.clear();
-        table.result.value = {};
+        table.result.value.Clear();
         if (!table.result.bytes.IsEmpty()) table.result.bytes.Free();
         --interpreter_.tablesInUse_;
     }
@@ -57,8 +72,13 @@ public:
 private:
     static ArgumentTable& Next(Interpreter& interpreter) {
         auto& tables = interpreter.tables_;
-        if (interpreter.tablesInUse_ == tables.size()) tables.push_back(std::make_unique<ArgumentTable>());
+        if (interpreter.tablesInUse_ == tables.size()) [[unlikely]]
+            AddTable(tables);
         return *tables[interpreter.tablesInUse_++];
+    }
+
+    [[gnu::noinline]] static void AddTable(std::vector<std::unique_ptr<ArgumentTable>>& tables) {
+        tables.push_back(std::make_unique<ArgumentTable>());
     }
 
     Interpreter& interpreter_;
@@ -75,8 +95,7 @@ Value Interpreter::DesignationAt(const void* address) const {
     const ByteView bytes = ResolvedDesignationAt(address);
     FailUnless(!bytes.empty(), kErrBadDesignation);
     const Value* equal = nullptr;  // a command may hand back a copy of the bytes
-    for (const Argument& argument :
-         tablesInUse_ ? std::span(tables_[tablesInUse_ - 1]->arguments) : std::span<Argument>()) {
+    for (const Argument& argument : tablesInUse_ ? tables_[tablesInUse_ - 1]->Arguments() : std::span<Argument>()) {
         if (argument.source.IsNone()) continue;
         if (argument.source.Data().data() == address) return argument.source;
         if (!equal && std::ranges::equal(argument.source.Data(), bytes)) equal = &argument.source;
@@ -86,7 +105,7 @@ Value Interpreter::DesignationAt(const void* address) const {
 
 const Operand* Interpreter::FindDeferredCall(const void* data) const {
     for (std::size_t i = tablesInUse_; i-- > 0;) {
-        for (const Argument& argument : tables_[i]->arguments) {
+        for (const Argument& argument : tables_[i]->Arguments()) {
             if (argument.deferred && argument.value.Data().data() == data) return argument.deferred;
         }
     }
@@ -117,57 +136,99 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
-// Answers a value when one of the arguments of 并且 or 或者 has decided the result. This library's own commands never
-// ask where an argument that they take by value came from, so that is worked out only for the others.
-std::optional<Value> Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
-                                                       std::span<Value> evaluated, std::size_t next, bool isOurs) {
+// A variable, or the one that a reference names whole, and a literal are read where they lie.
+[[gnu::always_inline]] inline void Interpreter::ReadInPlace(const Operand& operand, Argument& argument) {
+    if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
+        argument.value = *variable;
+        argument.value.attributes = 0;
+    } else if (operand.kind == Operand::QuickLiteral) {
+        argument.value = operand.quick.ToValue();
+    } else if (operand.kind == Operand::Literal) {
+        argument.value = operand.value;
+    } else {
+        EvaluateInto(operand, argument.value);
+    }
+}
+
+// A value that was put aside is taken as it lies.
+[[gnu::noinline]] void Interpreter::EvaluateInto(const Operand& operand, Value& value) {
+    const Quick quick = Evaluate(ResolveConstant(image_, operand, stack));
+    if (quick.Is(Quick::kSpilled)) {
+        value.Swap(spilled_);
+        spilled_.Clear();
+    } else {
+        value = ValueOf(quick);
+    }
+}
+
+// Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's
+// own commands never ask where an argument that they take by value came from, so that is worked out only for the
+// others; they get a view of each argument, for which the arguments stay where they are bound.
+[[gnu::always_inline]] inline bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
+                                                                     std::span<Value> evaluated, std::size_t next,
+                                                                     bool isOurs, Quick& decided) {
+    constexpr std::uint32_t kNotByValue =
+        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
     const CommandDesc& command = *call.command;
     const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
-    const int given = evaluated.size() + call.operands.size() - next;
-    for (int i = 0; i < std::max(given, command.argCount); ++i) {
+    // What 返回 takes and what 替换 replaces with are no plain values.
+    const bool readsPlainly =
+        isOurs && !mayDecide && command.kind != BuiltIn::Return && command.kind != BuiltIn::DbReplace;
+    const int given = evaluated.size() + call.operands.size() - next, count = std::max(given, command.argCount);
+    table.Reserve(count);
+    if (isOurs && table.count) table.views[0] = ViewOf(table.slots[0]);  // a method's object
+    for (int i = 0; i < count; ++i) {
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
         const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
+        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
+        Argument& argument = table.Add();
+        const Value& value = argument.value;
+
+        // A plain value by value, of the very type that is wanted, is left as it is.
+        if (readsPlainly && operand && !(description.flags & kNotByValue) && type != kExpressionType) {
+            ReadInPlace(*operand, argument);
+            if (value.type != type || value.IsArray() || type == kNoType) {
+                BindArgument(argument, type, AttributesOf(command, description), Callee::Command);
+            }
+            table.views[table.count - 1] = ViewOf(argument);
+            continue;
+        }
+
         const std::uint16_t attributes = AttributesOf(command, description);
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
-        const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
-
-        Argument& argument = table.arguments.emplace_back();
         if (!operand) {
             if (i < given) argument.value = std::move(evaluated[i]);
         } else if (description.flags & kArgReferrer && operand->IsContainer()) {
             argument.value = argument.source = ResolveDesignation(*operand);
             argument.isByReference = true;
-            continue;
         } else if (description.flags & kArgGivesValue || isReplacement) {
             argument = EvalDeferring(*operand, Deferring::Value, table);
         } else if (description.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
         } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
-            // A variable, or the one that a reference names whole, is read where it lies.
-            if (const Value* variable = operand->kind == Operand::Variable ? VariableInPlace(*operand) : nullptr) {
-                argument.value = *variable;
-                argument.value.attributes = 0;
-            } else {
-                argument.value = ValueOf(Evaluate(ResolveConstant(image_, *operand, stack)));
-            }
+            ReadInPlace(*operand, argument);
         } else {
             argument = EvalOperand(*operand);
         }
 
-        if (mayDecide && argument.source.IsNone() && argument.value.form == Form::Logical &&
-            argument.value.AsBool() == (command.kind == BuiltIn::Or)) {
-            return argument.value;
+        if (mayDecide && argument.source.IsNone() && value.form == Form::Logical &&
+            value.AsBool() == (command.kind == BuiltIn::Or)) {
+            decided = Quick::Of(Form::Logical, value.scalar);
+            return true;
         }
-        BindArgument(argument, QualifyTypeCode(call.library, description.type), attributes, Callee::Command);
-        if (argument.isByReference) {
-            const Value& value = argument.value;
-            argument.container = {value.type, value.attributes,
-                                  value.IsArray() ? value.Body().dimensions : Dimensions()};
-            argument.value = argument.source;
+        if (!argument.isByReference) {
+            BindArgument(argument, type, attributes, Callee::Command);
+            if (argument.isByReference) {
+                argument.container = {value.type, value.attributes,
+                                      value.IsArray() ? value.Body().dimensions : Dimensions()};
+                argument.value = argument.source;
+            }
         }
+        if (isOurs) table.views[table.count - 1] = ViewOf(argument);
     }
-    return std::nullopt;
+    return false;
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -178,7 +239,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     const std::size_t count = evaluated.size() + call.operands.size() - next;
     const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
     if (!evaluated[0].Is(kTextType) || count > kMostOperands || !(joins || call.kind == Operand::Comparison))
-        return CallLibCommand(call, true, evaluated, next);
+        return ValueOf(CallLibCommand(call, true, evaluated, next));
     Value values[kMostOperands];
     const Value* texts[kMostOperands];
     for (std::size_t i = 0; i < count; ++i) {
@@ -192,7 +253,7 @@ Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         for (std::size_t j = 0; j <= i; ++j) {
             if (texts[j] != &values[j]) values[j] = *texts[j];
         }
-        return CallLibCommand(call, true, std::span(values, i + 1), next);
+        return ValueOf(CallLibCommand(call, true, std::span(values, i + 1), next));
     }
     if (!joins) {
         return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
@@ -213,7 +274,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     FailIfErrorsPending();
 }
 
-Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     FailUnless(call.command, kErrNoSuchCommand);
     const CommandDesc& command = *call.command;
     const LibInf& library = *image_.GetLibraryInfo(call.library);
@@ -223,32 +284,38 @@ Value Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
         lastDbError_ = 0;
     }
     if (image_.kind == ImageKind::Release && command.flags & kCommandDebugOnly && command.resultType == kNoType)
-        return {};
+        return Quick::kNothing;
 
     const TableLease lease(*this);
     if (command.category == kMethodCategory) {
-        lease.table.arguments.push_back(MethodObject(call));
+        Argument object = MethodObject(call);
+        lease.table.Add() = std::move(object);
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
-    const DirectCommandFunc direct = DirectCommandOf(library, call.id);
-    if (std::optional<Value> decided = BindCommandArguments(call, lease.table, evaluated, next, direct)) {
-        return *decided;
-    }
+    // This library's own commands are called without the host's round trip; what has none goes through the entry,
+    // which answers for it as it always has.
+    const DirectCommandFunc direct =
+        &library == ownLibrary_ && call.id < ownCommands_.size() ? ownCommands_[call.id] : nullptr;
+    if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, direct, decided)) return decided;
 
     ResultBuffer& result = lease.table.result;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
         ResultBuffer* const into = wantsValue ? &result : nullptr;
-        TranslateStatus(library, direct ? direct(&lease.table, into, kDirectServices)
-                                        : library.execute(call.id, &lease.table, into));
+        const int status =
+            direct ? direct(&lease.table, std::span(lease.table.views.data(), lease.table.count), into, kDirectServices)
+                   : library.execute(call.id, &lease.table, into);
+        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+            TranslateStatus(library, status);
     }
     if (command.kind == BuiltIn::End) {
         FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);
         ++CurrentRun().eventBlocks;
         Fail(kErrProgramEnded);
     }
-    return result.bytes.IsEmpty() ? std::move(result.value) : image_.types.ParseValueBlob(result.bytes.View());
+    if (!result.bytes.IsEmpty()) result.value = image_.types.ParseValueBlob(result.bytes.View());
+    return Handed(result.value);
 }
 
 }  // namespace corl

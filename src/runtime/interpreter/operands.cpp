@@ -49,12 +49,9 @@ Value Interpreter::ValueOf(Quick value) {
     return value.Is(Quick::kNothing) ? Value() : value.ToValue();
 }
 
-Quick Interpreter::Dispatch(const Operand& call, bool wantsValue) {
-    if (call.kind == Operand::NoCall) return Quick::kNothing;
-    if (call.kind == Operand::SubCall || call.kind == Operand::PointerCall) return CallSubWith(call, wantsValue);
-    PausePoint();
-    Value value = call.kind == Operand::DllCall ? CallDllCommand(call, wantsValue) : CallLibCommand(call, wantsValue);
-    return value.IsNone() ? Quick::kNothing : Spill(std::move(value));
+Quick Interpreter::CallDll(const Operand& call, bool wantsValue) {
+    Value value = CallDllCommand(call, wantsValue);
+    return Handed(value);
 }
 
 Value Interpreter::ExecCall(const Operand& call) {

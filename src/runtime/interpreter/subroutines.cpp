@@ -31,15 +31,22 @@ struct Indexes {
     std::size_t count;
 };
 
+// The number of an element in stored order, counted from 0; false where two indexes do not fit the dimensions. One
+// index is the number, which the caller checks against the count of elements.
+HOT bool ElementNumber(const ValueBody& body, const Indexes& indexes, std::uint64_t& number) {
+    number = indexes.values[0] - 1u;
+    if (indexes.count != 2) return true;
+    const unsigned column = indexes.values[1] - 1u;
+    if (body.dimensions.size() != 2 || number >= body.dimensions[0] || column >= body.dimensions[1]) return false;
+    number = number * body.dimensions[1] + column;
+    return true;
+}
+
 HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     if (whole.form != Form::Array && !(whole.form == Form::Block && whole.type == kByteSetType)) return {};
     const ValueBody& body = whole.Body();
-    std::uint64_t number = indexes.values[0] - 1u;
-    if (indexes.count == 2) {
-        const unsigned column = indexes.values[1] - 1u;
-        if (body.dimensions.size() != 2 || number >= body.dimensions[0] || column >= body.dimensions[1]) return {};
-        number = number * body.dimensions[1] + column;
-    }
+    std::uint64_t number;
+    if (!ElementNumber(body, indexes, number)) return {};
     const auto at = [&](Form form, unsigned size) {
         return number < body.bytes.size() / size ? ElementPlace{form, static_cast<std::size_t>(number) * size}
                                                  : ElementPlace{};
@@ -49,6 +56,38 @@ HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     if (whole.type == kByteType || whole.type == kByteSetType) return at(Form::Byte, 1);
     if (whole.type == kLogicalType) return at(Form::Logical, 2);
     return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
+}
+
+// An element of an array of records or other values with bodies, where it lies; null where it is out of range.
+HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
+    std::uint64_t number;
+    if (whole.form != Form::List || !ElementNumber(whole.Body(), indexes, number)) return nullptr;
+    if (number >= whole.Body().parts.size()) return nullptr;
+    return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
+}
+
+// Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
+// not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
+// general road counts on too. Writing makes each record on the way the variable's own, as the general road does.
+HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) {
+    for (std::size_t i = 0;;) {
+        if (place->form != Form::Record || place->type != path.records[i]) return false;
+        const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
+        place = const_cast<Value*>(body.parts.data()) + path.positions[i];
+        if (++i == path.count) return true;
+    }
+}
+
+// The number that a variable or member holds; false for anything else. A double is taken as it is, as a variable
+// declared double is.
+HOT bool NumberIn(const Value& value, double& number) {
+    if (value.form == Form::Double) [[likely]] {
+        number = value.As<double>();
+        return true;
+    }
+    const Quick found = Quick::Of(value.form, value.scalar);
+    number = found.AsDouble();
+    return found.IsNumber();
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
@@ -92,17 +131,41 @@ HOT bool RemainderOf(double a, double b, double& result) {
 
 HOT double Truth(bool truth) { return truth ? 1 : 0; }
 
+// Takes an element's indexes from the top of the stack; false where they are no ints.
+HOT bool IndexesOnTop(const NumberStep& step, double*& next, double top, Indexes& indexes) {
+    const double first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
+    indexes = {{static_cast<int>(first), static_cast<int>(second)}, step.indexes};
+    return first == indexes.values[0] && second == indexes.values[1];
+}
+
 // Takes an element's indexes from the top of the stack and puts the element in their place.
 HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
-    const double first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
-    if (first != static_cast<int>(first) || second != static_cast<int>(second)) return false;
+    Indexes indexes;
+    if (!IndexesOnTop(step, next, top, indexes)) return false;
     const Value& whole = Referent(Named(locals, step.variable, step.slot));
-    const ElementPlace place =
-        PlaceOfElement(whole, {{static_cast<int>(first), static_cast<int>(second)}, step.indexes});
+    const ElementPlace place = PlaceOfElement(whole, indexes);
     if (!place) return false;
     const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
     top = value.AsDouble();
     return value.IsNumber();
+}
+
+// The same for a member of a record that is an element.
+HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+    Indexes indexes;
+    if (!IndexesOnTop(step, next, top, indexes)) return false;
+    Value* member = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
+    return member && AlongMembers(member, *step.members, false) && NumberIn(*member, top);
+}
+
+HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
+    Value* member = &Referent(variable);
+    return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
+}
+
+// Apart where the statement loop takes it in, so that its frame stays small enough for deep recursion.
+[[gnu::noinline]] bool LoadMemberApart(Value& variable, const NumberStep& step, double& value) {
+    return LoadMember(variable, step, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -116,6 +179,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         value = variable.As<std::int32_t>();
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
+    } else if (step.op == NumberStep::Member) {
+        return LoadMemberApart(variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -166,9 +231,13 @@ HOT bool IsWithNumber(const NumberStep& step) {
     for (const NumberStep& step : steps) {
         if (IsLoad(step)) {
             *next++ = top;
-            if (!Load(locals, step, top)) return false;
+            const bool isMember = step.op == NumberStep::Member;
+            if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
+                return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top)) return false;
+        } else if (step.op == NumberStep::MemberOfElement) {
+            if (!MemberOfElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
             if (!Apply(step.op, top, step.number, top)) return false;
         } else {
@@ -187,7 +256,8 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 2 && IsLoad(step[0]) && IsWithNumber(step[1])) {
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
-    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element) {
+    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element &&
+        step[2].op != NumberStep::MemberOfElement) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
@@ -322,6 +392,35 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     return value.IsWhole();
 }
 
+// The element of records that a designation's indexes pick.
+[[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
+                                               bool isForWriting) {
+    const Operand* items = container.operands.data();
+    const std::size_t count = container.memberSteps.back().indexes;
+    int first, second = 0;
+    if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return nullptr;
+    return PartOfList(whole, {{first, second}, count}, isForWriting);
+}
+
+// The member of records that a designation with member steps names, where it lies; false for any other designation,
+// or where the variable holds other records than its steps were decoded for.
+HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting, Value*& member) {
+    if (container.memberSteps.empty()) return false;
+    const NumberStep& step = container.memberSteps.back();
+    member = &Referent(Named(locals, step.variable, step.slot));
+    if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
+    return member && AlongMembers(member, *step.members, isForWriting);
+}
+
+// A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
+// Found, inlined into the statement loop wherever a value is found, is quicker without it.
+[[gnu::noinline]] bool MemberValueFound(Value* locals, const Operand& container, Quick& value) {
+    Value* member;
+    if (!MemberFound(locals, container, false, member)) return false;
+    value = Quick::Of(member->form, member->scalar);
+    return !value.Is(Quick::kSpilled);
+}
+
 HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     if (int holds; operand.kind == Operand::Comparison && operand.intShape && RunOnInts(locals, operand, holds)) {
         truth = holds;
@@ -352,11 +451,19 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+// Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
+[[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
+    Value* member;
+    return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
+           StoreFound(locals, source, member->form, member->scalar);
+}
+
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
     if (target.kind == Operand::Variable) {
         Value& variable = VariableIn(locals, target);
         return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
     }
+    if (target.kind == Operand::Container) return AssignMemberFound(locals, target, source);
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
     const std::size_t count = target.operands.size();
@@ -743,16 +850,16 @@ void ChooseFlatSteps(Statement& statement) {
     default: break;
     }
     if (flat.run) return;
-    // The others run on their operands' steps, unless an operand has none.
+    // The others run on their operands' steps, unless an operand has none; a member is found by its own.
     const std::vector<Operand>& arguments = statement.call.operands;
     const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
-    const auto mayBeFound = [](const Operand& operand) {
-        const bool isOfElement =
-            operand.kind != Operand::Element || std::ranges::all_of(operand.operands, [](const Operand& index) {
-                return index.kind == Operand::QuickLiteral || index.kind == Operand::Variable || !index.steps.empty();
-            });
-        return isOfElement &&
-               (operand.kind == Operand::QuickLiteral || operand.kind == Operand::Variable || !operand.steps.empty());
+    const auto hasSteps = [](const Operand& operand) {
+        return operand.kind == Operand::QuickLiteral || operand.kind == Operand::Variable || !operand.steps.empty() ||
+               !operand.memberSteps.empty();
+    };
+    const auto mayBeFound = [&](const Operand& operand) {
+        return hasSteps(operand) &&
+               (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
     if (arguments.size() < found || !std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
@@ -982,6 +1089,8 @@ Quick Interpreter::Evaluate(const Operand& operand) {
     case Operand::Constant: return Evaluate(ResolveConstant(image_, operand, stack));
     case Operand::Set: return Spill(EvalConstantSet(operand));
     case Operand::Container:
+        if (Quick value; MemberValueFound(top_->variables.data(), operand, value)) return value;
+        return ReadGenerally(operand, {});
     case Operand::Reference: return ReadGenerally(operand, {});
     case Operand::Logic: return Logic(operand);
     case Operand::Not: return Quick::Logical(!ConditionOf(operand.operands[0]));

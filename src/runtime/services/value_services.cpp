@@ -9,8 +9,8 @@ namespace {
 
 Argument& ArgumentAt(Interpreter& interpreter, const void* handle, int index) {
     ArgumentTable* table = interpreter.FindArgumentTable(handle);
-    FailUnless(table && index >= 0 && index < std::ssize(table->arguments), kErrBadRequest);
-    return table->arguments[index];
+    FailUnless(table && index >= 0 && static_cast<std::size_t>(index) < table->count, kErrBadRequest);
+    return table->slots[index];
 }
 
 ValueData PartOf(TypeCode type, ByteView stored) {
@@ -18,11 +18,16 @@ ValueData PartOf(TypeCode type, ByteView stored) {
     return {stored.data(), static_cast<int>(stored.size())};
 }
 
-// Hands the program a command's value; a date is brought into the range of dates.
+// A date is brought into the range of dates.
+void BringIntoRange(Value& value) {
+    if (value.Is(kDateTimeType)) StoreAs(value.scalar, MakeDateTime(value.As<double>()));
+}
+
+// Hands the program a command's value.
 void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
-    Value& delivered = result.value = std::move(value);
-    if (delivered.Is(kDateTimeType)) StoreAs(delivered.scalar, MakeDateTime(delivered.As<double>()));
+    result.value.Swap(value);
+    BringIntoRange(result.value);
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ Value ValueOfRecord(TypeSystem& types, const ValueRecord& record) try {
 
 int GetArgCount(Interpreter& interpreter, const void* arguments) {
     const ArgumentTable* table = interpreter.FindArgumentTable(arguments);
-    return table ? table->arguments.size() : 0;
+    return table ? table->count : 0;
 }
 
 // Commands ask for arguments that are not there as a matter of course, so that costs no exception.
@@ -66,18 +71,17 @@ int SetTextDirectly(void* result, std::string_view text) try {
 
 // A value of a system type of at most 8 bytes, which cannot fail to be one.
 void SetScalarDirectly(void* result, TypeCode type, ByteView bytes) {
-    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Scalar(type, bytes));
+    if (!result) return;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    buffer.bytes.SetEmpty();
+    buffer.value.Clear();
+    buffer.value.Restore(Value::Scalar(type, bytes));
+    BringIntoRange(buffer.value);
 }
 
 }  // namespace
 
 const DirectServices kDirectServices{
-    [](void* arguments) { return static_cast<int>(static_cast<ArgumentTable*>(arguments)->arguments.size()); },
-    [](void* arguments, int index) {
-        std::vector<Argument>& table = static_cast<ArgumentTable*>(arguments)->arguments;
-        if (index < 0 || index >= std::ssize(table)) return AnyValue{};
-        return AnyValue{RecordOf(table[index].value, table[index].packed)};
-    },
     SetResultDirectly,
     SetTextDirectly,
     SetScalarDirectly,

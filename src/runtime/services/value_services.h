@@ -45,7 +45,7 @@ int ServiceReply(CRunContext& run, Work work) try {
     return kErrUndefined;
 }
 
-// Services 4, 5 and 11 as the interpreter hands them to the commands of this library.
+// Service 11 as the interpreter hands it to the commands of this library, which read their arguments from views.
 int SetResultDirectly(void* result, const ValueRecord* value);
 extern const DirectServices kDirectServices;
 
