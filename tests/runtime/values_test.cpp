@@ -170,6 +170,15 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(real, other),   Set(whole, onInts),
                           Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
                           Print(whole)};
+                // Two terms, one of them first combined with a number of its own.
+                const auto withNumbers = [&](int library) {
+                    return std::pair{CallRecord(command, library, {a, CallRecord(15, library, {b, 3})}),
+                                     CallRecord(command, library, {CallRecord(20, library, {a, 0.5}), b})};
+                };
+                const auto [afterQuick, beforeQuick] = withNumbers(0);
+                const auto [afterCommanded, beforeCommanded] = withNumbers(general);
+                block += {Set(real, afterQuick),  Set(other, afterCommanded),  Print(real, other),
+                          Set(real, beforeQuick), Set(other, beforeCommanded), Print(real, other)};
                 if (command < 16 || command > 18) {
                     block += {Set(real, CallRecord(command, 0, {a, cells[i]})),
                               Set(other, CallRecord(command, general, {a, cells[i]})), Print(real, other)};
@@ -183,6 +192,8 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(CallRecord(command, general, {ints[1], b})),
                           IfElse(CallRecord(command, 0, {a, cells[1]}), Print(true), Print(false)),
                           Print(CallRecord(command, general, {a, cells[1]})),
+                          IfElse(CallRecord(command, 0, {a, CallRecord(15, 0, {b, 3})}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {a, CallRecord(15, general, {b, 3})})),
                           Set(passes, 0),
                           While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
                           Print(passes),
@@ -616,6 +627,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
                 block += {Set(h.Member(a), h.Member(a) + v),
                           Set(h.Member(b), h.Member(a) * 2 + v),
                           Set(h.Member(a), h.Member(a) + h.Member(b)),
+                          Set(h.Member(b), v - h.Member(a) * 3),
                           Print(h.Member(a), h.Member(b)),
                           Set(real, h.Member(a) - v),
                           Set(whole, h.Member(b)),

@@ -226,6 +226,12 @@ HOT bool IsWithNumber(const NumberStep& step) {
            step.op >= NumberStep::kComparisonsTo;
 }
 
+// A calculation or comparison of the two values on top.
+HOT bool IsOfTwo(const NumberStep& step) {
+    return (step.op >= NumberStep::kCalculations && step.op < NumberStep::kCalculationsBy) ||
+           (step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo);
+}
+
 [[gnu::noinline]] bool RunSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
     double below[kMostNumberSteps], *next = below;  // the values under `top`
     double top = 0;
@@ -264,6 +270,17 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, a) &&
                Apply(step[2].op, a, step[2].number, result);
+    }
+    // Two reads, one of them with a number first, then combined: `a + b * 2`, `a * 2 - b`.
+    if (steps.size() == 4 && IsLoad(step[0]) && IsOfTwo(step[3])) {
+        if (IsLoad(step[1]) && IsWithNumber(step[2])) {
+            return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, b, step[2].number, b) &&
+                   Apply(step[3].op, a, b, result);
+        }
+        if (IsWithNumber(step[1]) && IsLoad(step[2])) {
+            return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, a) && Load(locals, step[2], b) &&
+                   Apply(step[3].op, a, b, result);
+        }
     }
     return RunSteps(locals, steps, result);
 }
