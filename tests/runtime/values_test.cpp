@@ -177,8 +177,11 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                 };
                 const auto [afterQuick, beforeQuick] = withNumbers(0);
                 const auto [afterCommanded, beforeCommanded] = withNumbers(general);
-                block += {Set(real, afterQuick),  Set(other, afterCommanded),  Print(real, other),
-                          Set(real, beforeQuick), Set(other, beforeCommanded), Print(real, other)};
+                block += {Set(real, afterQuick),       Set(other, afterCommanded),
+                          Print(real, other),          Set(real, beforeQuick),
+                          Set(other, beforeCommanded), Print(real, other),
+                          Set(whole, afterQuick),      Print(whole),
+                          Set(whole, afterCommanded),  Print(whole)};
                 if (command < 16 || command > 18) {
                     block += {Set(real, CallRecord(command, 0, {a, cells[i]})),
                               Set(other, CallRecord(command, general, {a, cells[i]})), Print(real, other)};

@@ -64,17 +64,19 @@ public:
         const std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
+            if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
                 TakeInts(arguments[1], flat)) {
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
-            } else if (IsDeclared(arguments[0], kDoubleType) && arguments[1].kind != Operand::Comparison) {
+                flat.hasMembers |= IsMember(arguments[0]);
+            } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign
                            : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
                                                          : FlatNumbers::None;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
             } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
                                                               element.operands.size() == 1 &&
                                                               arguments[1].kind != Operand::Comparison) {
@@ -96,7 +98,7 @@ public:
                 flat.way = FlatNumbers::Condition;
             break;
         case Statement::Counter:
-            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
+            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm && !flat.hasMembers &&
                 (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
@@ -129,8 +131,19 @@ private:
         return isCalculation && !operand.steps.empty() && !operand.intShape;
     }
 
+    // The declared type of a variable, or of a member of the records that a variable is declared with.
+    TypeCode TargetType(const Operand& operand) const {
+        if (operand.kind == Operand::Variable) return DeclaredType(operand, false);
+        return IsMember(operand) ? operand.memberSteps[0].members->type : TypeCode{0};
+    }
+    static bool IsMember(const Operand& operand) {
+        return operand.memberSteps.size() == 1 && operand.memberSteps[0].op == NumberStep::Member;
+    }
+
     static FlatNumbers::Place PlaceOf(const Operand& variable) {
-        return FlatNumbers::Place::Of(variable.variable, variable.slot);
+        FlatNumbers::Place place = FlatNumbers::Place::Of(variable.variable, variable.slot);
+        if (IsMember(variable)) place.members = variable.memberSteps[0].members;
+        return place;
     }
 
     static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
@@ -154,7 +167,11 @@ private:
 
     // Where the number of a step that reads a variable or gives a number lies, as an int or as a double.
     static FlatNumbers::Place PlaceOf(const NumberStep& read, FlatNumbers& flat, std::size_t number, bool isReal) {
-        if (read.op != NumberStep::Number) return FlatNumbers::Place::Of(read.variable, read.slot);
+        if (read.op != NumberStep::Number) {
+            FlatNumbers::Place place = FlatNumbers::Place::Of(read.variable, read.slot);
+            if (read.op == NumberStep::Member) place.members = read.members, flat.hasMembers = true;
+            return place;
+        }
         flat.numbers[number] = isReal ? Value::Of(kDoubleType, read.number) : Value::Int(read.whole);
         return {&flat.numbers[number], 0};
     }
@@ -170,7 +187,7 @@ private:
         } else if (isReal && IsDeclared(operand, kDoubleType)) {
             flat.terms[0] = PlaceOf(operand);
         } else if (!TakeInt(operand, flat, 0)) {
-            return TakeSteps(operand.steps, flat);
+            return TakeSteps(IsMember(operand) ? operand.memberSteps : operand.steps, flat);
         }
         flat.count = 1;
         return true;
@@ -182,13 +199,18 @@ private:
         const auto is = [&](NumberStep::Op from, NumberStep::Op to) {
             return next < steps.size() && steps[next].op >= from && steps[next].op < to;
         };
-        const auto isInt = [](const NumberStep& read) {
-            return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number));
+        const auto isMemberOf = [](const NumberStep& read, TypeCode type) {
+            return read.op == NumberStep::Member && read.members->type == type;
+        };
+        const auto isInt = [&](const NumberStep& read) {
+            return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+                   isMemberOf(read, kIntType);
         };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
             const NumberStep& read = steps[next++];
-            const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number;
+            const bool isRead =
+                read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
             if (!isInt(read) && !(isReal && isRead)) return false;
             if (next == steps.size() || steps[next].op != NumberStep::Element) {
                 flat.terms[term] = PlaceOf(read, flat, term, isReal);
@@ -229,14 +251,19 @@ private:
                 flat.count = 3;
             }
         } else if (next < steps.size()) {
-            if (!take(1) || !(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
-                              is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
+            if (!take(1)) return false;
+            if (is(NumberStep::kCalculationsBy, NumberStep::kComparisons)) {
+                if (!withNumber(2, flat.second)) return false;
+                flat.isSecondWithNumber = true;
+            }
+            if (!(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
+                  is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
                 return false;
             }
             flat.first = steps[next++].builtIn;
-            flat.count = 2;
+            flat.count = flat.isSecondWithNumber ? 3 : 2;
         }
-        return next == steps.size();
+        return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
     }
 
     bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
@@ -360,6 +387,7 @@ private:
             path.records[i] = type;
             type = member->type;
         }
+        path.type = type;
         const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType};
         if (std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 

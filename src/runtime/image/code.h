@@ -19,6 +19,7 @@ struct MemberPath {
     std::size_t count = 0;
     TypeCode records[kMostMembers] = {};
     std::int32_t positions[kMostMembers] = {};
+    TypeCode type = 0;  // of the member that it leads to
 };
 
 // A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
@@ -160,6 +161,8 @@ struct FlatNumbers {
 
         Value* global = nullptr;
         std::int32_t offset = 0;
+        // Where the number is the member along this path of the records that lie there, or what they refer to.
+        const MemberPath* members = nullptr;
     };
     enum Way : std::uint8_t {
         None,
@@ -185,6 +188,10 @@ struct FlatNumbers {
     // The term, counted from 1, that is the element `bounds[1]` of the array `element`; 0 where none is.
     std::uint8_t elementTerm = 0;
     bool isWithNumbers = false;  // the terms after the first are numbers of the statement's own
+    // The third term is a number of the statement's own, which `second` combines with the second term before `first`
+    // combines the first with what that gives.
+    bool isSecondWithNumber = false;
+    bool hasMembers = false;  // a term or the target is a member; then no term is an element
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

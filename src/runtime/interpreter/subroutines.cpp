@@ -513,14 +513,32 @@ HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
     return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
 }
 
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
-    const Value& variable = At(locals, place);
-    value = variable.As<std::int32_t>();
-    return variable.form == Form::Int;
+// Where a number lies, through the records on the way to a member, which writing makes the variable's own; null
+// where a record is not of the type that the place was laid out for.
+HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
+    Value* found = &Referent(At(locals, place));
+    return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
 }
 
+template <bool mayBeMember = false>
+HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
+    if (mayBeMember && place.members) return MemberAt(locals, place, isForWriting);
+    return &At(locals, place);
+}
+
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
+    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
+    if (!variable) return false;
+    value = variable->As<std::int32_t>();
+    return variable->form == Form::Int;
+}
+
+template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
-    const Value& variable = At(locals, place);
+    const Value* found = PlaceAt<mayBeMember>(locals, place, false);
+    if (!found) return false;
+    const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (variable.form == Form::Int) {
@@ -578,22 +596,25 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     return true;
 }
 
-// How the terms of a flat statement lie: its `elementTerm`, and kWithNumbers where it is with numbers.
-constexpr std::size_t kWithNumbers = 4;
+// How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
+// kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
+// and kMembers where a term or its target may be a member, which a term that is an element never is with.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
-    return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0);
+    return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
+           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    if constexpr (term + 1 == (layout & ~kWithNumbers)) {
+    if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt(locals, flat, value);
-    } else if constexpr (term > 0 && (layout & kWithNumbers)) {
+    } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         value = flat.numbers[term].As<Number>();
         return true;
     }
-    return NumberAt(locals, flat.terms[term], value);
+    return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
 }
 
 // The numbers of a flat statement combined, as ints or as doubles, by its layout.
@@ -601,6 +622,11 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     if constexpr (first == BuiltIn::None) {
         return TermAt<Number, 0, layout>(locals, flat, result);
+    } else if constexpr (layout & kSecondWithNumber) {
+        Number a, b, k;
+        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
+               TermAt<Number, 2, layout>(locals, flat, k) && OnNumbers<second>(b, k, b) &&
+               OnNumbers<first>(a, b, result);
     } else {
         Number a, b;
         if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b) ||
@@ -617,11 +643,12 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    Value& target = At(locals, flat.target);
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Number result;
-    if (target.form != form || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    StoreAs(target.scalar, result);
+    if (!target || target->form != form || !Combined<Number, first, second, layout>(locals, flat, result))
+        return nullptr;
+    StoreAs(target->scalar, result);
     return statement + 1;
 }
 
@@ -642,10 +669,11 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
-    Value& target = At(locals, statement->flat.target);
+    Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
-    if (target.form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result)) return nullptr;
-    StoreAs(target.scalar, result);
+    if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
+        return nullptr;
+    StoreAs(target->scalar, result);
     return statement + 1;
 }
 
@@ -765,7 +793,8 @@ enum class Into { Variable, Element, Head, Tail };
 // Numbers of its own follow a first term, which may be an element; three terms are with numbers.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
-    if (isWithNumbers) return first != BuiltIn::None && (layout & ~kWithNumbers) <= 1;
+    if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
+    if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
     return second == BuiltIn::None;
 }
 
@@ -776,7 +805,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & ~kWithNumbers) == 0;
+        constexpr bool isHead = isLaidOut && (layout & kElementTerms) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -802,7 +831,9 @@ struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
-        constexpr bool isOfThree = first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
+        constexpr bool isOfThree = (layout & kSecondWithNumber)
+                                       ? IsComparison(first) && second != BuiltIn::None && !IsComparison(second)
+                                       : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
         if constexpr (deciding == Deciding::While) {
             if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, layout>;
@@ -844,7 +875,13 @@ void ChooseNumberSteps(Statement& statement) {
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
-    default: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
+    case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
+    case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
+    case kSecondWithNumber + 1: return ChooseNumberSteps<Number, kSecondWithNumber + 1>(statement);
+    case kSecondWithNumber + 2: return ChooseNumberSteps<Number, kSecondWithNumber + 2>(statement);
+    case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
+    case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
+    default: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     }
 }
 
