@@ -429,7 +429,8 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 }
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index) are
-// compared, joined and joined onto their own target inline, once while the target shares its text and once while it
+// compared (under a branch, a while loop's head and a do loop's tail as well as for a value), joined and joined onto
+// their own target inline, once while the target shares its text and once while it
 // holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
 // stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
@@ -452,7 +453,8 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     Sub& main = program.Main();
     const Expr words = main.Local(kTextType, {static_cast<std::uint32_t>(count)}),
                grid = program.Global(kTextType, {static_cast<std::uint32_t>(count), 2}), ja = main.Local(kIntType),
-               jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType);
+               jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType),
+               passes = main.Local(kIntType);
     std::vector<Expr> globals, locals, records;
     Block block;
     for (int k = 0; k < count; ++k) {
@@ -482,9 +484,16 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
             const Expr a = place(x + y, x, ja), b = place(x + 2 * y + 1, y, jb);
             block += {Set(ja, x + count), Set(jb, y + 2 * count)};
             for (const int command : {38, 39, 40, 41, 42, 43}) {
-                block += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
-                          Print(CallRecord(command, general, {a, b})),
-                          Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
+                block += {
+                    IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
+                    Print(CallRecord(command, general, {a, b})),
+                    Set(passes, 0),
+                    While(CallRecord(command, 0, {b, a}), {Set(passes, 1), Cmd("跳出循环")}),
+                    DoWhile({Set(passes, passes + 2), If(passes > 3, Cmd("跳出循环"))}, CallRecord(command, 0, {a, b})),
+                    Print(passes == Cmd("选择", CallRecord(command, general, {b, a}), 1, 0) +
+                                        Cmd("选择", CallRecord(command, general, {a, b}), 4, 2)),
+                    Print(true),
+                    Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
             }
             block += Print(CallRecord(19, 0, {a, b, a}), CallRecord(19, general, {a, b, a}));
             const Expr& target = targets[(x + y) % std::size(targets)];

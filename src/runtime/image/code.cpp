@@ -279,8 +279,15 @@ private:
         return isDeclaredArray == isArray ? record.type : kNoType;
     }
 
+    // A variable or element declared a text, which steps of numbers would only give way at.
+    bool IsDeclaredText(const Operand& operand) const {
+        const bool isElement = operand.kind == Operand::Element;
+        return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
+    }
+
     // Appends the steps that find an operand; false when it has none.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
+        if (IsDeclaredText(operand)) return false;
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {
@@ -461,7 +468,7 @@ private:
         if ((container.variable || container.slot >= 0) && !hasMember && items.size() <= 2) {
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
-        if (container.kind == Operand::Element) container.steps = StepsOf(container);
+        if (container.kind == Operand::Element && !IsDeclaredText(container)) container.steps = StepsOf(container);
         if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         return container;
     }

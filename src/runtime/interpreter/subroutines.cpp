@@ -393,6 +393,41 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     return value.IsWhole();
 }
 
+// A text that a literal, a variable or an element holds, where it lies, the element's indexes found on the ints; null
+// for anything else.
+HOT const Value* TextFound(Value* locals, const Operand& operand) {
+    const Value* text;
+    if (operand.kind == Operand::Literal) {
+        text = &operand.value;
+    } else if (operand.kind == Operand::Variable) {
+        text = &VariableIn(locals, operand);
+    } else if (operand.kind == Operand::Element) {
+        const Value& list = VariableIn(locals, operand);
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int indexes[2] = {};
+        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
+            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
+            return nullptr;
+        }
+        const std::vector<Value>& elements = list.Body().parts;
+        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
+        text = number < elements.size() ? &elements[number] : nullptr;
+    } else {
+        return nullptr;
+    }
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Texts compared by the comparisons' rules, when both lie where they can be read.
+[[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    const Value* a = TextFound(locals, comparison.operands[0]);
+    const Value* b = a ? TextFound(locals, comparison.operands[1]) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(comparison.builtIn, TextContent(*a), TextContent(*b));
+    return true;
+}
+
 // The element of records that a designation's indexes pick.
 [[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
                                                bool isForWriting) {
@@ -713,6 +748,20 @@ FLAT_HEAD const Statement* WhileFound(Frame& frame, const Statement* head, MemBu
                                                                              : nullptr;
 }
 
+// A condition that compares texts, where they lie; it gives way to the general road for any other operands.
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsCompared(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsCompared(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
+                                                                                : nullptr;
+}
+
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
@@ -862,7 +911,21 @@ void ChooseFlatSteps(Statement& statement) {
         return hasSteps(operand) &&
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
-    if (arguments.size() < found || !std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
+    if (arguments.size() < found) return;
+    // A comparison with no steps, of what may be texts where they lie, is tried on texts.
+    const auto mayBeText = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
+               (operand.kind == Operand::Literal && IsText(operand.value));
+    };
+    const Operand& condition = arguments[0];
+    if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
+        std::ranges::all_of(condition.operands, mayBeText)) {
+        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionOfTexts;
+        if (statement.kind == Statement::While)
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        return;
+    }
+    if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
@@ -985,29 +1048,8 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 // A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
 // a side effect, its indexes on the ints. Null for anything else, which the general road evaluates.
 HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
-    const Value* text;
-    if (operand.kind == Operand::Literal) {
-        text = &operand.value;
-    } else if (operand.kind == Operand::Variable) {
-        text = &VariableOf(operand);
-    } else if (operand.kind == Operand::Element) {
-        const Value& list = VariableOf(operand);
-        Value* const locals = top_->variables.data();
-        const Operand* items = operand.operands.data();
-        const std::size_t count = operand.operands.size();
-        int indexes[2] = {};
-        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
-            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
-            return nullptr;
-        }
-        const std::vector<Value>& elements = list.Body().parts;
-        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
-        text = number < elements.size() ? &elements[number] : nullptr;
-    } else if (operand.kind == Operand::Container) {
-        text = PlaceInPlace(operand, false);
-    } else {
-        return nullptr;
-    }
+    if (operand.kind != Operand::Container) return TextFound(top_->variables.data(), operand);
+    const Value* text = PlaceInPlace(operand, false);
     return text && IsText(*text) ? text : nullptr;
 }
 
