@@ -762,6 +762,32 @@ FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, Mem
                                                                                 : nullptr;
 }
 
+// Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
+// of its holders changes it. Anything else gives way to the general road. Only running out of memory can fail here.
+FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const Operand *const arguments = statement->call.operands.data(), &source = arguments[1];
+    Value& variable = VariableIn(locals, arguments[0]);
+    if (!IsText(variable)) return nullptr;
+    if (source.kind == Operand::Arithmetic) {
+        const Value* more[3];  // longer joins take the general road
+        const std::size_t count = source.operands.size() - 1;
+        if (count > std::size(more) || TextFound(locals, source.operands[0]) != &variable) return nullptr;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+        }
+        frame.entry.nextOffset = statement->offset + 1;
+        AppendTexts(variable, std::span(more, count));
+    } else {
+        const Value* text = TextFound(locals, source);
+        if (!text) return nullptr;
+        Value copy = *text;
+        copy.attributes = variable.attributes;
+        variable = std::move(copy);
+    }
+    return statement + 1;
+}
+
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
@@ -923,6 +949,18 @@ void ChooseFlatSteps(Statement& statement) {
         if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionOfTexts;
         if (statement.kind == Statement::While)
             flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        return;
+    }
+    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
+    const Operand &target = arguments[0], &source = arguments[found - 1];
+    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
+                              source.steps.empty() && source.operands[0].kind == Operand::Variable &&
+                              source.operands[0].variable == target.variable &&
+                              source.operands[0].slot == target.slot && std::ranges::all_of(source.operands, mayBeText);
+    const bool isText = (source.kind == Operand::Literal && IsText(source.value)) ||
+                        (source.kind == Operand::Element && source.steps.empty());
+    if (statement.kind == Statement::Assign && target.kind == Operand::Variable && (isOntoTarget || isText)) {
+        flat.run = &AssignTexts;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
