@@ -202,7 +202,7 @@ private:
     void ReadInPlace(const Operand& operand, Argument& argument);
     void EvaluateInto(const Operand& operand, Value& value);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
-                              bool isOurs, Quick& decided);
+                              Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
@@ -233,8 +233,6 @@ private:
     static constexpr std::size_t kMemberSlots = 64;
     MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
-    const LibInf* const ownLibrary_;
-    const std::span<const DirectCommandFunc> ownCommands_;  // by command, for this library's
 };
 
 }  // namespace corl
