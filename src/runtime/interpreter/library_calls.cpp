@@ -78,7 +78,7 @@ public:
     explicit TableLease(Interpreter& interpreter) : table(Next(interpreter)), interpreter_(interpreter) {}
     TableLease(const TableLease&) = delete;
 
-    ~TableLease() {
+    [[gnu::always_inline]] ~TableLease() {
         for (Argument& argument : table.Arguments()) argument.Empty();
         table.count = 0;
         if (!table.deferredCalls.empty()) table.deferredCalls.clear();
@@ -158,7 +158,13 @@ Argument Interpreter::MethodObject(const Operand& call) {
 
 // A variable, or the one that a reference names whole, and a literal are read where they lie.
 [[gnu::always_inline]] inline void Interpreter::ReadInPlace(const Operand& operand, Argument& argument) {
-    if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
+    const Value* local = operand.kind == Operand::Variable && !operand.variable && operand.slot >= 0
+                             ? &top_->variables[operand.slot]
+                             : nullptr;
+    if (local && local->form != Form::Reference) {
+        argument.value = *local;
+        argument.value.attributes = 0;
+    } else if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
         argument.value = *variable;
         argument.value.attributes = 0;
     } else if (operand.kind == Operand::QuickLiteral) {
