@@ -19,6 +19,13 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
 // Texts byte by byte, as unsigned bytes.
 inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
 
+// Whether a comparison holds between two texts. Texts of other lengths are unequal without a look at their bytes.
+inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {
+    if (comparison == BuiltIn::Equal || comparison == BuiltIn::NotEqual)
+        return (a == b) == (comparison == BuiltIn::Equal);
+    return Holds(comparison, OrderOfTexts(a, b));
+}
+
 // Negative dates by their calendar meaning.
 inline Order OrderOfDates(DateTime a, DateTime b) {
     const DateTime x = MakeDateTime(a.days), y = MakeDateTime(b.days);

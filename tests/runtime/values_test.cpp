@@ -396,6 +396,135 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
 }
 
+// Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index) are
+// compared, joined and joined onto their own target inline, once while the target shares its text and once while it
+// holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
+// stop at a NUL and texts that differ only in length or case.
+TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
+    const std::vector<Expr> values = {"",
+                                      "a",
+                                      "B",
+                                      "ab",
+                                      "\xd6\xd0",
+                                      "\xd6\xd0\xce\xc4",
+                                      "pear",
+                                      "pearl",
+                                      "PEAR",
+                                      Cmd("字符", 0),
+                                      Cmd("取文本左边", "abc", 0)};
+    const int count = values.size();
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    RecordType& named = program.AddRecordType();
+    const Id name = named.Member(kTextType);
+    Sub& main = program.Main();
+    const Expr words = main.Local(kTextType, {static_cast<std::uint32_t>(count)}),
+               grid = program.Global(kTextType, {static_cast<std::uint32_t>(count), 2}), ja = main.Local(kIntType),
+               jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType);
+    std::vector<Expr> globals, locals, records;
+    Block block;
+    for (int k = 0; k < count; ++k) {
+        globals.push_back(program.Global(kTextType));
+        locals.push_back(main.Local(kTextType));
+        records.push_back(program.Global(named.type));
+        block += {Set(globals[k], values[k]), Set(locals[k], values[k]), Set(words[k + 1], values[k]),
+                  Set(grid[k + 1][2], values[k]), Set(records[k].Member(name), values[k])};
+    }
+    // The places of a value; the last index is found by the steps of ints.
+    const auto place = [&](int where, int k, const Expr& index) {
+        const Expr places[] = {values[k],
+                               globals[k],
+                               locals[k],
+                               words[k + 1],
+                               grid[k + 1][2],
+                               records[k].Member(name),
+                               words[index % count + 1]};
+        return places[where % std::size(places)];
+    };
+    // Places that hold none of the values.
+    const Expr spare = main.Local(kTextType, {static_cast<std::uint32_t>(count)});
+    const Expr targets[] = {joined, program.Global(kTextType), spare[ja % count + 1], grid[jb % count + 1][1],
+                            program.Global(named.type).Member(name)};
+    for (int x = 0; x < count; ++x) {
+        for (int y = 0; y < count; ++y) {
+            const Expr a = place(x + y, x, ja), b = place(x + 2 * y + 1, y, jb);
+            block += {Set(ja, x + count), Set(jb, y + 2 * count)};
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                block += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {a, b})),
+                          Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
+            }
+            block += Print(CallRecord(19, 0, {a, b, a}), CallRecord(19, general, {a, b, a}));
+            const Expr& target = targets[(x + y) % std::size(targets)];
+            block += {Set(target, a),
+                      Set(target, CallRecord(19, 0, {target, b})),
+                      Set(mirror, a),
+                      Set(mirror, CallRecord(19, general, {mirror, b})),
+                      Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {target, b, target, a})),
+                      Set(mirror, CallRecord(19, general, {mirror, b, mirror, a})),
+                      Print(target, mirror)};
+        }
+    }
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0);
+    ASSERT_GT(outcome.printed.size(), 3000u);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
+        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+}
+
+// A text stored from where it lies is shared until one of its holders changes it. A join onto a target that is changed,
+// or whose later operands change what was read before them, gives what the general road gives.
+TEST(Texts, SharedTextsStayApartWhenOneChanges) {
+    Program program;
+    RecordType& named = program.AddRecordType();
+    const Id name = named.Member(kTextType);
+    const Expr a = program.Global(kTextType), b = program.Global(kTextType), words = program.Global(kTextType, {3}),
+               copy = program.Global(kTextType, {3}), p = program.Global(named.type), q = program.Global(named.type),
+               i = program.Global(kIntType);
+    Sub& change = program.AddSub(kTextType);
+    change.Body({Set(b, "X"), Set(words[1], "Y"), Return("!")});
+    Sub& shrink = program.AddSub(kTextType);
+    shrink.Body({Cmd("重定义数组", words, false, 1), Return("?")});
+    const Expr member = p.Member(name);
+    const auto run = [&](const Block& last) {
+        return Summary(program.Run(
+            {
+                Count(2, i,
+                      {Set(a, "lit"), Set(a, a + "x"), Set(words[i], "lit"), Set(words[i], words[i] + "y"),
+                       Set(member, "lit"), Set(member, member + "z")}),
+                Print(a, words[1], words[2], member),
+                Set(b, a),
+                Set(a, a + "1"),
+                Print(a, b),
+                Set(words[3], words[2]),
+                Set(words[2], words[2] + words[2]),
+                Print(words[2], words[3]),
+                Set(copy, words),
+                Set(words[1], words[1] + "2"),
+                Print(words[1], copy[1]),
+                Set(q, p),
+                Set(member, member + q.Member(name)),
+                Print(member, q.Member(name)),
+                Set(a, "1"),
+                Set(b, "2"),
+                Set(a, CallRecord(19, 0, {a, b, change()})),
+                Print(a, b),
+                Set(words[1], "w"),
+                Set(a, words[1]),
+                Set(words[1], CallRecord(19, 0, {words[1], words[1], change()})),
+                Print(words[1], a),
+                last,
+            },
+            {.mayFail = true}));
+    };
+    const std::string shown = R"("litx" "lity" "lity" "litz" "litx1" "litx" "litylity" "lity" "lity2" "lity" )"
+                              R"("litzlitz" "litz" "12!" "X" "ww!" "w" )";
+    EXPECT_EQ(run(Set(words[3], words[3] + shrink())), shown + "error 20063");
+    const int general = program.AddLibrary(program.libraries[0].first);
+    EXPECT_EQ(run(Set(words[3], CallRecord(19, general, {words[3], shrink()}))), shown + "error 20063");
+}
+
 // A member is read and written where it lies; its copies keep their own.
 TEST(Containers, MembersAreReadAndWrittenInPlace) {
     Program program;

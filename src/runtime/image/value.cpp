@@ -44,6 +44,22 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     }
 }
 
+[[gnu::always_inline]] inline std::size_t SizeOfJoined(std::size_t size, std::span<const Value* const> texts) {
+    for (const Value* text : texts) size += TextContent(*text).size();
+    return size;
+}
+
+// Copies the contents of texts one after another, then a NUL. The text that is `self` gives `own`.
+[[gnu::always_inline]] inline void CopyContents(std::uint8_t* out, std::span<const Value* const> texts,
+                                                const Value* self, std::string_view own) {
+    for (const Value* text : texts) {
+        const std::string_view content = text == self ? own : TextContent(*text);
+        if (!content.empty()) std::memcpy(out, content.data(), content.size());
+        out += content.size();
+    }
+    *out = 0;
+}
+
 }  // namespace
 
 Value Value::WithBody(TypeCode type, Form form) {
@@ -113,6 +129,33 @@ ByteView Value::Data() const {
 std::size_t Value::ElementCount() const {
     if (form == Form::List) return body_->parts.size();
     return form == Form::Array && TypeDataSize(type) > 0 ? body_->bytes.size() / TypeDataSize(type) : 0;
+}
+
+Value JoinTexts(std::span<const Value* const> texts) {
+    Value joined = Value::WithBody(kTextType, Form::Block);
+    Bytes& bytes = joined.OwnBody().bytes;
+    bytes.resize(SizeOfJoined(1, texts));
+    CopyContents(bytes.data(), texts, nullptr, {});
+    return joined;
+}
+
+// A shared text is joined anew rather than copied and then grown.
+void AppendTexts(Value& text, std::span<const Value* const> more) {
+    const std::string_view own = TextContent(text);
+    const std::size_t size = SizeOfJoined(own.size() + 1, more);
+    if (text.Body().owners > 1) {
+        Value joined = Value::WithBody(kTextType, Form::Block);
+        Bytes& bytes = joined.OwnBody().bytes;
+        bytes.resize(size);
+        if (!own.empty()) std::memcpy(bytes.data(), own.data(), own.size());
+        CopyContents(bytes.data() + own.size(), more, &text, own);
+        joined.attributes = text.attributes;
+        text = std::move(joined);
+        return;
+    }
+    Bytes& bytes = text.OwnBody().bytes;
+    bytes.resize(size);  // which may move the text's own content
+    CopyContents(bytes.data() + own.size(), more, &text, AsChars(ByteView(bytes).first(own.size())));
 }
 
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {

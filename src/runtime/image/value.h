@@ -171,6 +171,29 @@ inline std::string_view TextContent(const Value& text) {
     return TextUpToNul(bytes);
 }
 
+[[gnu::always_inline]] inline bool IsText(const Value& value) {
+    return value.type == kTextType && value.form == Form::Block;
+}
+
+// Which of a list's elements one or two indexes name: one counts them in stored order, two name a row and a column.
+// The count of the elements when they name none.
+[[gnu::always_inline]] inline std::size_t NumberOfElement(const Value& list, std::span<const int> indexes) {
+    const ValueBody& body = list.Body();
+    std::size_t number = static_cast<unsigned>(indexes[0]) - 1u;
+    if (indexes.size() == 2) {
+        const std::size_t column = static_cast<unsigned>(indexes[1]) - 1u;
+        const Dimensions& dimensions = body.dimensions;
+        if (dimensions.size() != 2 || number >= dimensions[0] || column >= dimensions[1]) return body.parts.size();
+        number = number * dimensions[1] + column;
+    }
+    return std::min(number, body.parts.size());
+}
+
+// Texts joined as 相加 joins them: each as commands read it, and the joined text with its NUL.
+Value JoinTexts(std::span<const Value* const> texts);
+// The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
+void AppendTexts(Value& text, std::span<const Value* const> more);
+
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value);

@@ -130,21 +130,6 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
-// Appends texts to one that this value holds alone, as 相加 would join them.
-void Append(Value& text, std::span<const Value* const> more) {
-    const std::size_t length = AsBytes(TextContent(text)).size();
-    Bytes& bytes = text.OwnBody().bytes;
-    std::size_t size = length + 1;
-    for (const Value* part : more) size += AsBytes(TextContent(*part)).size();
-    bytes.resize(size);
-    std::uint8_t* end = bytes.data() + length;
-    for (const Value* part : more) {
-        const ByteView content = AsBytes(TextContent(*part));
-        if (!content.empty()) end = std::copy(content.begin(), content.end(), end);
-    }
-    *end = 0;
-}
-
 }  // namespace
 
 // A variable that the operand names, through a reference to a whole variable; null when it is reached otherwise.
@@ -168,15 +153,8 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
     Value* place = VariableInPlace(operand);
     if (operand.kind == Operand::Element) {
         if (!place || place->form != Form::List || indexes.size() != operand.operands.size()) return nullptr;
-        const Dimensions& dimensions = place->Body().dimensions;
-        if (indexes.size() != 1 && indexes.size() != dimensions.size()) return nullptr;
-        std::size_t number = 0;
-        for (std::size_t i = 0; i < indexes.size(); ++i) {
-            const std::size_t size = indexes.size() == 1 ? place->ElementCount() : dimensions[i];
-            if (indexes[i] < 1 || static_cast<std::size_t>(indexes[i]) > size) return nullptr;
-            number = number * size + (indexes[i] - 1);
-        }
-        if (number >= place->ElementCount()) return nullptr;
+        const std::size_t number = NumberOfElement(*place, indexes);
+        if (number == place->Body().parts.size()) return nullptr;
         if (isForWriting) place->OwnBody();
         return const_cast<Value*>(&place->Body().parts[number]);
     }
@@ -196,41 +174,46 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
 }
 
 // The general road would read the target, evaluate the value and store it. For a variable the reading does nothing,
-// and a value of the variable's own type is stored as it is. A text joined onto the target grows in place when the
-// target holds it alone; the old text is kept aside meanwhile, for the operands may change the target.
+// and a value of the variable's own type is stored as it is.
 bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
-    constexpr std::size_t kMostParts = 4;
-    const Value* variable = PlaceInPlace(target, false, indexes);
+    Value* variable = PlaceInPlace(target, false, indexes);
     if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
-    const std::vector<Operand>& operands = source.operands;
-    const bool joins = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                       operands.size() <= kMostParts && VariableInPlace(operands[0]) == variable &&
-                       variable->Is(kTextType) && variable->form == Form::Block;
-    if (!joins) {
-        const Quick quick = Evaluate(source);
-        Value* stored = PlaceInPlace(target, true, indexes);
-        if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
-            FailIfErrorsPending();
-            return true;
-        }
-        Value value = ValueOf(quick);
-        if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
-            value.form == Form::Reference) {
-            FailUnless(!value.IsNone(), kErrValueRequired);
-            Value designation = ResolveDesignation(target, indexes);
-            StoreContainer(designation, std::move(value));
-            FailIfErrorsPending();
-            return true;
-        }
-        value.attributes = stored->attributes;
-        *stored = std::move(value);
+    if (IsText(*variable) && AssignText(target, indexes, source, *variable)) return true;
+    // Evaluating the value may change the target, which is therefore found again.
+    const Quick quick = Evaluate(source);
+    Value* stored = PlaceInPlace(target, true, indexes);
+    if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
         FailIfErrorsPending();
         return true;
     }
+    Value value = ValueOf(quick);
+    if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
+        value.form == Form::Reference) {
+        FailUnless(!value.IsNone(), kErrValueRequired);
+        Value designation = ResolveDesignation(target, indexes);
+        StoreContainer(designation, std::move(value));
+    } else {
+        value.attributes = stored->attributes;
+        *stored = std::move(value);
+    }
+    FailIfErrorsPending();
+    return true;
+}
 
-    Value parts[kMostParts] = {*variable};
-    const Value* views[kMostParts] = {};
-    for (std::size_t i = 1; i < operands.size(); ++i) {
+// A join onto the target of which the first `found` texts, the target's among them, lie where they are read. The old
+// text is kept aside meanwhile, for the further operands may change the target; it grows in place when the target
+// holds it alone. False for a join of too many operands, which the caller evaluates.
+bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
+                           std::span<const Value* const> found) {
+    const std::vector<Operand>& operands = source.operands;
+    if (operands.size() > kMostTexts) return false;
+    const Value* views[kMostTexts];
+    Value parts[kMostTexts] = {old};
+    for (std::size_t i = 0; i <= found.size(); ++i) {
+        if (i > 0) parts[i] = *found[i - 1];
+        views[i] = &parts[i];
+    }
+    for (std::size_t i = found.size() + 1; i < operands.size(); ++i) {
         const Operand& operand = ResolveConstant(image_, operands[i], stack);
         // A literal keeps its text; it is copied only when the general road takes it.
         const bool isText = operand.kind == Operand::Literal && operand.value.Is(kTextType);
@@ -240,7 +223,7 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
                 if (views[j] != &parts[j]) parts[j] = *views[j];
             }
             Value joined = ValueOf(CallLibCommand(source, true, std::span(parts, i + 1), i + 1));
-            Value designation = ResolveDesignation(target);
+            Value designation = ResolveDesignation(target, indexes);
             StoreContainer(designation, std::move(joined));
             FailIfErrorsPending();
             return true;
@@ -250,12 +233,12 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
     const std::span<const Value* const> more(views + 1, operands.size() - 1);
     if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &parts[0].Body()) {
         parts[0] = {};  // now the target may hold its text alone
-        Append(*stored, more);
+        AppendTexts(*stored, more);
         FailIfErrorsPending();
         return true;
     }
-    Append(parts[0], more);
-    Value designation = ResolveDesignation(target);
+    AppendTexts(parts[0], more);
+    Value designation = ResolveDesignation(target, indexes);
     StoreContainer(designation, std::move(parts[0]));
     FailIfErrorsPending();
     return true;

@@ -121,6 +121,8 @@ private:
     class TableLease;
     enum class Callee { Sub, Command, Dll };
     enum class Deferring { No, Condition, Value };
+    // Texts that a join or comparison takes where they lie, or holds aside while it evaluates the others.
+    static constexpr std::size_t kMostTexts = 4;
 
     // subroutines.cpp: calls
     Routine& RoutineOf(Id id);
@@ -159,6 +161,13 @@ private:
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
     Quick Logic(const Operand& call);
+    const Value* TextInPlace(const Operand& operand);
+    bool MayBeTextsInPlace(const Operand& call);
+    bool ComparedTexts(const Operand& call, Quick& truth);
+    bool JoinedTexts(const Operand& call, Quick& joined);
+    // An operator whose first operands have been evaluated, and are no plain numbers.
+    Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
+    bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
@@ -204,13 +213,13 @@ private:
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
                               Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
-    // An operator whose first operands have been evaluated, and are no plain numbers.
-    Value CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
 
     // containers.cpp
     Value* VariableInPlace(const Operand& operand) const;
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
+    bool JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
+                  std::span<const Value* const> found);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);

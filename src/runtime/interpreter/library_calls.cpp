@@ -5,7 +5,6 @@
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
 #include "runtime/services/value_services.h"
-#include "runtime/value_order.h"
 
 namespace corl {
 namespace {
@@ -249,38 +248,6 @@ Argument Interpreter::MethodObject(const Operand& call) {
         if (isOurs) table.views[table.count - 1] = ViewOf(argument);
     }
     return false;
-}
-
-// Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
-// so evaluating the next operand before binding it changes nothing; anything but texts goes to the command. A literal
-// is looked at where it lies.
-Value Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next) {
-    constexpr std::size_t kMostOperands = 4;
-    const std::size_t count = evaluated.size() + call.operands.size() - next;
-    const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
-    if (!evaluated[0].Is(kTextType) || count > kMostOperands || !(joins || call.kind == Operand::Comparison))
-        return ValueOf(CallLibCommand(call, true, evaluated, next));
-    Value values[kMostOperands];
-    const Value* texts[kMostOperands];
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < evaluated.size()) {
-            texts[i] = &evaluated[i];
-        } else {
-            const Operand& operand = ResolveConstant(image_, call.operands[next++], stack);
-            texts[i] = operand.kind == Operand::Literal ? &operand.value : &(values[i] = ValueOf(Evaluate(operand)));
-        }
-        if (texts[i]->Is(kTextType)) continue;
-        for (std::size_t j = 0; j <= i; ++j) {
-            if (texts[j] != &values[j]) values[j] = *texts[j];
-        }
-        return ValueOf(CallLibCommand(call, true, std::span(values, i + 1), next));
-    }
-    if (!joins) {
-        return Value::Logical(Holds(call.builtIn, OrderOfTexts(TextContent(*texts[0]), TextContent(*texts[1]))));
-    }
-    std::string joined;
-    for (std::size_t i = 0; i < count; ++i) joined += TextContent(*texts[i]);
-    return Value::Text(joined);
 }
 
 void Interpreter::TranslateStatus(const LibInf& library, int status) {

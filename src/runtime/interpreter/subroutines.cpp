@@ -6,6 +6,7 @@
 #include "platform/scope.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
+#include "runtime/value_order.h"
 
 #define HOT [[gnu::always_inline]] inline
 
@@ -562,6 +563,10 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    if (Quick joined;
+        call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextsInPlace(call) && JoinedTexts(call, joined)) {
+        return joined;
+    }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
@@ -576,6 +581,7 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -584,10 +590,132 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
 }
 
+// A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
+// a side effect, its indexes on the ints. Null for anything else, which the general road evaluates.
+HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
+    const Value* text;
+    if (operand.kind == Operand::Literal) {
+        text = &operand.value;
+    } else if (operand.kind == Operand::Variable) {
+        text = &VariableOf(operand);
+    } else if (operand.kind == Operand::Element) {
+        const Value& list = VariableOf(operand);
+        Value* const locals = top_->variables.data();
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int indexes[2] = {};
+        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
+            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
+            return nullptr;
+        }
+        const std::vector<Value>& elements = list.Body().parts;
+        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
+        text = number < elements.size() ? &elements[number] : nullptr;
+    } else if (operand.kind == Operand::Container) {
+        text = PlaceInPlace(operand, false);
+    } else {
+        return nullptr;
+    }
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
+// variables, or elements. A member, which takes longer to find, is left to the general road.
+HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
+    const auto mayBe = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind > Operand::Element) [[likely]]
+            return false;
+        if (operand.kind == Operand::Literal) return IsText(operand.value);
+        return operand.kind == Operand::Element || (operand.kind == Operand::Variable && IsText(VariableOf(operand)));
+    };
+    return mayBe(call.operands.back()) && mayBe(call.operands[0]);
+}
+
+// Texts compared by the commands' rules, when both lie where they can be read.
+[[gnu::noinline]] bool Interpreter::ComparedTexts(const Operand& call, Quick& truth) {
+    const Value* a = TextInPlace(call.operands[0]);
+    const Value* b = a ? TextInPlace(call.operands[1]) : nullptr;
+    if (!b) return false;
+    truth = Quick::Logical(TextsHold(call.builtIn, TextContent(*a), TextContent(*b)));
+    return true;
+}
+
+// Texts joined by the command's rules, when all lie where they can be read.
+[[gnu::noinline]] bool Interpreter::JoinedTexts(const Operand& call, Quick& joined) {
+    const Value* texts[kMostTexts];
+    const std::size_t count = call.operands.size();
+    if (count > kMostTexts) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(texts[i] = TextInPlace(call.operands[i]))) return false;
+    }
+    joined = Spill(JoinTexts(std::span(texts, count)));
+    return true;
+}
+
+// Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
+// so evaluating the next operand before binding it changes nothing; anything but texts goes to the command. The
+// operands still to come are read where they lie when all of them can be; otherwise each is evaluated in turn, for it
+// may change the others, and only a literal is looked at where it lies.
+Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next) {
+    const std::size_t count = evaluated.size() + call.operands.size() - next;
+    const bool joins = call.kind == Operand::Arithmetic && call.builtIn == BuiltIn::Add;
+    const bool areTexts = std::ranges::all_of(evaluated, [](const Value& value) { return value.Is(kTextType); });
+    if (!areTexts || count > kMostTexts || !(joins || call.kind == Operand::Comparison))
+        return CallLibCommand(call, true, evaluated, next);
+    const Value* texts[kMostTexts];
+    const auto result = [&] [[gnu::always_inline]] {
+        if (joins) return Spill(JoinTexts(std::span(texts, count)));
+        return Quick::Logical(TextsHold(call.builtIn, TextContent(*texts[0]), TextContent(*texts[1])));
+    };
+    std::size_t found = 0;
+    for (const Value& value : evaluated) texts[found++] = &value;
+    while (found < count && (texts[found] = TextInPlace(call.operands[next + found - evaluated.size()]))) ++found;
+    if (found == count) return result();
+
+    Value values[kMostTexts];
+    for (std::size_t i = evaluated.size(); i < count; ++i) {
+        const Operand& operand = ResolveConstant(image_, call.operands[next++], stack);
+        texts[i] = operand.kind == Operand::Literal ? &operand.value : &(values[i] = ValueOf(Evaluate(operand)));
+        if (texts[i]->Is(kTextType)) continue;
+        for (std::size_t j = 0; j <= i; ++j) {
+            if (texts[j] != &values[j]) values[j] = *texts[j];
+        }
+        return CallLibCommand(call, true, std::span(values, i + 1), next);
+    }
+    return result();
+}
+
+// Into a text variable, member or element. A text found where it lies is shared, and copied only when one of its
+// holders changes it. Texts found where they lie and joined onto the target are appended to it there. False for any
+// other value, which the caller evaluates and stores.
+[[gnu::noinline]] bool Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
+                                               const Operand& source, Value& variable) {
+    const std::vector<Operand>& operands = source.operands;
+    if (source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && TextInPlace(operands[0]) == &variable) {
+        const Value* more[kMostTexts - 1];
+        std::size_t found = 1;
+        while (found < operands.size() && found < kMostTexts && (more[found - 1] = TextInPlace(operands[found])))
+            ++found;
+        if (found < operands.size()) return JoinOnto(target, indexes, source, variable, std::span(more, found - 1));
+        // Writing makes the containers on the way the variable's own; a variable is found the same either way.
+        AppendTexts(target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes),
+                    std::span(more, found - 1));
+    } else if (const Value* text = TextInPlace(source)) {
+        Value copy = *text;
+        Value& stored = target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes);
+        copy.attributes = stored.attributes;
+        stored = std::move(copy);
+    } else {
+        return false;
+    }
+    FailIfErrorsPending();
+    return true;
+}
+
 [[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
                                                      std::optional<Quick> second) {
     Value evaluated[] = {ValueOf(first), second ? ValueOf(*second) : Value()};
-    return Spill(CallOperator(call, std::span(evaluated, second ? 2 : 1), next));
+    return CallOperator(call, std::span(evaluated, second ? 2 : 1), next);
 }
 
 // What a parameter of a fixed-size type makes of a value.
@@ -721,6 +849,9 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
+    if (target.kind == Operand::Variable && IsText(VariableOf(target)) &&
+        AssignText(target, {}, source, VariableOf(target)))
+        return;
     if (AssignInPlace(target, knownIndexes, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
