@@ -156,21 +156,44 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, commanded),
                           Print(whole),
-                          Set(cells[1], twice),
+                          Set(i, 1),
+                          Set(cells[i], twice),
                           Set(cells[2], CallRecord(command, general, {commanded, b})),
                           Print(cells[1], cells[2]),
-                          Set(ints[1], quick),
+                          Set(ints[i], quick),
                           Set(ints[2], commanded),
                           Print(ints[1], ints[2])};
+                // Elements read as terms, first, or second where they divide nothing.
+                const Expr onDoubles = CallRecord(command, 0, {cells[i], b}),
+                           onInts = CallRecord(command, 0, {ints[i], b});
+                block += {Set(real, onDoubles), Set(other, CallRecord(command, general, {cells[i], b})),
+                          Print(real, other),   Set(whole, onInts),
+                          Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
+                          Print(whole)};
+                if (command < 16 || command > 18) {
+                    block += {Set(real, CallRecord(command, 0, {a, cells[i]})),
+                              Set(other, CallRecord(command, general, {a, cells[i]})), Print(real, other)};
+                }
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
                 block += {IfElse(quick, Print(true), Print(false)),
                           Print(commanded),
+                          IfElse(CallRecord(command, 0, {ints[1], b}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {ints[1], b})),
+                          IfElse(CallRecord(command, 0, {a, cells[1]}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {a, cells[1]})),
                           Set(passes, 0),
                           While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
                           Print(passes),
                           IfElse(commanded, Print(1), Print(0))};
+                // Loops that come back to their conditions, and leave on the third pass if they hold.
+                for (const Expr& condition : {quick, commanded}) {
+                    const Block thrice = {Set(passes, passes + 1), If(passes == 3, Cmd("跳出循环"))};
+                    block +=
+                        {Set(passes, 0), While(condition, thrice),   Set(other, passes),
+                         Set(passes, 0), DoWhile(thrice, condition), Print(CallRecord(15, 0, {other, 10}) + passes)};
+                }
             }
             block += Print(quickly(a, b), generally(a, b));
             if (std::fabs(numbers[x]) < 10 && std::fabs(numbers[y]) < 10 && numbers[y] == numbers[y]) {
@@ -179,6 +202,15 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                     block += {Set(passes, 0), Count(count, i, Set(passes, passes + 1)),
                               For(count, CallRecord(15, 0, {b, 2}), 1, i, Set(passes, passes + 10)),
                               Print(CallRecord(15, 0, {i, 1000}) + passes)};
+                }
+                // Heads and assignments of plain variables.
+                for (const Expr& start : {a, CallRecord(19, general, {a, 0})}) {
+                    block += {Set(passes, 0),
+                              Count(start, i, Set(passes, passes + 1)),
+                              For(start, b, 1, i, Set(passes, passes + 10)),
+                              For(start, b, -1, i, Set(passes, passes + 100)),
+                              Set(whole, start),
+                              Print(CallRecord(15, 0, {i, 1000}) + passes + CallRecord(15, 0, {whole, 100000}))};
                 }
             }
         }
@@ -753,6 +785,8 @@ TEST(Containers, StoresConvertAndKeepTheirShape) {
         {Print(grid[0]), 20073},
         {Print(grid[7]), 20063},
         {Set(grid[1][4], 0), 20063},
+        {Set(grid[7], 1), 20063},
+        {Set(grid[0], grid[1] + 1), 20073},
         {Print(grid[1][1][1]), 20032},
         {Print(bytes[1]), 20033},
         {Print(number[1]), 20025},

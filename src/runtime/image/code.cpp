@@ -58,7 +58,190 @@ public:
         return call;
     }
 
+    // Lays out flat a statement on ints, when what it works on are ints by their declared types.
+    void LayOutFlat(Statement& statement) const {
+        FlatNumbers& flat = statement.flat;
+        const std::vector<Operand>& arguments = statement.call.operands;
+        switch (statement.kind) {
+        case Statement::Assign:
+            if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
+                TakeInts(arguments[1], flat)) {
+                flat.way = FlatNumbers::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (IsDeclared(arguments[0], kDoubleType) && arguments[1].kind != Operand::Comparison) {
+                flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign
+                           : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
+                                                         : FlatNumbers::None;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
+                                                              element.operands.size() == 1 &&
+                                                              arguments[1].kind != Operand::Comparison) {
+                const TypeCode type = DeclaredType(element, true);
+                const bool isLaidOut = (type == kIntType && TakeInts(arguments[1], flat)) ||
+                                       (type == kDoubleType && TakeReals(arguments[1], flat));
+                if (isLaidOut && TakeInt(element.operands[0], flat, 3)) {
+                    flat.way = FlatNumbers::AssignElement;
+                    flat.target = PlaceOf(element);
+                    flat.hasTarget = true;
+                }
+            }
+            break;
+        case Statement::Branch:
+        case Statement::While:
+        case Statement::DoEnd:
+            if (arguments[0].kind == Operand::Comparison &&
+                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat)))
+                flat.way = FlatNumbers::Condition;
+            break;
+        case Statement::Counter:
+            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
+                (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
+                flat.way = FlatNumbers::Counter;
+                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
+                flat.hasTarget = statement.hasLoopVariable;
+            }
+            break;
+        case Statement::For:
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeInt(arguments[1], flat, 3) &&
+                TakeInt(arguments[2], flat, 4) && (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+                flat.way = FlatNumbers::For;
+                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
+                flat.hasTarget = statement.hasLoopVariable;
+            }
+            break;
+        case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
+        default: break;
+        }
+        if (flat.way == FlatNumbers::None) flat = {};
+    }
+
 private:
+    bool IsDeclared(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
+    }
+    bool IsDeclaredInt(const Operand& operand) const { return IsDeclared(operand, kIntType); }
+
+    // A calculation of doubles, or an element, that its steps find.
+    static bool IsCalculation(const Operand& operand) {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
+        return isCalculation && !operand.steps.empty() && !operand.intShape;
+    }
+
+    static FlatNumbers::Place PlaceOf(const Operand& variable) {
+        return FlatNumbers::Place::Of(variable.variable, variable.slot);
+    }
+
+    static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
+        flat.numbers[term] = Value::Int(number);
+        return {&flat.numbers[term], 0};
+    }
+
+    // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
+    bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
+        if (IsDeclaredInt(operand)) {
+            place = PlaceOf(operand);
+        } else if (operand.kind == Operand::QuickLiteral &&
+                   (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
+            place = NumberOf(operand.quick.Payload(), flat, term);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Where the number of a step that reads a variable or gives a number lies, as an int or as a double.
+    static FlatNumbers::Place PlaceOf(const NumberStep& read, FlatNumbers& flat, std::size_t number, bool isReal) {
+        if (read.op != NumberStep::Number) return FlatNumbers::Place::Of(read.variable, read.slot);
+        flat.numbers[number] = isReal ? Value::Of(kDoubleType, read.number) : Value::Int(read.whole);
+        return {&flat.numbers[number], 0};
+    }
+
+    // The terms and operations of a number, or of a calculation or comparison that its steps find, as ints or as
+    // doubles, of which ints are a part: one, two or three terms, of which one may be an element by an int index.
+    // False where the operand is none of these.
+    bool TakeNumbers(const Operand& operand, FlatNumbers& flat, bool isReal) const {
+        flat = {};
+        flat.isReal = isReal;
+        if (isReal && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
+            flat.terms[0] = PlaceOf({.op = NumberStep::Number, .number = operand.quick.AsDouble()}, flat, 0, true);
+        } else if (isReal && IsDeclared(operand, kDoubleType)) {
+            flat.terms[0] = PlaceOf(operand);
+        } else if (!TakeInt(operand, flat, 0)) {
+            return TakeSteps(operand.steps, flat);
+        }
+        flat.count = 1;
+        return true;
+    }
+
+    bool TakeSteps(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
+        const bool isReal = flat.isReal;
+        std::size_t next = 0;
+        const auto is = [&](NumberStep::Op from, NumberStep::Op to) {
+            return next < steps.size() && steps[next].op >= from && steps[next].op < to;
+        };
+        const auto isInt = [](const NumberStep& read) {
+            return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number));
+        };
+        const auto take = [&](std::size_t term) {
+            if (next == steps.size()) return false;
+            const NumberStep& read = steps[next++];
+            const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number;
+            if (!isInt(read) && !(isReal && isRead)) return false;
+            if (next == steps.size() || steps[next].op != NumberStep::Element) {
+                flat.terms[term] = PlaceOf(read, flat, term, isReal);
+                return true;
+            }
+            const NumberStep& element = steps[next++];
+            Operand array;
+            array.variable = element.variable, array.slot = element.slot;
+            const TypeCode type = DeclaredType(array, true);
+            if (flat.elementTerm || element.indexes != 1 || !isInt(read) ||
+                !(type == kIntType || (isReal && type == kDoubleType))) {
+                return false;
+            }
+            flat.bounds[1] = PlaceOf(read, flat, 4, false);
+            flat.element = PlaceOf(array);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
+            return true;
+        };
+        const auto withNumber = [&](std::size_t term, BuiltIn& operation) {
+            const NumberStep& with = steps[next++];
+            operation = with.builtIn;
+            flat.terms[term] =
+                PlaceOf({.op = NumberStep::Number, .whole = with.whole, .number = with.number}, flat, term, isReal);
+            return isReal || IsIntNumber(with.number);
+        };
+        const auto isWithNumber = [&] {
+            return is(NumberStep::kCalculationsBy, NumberStep::kComparisons) ||
+                   is(NumberStep::kComparisonsTo, static_cast<NumberStep::Op>(NumberStep::kComparisonsTo + 6));
+        };
+        if (!take(0)) return false;
+        flat.count = 1;
+        if (isWithNumber()) {
+            if (!withNumber(1, flat.first)) return false;
+            flat.count = 2;
+            flat.isWithNumbers = true;
+            if (flat.first < BuiltIn::Equal && isWithNumber()) {
+                if (!withNumber(2, flat.second)) return false;
+                flat.count = 3;
+            }
+        } else if (next < steps.size()) {
+            if (!take(1) || !(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
+                              is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
+                return false;
+            }
+            flat.first = steps[next++].builtIn;
+            flat.count = 2;
+        }
+        return next == steps.size();
+    }
+
+    bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
+    bool TakeInts(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, false); }
+
     bool Skip(std::uint8_t code) { return reader_.Peek() == code && !reader_.Take(1).empty(); }
 
     void ReadOperandsUntil(std::uint8_t end, std::vector<Operand>& operands) {
@@ -476,6 +659,8 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
             if (!tail.target) tail.target = &statement;
         }
     }
+    // The statements lie where they stay, and so do the numbers of their flat forms.
+    for (Statement& statement : statements_) decoder.LayOutFlat(statement);
 } catch (const DamagedData&) {
     Fail(kErrUndefined);
 }

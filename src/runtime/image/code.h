@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "frame/mem_buffer.h"
 #include "runtime/image/failure.h"
 #include "runtime/image/image.h"
 #include "runtime/image/quick.h"
@@ -143,6 +144,56 @@ struct Operand {
 
 Operand LiteralOperand(Value value);
 
+struct Frame;
+struct Statement;
+
+// A statement on numbers, laid out flat when it is decoded, by the declared types of what it names: where its ints or
+// doubles lie and how they are combined. The interpreter runs it in a step of its own, chosen for that layout, which
+// gives way to the general road wherever a number is not of the type that it was laid out for.
+struct FlatNumbers {
+    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame, `offset`
+    // bytes from its first variable. A number of the statement's own lies in `numbers`.
+    struct Place {
+        static Place Of(Value* global, int slot) {
+            return {global, global ? 0 : static_cast<std::int32_t>(slot * sizeof(Value))};
+        }
+
+        Value* global = nullptr;
+        std::int32_t offset = 0;
+    };
+    enum Way : std::uint8_t {
+        None,
+        Assign,         // `target` = the numbers combined
+        AssignDouble,   // `target`, a double, = what the steps of the source give
+        AssignElement,  // the element `bounds[0]` of the array `target` = the numbers combined
+        Condition,      // of a branch, a while loop's head or a do loop's tail: the numbers compared
+        Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
+        For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
+        LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
+    };
+    // The steps take their arguments in registers.
+    using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,
+                                                                bool isObserved);
+    // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
+    using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
+                                                                  MemBuffer::Pair* loop);
+
+    Way way = None;
+    std::uint8_t count = 0;  // of `terms`: 1 to 3
+    bool hasTarget = false;
+    bool isReal = false;  // of an assignment or condition: its terms and result are doubles, else ints
+    // The term, counted from 1, that is the element `bounds[1]` of the array `element`; 0 where none is.
+    std::uint8_t elementTerm = 0;
+    bool isWithNumbers = false;  // the terms after the first are numbers of the statement's own
+    BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
+    Place target, element;
+    Place terms[3], bounds[2];
+    Value numbers[5];   // for the terms, then the bounds
+    Run run = nullptr;  // chosen by the interpreter for the way and the operations
+    Again again = nullptr;
+    Run end = nullptr;  // of a loop's head: the step of its tail, which runs the head in place
+};
+
 struct Statement {
     enum Kind : std::uint8_t {
         Call,
@@ -166,6 +217,7 @@ struct Statement {
     const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
     Operand call = {};
     bool hasLoopVariable = false;  // of a counting head: its last argument names its variable
+    FlatNumbers flat = {};
 };
 
 // Markers that do nothing are left out; the last statement is always EndOfBody.
@@ -176,6 +228,7 @@ public:
     DecodedBody(const DecodedBody&) = delete;
 
     const Statement* First() const { return statements_.data(); }
+    std::span<Statement> Statements() { return statements_; }
     // The first statement at or after an offset.
     const Statement* At(std::int32_t offset) const;
 

@@ -53,12 +53,20 @@ public:
 
     const Statement* Branch(bool condition) const { return condition ? running_ + 1 : Target(); }
 
-    const Statement* While(bool condition) const { return Pass(RunningLoop(), 0, condition); }
+    // A loop's head is told the entry of its loop on the loop stack, which is null on the first pass; where it is not
+    // told, it finds it.
+    const Statement* While(bool condition) const { return While(RunningLoop(), condition); }
+    [[gnu::always_inline]] const Statement* While(MemBuffer::Pair* loop, bool condition) const {
+        return Pass(loop, 0, condition);
+    }
 
     // adjust(amount, isFirstPass) sets the loop's variable to the amount on the first pass, and adds it on the others.
     template <class Adjust>
     [[gnu::always_inline]] const Statement* Counter(int passes, Adjust adjust) const {
-        MemBuffer::Pair* loop = RunningLoop();
+        return Counter(RunningLoop(), passes, adjust);
+    }
+    template <class Adjust>
+    [[gnu::always_inline]] const Statement* Counter(MemBuffer::Pair* loop, int passes, Adjust adjust) const {
         adjust(1, !loop);
         const int done = loop ? WrappingSum(loop->second, 1) : 0;
         return Pass(loop, done, done < passes);
@@ -66,14 +74,23 @@ public:
 
     template <class Adjust>
     [[gnu::always_inline]] const Statement* For(int start, int target, int step, Adjust adjust) const {
-        MemBuffer::Pair* loop = RunningLoop();
+        return For(RunningLoop(), start, target, step, adjust);
+    }
+    template <class Adjust>
+    [[gnu::always_inline]] const Statement* For(MemBuffer::Pair* loop, int start, int target, int step,
+                                                Adjust adjust) const {
         adjust(loop ? step : start, !loop);
         const int value = loop ? WrappingSum(loop->second, step) : start;
         return Pass(loop, value, step < 0 ? value >= target : value <= target);
     }
 
     [[gnu::always_inline]] const Statement* LoopEnd() const {
-        const MemBuffer::Pair* loop = frame_.loops.PeekPair();
+        MemBuffer::Pair* loop;
+        return LoopEnd(loop);
+    }
+    // Also tells the entry of the loop on the loop stack, which is the head's own where it leads to its head.
+    [[gnu::always_inline]] const Statement* LoopEnd(MemBuffer::Pair*& loop) const {
+        loop = frame_.loops.PeekPair();
         if (!loop) return running_ + 1;
         const Statement* head = running_->target;
         return head && head->offset == loop->first ? head : frame_.routine->body.At(loop->first);
@@ -95,14 +112,15 @@ public:
 
     static int WrappingSum(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + b); }
 
-private:
-    // Only a flow command that is called for a value, which it never has, lacks a target.
-    const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
-
+    // The entry of a running loop's head: the top one, if it is at the head or after it.
     [[gnu::always_inline]] MemBuffer::Pair* RunningLoop() const {
         MemBuffer::Pair* loop = frame_.loops.PeekPair();
         return loop && loop->first >= running_->offset ? loop : nullptr;
     }
+
+private:
+    // Only a flow command that is called for a value, which it never has, lacks a target.
+    const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
 
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
         if (!goesOn) {

@@ -141,7 +141,8 @@ private:
     void Reporting(RunObserver::Failing what, const int& position, Work work);
 
     // subroutines.cpp: statements
-    const Statement* Step(Frame& frame, const Statement* statement, Quick& result);
+    // A debugger is to see each statement that is observed.
+    const Statement* Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved);
     const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
     const Statement* RunCall(Frame& frame, const Statement* statement);

@@ -9,6 +9,9 @@
 #include "runtime/value_order.h"
 
 #define HOT [[gnu::always_inline]] inline
+// A step of a flat statement, and one of a loop's head, which its tail's step runs in place.
+#define FLAT [[gnu::regparm(3)]]
+#define FLAT_HEAD [[gnu::regparm(3), gnu::always_inline]] inline
 
 namespace corl {
 namespace {
@@ -472,15 +475,403 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
 }
 
-HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head) {
+// A counting head, told the entry of its loop on the loop stack, if it has one yet.
+HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head, MemBuffer::Pair* loop) {
     const bool isCounter = head->kind == Statement::Counter;
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
     if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
-    if (isCounter) return Flow(frame, head).Counter(first, Adjusting(variable));
+    if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(first, target, step, Adjusting(variable));
+    return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
+}
+
+// The steps of statements laid out flat, each apart from the statement loop so that it keeps its values in
+// registers, and off the native stack of calls that the statements make. Each answers the statement that runs next,
+// or null where the general road is to run the statement from its start.
+
+HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
+    Value* const first = place.global ? place.global : locals;
+    return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
+}
+
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
+    const Value& variable = At(locals, place);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
+}
+
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value& variable = At(locals, place);
+    if (variable.form == Form::Double) [[likely]] {
+        value = variable.As<double>();
+    } else if (variable.form == Form::Int) {
+        value = variable.As<std::int32_t>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <BuiltIn operation>
+HOT bool OnNumbers(int a, int b, int& result) {
+    return OnInts<operation>(a, b, result);
+}
+
+template <BuiltIn operation>
+HOT bool OnNumbers(double a, double b, double& result) {
+    if constexpr (operation >= BuiltIn::Equal) {
+        result = Truth(Holds(operation, OrderWithTolerance(a, b)));
+        return true;
+    } else if constexpr (operation == BuiltIn::DivideWhole) {
+        return DivideWholeOf(a, b, result);
+    } else if constexpr (operation == BuiltIn::Remainder) {
+        return RemainderOf(a, b, result);
+    } else {
+        result = Calculate(operation, a, b);
+        return operation != BuiltIn::Divide || b != 0;
+    }
+}
+
+// Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
+// none or the index leaves it.
+template <class Number>
+HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
+    constexpr TypeCode type = std::is_same_v<Number, int> ? kIntType : kDoubleType;
+    const unsigned number = index - 1u;
+    offset = std::size_t{number} * sizeof(Number);
+    return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
+}
+
+// An element of an array of ints, or for a double also of doubles.
+template <class Number>
+HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    int index;
+    std::size_t offset;
+    if (!NumberAt(locals, flat.bounds[1], index)) return false;
+    const Value& whole = At(locals, flat.element);
+    if (ElementOffset<Number>(whole, index, offset)) {
+        value = LoadAs<Number>(whole.Body().bytes.data() + offset);
+    } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
+        value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// How the terms of a flat statement lie: its `elementTerm`, and kWithNumbers where it is with numbers.
+constexpr std::size_t kWithNumbers = 4;
+
+constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
+    return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0);
+}
+
+template <class Number, std::size_t term, std::size_t layout>
+HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    if constexpr (term + 1 == (layout & ~kWithNumbers)) {
+        return ElementAt(locals, flat, value);
+    } else if constexpr (term > 0 && (layout & kWithNumbers)) {
+        value = flat.numbers[term].As<Number>();
+        return true;
+    }
+    return NumberAt(locals, flat.terms[term], value);
+}
+
+// The numbers of a flat statement combined, as ints or as doubles, by its layout.
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
+    if constexpr (first == BuiltIn::None) {
+        return TermAt<Number, 0, layout>(locals, flat, result);
+    } else {
+        Number a, b;
+        if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b) ||
+            !OnNumbers<first>(a, b, result)) {
+            return false;
+        }
+        if constexpr (second != BuiltIn::None)
+            return TermAt<Number, 2, layout>(locals, flat, b) && OnNumbers<second>(result, b, result);
+        return true;
+    }
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value& target = At(locals, flat.target);
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    Number result;
+    if (target.form != form || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    StoreAs(target.scalar, result);
+    return statement + 1;
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    int index;
+    std::size_t offset;
+    Number result;
+    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
+    Value& whole = At(locals, flat.target);
+    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
+        return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, result);
+    return statement + 1;
+}
+
+FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& target = At(locals, statement->flat.target);
+    double result;
+    if (target.form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result)) return nullptr;
+    StoreAs(target.scalar, result);
+    return statement + 1;
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
+    Number holds;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
+}
+
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Number holds;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds)) return nullptr;
+    return Flow(frame, head).While(loop, holds != 0);
+}
+
+FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    int passes;
+    if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
+}
+
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    int start, target, step;
+    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
+        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+        return nullptr;
+    }
+    return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
+}
+
+FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
+    return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+}
+
+// Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
+// head gives way, it runs in a step of its own. A tail whose head has steps of its own runs them in place.
+FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
+    MemBuffer::Pair* loop;
+    const Statement* head = Flow(frame, tail).LoopEnd(loop);
+    if (isObserved || head != tail->target) return head;
+    const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
+    return next ? next : head;
+}
+
+// The same for a tail that knows what its head runs.
+template <FlatNumbers::Again again>
+FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObserved) {
+    MemBuffer::Pair* loop;
+    const Statement* head = Flow(frame, tail).LoopEnd(loop);
+    if (isObserved || head != tail->target) return head;
+    const Statement* next = again(frame, head, loop);
+    return next ? next : head;
+}
+
+// The same ways for statements that are not laid out flat, through the steps of their operands.
+
+FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
+    const Operand* arguments = statement->call.operands.data();
+    return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
+}
+
+FLAT const Statement* ConditionFound(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!FoundTruth(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+}
+
+FLAT_HEAD const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return FoundTruth(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
+                                                                             : nullptr;
+}
+
+FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    return CountFound(frame, frame.variables.data(), head, loop);
+}
+
+// The operations that flat steps are made for, and where each lies among them.
+constexpr BuiltIn kFlatOperations[] = {
+    BuiltIn::None,    BuiltIn::Multiply,    BuiltIn::Divide,        BuiltIn::DivideWhole, BuiltIn::Remainder,
+    BuiltIn::Add,     BuiltIn::Subtract,    BuiltIn::Equal,         BuiltIn::NotEqual,    BuiltIn::Less,
+    BuiltIn::Greater, BuiltIn::LessOrEqual, BuiltIn::GreaterOrEqual};
+constexpr std::size_t kFlatOperationCount = std::size(kFlatOperations);
+
+constexpr std::size_t FlatIndex(BuiltIn operation) {
+    return operation == BuiltIn::None
+               ? 0
+               : static_cast<std::size_t>(operation) - static_cast<std::size_t>(BuiltIn::Multiply) + 1;
+}
+
+constexpr bool IsComparison(BuiltIn operation) { return operation >= BuiltIn::Equal; }
+
+// The steps for each pair of operations that a way may combine its ints with; null for the others.
+template <class Steps, std::size_t... pairs>
+constexpr auto FlatTable(std::index_sequence<pairs...>) {
+    return std::array{Steps::template For<kFlatOperations[pairs / kFlatOperationCount],
+                                          kFlatOperations[pairs % kFlatOperationCount]>()...};
+}
+
+template <class Steps>
+constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
+
+// Where a calculation goes: for a head, the step of its tail.
+enum class Into { Variable, Element, Head, Tail };
+
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
+    const bool isWithNumbers = layout & kWithNumbers;
+    if (isWithNumbers) return first != BuiltIn::None && (layout & ~kWithNumbers) <= 1;
+    return second == BuiltIn::None;
+}
+
+template <class Number, Into into, std::size_t layout>
+struct CalculationSteps {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr auto For() {
+        constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
+        constexpr bool isLaidOut =
+            isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
+        constexpr bool isHead = isLaidOut && (layout & ~kWithNumbers) == 0;
+        if constexpr (into == Into::Head) {
+            if constexpr (isHead) return &ForOfInts<first, second, layout>;
+            return FlatNumbers::Again(nullptr);
+        } else if constexpr (into == Into::Tail) {
+            if constexpr (isHead) return &LoopEndOf<&ForOfInts<first, second, layout>>;
+            return FlatNumbers::Run(nullptr);
+        } else if constexpr (into == Into::Element) {
+            if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        } else {
+            if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        }
+    }
+};
+
+// What a condition decides: a branch or a do loop's tail, a while loop's head, or that head from its tail.
+enum class Deciding { Branch, While, WhileEnd };
+
+// A comparison comes last.
+template <class Number, Deciding deciding, std::size_t layout>
+struct ConditionSteps {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr auto For() {
+        constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
+        constexpr bool isOfThree = first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
+        constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
+        if constexpr (deciding == Deciding::While) {
+            if constexpr (isLaidOut) return &WhileOfNumbers<Number, first, second, layout>;
+            return FlatNumbers::Again(nullptr);
+        } else if constexpr (deciding == Deciding::WhileEnd) {
+            if constexpr (isLaidOut) return &LoopEndOf<&WhileOfNumbers<Number, first, second, layout>>;
+            return FlatNumbers::Run(nullptr);
+        } else {
+            if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        }
+    }
+};
+
+template <class Number, std::size_t layout>
+void ChooseNumberSteps(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    if (flat.way == FlatNumbers::Assign) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+    } else if (flat.way == FlatNumbers::AssignElement) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::For) {
+        flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
+        flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
+    } else if (statement.kind != Statement::While) {
+        flat.run = kFlatTable<ConditionSteps<Number, Deciding::Branch, layout>>[pair];
+    } else {
+        flat.again = kFlatTable<ConditionSteps<Number, Deciding::While, layout>>[pair];
+        flat.end = kFlatTable<ConditionSteps<Number, Deciding::WhileEnd, layout>>[pair];
+    }
+    if (flat.again) flat.run = &FirstPass;
+}
+
+template <class Number>
+void ChooseNumberSteps(Statement& statement) {
+    switch (LayoutOf(statement.flat)) {
+    case 0: return ChooseNumberSteps<Number, 0>(statement);
+    case 1: return ChooseNumberSteps<Number, 1>(statement);
+    case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
+    default: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
+    }
+}
+
+void ChooseFlatSteps(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    switch (flat.way) {
+    case FlatNumbers::Assign:
+    case FlatNumbers::AssignElement:
+    case FlatNumbers::For:
+    case FlatNumbers::Condition:
+        flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        break;
+    case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
+    case FlatNumbers::Counter:
+        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        break;
+    case FlatNumbers::LoopEnd:
+        // Its head, which comes before it, has its steps already.
+        flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
+        break;
+    default: break;
+    }
+    if (flat.run) return;
+    // The others run on their operands' steps, unless an operand has none; a member is found by its own.
+    const std::vector<Operand>& arguments = statement.call.operands;
+    const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
+    const auto hasSteps = [](const Operand& operand) {
+        return operand.kind == Operand::QuickLiteral || operand.kind == Operand::Variable || !operand.steps.empty() ||
+               !operand.memberSteps.empty();
+    };
+    const auto mayBeFound = [&](const Operand& operand) {
+        return hasSteps(operand) &&
+               (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
+    };
+    if (arguments.size() < found || !std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
+    switch (statement.kind) {
+    case Statement::Assign: flat.run = &AssignFound; break;
+    case Statement::Branch:
+    case Statement::DoEnd: flat.run = &ConditionFound; break;
+    case Statement::While: flat.run = &FirstPass, flat.again = &WhileFound, flat.end = &LoopEndOf<&WhileFound>; break;
+    case Statement::Counter:
+    case Statement::For: flat.run = &FirstPass, flat.again = &CountFound, flat.end = &LoopEndOf<&CountFound>; break;
+    default: break;
+    }
 }
 
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
@@ -495,6 +886,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
       parameterCount(sub.parameters.Count()) {
+    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -931,43 +1323,17 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // Runs one statement and answers the next, or null when the subroutine has ended with `result`. What numbers and
 // logicals decide is decided by their steps, which call nothing, so only the general road needs the running
 // statement's offset.
-HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result) {
-    Value* const locals = frame.variables.data();
-    const Operand* arguments = statement->call.operands.data();
-    bool truth;
-    switch (statement->kind) {
-    case Statement::Assign:
-        if (AssignFound(locals, arguments[0], arguments[1])) return statement + 1;
-        break;
-    case Statement::Branch:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).Branch(truth);
-        break;
-    case Statement::While:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).While(truth);
-        break;
-    case Statement::DoEnd:
-        if (FoundTruth(locals, arguments[0], truth)) return Flow(frame, statement).DoEnd(truth);
-        break;
-    case Statement::Jump: return statement->target;
-    case Statement::LoopEnd:
-        // Unless a debugger is to see it, a counting head runs in the same step as its tail.
-        statement = Flow(frame, statement).LoopEnd();
-        if (observer || (statement->kind != Statement::Counter && statement->kind != Statement::For)) return statement;
-        [[fallthrough]];
-    case Statement::Counter:
-    case Statement::For:
-        if (const Statement* next = CountFound(frame, locals, statement)) return next;
-        break;
-    case Statement::Return:
-        // A number that a subroutine declared with a number type returns as it is.
-        if (statement->call.operands.size() == 1 && Found(locals, arguments[0], result) && result.IsNumber() &&
-            IsNumericType(frame.routine->sub.returnType)) {
-            return nullptr;
-        }
-        break;
-    default: break;
+HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
+    if (const FlatNumbers::Run run = statement->flat.run) {
+        const Statement* next = run(frame, statement, isObserved);
+        return next ? next : StepGenerally(frame, statement, result);
     }
-    return StepGenerally(frame, statement, result);
+    if (statement->kind == Statement::Jump) return statement->target;
+    // A number that a subroutine declared with a number type returns as it is.
+    const bool isNumberReturned = statement->kind == Statement::Return && statement->call.operands.size() == 1 &&
+                                  Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                  result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+    return isNumberReturned ? nullptr : StepGenerally(frame, statement, result);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
@@ -989,14 +1355,14 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (const Statement* next = RunCall(frame, statement)) return next;
         result = ReturnedInBuffer(frame);
         return nullptr;
-    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails
+    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails, which are all flat
     }
 }
 
 HOT Quick Interpreter::RunStatements(Frame& frame) {
     Quick result = Quick::kNothing;
     for (const Statement* statement = frame.routine->body.First(); statement;)
-        statement = Step(frame, statement, result);
+        statement = Step(frame, statement, result, false);
     return result;
 }
 
@@ -1018,7 +1384,7 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
         const int position = statement->offset;
         frame.entry.nextOffset = position + 1;
         if (isCall) observer->BeforeStatement(frame, *statement);
-        Reporting(RunObserver::Failing::Statement, position, [&] { statement = Step(frame, statement, result); });
+        Reporting(RunObserver::Failing::Statement, position, [&] { statement = Step(frame, statement, result, true); });
         if (result.Is(Quick::kSpilled)) returned = ValueOf(result);
         if (isCall) observer->AfterStatement(frame);
     }
