@@ -72,9 +72,10 @@ struct NumberStep {
     // The calculations and comparisons of ints that run on ints first, by where their operands lie.
     enum IntShape : std::uint8_t {
         NotOfInts,
-        IntWithInt,      // an int read or number, with the int `whole` of the next step
-        IntAndInt,       // two of them, with the third step
-        IntWithTwoInts,  // an int read or number, with the `whole` of the second step, then of the third
+        IntWithInt,        // an int read or number, with the int `whole` of the next step
+        IntAndInt,         // two of them, with the third step
+        IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
+        IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
     };
 
     Op op = Number;

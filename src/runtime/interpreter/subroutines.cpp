@@ -333,6 +333,9 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     switch (operand.intShape) {
     case NumberStep::IntWithInt: return ApplyToInts(step[1].op, a, step[1].whole, result);
     case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, result);
+    case NumberStep::IntAndIntThenInt:
+        return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, a) && LoadInt(locals, step[3], b) &&
+               ApplyToInts(step[4].op, a, b, result);
     default: return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
     }
 }
