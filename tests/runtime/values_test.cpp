@@ -951,10 +951,18 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
         Print(show(1, 2.75, whole - 1, whole * 0.5, false)),
         Print(show(byte + 1, half * 2, whole + 2147483647, real - real, truth, show(1, 2, 3, 4, true, 5))),
         Print(depth(3), depth(4)),
+        Set(real, depth(3)),
+        Set(whole, depth(4) + 0),
+        Set(half, depth(2)),
+        Print(real, whole, half),
+        Set(whole, real),
+        Set(real, show(1, 2, whole, real, false)),
+        Print(real, whole),
     });
     EXPECT_EQ(Summary(outcome),
               "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
-              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10");
+              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10 6.0 10 3s "
+              "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {

@@ -64,8 +64,13 @@ public:
         const std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
-                TakeInts(arguments[1], flat)) {
+            if (arguments[1].kind == Operand::SubCall &&
+                (IsDeclaredInt(arguments[0]) || IsDeclared(arguments[0], kDoubleType))) {
+                flat.way = FlatNumbers::AssignCall;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
+                       TakeInts(arguments[1], flat)) {
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;

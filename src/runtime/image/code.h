@@ -171,6 +171,7 @@ struct FlatNumbers {
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
         For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
+        AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
     };
     // The steps take their arguments in registers.
     using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,
