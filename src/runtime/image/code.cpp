@@ -261,6 +261,7 @@ private:
         case kSubCall: call.kind = Operand::SubCall, call.sub = image_.FindSub(call.id); return;
         }
         call.command = image_.GetLibCommandDesc(call.library, call.id);
+        if (call.command) PlanCommandCall(image_, call);
         if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
         call.kind = InlineKind(call.builtIn, call.operands.size());
         if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) {

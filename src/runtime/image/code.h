@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "frame/command.h"
 #include "frame/mem_buffer.h"
 #include "runtime/image/failure.h"
 #include "runtime/image/image.h"
@@ -90,6 +91,23 @@ struct NumberStep {
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
 
+// How a call of a library's command binds its arguments, worked out when the body is decoded.
+struct CommandPlan {
+    struct Argument {
+        TypeCode type = kNoType;       // wanted, as the command's library qualifies it
+        std::uint16_t attributes = 0;  // as a parameter's
+        std::uint32_t flags = 0;       // the command's description of it
+        bool isPlain = false;          // a value by value, of which this library's command reads a view
+    };
+
+    const LibInf* library = nullptr;
+    DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
+    bool resetsDbError = false;          // a database command other than those that tell the last error
+    bool isLeftOut = false;              // a command with no result that only a debugging run performs
+    bool readsInPlace = false;        // of ours, except 并且 and 或者: arguments by value are read where they lie
+    std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
+};
+
 struct Operand {
     enum Kind : std::uint8_t {
         QuickLiteral,
@@ -141,9 +159,12 @@ struct Operand {
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;
+    CommandPlan plan;  // of a call of a library's command that exists
 };
 
 Operand LiteralOperand(Value value);
+// Fills a call's plan, once its command is found.
+void PlanCommandCall(const CProgramImage& image, Operand& call);
 
 struct Frame;
 struct Statement;

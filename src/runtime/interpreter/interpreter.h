@@ -214,7 +214,7 @@ private:
     void ReadInPlace(const Operand& operand, Argument& argument);
     void EvaluateInto(const Operand& operand, Value& value);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
-                              bool isOurs, Quick& decided);
+                              Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
 
     // containers.cpp
@@ -245,8 +245,6 @@ private:
     static constexpr std::size_t kMemberSlots = 64;
     MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
-    const LibInf* const ownLibrary_;
-    const std::span<const DirectCommandFunc> ownCommands_;  // by command, for this library's
 };
 
 }  // namespace corl
