@@ -82,6 +82,14 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
     const auto both = [&](int command, const Expr& a, const Expr& b) {
         return std::pair{CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b})};
     };
+    // Three ints with two operations, also as what a subroutine returns.
+    Sub& quickly = program.AddSub(kIntType);
+    Sub& generally = program.AddSub(kIntType);
+    for (Sub* sub : {&quickly, &generally}) {
+        const Expr p = sub->Param(kIntType), q = sub->Param(kIntType), r = sub->Param(kIntType);
+        const int library = sub == &quickly ? 0 : general;
+        sub->Body(Return(CallRecord(20, library, {CallRecord(15, library, {p, q}), r})));
+    }
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 2 ? Expr(numbers[y]) : variables[y];
@@ -99,6 +107,22 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                 const auto [quick, commanded] = both(command, a, b);
                 block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
             }
+            const int third = numbers[(x + 2 * y) % std::size(numbers)];
+            const Expr c = variables[(x + 2 * y) % std::size(numbers)];
+            for (const int first : {15, 19, 20}) {
+                for (const int second : {15, 18, 19, 20, 40}) {
+                    if (second == 18 && third == 0) continue;
+                    const auto [quick, commanded] = both(first, a, b);
+                    const Expr thrice = CallRecord(second, 0, {quick, c}),
+                               slowly = CallRecord(second, general, {commanded, c});
+                    if (second == 40) {
+                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly)};
+                    } else {
+                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
+                    }
+                }
+            }
+            block += Print(quickly(a, variables[y], c), generally(a, variables[y], c));
             if (x < 3 && y < 3) {
                 const auto [quick, commanded] = both(19, a, b);
                 for (const Expr& count : {quick, commanded}) {
@@ -965,10 +989,18 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
         Print(show(1, 2.75, whole - 1, whole * 0.5, false)),
         Print(show(byte + 1, half * 2, whole + 2147483647, real - real, truth, show(1, 2, 3, 4, true, 5))),
         Print(depth(3), depth(4)),
+        Set(real, depth(3)),
+        Set(whole, depth(4) + 0),
+        Set(half, depth(2)),
+        Print(real, whole, half),
+        Set(whole, real),
+        Set(real, show(1, 2, whole, real, false)),
+        Print(real, whole),
     });
     EXPECT_EQ(Summary(outcome),
               "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
-              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10");
+              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10 6.0 10 3s "
+              "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
 // A plain parameter that 参考 made a reference, or that was passed on by reference, is bound anew by the next call,
