@@ -64,8 +64,13 @@ public:
         const std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
-                TakeInts(arguments[1], flat)) {
+            if (arguments[1].kind == Operand::SubCall &&
+                (IsDeclaredInt(arguments[0]) || IsDeclared(arguments[0], kDoubleType))) {
+                flat.way = FlatNumbers::AssignCall;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (IsDeclaredInt(arguments[0]) && arguments[1].kind != Operand::Comparison &&
+                       TakeInts(arguments[1], flat)) {
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -398,13 +403,18 @@ private:
                                       (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
             return isWithNumber && IsIntNumber(step.number);
         };
+        const auto isOfTwo = [](const NumberStep& step) {
+            return (step.op >= NumberStep::kCalculations && step.op < NumberStep::kCalculationsBy) ||
+                   (step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo);
+        };
         if (steps.size() == 2 && isInt(steps[0]) && isWithInt(steps[1])) return NumberStep::IntWithInt;
+        // The first of two operations may not be a comparison.
+        if (steps.size() == 5 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
+            steps[2].op < NumberStep::kComparisons && isInt(steps[3]) && isOfTwo(steps[4])) {
+            return NumberStep::IntAndIntThenInt;
+        }
         if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
-        const NumberStep::Op last = steps[2].op;
-        const bool isOfTwo = (last >= NumberStep::kCalculations && last < NumberStep::kCalculationsBy) ||
-                             (last >= NumberStep::kComparisons && last < NumberStep::kComparisonsTo);
-        if (isInt(steps[1]) && isOfTwo) return NumberStep::IntAndInt;
-        // The first of two numbers may not be a comparison.
+        if (isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;
         const bool isOfThree = isWithInt(steps[1]) && isWithInt(steps[2]) && steps[1].op < NumberStep::kComparisons;
         return isOfThree ? NumberStep::IntWithTwoInts : NumberStep::NotOfInts;
     }

@@ -73,9 +73,10 @@ struct NumberStep {
     // The calculations and comparisons of ints that run on ints first, by where their operands lie.
     enum IntShape : std::uint8_t {
         NotOfInts,
-        IntWithInt,      // an int read or number, with the int `whole` of the next step
-        IntAndInt,       // two of them, with the third step
-        IntWithTwoInts,  // an int read or number, with the `whole` of the second step, then of the third
+        IntWithInt,        // an int read or number, with the int `whole` of the next step
+        IntAndInt,         // two of them, with the third step
+        IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
+        IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
     };
 
     Op op = Number;
@@ -191,6 +192,7 @@ struct FlatNumbers {
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
         For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
+        AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
     };
     // The steps take their arguments in registers.
     using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,

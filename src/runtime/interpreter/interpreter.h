@@ -145,6 +145,8 @@ private:
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved);
     const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
+    // The general road of an assignment of a call's number, without the other statements'.
+    const Statement* AssignCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);

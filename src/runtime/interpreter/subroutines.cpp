@@ -330,11 +330,13 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     const NumberStep* step = operand.steps.data();
     int a, b;
     if (!LoadInt(locals, step[0], a)) return false;
-    switch (operand.intShape) {
-    case NumberStep::IntWithInt: return ApplyToInts(step[1].op, a, step[1].whole, result);
-    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, result);
-    default: return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
-    }
+    const NumberStep::IntShape shape = operand.intShape;
+    if (shape == NumberStep::IntWithInt) return ApplyToInts(step[1].op, a, step[1].whole, result);
+    if (shape == NumberStep::IntWithTwoInts)
+        return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
+    if (!LoadInt(locals, step[1], b)) return false;
+    if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].op, a, b, result);
+    return ApplyToInts(step[2].op, a, b, a) && LoadInt(locals, step[3], b) && ApplyToInts(step[4].op, a, b, result);
 }
 
 // The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
@@ -1409,11 +1411,23 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return next ? next : StepGenerally(frame, statement, result);
     }
     if (statement->kind == Statement::Jump) return statement->target;
-    // A number that a subroutine declared with a number type returns as it is.
-    const bool isNumberReturned = statement->kind == Statement::Return && statement->call.operands.size() == 1 &&
-                                  Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                  result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
-    return isNumberReturned ? nullptr : StepGenerally(frame, statement, result);
+    if (statement->kind == Statement::Return) {
+        // A number that a subroutine declared with a number type returns as it is.
+        const bool isNumberReturned = statement->call.operands.size() == 1 &&
+                                      Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                      result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+        if (isNumberReturned) return nullptr;
+    } else if (statement->flat.way == FlatNumbers::AssignCall) {
+        return AssignCalled(frame, statement);
+    }
+    return StepGenerally(frame, statement, result);
+}
+
+[[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    const Operand* arguments = statement->call.operands.data();
+    Assign(arguments[0], arguments[1]);
+    return statement + 1;
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
