@@ -112,12 +112,13 @@ struct UnitGone {};
 
 // The interpreter's own road into a command of this library. The arguments come as views of their values, which
 // answer as service 5 would (a refused one reads as omitted); the result is set as service 11 would set it, a text or a
-// number, a logical or a date by its own entry, taking the text as it stands rather than a copy followed by its NUL.
+// number, a logical or a date by its own entry, taking the text as it stands rather than a copy followed by its NUL,
+// and a scalar as its bits, the bytes beyond its size zero.
 // The handles are the same as on the host's road, so every other service works as before.
 struct DirectServices {
     int (*setResult)(void* result, const ValueRecord* value);
     int (*setText)(void* result, std::string_view text);
-    void (*setScalar)(void* result, TypeCode type, ByteView bytes);
+    void (*setScalar)(void* result, TypeCode type, std::uint64_t bits);
 };
 
 class Call {
@@ -164,7 +165,11 @@ private:
 
     template <class T>
     void ReturnScalar(TypeCode type, T value) {
-        if (direct_) return direct_->setScalar(result_, type, BytesOf(value));
+        if (direct_) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof value);
+            return direct_->setScalar(result_, type, bits);
+        }
         Return(ValueRecord{type, false, &value, sizeof value});
     }
 

@@ -60,7 +60,14 @@ public:
     struct Pair {
         std::int32_t first, second;
     };
-    bool PushPair(Pair pair) { return Append(BytesOf(pair)); }
+    // Where the block has room, the pair is written in place, without the general road of Replace.
+    bool PushPair(Pair pair) {
+        if (fields_.capacity - fields_.length < kPairSize) [[unlikely]]
+            return Append(BytesOf(pair));
+        *reinterpret_cast<Pair*>(fields_.data + fields_.length) = pair;
+        fields_.length += kPairSize;
+        return true;
+    }
     Pair* PeekPair() const {
         return fields_.length < kPairSize ? nullptr : reinterpret_cast<Pair*>(fields_.data + fields_.length) - 1;
     }

@@ -82,6 +82,14 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
     const auto both = [&](int command, const Expr& a, const Expr& b) {
         return std::pair{CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b})};
     };
+    // Three ints with two operations, also as what a subroutine returns.
+    Sub& quickly = program.AddSub(kIntType);
+    Sub& generally = program.AddSub(kIntType);
+    for (Sub* sub : {&quickly, &generally}) {
+        const Expr p = sub->Param(kIntType), q = sub->Param(kIntType), r = sub->Param(kIntType);
+        const int library = sub == &quickly ? 0 : general;
+        sub->Body(Return(CallRecord(20, library, {CallRecord(15, library, {p, q}), r})));
+    }
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 2 ? Expr(numbers[y]) : variables[y];
@@ -99,6 +107,22 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                 const auto [quick, commanded] = both(command, a, b);
                 block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
             }
+            const int third = numbers[(x + 2 * y) % std::size(numbers)];
+            const Expr c = variables[(x + 2 * y) % std::size(numbers)];
+            for (const int first : {15, 19, 20}) {
+                for (const int second : {15, 18, 19, 20, 40}) {
+                    if (second == 18 && third == 0) continue;
+                    const auto [quick, commanded] = both(first, a, b);
+                    const Expr thrice = CallRecord(second, 0, {quick, c}),
+                               slowly = CallRecord(second, general, {commanded, c});
+                    if (second == 40) {
+                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly)};
+                    } else {
+                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
+                    }
+                }
+            }
+            block += Print(quickly(a, variables[y], c), generally(a, variables[y], c));
             if (x < 3 && y < 3) {
                 const auto [quick, commanded] = both(19, a, b);
                 for (const Expr& count : {quick, commanded}) {
@@ -377,6 +401,44 @@ TEST(Commands, FailOnTheFirstWrongArgument) {
     for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
 }
 
+// A command's text argument is read where it lies, and keeps what it held when it was bound while a later argument
+// joins onto its variable, stores another text there or takes its element away, also through a parameter by
+// reference, and while the later argument calls the same command.
+TEST(Commands, ArgumentsKeepTheirTextsWhileLaterOnesChangeThem) {
+    Program program;
+    const Expr text = program.Global(kTextType), texts = program.Global(kTextType, {3});
+    const std::string longer(40, 'Z');
+    Sub& grow = program.AddSub(kIntType);
+    grow.Body({Set(text, text + longer.c_str()), Set(texts[1], texts[1] + longer.c_str()), Return(20)});
+    Sub& replace = program.AddSub(kIntType);
+    replace.Body({Set(text, "ZZ"), Set(texts[1], "ZZ"), Return(2)});
+    Sub& shrink = program.AddSub(kIntType);
+    shrink.Body({Cmd("重定义数组", texts, false, 1), Return(2)});
+    Sub& again = program.AddSub(kIntType);
+    again.Body({Set(text, text + "!"), Return(Cmd("取文本长度", Cmd("取文本中间", text, replace(), 3)))});
+    Sub& named = program.AddSub(kTextType);
+    const Expr name = named.Param(kTextType, kByRef);
+    named.Body(Return(Cmd("取文本中间", name, replace(), 3)));
+    const Block reset = {Set(text, "abcdefghijklmnopqrstuvwxyz"), Set(texts[1], text), Set(texts[3], text)};
+    const Outcome outcome = program.Run({
+        reset,
+        Print(Cmd("取文本中间", text, grow(), 10), Cmd("取文本长度", text)),
+        reset,
+        Print(Cmd("取文本中间", texts[1], grow(), 10), Cmd("取文本长度", texts[1])),
+        reset,
+        Print(Cmd("取文本中间", text, replace(), 3), text),
+        reset,
+        Print(Cmd("取文本中间", texts[1], replace(), 3)),
+        reset,
+        Print(Cmd("取文本中间", text, again(), again()), text),
+        reset,
+        Print(named(text), text),
+        reset,
+        Print(Cmd("取文本中间", texts[3], shrink(), 3), Cmd("取数组成员数", texts)),
+    });
+    EXPECT_EQ(Summary(outcome), R"("tuvwxyz" 66 "tuvwxyz" 66 "bcd" "ZZ" "bcd" "cd" "ZZ" "bcd" "ZZ" "bcd" 1)");
+}
+
 // The commands of this library read a variable where it lies, and through a reference what that names.
 TEST(Commands, ReadVariablesAndWhatReferencesName) {
     Program program;
@@ -443,7 +505,8 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 }
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index) are
-// compared, joined and joined onto their own target inline, once while the target shares its text and once while it
+// compared (under a branch, a while loop's head and a do loop's tail as well as for a value), joined and joined onto
+// their own target inline, once while the target shares its text and once while it
 // holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
 // stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
@@ -466,7 +529,8 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     Sub& main = program.Main();
     const Expr words = main.Local(kTextType, {static_cast<std::uint32_t>(count)}),
                grid = program.Global(kTextType, {static_cast<std::uint32_t>(count), 2}), ja = main.Local(kIntType),
-               jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType);
+               jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType),
+               passes = main.Local(kIntType);
     std::vector<Expr> globals, locals, records;
     Block block;
     for (int k = 0; k < count; ++k) {
@@ -496,9 +560,16 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
             const Expr a = place(x + y, x, ja), b = place(x + 2 * y + 1, y, jb);
             block += {Set(ja, x + count), Set(jb, y + 2 * count)};
             for (const int command : {38, 39, 40, 41, 42, 43}) {
-                block += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
-                          Print(CallRecord(command, general, {a, b})),
-                          Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
+                block += {
+                    IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
+                    Print(CallRecord(command, general, {a, b})),
+                    Set(passes, 0),
+                    While(CallRecord(command, 0, {b, a}), {Set(passes, 1), Cmd("跳出循环")}),
+                    DoWhile({Set(passes, passes + 2), If(passes > 3, Cmd("跳出循环"))}, CallRecord(command, 0, {a, b})),
+                    Print(passes == Cmd("选择", CallRecord(command, general, {b, a}), 1, 0) +
+                                        Cmd("选择", CallRecord(command, general, {a, b}), 4, 2)),
+                    Print(true),
+                    Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
             }
             block += Print(CallRecord(19, 0, {a, b, a}), CallRecord(19, general, {a, b, a}));
             const Expr& target = targets[(x + y) % std::size(targets)];
@@ -942,10 +1013,50 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
         Print(show(1, 2.75, whole - 1, whole * 0.5, false)),
         Print(show(byte + 1, half * 2, whole + 2147483647, real - real, truth, show(1, 2, 3, 4, true, 5))),
         Print(depth(3), depth(4)),
+        Set(real, depth(3)),
+        Set(whole, depth(4) + 0),
+        Set(half, depth(2)),
+        Print(real, whole, half),
+        Set(whole, real),
+        Set(real, show(1, 2, whole, real, false)),
+        Print(real, whole),
     });
     EXPECT_EQ(Summary(outcome),
               "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
-              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10");
+              "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10 6.0 10 3s "
+              "1b 2s 6 6.0 false true 0 0 15.0 6");
+}
+
+// A plain parameter that 参考 made a reference, or that was passed on by reference, is bound anew by the next call,
+// from a variable, a literal, a calculation or a call of the same subroutine, and what it named keeps its value.
+TEST(Subroutines, PlainParametersMadeReferencesAreBoundAnew) {
+    Program program;
+    const Expr number = program.Global(kIntType), text = program.Global(kTextType);
+    Sub& refer = program.AddSub(kIntType);
+    const Expr p = refer.Param(kIntType), q = refer.Param(kTextType), k = refer.Param(kIntType);
+    refer.Body({Print(p, q), If(k == 1, {Cmd("参考", p, number), Cmd("参考", q, text)}), Set(p, p + 10),
+                Set(q, q + "+"), Print(p, q, number, text), Return(p)});
+    Sub& twice = program.AddSub();
+    const Expr r = twice.Param(kIntType, kByRef), rt = twice.Param(kTextType, kByRef);
+    twice.Body({Set(r, r * 2), Set(rt, rt + rt)});
+    Sub& passOn = program.AddSub(kIntType);
+    const Expr a = passOn.Param(kIntType), at = passOn.Param(kTextType), c = passOn.Param(kDoubleType);
+    passOn.Body({twice(a, at), Print(a, at, c), Return(a)});
+    const Outcome outcome = program.Run({
+        Set(number, 1),
+        Set(text, "h"),
+        Print(refer(5, "a", 1)),
+        Print(refer(6, "b", 0)),
+        Print(refer(number, text, 1)),
+        Print(refer(number + 1, text, 0)),
+        Print(refer(refer(2, "x", 1), text, 1)),
+        Set(number, 3),
+        Set(text, "z"),
+        Print(passOn(number, text, 1), passOn(7, "y", number), passOn(passOn(1, "w", 0), text, 0), number, text),
+    });
+    EXPECT_EQ(
+        Summary(outcome),
+        R"(5 "a" 11 "h+" 11 "h+" 11 6 "b" 16 "b+" 11 "h+" 16 11 "h+" 21 "h++" 21 "h++" 21 22 "h++" 32 "h+++" 21 "h++" 32 2 "x" 31 "h+++" 31 "h+++" 31 "h+++" 41 "h++++" 41 "h++++" 41 6 "zz" 1.0 14 "yy" 3.0 2 "ww" 0.0 4 "zz" 0.0 6 14 4 3 "z")");
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {

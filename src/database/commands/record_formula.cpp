@@ -61,7 +61,7 @@ const DirectServices kCallServices{
         KeepResult(CallOf(state), kTextType, text.substr(0, text.find('\0')), {});
         return 0;
     },
-    [](void* state, TypeCode type, ByteView bytes) { KeepResult(CallOf(state), type, {}, bytes); },
+    [](void* state, TypeCode type, std::uint64_t bits) { KeepResult(CallOf(state), type, {}, BytesOf(bits)); },
 };
 
 struct RecordFormula::Node {

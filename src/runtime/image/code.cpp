@@ -64,8 +64,13 @@ public:
         const std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
-                TakeInts(arguments[1], flat)) {
+            if (arguments[1].kind == Operand::SubCall &&
+                (IsDeclaredInt(arguments[0]) || IsDeclared(arguments[0], kDoubleType))) {
+                flat.way = FlatNumbers::AssignCall;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
+                       TakeInts(arguments[1], flat)) {
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -283,6 +288,7 @@ private:
         case kSubCall: call.kind = Operand::SubCall, call.sub = image_.FindSub(call.id); return;
         }
         call.command = image_.GetLibCommandDesc(call.library, call.id);
+        if (call.command) PlanCommandCall(image_, call);
         if (call.command && call.library == 0 && !call.Object()) call.builtIn = call.command->kind;
         call.kind = InlineKind(call.builtIn, call.operands.size());
         if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) {
@@ -306,8 +312,15 @@ private:
         return isDeclaredArray == isArray ? record.type : kNoType;
     }
 
+    // A variable or element declared a text, which steps of numbers would only give way at.
+    bool IsDeclaredText(const Operand& operand) const {
+        const bool isElement = operand.kind == Operand::Element;
+        return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
+    }
+
     // Appends the steps that find an operand; false when it has none.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
+        if (IsDeclaredText(operand)) return false;
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {
@@ -418,13 +431,18 @@ private:
                                       (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
             return isWithNumber && IsIntNumber(step.number);
         };
+        const auto isOfTwo = [](const NumberStep& step) {
+            return (step.op >= NumberStep::kCalculations && step.op < NumberStep::kCalculationsBy) ||
+                   (step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo);
+        };
         if (steps.size() == 2 && isInt(steps[0]) && isWithInt(steps[1])) return NumberStep::IntWithInt;
+        // The first of two operations may not be a comparison.
+        if (steps.size() == 5 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
+            steps[2].op < NumberStep::kComparisons && isInt(steps[3]) && isOfTwo(steps[4])) {
+            return NumberStep::IntAndIntThenInt;
+        }
         if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
-        const NumberStep::Op last = steps[2].op;
-        const bool isOfTwo = (last >= NumberStep::kCalculations && last < NumberStep::kCalculationsBy) ||
-                             (last >= NumberStep::kComparisons && last < NumberStep::kComparisonsTo);
-        if (isInt(steps[1]) && isOfTwo) return NumberStep::IntAndInt;
-        // The first of two numbers may not be a comparison.
+        if (isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;
         const bool isOfThree = isWithInt(steps[1]) && isWithInt(steps[2]) && steps[1].op < NumberStep::kComparisons;
         return isOfThree ? NumberStep::IntWithTwoInts : NumberStep::NotOfInts;
     }
@@ -489,7 +507,7 @@ private:
         if ((container.variable || container.slot >= 0) && !hasMember && items.size() <= 2) {
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
-        if (container.kind == Operand::Element) container.steps = StepsOf(container);
+        if (container.kind == Operand::Element && !IsDeclaredText(container)) container.steps = StepsOf(container);
         if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         return container;
     }

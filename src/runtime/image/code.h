@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "frame/command.h"
 #include "frame/mem_buffer.h"
 #include "runtime/image/failure.h"
 #include "runtime/image/image.h"
@@ -73,9 +74,10 @@ struct NumberStep {
     // The calculations and comparisons of ints that run on ints first, by where their operands lie.
     enum IntShape : std::uint8_t {
         NotOfInts,
-        IntWithInt,      // an int read or number, with the int `whole` of the next step
-        IntAndInt,       // two of them, with the third step
-        IntWithTwoInts,  // an int read or number, with the `whole` of the second step, then of the third
+        IntWithInt,        // an int read or number, with the int `whole` of the next step
+        IntAndInt,         // two of them, with the third step
+        IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
+        IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
     };
 
     Op op = Number;
@@ -89,6 +91,23 @@ struct NumberStep {
     const MemberPath* members = nullptr;
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
+
+// How a call of a library's command binds its arguments, worked out when the body is decoded.
+struct CommandPlan {
+    struct Argument {
+        TypeCode type = kNoType;       // wanted, as the command's library qualifies it
+        std::uint16_t attributes = 0;  // as a parameter's
+        std::uint32_t flags = 0;       // the command's description of it
+        bool isPlain = false;          // a value by value, of which this library's command reads a view
+    };
+
+    const LibInf* library = nullptr;
+    DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
+    bool resetsDbError = false;          // a database command other than those that tell the last error
+    bool isLeftOut = false;              // a command with no result that only a debugging run performs
+    bool readsInPlace = false;        // of ours, except 并且 and 或者: arguments by value are read where they lie
+    std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
+};
 
 struct Operand {
     enum Kind : std::uint8_t {
@@ -141,9 +160,12 @@ struct Operand {
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;
+    CommandPlan plan;  // of a call of a library's command that exists
 };
 
 Operand LiteralOperand(Value value);
+// Fills a call's plan, once its command is found.
+void PlanCommandCall(const CProgramImage& image, Operand& call);
 
 struct Frame;
 struct Statement;
@@ -173,6 +195,7 @@ struct FlatNumbers {
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
         For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
+        AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
     };
     // The steps take their arguments in registers.
     using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,

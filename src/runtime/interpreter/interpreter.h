@@ -145,6 +145,8 @@ private:
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved);
     const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
+    // The general road of an assignment of a call's number, without the other statements'.
+    const Statement* AssignCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -212,7 +214,7 @@ private:
     void ReadInPlace(const Operand& operand, Argument& argument);
     void EvaluateInto(const Operand& operand, Value& value);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
-                              bool isOurs, Quick& decided);
+                              Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
 
     // containers.cpp
@@ -243,8 +245,6 @@ private:
     static constexpr std::size_t kMemberSlots = 64;
     MemberSlot memberSlots_[kMemberSlots];
     std::size_t tablesInUse_ = 0;
-    const LibInf* const ownLibrary_;
-    const std::span<const DirectCommandFunc> ownCommands_;  // by command, for this library's
 };
 
 }  // namespace corl

@@ -44,12 +44,32 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
 
 }  // namespace
 
+void PlanCommandCall(const CProgramImage& image, Operand& call) {
+    constexpr std::uint32_t kNotByValue =
+        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
+    const CommandDesc& command = *call.command;
+    CommandPlan& plan = call.plan;
+    plan.library = image.GetLibraryInfo(call.library);
+    const auto& ownCommands = CommandCatalogue::Instance().directCommands;
+    plan.direct = plan.library == GetLibInf() && call.id < ownCommands.size() ? ownCommands[call.id] : nullptr;
+    plan.resetsDbError = command.category == kDatabaseCategory && command.kind != BuiltIn::DbErrorCode &&
+                         command.kind != BuiltIn::DbErrorText;
+    plan.isLeftOut =
+        image.kind == ImageKind::Release && command.flags & kCommandDebugOnly && command.resultType == kNoType;
+    plan.readsInPlace = plan.direct && command.kind != BuiltIn::And && command.kind != BuiltIn::Or;
+    // What 返回 takes and what 替换 replaces with are no plain values.
+    const bool readsPlainly =
+        plan.readsInPlace && command.kind != BuiltIn::Return && command.kind != BuiltIn::DbReplace;
+    plan.arguments.clear();
+    for (const ArgDesc& description : std::span(command.args, std::max(command.argCount, 0))) {
+        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const bool isPlain = readsPlainly && !(description.flags & kNotByValue) && type != kExpressionType;
+        plan.arguments.push_back({type, AttributesOf(command, description), description.flags, isPlain});
+    }
+}
+
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
-    : image_(image),
-      errors_(errors),
-      lastDbError_(lastDbError),
-      ownLibrary_(GetLibInf()),
-      ownCommands_(CommandCatalogue::Instance().directCommands) {}
+    : image_(image), errors_(errors), lastDbError_(lastDbError) {}
 
 // Lends one call an argument table, whose memory the next call at the same depth uses again.
 class Interpreter::TableLease {
@@ -57,7 +77,7 @@ public:
     explicit TableLease(Interpreter& interpreter) : table(Next(interpreter)), interpreter_(interpreter) {}
     TableLease(const TableLease&) = delete;
 
-    ~TableLease() {
+    [[gnu::always_inline]] ~TableLease() {
         for (Argument& argument : table.Arguments()) argument.Empty();
         table.count = 0;
         if (!table.deferredCalls.empty()) table.deferredCalls.clear();
@@ -137,7 +157,13 @@ Argument Interpreter::MethodObject(const Operand& call) {
 
 // A variable, or the one that a reference names whole, and a literal are read where they lie.
 [[gnu::always_inline]] inline void Interpreter::ReadInPlace(const Operand& operand, Argument& argument) {
-    if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
+    const Value* local = operand.kind == Operand::Variable && !operand.variable && operand.slot >= 0
+                             ? &top_->variables[operand.slot]
+                             : nullptr;
+    if (local && local->form != Form::Reference) {
+        argument.value = *local;
+        argument.value.attributes = 0;
+    } else if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
         argument.value = *variable;
         argument.value.attributes = 0;
     } else if (operand.kind == Operand::QuickLiteral) {
@@ -165,48 +191,42 @@ Argument Interpreter::MethodObject(const Operand& call) {
 // others; they get a view of each argument, for which the arguments stay where they are bound.
 [[gnu::always_inline]] inline bool Interpreter::BindCommandArguments(const Operand& call, ArgumentTable& table,
                                                                      std::span<Value> evaluated, std::size_t next,
-                                                                     bool isOurs, Quick& decided) {
-    constexpr std::uint32_t kNotByValue =
-        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
+                                                                     Quick& decided) {
     const CommandDesc& command = *call.command;
-    const bool mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
-    // What 返回 takes and what 替换 replaces with are no plain values.
-    const bool readsPlainly =
-        isOurs && !mayDecide && command.kind != BuiltIn::Return && command.kind != BuiltIn::DbReplace;
+    const CommandPlan& plan = call.plan;
+    const bool isOurs = plan.direct, mayDecide = command.kind == BuiltIn::And || command.kind == BuiltIn::Or;
     const int given = evaluated.size() + call.operands.size() - next, count = std::max(given, command.argCount);
     table.Reserve(count);
     if (isOurs && table.count) table.views[0] = ViewOf(table.slots[0]);  // a method's object
     for (int i = 0; i < count; ++i) {
         FailUnless(i < command.argCount || (command.flags & kCommandRepeatsLast && command.argCount > 0),
                    kErrTooManyArguments);
-        const ArgDesc& description = command.args[std::min(i, command.argCount - 1)];
-        const TypeCode type = QualifyTypeCode(call.library, description.type);
+        const CommandPlan::Argument& wanted = plan.arguments[std::min(i, command.argCount - 1)];
         const Operand* operand = i >= std::ssize(evaluated) && i < given ? &call.operands[next++] : nullptr;
         Argument& argument = table.Add();
         const Value& value = argument.value;
 
         // A plain value by value, of the very type that is wanted, is left as it is.
-        if (readsPlainly && operand && !(description.flags & kNotByValue) && type != kExpressionType) {
+        if (wanted.isPlain && operand) {
             ReadInPlace(*operand, argument);
-            if (value.type != type || value.IsArray() || type == kNoType) {
-                BindArgument(argument, type, AttributesOf(command, description), Callee::Command);
+            if (value.type != wanted.type || value.IsArray() || wanted.type == kNoType) {
+                BindArgument(argument, wanted.type, wanted.attributes, Callee::Command);
             }
             table.views[table.count - 1] = ViewOf(argument);
             continue;
         }
 
-        const std::uint16_t attributes = AttributesOf(command, description);
         const bool isReplacement = command.kind == BuiltIn::DbReplace && i >= 2 && i % 2 == 0;
         if (!operand) {
             if (i < given) argument.value = std::move(evaluated[i]);
-        } else if (description.flags & kArgReferrer && operand->IsContainer()) {
+        } else if (wanted.flags & kArgReferrer && operand->IsContainer()) {
             argument.value = argument.source = ResolveDesignation(*operand);
             argument.isByReference = true;
-        } else if (description.flags & kArgGivesValue || isReplacement) {
+        } else if (wanted.flags & kArgGivesValue || isReplacement) {
             argument = EvalDeferring(*operand, Deferring::Value, table);
-        } else if (description.type == kExpressionType) {
+        } else if (wanted.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
-        } else if (isOurs && !mayDecide && !(attributes & kByReference)) {
+        } else if (plan.readsInPlace && !(wanted.attributes & kByReference)) {
             ReadInPlace(*operand, argument);
         } else {
             argument = EvalOperand(*operand);
@@ -218,7 +238,7 @@ Argument Interpreter::MethodObject(const Operand& call) {
             return true;
         }
         if (!argument.isByReference) {
-            BindArgument(argument, type, attributes, Callee::Command);
+            BindArgument(argument, wanted.type, wanted.attributes, Callee::Command);
             if (argument.isByReference) {
                 argument.container = {value.type, value.attributes,
                                       value.IsArray() ? value.Body().dimensions : Dimensions()};
@@ -244,14 +264,11 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     FailUnless(call.command, kErrNoSuchCommand);
     const CommandDesc& command = *call.command;
-    const LibInf& library = *image_.GetLibraryInfo(call.library);
+    const CommandPlan& plan = call.plan;
+    const LibInf& library = *plan.library;
     FailUnless(library.execute, kErrNoImplementation);
-    if (command.category == kDatabaseCategory && command.kind != BuiltIn::DbErrorCode &&
-        command.kind != BuiltIn::DbErrorText) {
-        lastDbError_ = 0;
-    }
-    if (image_.kind == ImageKind::Release && command.flags & kCommandDebugOnly && command.resultType == kNoType)
-        return Quick::kNothing;
+    if (plan.resetsDbError) lastDbError_ = 0;
+    if (plan.isLeftOut) return Quick::kNothing;
 
     const TableLease lease(*this);
     if (command.category == kMethodCategory) {
@@ -262,9 +279,8 @@ Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     }
     // This library's own commands are called without the host's round trip; what has none goes through the entry,
     // which answers for it as it always has.
-    const DirectCommandFunc direct =
-        &library == ownLibrary_ && call.id < ownCommands_.size() ? ownCommands_[call.id] : nullptr;
-    if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, direct, decided)) return decided;
+    const DirectCommandFunc direct = plan.direct;
+    if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, decided)) return decided;
 
     ResultBuffer& result = lease.table.result;
     {

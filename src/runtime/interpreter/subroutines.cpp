@@ -347,11 +347,13 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     const NumberStep* step = operand.steps.data();
     int a, b;
     if (!LoadInt(locals, step[0], a)) return false;
-    switch (operand.intShape) {
-    case NumberStep::IntWithInt: return ApplyToInts(step[1].op, a, step[1].whole, result);
-    case NumberStep::IntAndInt: return LoadInt(locals, step[1], b) && ApplyToInts(step[2].op, a, b, result);
-    default: return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
-    }
+    const NumberStep::IntShape shape = operand.intShape;
+    if (shape == NumberStep::IntWithInt) return ApplyToInts(step[1].op, a, step[1].whole, result);
+    if (shape == NumberStep::IntWithTwoInts)
+        return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
+    if (!LoadInt(locals, step[1], b)) return false;
+    if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].op, a, b, result);
+    return ApplyToInts(step[2].op, a, b, a) && LoadInt(locals, step[3], b) && ApplyToInts(step[4].op, a, b, result);
 }
 
 // The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
@@ -408,6 +410,41 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     if (operand.kind != Operand::QuickLiteral && !Found(locals, operand, value)) return false;
     number = value.Payload();
     return value.IsWhole();
+}
+
+// A text that a literal, a variable or an element holds, where it lies, the element's indexes found on the ints; null
+// for anything else.
+HOT const Value* TextFound(Value* locals, const Operand& operand) {
+    const Value* text;
+    if (operand.kind == Operand::Literal) {
+        text = &operand.value;
+    } else if (operand.kind == Operand::Variable) {
+        text = &VariableIn(locals, operand);
+    } else if (operand.kind == Operand::Element) {
+        const Value& list = VariableIn(locals, operand);
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int indexes[2] = {};
+        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
+            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
+            return nullptr;
+        }
+        const std::vector<Value>& elements = list.Body().parts;
+        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
+        text = number < elements.size() ? &elements[number] : nullptr;
+    } else {
+        return nullptr;
+    }
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Texts compared by the comparisons' rules, when both lie where they can be read.
+[[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    const Value* a = TextFound(locals, comparison.operands[0]);
+    const Value* b = a ? TextFound(locals, comparison.operands[1]) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(comparison.builtIn, TextContent(*a), TextContent(*b));
+    return true;
 }
 
 // The element of records that a designation's indexes pick.
@@ -758,6 +795,46 @@ FLAT_HEAD const Statement* WhileFound(Frame& frame, const Statement* head, MemBu
                                                                              : nullptr;
 }
 
+// A condition that compares texts, where they lie; it gives way to the general road for any other operands.
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsCompared(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsCompared(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
+                                                                                : nullptr;
+}
+
+// Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
+// of its holders changes it. Anything else gives way to the general road. Only running out of memory can fail here.
+FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const Operand *const arguments = statement->call.operands.data(), &source = arguments[1];
+    Value& variable = VariableIn(locals, arguments[0]);
+    if (!IsText(variable)) return nullptr;
+    if (source.kind == Operand::Arithmetic) {
+        const Value* more[3];  // longer joins take the general road
+        const std::size_t count = source.operands.size() - 1;
+        if (count > std::size(more) || TextFound(locals, source.operands[0]) != &variable) return nullptr;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+        }
+        frame.entry.nextOffset = statement->offset + 1;
+        AppendTexts(variable, std::span(more, count));
+    } else {
+        const Value* text = TextFound(locals, source);
+        if (!text) return nullptr;
+        Value copy = *text;
+        copy.attributes = variable.attributes;
+        variable = std::move(copy);
+    }
+    return statement + 1;
+}
+
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
@@ -916,7 +993,33 @@ void ChooseFlatSteps(Statement& statement) {
         return hasSteps(operand) &&
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
-    if (arguments.size() < found || !std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
+    if (arguments.size() < found) return;
+    // A comparison with no steps, of what may be texts where they lie, is tried on texts.
+    const auto mayBeText = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
+               (operand.kind == Operand::Literal && IsText(operand.value));
+    };
+    const Operand& condition = arguments[0];
+    if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
+        std::ranges::all_of(condition.operands, mayBeText)) {
+        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionOfTexts;
+        if (statement.kind == Statement::While)
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        return;
+    }
+    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
+    const Operand &target = arguments[0], &source = arguments[found - 1];
+    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
+                              source.steps.empty() && source.operands[0].kind == Operand::Variable &&
+                              source.operands[0].variable == target.variable &&
+                              source.operands[0].slot == target.slot && std::ranges::all_of(source.operands, mayBeText);
+    const bool isText = (source.kind == Operand::Literal && IsText(source.value)) ||
+                        (source.kind == Operand::Element && source.steps.empty());
+    if (statement.kind == Statement::Assign && target.kind == Operand::Variable && (isOntoTarget || isText)) {
+        flat.run = &AssignTexts;
+        return;
+    }
+    if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
@@ -1039,29 +1142,8 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 // A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
 // a side effect, its indexes on the ints. Null for anything else, which the general road evaluates.
 HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
-    const Value* text;
-    if (operand.kind == Operand::Literal) {
-        text = &operand.value;
-    } else if (operand.kind == Operand::Variable) {
-        text = &VariableOf(operand);
-    } else if (operand.kind == Operand::Element) {
-        const Value& list = VariableOf(operand);
-        Value* const locals = top_->variables.data();
-        const Operand* items = operand.operands.data();
-        const std::size_t count = operand.operands.size();
-        int indexes[2] = {};
-        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
-            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
-            return nullptr;
-        }
-        const std::vector<Value>& elements = list.Body().parts;
-        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
-        text = number < elements.size() ? &elements[number] : nullptr;
-    } else if (operand.kind == Operand::Container) {
-        text = PlaceInPlace(operand, false);
-    } else {
-        return nullptr;
-    }
+    if (operand.kind != Operand::Container) return TextFound(top_->variables.data(), operand);
+    const Value* text = PlaceInPlace(operand, false);
     return text && IsText(*text) ? text : nullptr;
 }
 
@@ -1383,11 +1465,23 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return next ? next : StepGenerally(frame, statement, result);
     }
     if (statement->kind == Statement::Jump) return statement->target;
-    // A number that a subroutine declared with a number type returns as it is.
-    const bool isNumberReturned = statement->kind == Statement::Return && statement->call.operands.size() == 1 &&
-                                  Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                  result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
-    return isNumberReturned ? nullptr : StepGenerally(frame, statement, result);
+    if (statement->kind == Statement::Return) {
+        // A number that a subroutine declared with a number type returns as it is.
+        const bool isNumberReturned = statement->call.operands.size() == 1 &&
+                                      Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                      result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+        if (isNumberReturned) return nullptr;
+    } else if (statement->flat.way == FlatNumbers::AssignCall) {
+        return AssignCalled(frame, statement);
+    }
+    return StepGenerally(frame, statement, result);
+}
+
+[[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    const Operand* arguments = statement->call.operands.data();
+    Assign(arguments[0], arguments[1]);
+    return statement + 1;
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {

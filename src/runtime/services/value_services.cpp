@@ -70,12 +70,13 @@ int SetTextDirectly(void* result, std::string_view text) try {
 }
 
 // A value of a system type of at most 8 bytes, which cannot fail to be one.
-void SetScalarDirectly(void* result, TypeCode type, ByteView bytes) {
+void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     if (!result) return;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
-    buffer.value.Clear();
-    buffer.value.Restore(Value::Scalar(type, bytes));
+    if (buffer.value.HasBody()) [[unlikely]]
+        buffer.value.Clear();
+    buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
     BringIntoRange(buffer.value);
 }
 
