@@ -782,31 +782,21 @@ FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool
     return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
 }
 
-FLAT const Statement* ConditionFound(Frame& frame, const Statement* statement, bool) {
+// A condition that `decide` finds where its operands lie: on numbers, or on texts. Where it gives way, the general road
+// runs the statement from its start.
+template <bool (*decide)(Value*, const Operand&, bool&)>
+FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement, bool) {
     bool truth;
-    if (!FoundTruth(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
     const Flow flow(frame, statement);
     return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
 }
 
-FLAT_HEAD const Statement* WhileFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+template <bool (*decide)(Value*, const Operand&, bool&)>
+FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool truth;
-    return FoundTruth(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
-                                                                             : nullptr;
-}
-
-// A condition that compares texts, where they lie; it gives way to the general road for any other operands.
-FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
-    bool truth;
-    if (!TextsCompared(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
-    const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
-}
-
-FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
-    bool truth;
-    return TextsCompared(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
-                                                                                : nullptr;
+    return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
+                                                                         : nullptr;
 }
 
 // Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
@@ -1002,9 +992,11 @@ void ChooseFlatSteps(Statement& statement) {
     const Operand& condition = arguments[0];
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
         std::ranges::all_of(condition.operands, mayBeText)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionOfTexts;
+        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
+            flat.run = &ConditionBy<&TextsCompared>;
         if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+            flat.run = &FirstPass, flat.again = &WhileBy<&TextsCompared>,
+            flat.end = &LoopEndOf<&WhileBy<&TextsCompared>>;
         return;
     }
     // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
@@ -1023,8 +1015,10 @@ void ChooseFlatSteps(Statement& statement) {
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
-    case Statement::DoEnd: flat.run = &ConditionFound; break;
-    case Statement::While: flat.run = &FirstPass, flat.again = &WhileFound, flat.end = &LoopEndOf<&WhileFound>; break;
+    case Statement::DoEnd: flat.run = &ConditionBy<&FoundTruth>; break;
+    case Statement::While:
+        flat.run = &FirstPass, flat.again = &WhileBy<&FoundTruth>, flat.end = &LoopEndOf<&WhileBy<&FoundTruth>>;
+        break;
     case Statement::Counter:
     case Statement::For: flat.run = &FirstPass, flat.again = &CountFound, flat.end = &LoopEndOf<&CountFound>; break;
     default: break;
