@@ -5,6 +5,16 @@
 namespace corl::test {
 namespace {
 
+// Runs a block that prints each result twice, once from each road, and expects at least `lines` lines, each pair
+// alike.
+void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    ASSERT_GT(outcome.printed.size(), lines);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
+        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+}
+
 TEST(Operators, GiveTheirOwnTypesAndErrors) {
     const std::pair<Expr, const char*> cases[] = {
         {Cmd("相乘", 2, 3, 4), "24.0"},
@@ -61,11 +71,7 @@ TEST(Operators, ShortCutAgreesWithTheCommands) {
             }
         }
     }
-    const Outcome outcome = program.Run(block);
-    ASSERT_EQ(outcome.exitValue, 0);
-    ASSERT_GT(outcome.printed.size(), 4000u);
-    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
-        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+    ExpectPairsAgree(program, block, 4000);
 }
 
 // Statements on plain ints take the statement loop's own short cut, which gives way to the commands wherever a
@@ -134,11 +140,7 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
             }
         }
     }
-    const Outcome outcome = program.Run(block);
-    ASSERT_EQ(outcome.exitValue, 0);
-    ASSERT_GT(outcome.printed.size(), 1000u);
-    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
-        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+    ExpectPairsAgree(program, block, 1000);
 }
 
 // Doubles and ints mixed, in globals and locals, with a NaN, -0 and results beyond the ints, through every statement
@@ -253,11 +255,7 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
             }
         }
     }
-    const Outcome outcome = program.Run(block);
-    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    ASSERT_GT(outcome.printed.size(), 4000u);
-    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
-        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+    ExpectPairsAgree(program, block, 4000);
 }
 
 // A divisor of 0 fails the same way on both roads, whatever the types.
@@ -583,11 +581,7 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                       Print(target, mirror)};
         }
     }
-    const Outcome outcome = program.Run(block);
-    ASSERT_EQ(outcome.exitValue, 0);
-    ASSERT_GT(outcome.printed.size(), 3000u);
-    for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
-        ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
+    ExpectPairsAgree(program, block, 3000);
 }
 
 // A text stored from where it lies is shared until one of its holders changes it. A join onto a target that is changed,

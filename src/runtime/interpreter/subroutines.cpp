@@ -313,31 +313,21 @@ HOT bool OnInts(int a, int b, int& result) {
     }
 }
 
-// A step of a calculation or comparison of ints, on ints: 1 or 0 for a comparison.
-HOT bool ApplyToInts(NumberStep::Op op, int a, int b, int& result) {
-    switch (op) {
-    case NumberStep::Multiply:
-    case NumberStep::MultiplyBy: return OnInts<BuiltIn::Multiply>(a, b, result);
-    case NumberStep::Divide:
-    case NumberStep::DivideBy: return OnInts<BuiltIn::Divide>(a, b, result);
-    case NumberStep::DivideWhole:
-    case NumberStep::DivideWholeBy: return OnInts<BuiltIn::DivideWhole>(a, b, result);
-    case NumberStep::Remainder:
-    case NumberStep::RemainderBy: return OnInts<BuiltIn::Remainder>(a, b, result);
-    case NumberStep::Add:
-    case NumberStep::AddTo: return OnInts<BuiltIn::Add>(a, b, result);
-    case NumberStep::Subtract:
-    case NumberStep::SubtractFrom: return OnInts<BuiltIn::Subtract>(a, b, result);
-    case NumberStep::Equal:
-    case NumberStep::EqualTo: return OnInts<BuiltIn::Equal>(a, b, result);
-    case NumberStep::NotEqual:
-    case NumberStep::NotEqualTo: return OnInts<BuiltIn::NotEqual>(a, b, result);
-    case NumberStep::Less:
-    case NumberStep::LessThan: return OnInts<BuiltIn::Less>(a, b, result);
-    case NumberStep::Greater:
-    case NumberStep::GreaterThan: return OnInts<BuiltIn::Greater>(a, b, result);
-    case NumberStep::LessOrEqual:
-    case NumberStep::LessOrEqualTo: return OnInts<BuiltIn::LessOrEqual>(a, b, result);
+// A step of a calculation or comparison of ints, on ints, by the operation that it was made for: 1 or 0 for a
+// comparison.
+HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
+    switch (operation) {
+    case BuiltIn::Multiply: return OnInts<BuiltIn::Multiply>(a, b, result);
+    case BuiltIn::Divide: return OnInts<BuiltIn::Divide>(a, b, result);
+    case BuiltIn::DivideWhole: return OnInts<BuiltIn::DivideWhole>(a, b, result);
+    case BuiltIn::Remainder: return OnInts<BuiltIn::Remainder>(a, b, result);
+    case BuiltIn::Add: return OnInts<BuiltIn::Add>(a, b, result);
+    case BuiltIn::Subtract: return OnInts<BuiltIn::Subtract>(a, b, result);
+    case BuiltIn::Equal: return OnInts<BuiltIn::Equal>(a, b, result);
+    case BuiltIn::NotEqual: return OnInts<BuiltIn::NotEqual>(a, b, result);
+    case BuiltIn::Less: return OnInts<BuiltIn::Less>(a, b, result);
+    case BuiltIn::Greater: return OnInts<BuiltIn::Greater>(a, b, result);
+    case BuiltIn::LessOrEqual: return OnInts<BuiltIn::LessOrEqual>(a, b, result);
     default: return OnInts<BuiltIn::GreaterOrEqual>(a, b, result);
     }
 }
@@ -348,12 +338,14 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
     int a, b;
     if (!LoadInt(locals, step[0], a)) return false;
     const NumberStep::IntShape shape = operand.intShape;
-    if (shape == NumberStep::IntWithInt) return ApplyToInts(step[1].op, a, step[1].whole, result);
+    if (shape == NumberStep::IntWithInt) return ApplyToInts(step[1].builtIn, a, step[1].whole, result);
     if (shape == NumberStep::IntWithTwoInts)
-        return ApplyToInts(step[1].op, a, step[1].whole, a) && ApplyToInts(step[2].op, a, step[2].whole, result);
+        return ApplyToInts(step[1].builtIn, a, step[1].whole, a) &&
+               ApplyToInts(step[2].builtIn, a, step[2].whole, result);
     if (!LoadInt(locals, step[1], b)) return false;
-    if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].op, a, b, result);
-    return ApplyToInts(step[2].op, a, b, a) && LoadInt(locals, step[3], b) && ApplyToInts(step[4].op, a, b, result);
+    if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].builtIn, a, b, result);
+    return ApplyToInts(step[2].builtIn, a, b, a) && LoadInt(locals, step[3], b) &&
+           ApplyToInts(step[4].builtIn, a, b, result);
 }
 
 // The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
