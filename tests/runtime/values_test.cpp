@@ -399,6 +399,15 @@ TEST(Commands, FailOnTheFirstWrongArgument) {
     for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
 }
 
+// A command that gives no value gives none, also right after a call at the same depth gave one.
+TEST(Commands, GiveNoValueWhereTheyHaveNone) {
+    Program program;
+    const Expr length = program.Global(kIntType);
+    const Outcome outcome =
+        program.Run({Set(length, Cmd("取文本长度", "abc")), Print(Cmd("置随机数种子", 1))}, {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "error 20014");
+}
+
 // A command's text argument is read where it lies, and keeps what it held when it was bound while a later argument
 // joins onto its variable, stores another text there or takes its element away, also through a parameter by
 // reference, and while the later argument calls the same command.

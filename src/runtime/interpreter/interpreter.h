@@ -213,6 +213,7 @@ private:
     // library_calls.cpp
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
+    Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
     Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);

@@ -103,7 +103,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     const std::size_t given = call.operands.size(), described = plan.arguments.size();
     const bool fits = (given <= described || (command.flags & kCommandRepeatsLast && described > 0)) &&
                       std::max(given, described) <= CommandPlan::kMostPlain;
-    plan.bindsPlainly = plan.direct && command.category != kMethodCategory && !call.Object() && fits &&
+    plan.bindsPlainly = plan.direct && plan.library->execute && !plan.isLeftOut &&
+                        command.category != kMethodCategory && !call.Object() && fits &&
                         std::ranges::all_of(plan.arguments, &CommandPlan::Argument::isPlain);
 }
 
@@ -321,7 +322,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 
 // Runs a command whose arguments are bound.
 [[gnu::always_inline]] inline void Interpreter::RunCommand(const Operand& call, void* arguments,
-                                                          std::span<const AnyValue> views, ResultBuffer* into) {
+                                                           std::span<const AnyValue> views, ResultBuffer* into) {
     const CommandPlan& plan = call.plan;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
@@ -339,14 +340,14 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     }
 }
 
-Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+[[gnu::noinline]] Quick Interpreter::CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated,
+                                                      std::size_t next) {
     FailUnless(call.command, kErrNoSuchCommand);
     const CommandDesc& command = *call.command;
     const CommandPlan& plan = call.plan;
     FailUnless(plan.library->execute, kErrNoImplementation);
     if (plan.resetsDbError) lastDbError_ = 0;
     if (plan.isLeftOut) return Quick::kNothing;
-    if (plan.bindsPlainly) return CallPlainly(call, wantsValue, evaluated, next);
 
     const TableLease lease(*this);
     if (command.category == kMethodCategory) {
@@ -367,8 +368,10 @@ Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
 // Its arguments are bound in the order in which they are written, each as soon as it is evaluated, as they are into
 // a table. The command reads them from their views and asks for nothing by the argument handle, which it therefore
 // is not given: a value taken by value has no container to tell, and a call that takes none has no table to lease.
-Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+[[gnu::always_inline]] inline Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue,
+                                                             std::span<Value> evaluated, std::size_t next) {
     const CommandPlan& plan = call.plan;
+    if (plan.resetsDbError) lastDbError_ = 0;
     const std::size_t given = evaluated.size() + call.operands.size() - next;
     const std::size_t described = plan.arguments.size(), count = std::max(given, described);
     PlainArguments arguments;
@@ -395,6 +398,12 @@ Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue, std::span<V
     const ResultLease lease(*this);
     RunCommand(call, nullptr, views, &lease.result);
     return Handed(lease.result.value);
+}
+
+Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+    if (call.plan.bindsPlainly) [[likely]]
+        return CallPlainly(call, wantsValue, evaluated, next);
+    return CallThroughTable(call, wantsValue, evaluated, next);
 }
 
 }  // namespace corl
