@@ -32,6 +32,18 @@ inline std::string_view TextUpToNul(ByteView bytes) {
     return chars.substr(0, chars.find('\0'));
 }
 
+// Whether two texts are alike. Texts of other lengths are unequal without a look at their bytes, and a few bytes are
+// looked at here, which costs less than calling the library's comparison.
+inline bool AreAlike(std::string_view a, std::string_view b) {
+    constexpr std::size_t kFew = 16;
+    if (a.size() != b.size()) return false;
+    if (a.size() > kFew) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 template <class T>
 ByteView BytesOf(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);

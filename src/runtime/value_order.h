@@ -19,18 +19,6 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
 // Texts byte by byte, as unsigned bytes.
 inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
 
-// Whether two texts are alike. Texts of other lengths are unequal without a look at their bytes, and a few bytes are
-// looked at here, which costs less than calling the library's comparison.
-inline bool AreAlike(std::string_view a, std::string_view b) {
-    constexpr std::size_t kFew = 16;
-    if (a.size() != b.size()) return false;
-    if (a.size() > kFew) return a == b;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 // Whether a comparison holds between two texts.
 inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {
     if (comparison == BuiltIn::Equal || comparison == BuiltIn::NotEqual)
