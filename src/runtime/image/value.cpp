@@ -49,12 +49,10 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     return size;
 }
 
-// Appends chars that do not lie in `bytes`. A few are stored one by one, which costs less than calling the library's
-// copy and filling with zeros first; the vector grows as it always does, so that joining one character at a time
-// stays linear.
+// Appends chars that do not lie in `bytes`. A few are stored one by one, with no filling with zeros first; the vector
+// grows as it always does, so that joining one character at a time stays linear.
 [[gnu::always_inline]] inline void AppendChars(Bytes& bytes, std::string_view chars) {
-    constexpr std::size_t kFew = 16;
-    if (chars.size() <= kFew) {
+    if (chars.size() <= kFewBytes) {
         for (const char c : chars) bytes.push_back(static_cast<std::uint8_t>(c));
         return;
     }

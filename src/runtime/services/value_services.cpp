@@ -61,11 +61,9 @@ int SetResultDirectly(void* result, const ValueRecord* value) {
 
 namespace {
 
-// A command's text up to its first NUL. Most are short, and looking at a few bytes here costs less than calling the
-// library's search.
+// A command's text up to its first NUL. Most are short, and are looked at here.
 std::string_view UpToNul(std::string_view text) {
-    constexpr std::size_t kFew = 16;
-    if (text.size() > kFew) return TextUpToNul(AsBytes(text));
+    if (text.size() > kFewBytes) return TextUpToNul(AsBytes(text));
     std::size_t size = 0;
     while (size < text.size() && text[size] != '\0') ++size;
     return text.substr(0, size);
