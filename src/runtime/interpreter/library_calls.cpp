@@ -76,6 +76,19 @@ private:
     std::unique_ptr<Bytes[]> packed;
 };
 
+template <class T>
+[[gnu::noinline]] void AddSpare(std::vector<std::unique_ptr<T>>& spares) {
+    spares.push_back(std::make_unique<T>());
+}
+
+// The next of the things that calls borrow by depth, made when the calls go deeper than ever before.
+template <class T>
+[[gnu::always_inline]] inline T& NextLent(std::vector<std::unique_ptr<T>>& spares, std::size_t& inUse) {
+    if (inUse == spares.size()) [[unlikely]]
+        AddSpare(spares);
+    return *spares[inUse++];
+}
+
 }  // namespace
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
@@ -130,14 +143,7 @@ public:
 
 private:
     static ArgumentTable& Next(Interpreter& interpreter) {
-        auto& tables = interpreter.tables_;
-        if (interpreter.tablesInUse_ == tables.size()) [[unlikely]]
-            AddTable(tables);
-        return *tables[interpreter.tablesInUse_++];
-    }
-
-    [[gnu::noinline]] static void AddTable(std::vector<std::unique_ptr<ArgumentTable>>& tables) {
-        tables.push_back(std::make_unique<ArgumentTable>());
+        return NextLent(interpreter.tables_, interpreter.tablesInUse_);
     }
 
     Interpreter& interpreter_;
@@ -157,14 +163,7 @@ public:
 
 private:
     static ResultBuffer& Next(Interpreter& interpreter) {
-        auto& results = interpreter.results_;
-        if (interpreter.resultsInUse_ == results.size()) [[unlikely]]
-            AddResult(results);
-        return *results[interpreter.resultsInUse_++];
-    }
-
-    [[gnu::noinline]] static void AddResult(std::vector<std::unique_ptr<ResultBuffer>>& results) {
-        results.push_back(std::make_unique<ResultBuffer>());
+        return NextLent(interpreter.results_, interpreter.resultsInUse_);
     }
 
     Interpreter& interpreter_;
