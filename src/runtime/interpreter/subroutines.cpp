@@ -10,7 +10,7 @@
 
 #define HOT [[gnu::always_inline]] inline
 // A step of a flat statement, and one of a loop's head, which its tail's step runs in place.
-#define FLAT [[gnu::regparm(3)]]
+#define FLAT [[gnu::regparm(2)]]
 #define FLAT_HEAD [[gnu::regparm(3), gnu::always_inline]] inline
 
 namespace corl {
@@ -668,17 +668,31 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     }
 }
 
+// A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
+// a loop of them, run one after another with no return to the statement loop in between. After a number of them it
+// returns all the same, so that the native stack stays small where the compiler makes a call of the jump; a debugger
+// sees each statement, since the statement loop then lets only one run. Where a step gives way, the statement loop
+// finds it in the frame.
+constexpr int kFlatStepsInARow = 128;
+
+HOT const Statement* Then(Frame& frame, const Statement* next) {
+    const FlatNumbers::Run run = next->flat.run;
+    if (!run || --frame.flatStepsLeft == 0) return next;
+    frame.flatRunning = next;
+    return run(frame, next, false);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Number result;
-    if (!target || target->form != form || !Combined<Number, first, second, layout>(locals, flat, result))
-        return nullptr;
+    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target || target->form != form) return nullptr;
     StoreAs(target->scalar, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -693,7 +707,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
@@ -703,7 +717,7 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
         return nullptr;
     StoreAs(target->scalar, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -711,7 +725,8 @@ FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statemen
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
     const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
+    const Statement* next = statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
+    return Then(frame, next);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -744,7 +759,8 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
-    return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+    const Statement* next = head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+    return next ? Then(frame, next) : nullptr;
 }
 
 // Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
@@ -754,7 +770,7 @@ FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isOb
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
     const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
-    return next ? next : head;
+    return next ? Then(frame, next) : head;
 }
 
 // The same for a tail that knows what its head runs.
@@ -764,14 +780,15 @@ FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObse
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
     const Statement* next = again(frame, head, loop);
-    return next ? next : head;
+    return next ? Then(frame, next) : head;
 }
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
 FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
     const Operand* arguments = statement->call.operands.data();
-    return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
+    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return nullptr;
+    return Then(frame, statement + 1);
 }
 
 // A condition that `decide` finds where its operands lie: on numbers, or on texts. Where it gives way, the general road
@@ -781,7 +798,8 @@ FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement, bool
     bool truth;
     if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
     const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+    const Statement* next = statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+    return Then(frame, next);
 }
 
 template <bool (*decide)(Value*, const Operand&, bool&)>
@@ -814,7 +832,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
         copy.attributes = variable.attributes;
         variable = std::move(copy);
     }
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
@@ -1447,8 +1465,10 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // statement's offset.
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
+        frame.flatRunning = statement;
+        frame.flatStepsLeft = isObserved ? 1 : kFlatStepsInARow;
         const Statement* next = run(frame, statement, isObserved);
-        return next ? next : StepGenerally(frame, statement, result);
+        return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
     if (statement->kind == Statement::Jump) return statement->target;
     if (statement->kind == Statement::Return) {
