@@ -720,13 +720,22 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
     return Then(frame, statement + 1);
 }
 
+// A do loop's tail, apart from the branches' steps, which then need no frame of their own.
+[[gnu::noinline]] const Statement* DoEndApart(Frame& frame, const Statement* tail, bool again) {
+    return Flow(frame, tail).DoEnd(again);
+}
+
+// Where a branch or a do loop's tail leads.
+HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
+    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
+                                                : DoEndApart(frame, statement, truth);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
-    const Flow flow(frame, statement);
-    const Statement* next = statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
-    return Then(frame, next);
+    return Then(frame, Decided(frame, statement, holds != 0));
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -739,10 +748,11 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int passes;
-    if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
-    return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
+    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
+    Value& variable = At(locals, flat.target);
+    return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -773,12 +783,14 @@ FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isOb
     return next ? Then(frame, next) : head;
 }
 
-// The same for a tail that knows what its head runs.
+// The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
+// own on every pass but where a jump out of a nested loop has left that loop's entry there.
 template <FlatNumbers::Again again>
 FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObserved) {
-    MemBuffer::Pair* loop;
-    const Statement* head = Flow(frame, tail).LoopEnd(loop);
-    if (isObserved || head != tail->target) return head;
+    const Statement* head = tail->target;
+    MemBuffer::Pair* loop = frame.loops.PeekPair();
+    if (!loop || loop->first != head->offset || isObserved) [[unlikely]]
+        return Flow(frame, tail).LoopEnd();
     const Statement* next = again(frame, head, loop);
     return next ? Then(frame, next) : head;
 }
@@ -797,9 +809,7 @@ template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement, bool) {
     bool truth;
     if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
-    const Flow flow(frame, statement);
-    const Statement* next = statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
-    return Then(frame, next);
+    return Then(frame, Decided(frame, statement, truth));
 }
 
 template <bool (*decide)(Value*, const Operand&, bool&)>
