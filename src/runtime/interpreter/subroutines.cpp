@@ -479,6 +479,21 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return true;
 }
 
+// Conditions joined by 或者 or 并且, each found where it lies. Where all are found, none has a side effect, so what
+// the general road decides by taking them in order is decided by all of them.
+[[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth) {
+    const bool deciding = logic.builtIn == BuiltIn::Or;
+    bool isDecided = false;
+    for (const Operand& operand : logic.operands) {
+        bool holds;
+        if (!(operand.kind == Operand::Logic ? LogicFound(locals, operand, holds) : FoundTruth(locals, operand, holds)))
+            return false;
+        isDecided |= holds == deciding;
+    }
+    truth = isDecided == deciding;
+    return true;
+}
+
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
@@ -819,6 +834,19 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
                                                                          : nullptr;
 }
 
+// The flow commands that take nothing, and the marks that jump over the rest of a branch.
+FLAT const Statement* ContinueStep(Frame& frame, const Statement* statement, bool) {
+    return Then(frame, Flow(frame, statement).Continue());
+}
+
+FLAT const Statement* BreakStep(Frame& frame, const Statement* statement, bool) {
+    return Then(frame, Flow(frame, statement).Break());
+}
+
+FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
+    return statement->target ? Then(frame, statement->target) : nullptr;
+}
+
 // Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
 // of its holders changes it. Anything else gives way to the general road. Only running out of memory can fail here.
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
@@ -992,6 +1020,12 @@ void ChooseFlatSteps(Statement& statement) {
     default: break;
     }
     if (flat.run) return;
+    switch (statement.kind) {
+    case Statement::Continue: flat.run = &ContinueStep; return;
+    case Statement::Break: flat.run = &BreakStep; return;
+    case Statement::Jump: flat.run = &JumpStep; return;
+    default: break;
+    }
     // The others run on their operands' steps, unless an operand has none; a member is found by its own.
     const std::vector<Operand>& arguments = statement.call.operands;
     const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
@@ -1029,6 +1063,19 @@ void ChooseFlatSteps(Statement& statement) {
                         (source.kind == Operand::Element && source.steps.empty());
     if (statement.kind == Statement::Assign && target.kind == Operand::Variable && (isOntoTarget || isText)) {
         flat.run = &AssignTexts;
+        return;
+    }
+    // Conditions joined by 或者 or 并且, each of which may be found.
+    const auto mayBeDecided = [&](const auto& self, const Operand& operand) -> bool {
+        if (operand.kind != Operand::Logic) return mayBeFound(operand);
+        return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
+    };
+    if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
+        mayBeDecided(mayBeDecided, condition)) {
+        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
+            flat.run = &ConditionBy<&LogicFound>;
+        if (statement.kind == Statement::While)
+            flat.run = &FirstPass, flat.again = &WhileBy<&LogicFound>, flat.end = &LoopEndOf<&WhileBy<&LogicFound>>;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1480,7 +1527,6 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
-    if (statement->kind == Statement::Jump) return statement->target;
     if (statement->kind == Statement::Return) {
         // A number that a subroutine declared with a number type returns as it is.
         const bool isNumberReturned = statement->call.operands.size() == 1 &&
