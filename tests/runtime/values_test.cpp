@@ -258,15 +258,57 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 4000);
 }
 
+// Longs, in globals and locals, as terms of calculations and comparisons and as the targets of assignments, agree
+// with the commands of the general library: inside and beyond the longs that a double holds exactly, and with
+// results that no long holds.
+TEST(Operators, StatementsOnLongsAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::int64_t numbers[] = {
+        0, -7, std::int64_t{1} << 31, -kExact, kExact, kExact + 1, -kExact - 3, 1LL << 62, INT64_MIN, 123'456'789'012};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    Block block;
+    std::vector<Expr> variables;
+    for (std::size_t n = 0; n < std::size(numbers); ++n) {
+        const Expr variable = n % 2 ? program.Global(kLongType) : main.Local(kLongType);
+        block += Set(variables.emplace_back(variable), Long(numbers[n]));
+    }
+    // An element of an array of longs is stored by the general road.
+    const Expr fast = main.Local(kLongType), slow = program.Global(kLongType, {1})[1], whole = main.Local(kIntType),
+               real = main.Local(kDoubleType);
+    for (std::size_t x = 0; x < std::size(numbers); ++x) {
+        for (std::size_t y = 0; y < std::size(numbers); ++y) {
+            const Expr a = variables[x];
+            for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
+                for (const int command : {15, 16, 17, 18, 19, 20}) {
+                    if (command >= 16 && command <= 18 && numbers[y] == 0 && b.Code() == variables[y].Code()) continue;
+                    const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                    block += {Set(fast, quick), Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
+                              Print(whole),     Set(whole, commanded), Print(whole),      Set(real, quick),
+                              Set(fast, real),  Set(slow, real),       Print(fast, slow)};
+                }
+                for (const int command : {38, 39, 40, 41, 42, 43}) {
+                    const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                    block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                }
+            }
+            block += {Set(fast, a), Set(slow, variables[y]), Set(fast, slow), Print(fast, variables[y])};
+        }
+    }
+    ExpectPairsAgree(program, block, 4000);
+}
+
 // A divisor of 0 fails the same way on both roads, whatever the types.
 TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr real = program.Main().Local(kDoubleType), zero = program.Main().Local(kDoubleType),
-               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1});
+               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1}),
+               big = program.Main().Local(kLongType);
     for (const int command : {16, 17, 18}) {
-        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0}) {
-            for (const Expr& target : {real, whole, cells[1]}) {
+        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0, Expr(big) * 0}) {
+            for (const Expr& target : {real, whole, cells[1], big}) {
                 const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
                 EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
@@ -672,7 +714,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     };
     const auto pairsOf = [](RecordType& type) {
         std::vector<Pair> pairs;
-        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType})
+        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType, kLongType})
             pairs.push_back({type.Member(member), type.Member(member)});
         return pairs;
     };

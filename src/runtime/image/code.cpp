@@ -401,7 +401,7 @@ private:
             type = member->type;
         }
         path.type = type;
-        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType};
+        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
         if (std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
         std::vector<NumberStep> steps;

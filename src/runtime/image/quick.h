@@ -62,6 +62,15 @@ public:
         return true;
     }
 
+    // Stores a number or a logical into a variable, member or element of its own form, or a number into a long, as
+    // the general rules convert it; false when they must decide.
+    [[gnu::always_inline]] bool StoreInto(Value& target) const {
+        if (target.form <= Form::Logical) return StoreInto(target.form, target.scalar);
+        if (target.type != kLongType || target.form != Form::Scalar || !IsNumber()) return false;
+        StoreAs(target.scalar, IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()));
+        return true;
+    }
+
     // Of a number or a logical.
     Value ToValue() const {
         if (Is(kInt)) return Value::Int(Payload());

@@ -79,6 +79,15 @@ HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) 
     }
 }
 
+// A long as the double that the operator commands calculate with, where that double holds it exactly, so that a
+// comparison decides as theirs does.
+HOT bool LongIn(const Value& value, double& number) {
+    constexpr std::int64_t kExactly = std::int64_t{1} << 53;
+    const auto whole = value.As<std::int64_t>();
+    number = static_cast<double>(whole);
+    return -kExactly <= whole && whole <= kExactly;
+}
+
 // The number that a variable or member holds; false for anything else. A double is taken as it is, as a variable
 // declared double is.
 HOT bool NumberIn(const Value& value, double& number) {
@@ -86,6 +95,7 @@ HOT bool NumberIn(const Value& value, double& number) {
         number = value.As<double>();
         return true;
     }
+    if (value.type == kLongType && value.form == Form::Scalar) return LongIn(value, number);
     const Quick found = Quick::Of(value.form, value.scalar);
     number = found.AsDouble();
     return found.IsNumber();
@@ -185,6 +195,7 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
+        if (meant.type == kLongType && meant.form == Form::Scalar) return LongIn(meant, value);
         const Quick found = Quick::Of(meant.form, meant.scalar);
         value = found.AsDouble();
         return found.IsNumber();
@@ -498,18 +509,34 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+// Into a long: a number converted as the general rules convert it, or another long.
+[[gnu::noinline]] bool StoreLongFound(Value* locals, const Operand& source, Value& target) {
+    if (target.form != Form::Scalar) return false;
+    if (source.kind == Operand::Variable) {
+        const Value& other = VariableIn(locals, source);
+        if (other.type == kLongType && other.form == Form::Scalar) {
+            StoreAs(target.scalar, other.As<std::int64_t>());
+            return true;
+        }
+    }
+    Quick value;
+    return Found(locals, source, value) && value.StoreInto(target);
+}
+
+// Into a variable or member of a number or logical type, or a long.
+HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
+    if (target.form <= Form::Logical) return StoreFound(locals, source, target.form, target.scalar);
+    return target.type == kLongType && StoreLongFound(locals, source, target);
+}
+
 // Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
     Value* member;
-    return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
-           StoreFound(locals, source, member->form, member->scalar);
+    return MemberFound(locals, target, true, member) && StoreFoundInto(locals, source, *member);
 }
 
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
-    if (target.kind == Operand::Variable) {
-        Value& variable = VariableIn(locals, target);
-        return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
-    }
+    if (target.kind == Operand::Variable) return StoreFoundInto(locals, source, VariableIn(locals, target));
     if (target.kind == Operand::Container) return AssignMemberFound(locals, target, source);
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
