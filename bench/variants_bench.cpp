@@ -95,6 +95,22 @@ void DoublesUnderConditions() {
     }
 }
 
+void FloatsUnderACondition() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), level = main.Local(kFloatType), fills = main.Local(kIntType);
+    main.Body({Count(3'000'000, i, {Set(level, level + 0.5), If(level >= 100, {Set(fills, fills + 1), Set(level, 0)})}),
+               Return(fills)});
+    const char* script = R"(
+        local level, fills = 0.0, 0
+        for i = 1, 3000000 do
+            level = level + 0.5
+            if level >= 100 then fills = fills + 1 level = 0 end
+        end
+        return fills)";
+    Beside({"doubles: a float, reset under a condition", 3'000'000, 15'000, 1}, program, script);
+}
+
 void Recursions() {
     {
         Program program;
@@ -612,6 +628,7 @@ void Sieves() {
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
+                              FloatsUnderACondition();
                               Recursions();
                               CallsWithArguments();
                               Euclids();

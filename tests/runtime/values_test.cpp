@@ -258,45 +258,65 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 4000);
 }
 
-// Longs, in globals and locals, as terms of calculations and comparisons and as the targets of assignments, agree
-// with the commands of the general library: inside and beyond the longs that a double holds exactly, and with
-// results that no long holds.
-TEST(Operators, StatementsOnLongsAgreeWithTheCommands) {
+// Longs and floats, in globals and locals, as terms of calculations and comparisons and as the targets of
+// assignments, agree with the commands of the general library: longs inside and beyond those that a double holds
+// exactly, floats that compare apart though they calculate alike, and results that neither holds.
+TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    const std::int64_t numbers[] = {
-        0, -7, std::int64_t{1} << 31, -kExact, kExact, kExact + 1, -kExact - 3, 1LL << 62, INT64_MIN, 123'456'789'012};
-    Program program;
-    const int general = program.AddLibrary(program.libraries[0].first);
-    Sub& main = program.Main();
-    Block block;
-    std::vector<Expr> variables;
-    for (std::size_t n = 0; n < std::size(numbers); ++n) {
-        const Expr variable = n % 2 ? program.Global(kLongType) : main.Local(kLongType);
-        block += Set(variables.emplace_back(variable), Long(numbers[n]));
-    }
-    // An element of an array of longs is stored by the general road.
-    const Expr fast = main.Local(kLongType), slow = program.Global(kLongType, {1})[1], whole = main.Local(kIntType),
-               real = main.Local(kDoubleType);
-    for (std::size_t x = 0; x < std::size(numbers); ++x) {
-        for (std::size_t y = 0; y < std::size(numbers); ++y) {
-            const Expr a = variables[x];
-            for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
-                for (const int command : {15, 16, 17, 18, 19, 20}) {
-                    if (command >= 16 && command <= 18 && numbers[y] == 0 && b.Code() == variables[y].Code()) continue;
-                    const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
-                    block += {Set(fast, quick), Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
-                              Print(whole),     Set(whole, commanded), Print(whole),      Set(real, quick),
-                              Set(fast, real),  Set(slow, real),       Print(fast, slow)};
-                }
-                for (const int command : {38, 39, 40, 41, 42, 43}) {
-                    const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
-                    block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
-                }
-            }
-            block += {Set(fast, a), Set(slow, variables[y]), Set(fast, slow), Print(fast, variables[y])};
+    const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
+        {kLongType,
+         {Long(0), Long(-7), Long(std::int64_t{1} << 31), Long(-kExact), Long(kExact), Long(kExact + 1),
+          Long(-kExact - 3), Long(1LL << 62), Long(INT64_MIN), Long(123'456'789'012)}},
+        {kFloatType,
+         {Float(0), Float(-7.75f), Float(0.1000001f), Float(0.1000002f), Float(1.9999999f), Float(16777217),
+          Float(3e38f), Float(-1e-30f), Float(NAN), Float(123456.789f)}},
+    };
+    for (const auto& [type, numbers] : tables) {
+        Program program;
+        const int general = program.AddLibrary(program.libraries[0].first);
+        Sub& main = program.Main();
+        Block block;
+        std::vector<Expr> variables;
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            const Expr variable = n % 2 ? program.Global(type) : main.Local(type);
+            block += Set(variables.emplace_back(variable), numbers[n]);
         }
+        // An element of an array of them is stored by the general road.
+        const Expr fast = main.Local(type), slow = program.Global(type, {1})[1], whole = main.Local(kIntType),
+                   real = main.Local(kDoubleType);
+        for (std::size_t x = 0; x < numbers.size(); ++x) {
+            for (std::size_t y = 0; y < numbers.size(); ++y) {
+                const Expr a = variables[x];
+                for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
+                    for (const int command : {15, 16, 17, 18, 19, 20}) {
+                        const bool isZero = y == 0 && b.Code() == variables[y].Code();
+                        if (command >= 16 && command <= 18 && isZero) continue;
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {Set(fast, quick), Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
+                                  Print(whole),     Set(whole, commanded), Print(whole),      Set(real, quick),
+                                  Set(fast, real),  Set(slow, real),       Print(fast, slow)};
+                    }
+                    for (const int command : {38, 39, 40, 41, 42, 43}) {
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                    }
+                }
+                block += {Set(fast, a), Set(slow, variables[y]), Set(fast, slow), Print(fast, variables[y])};
+            }
+        }
+        if (type == kFloatType) {
+            // An index is cut to a whole number, though 1.9999999 calculates as 2.
+            RecordType& record = program.AddRecordType();
+            const Id member = record.Member(kIntType);
+            const Expr cells = main.Local(kIntType, {2}), records = main.Local(record.type, {2}), at = variables[4];
+            block += {Set(cells[1], 10), Set(cells[2], 20), Set(records[1].Member(member), 10),
+                      Print(cells[at] + 0, cells[1] + 0),
+                      Print(records[at].Member(member) + 0, records[1].Member(member) + 0)};
+        }
+        ExpectPairsAgree(program, block, 4000);
     }
-    ExpectPairsAgree(program, block, 4000);
 }
 
 // A divisor of 0 fails the same way on both roads, whatever the types.

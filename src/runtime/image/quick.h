@@ -62,12 +62,18 @@ public:
         return true;
     }
 
-    // Stores a number or a logical into a variable, member or element of its own form, or a number into a long, as
-    // the general rules convert it; false when they must decide.
+    // Stores a number or a logical into a variable, member or element of its own form, or a number into a long or a
+    // float, as the general rules convert it; false when they must decide.
     [[gnu::always_inline]] bool StoreInto(Value& target) const {
         if (target.form <= Form::Logical) return StoreInto(target.form, target.scalar);
-        if (target.type != kLongType || target.form != Form::Scalar || !IsNumber()) return false;
-        StoreAs(target.scalar, IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()));
+        if (target.form != Form::Scalar || !IsNumber()) return false;
+        if (target.type == kLongType) {
+            StoreAs(target.scalar, IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()));
+        } else if (target.type == kFloatType) {
+            StoreAs(target.scalar, static_cast<float>(AsDouble()));
+        } else {
+            return false;
+        }
         return true;
     }
 

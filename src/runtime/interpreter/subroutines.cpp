@@ -196,6 +196,11 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
         if (meant.type == kLongType && meant.form == Form::Scalar) return LongIn(meant, value);
+        if (meant.type == kFloatType && meant.form == Form::Scalar) {
+            // As the operator commands take it; two floats compared have no steps.
+            value = RoundFloatToDouble(meant.As<float>());
+            return true;
+        }
         const Quick found = Quick::Of(meant.form, meant.scalar);
         value = found.AsDouble();
         return found.IsNumber();
@@ -509,13 +514,13 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
-// Into a long: a number converted as the general rules convert it, or another long.
-[[gnu::noinline]] bool StoreLongFound(Value* locals, const Operand& source, Value& target) {
+// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type.
+[[gnu::noinline]] bool StoreScalarFound(Value* locals, const Operand& source, Value& target) {
     if (target.form != Form::Scalar) return false;
     if (source.kind == Operand::Variable) {
         const Value& other = VariableIn(locals, source);
-        if (other.type == kLongType && other.form == Form::Scalar) {
-            StoreAs(target.scalar, other.As<std::int64_t>());
+        if (other.type == target.type && other.form == Form::Scalar) {
+            std::memcpy(target.scalar, other.scalar, sizeof target.scalar);
             return true;
         }
     }
@@ -523,10 +528,10 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(target);
 }
 
-// Into a variable or member of a number or logical type, or a long.
+// Into a variable or member of a number or logical type.
 HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
     if (target.form <= Form::Logical) return StoreFound(locals, source, target.form, target.scalar);
-    return target.type == kLongType && StoreLongFound(locals, source, target);
+    return (target.type == kLongType || target.type == kFloatType) && StoreScalarFound(locals, source, target);
 }
 
 // Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
