@@ -45,6 +45,40 @@ void CountedLoops() {
             return last)";
         Beside({"counted loop: nested, a short", 3'000'000, 5500, 1}, program, script);
     }
+    {
+        Program program;
+        Sub& main = program.Main();
+        const Expr n = main.Local(kIntType), sum = main.Local(kIntType), odd = main.Local(kIntType);
+        main.Body({Count(3'000'000, n,
+                         IfElse((n % 3 == 0 || n % 5 == 0) && n < 2'000'000, Set(sum, sum + 1), Set(odd, odd + 1))),
+                   Return(sum)});
+        const char* script = R"(
+            local sum, odd = 0, 0
+            for n = 1, 3000000 do
+                if (n % 3 == 0 or n % 5 == 0) and n < 2000000 then sum = sum + 1 else odd = odd + 1 end
+            end
+            return sum)";
+        Beside({"counted loop: 或者 and 并且 in the condition", 3'000'000, 933'332, 1}, program, script);
+    }
+    {
+        Program program;
+        Sub& main = program.Main();
+        const Expr i = main.Local(kIntType), hits = main.Local(kIntType);
+        main.Body({While(true, {Set(i, i + 1), If(i % 7 != 0, Cmd("到循环尾")), Set(hits, hits + 1),
+                                If(i >= 3'000'000, Cmd("跳出循环"))}),
+                   Return(hits)});
+        const char* script = R"(
+            local i, hits = 0, 0
+            while true do
+                i = i + 1
+                if i % 7 == 0 then
+                    hits = hits + 1
+                    if i >= 3000000 then break end
+                end
+            end
+            return hits)";
+        Beside({"counted loop: 到循环尾 and 跳出循环 in a while loop", 3'000'004, 428'572, 1}, program, script);
+    }
 }
 
 void DoublesUnderConditions() {
