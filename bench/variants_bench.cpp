@@ -396,6 +396,21 @@ void ArraysOfNumbers() {
     }
 }
 
+void LongArray() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr values = main.Local(kLongType, {1'000'000}), k = main.Local(kIntType), sum = main.Local(kLongType),
+               result = main.Local(kIntType);
+    main.Body({Count(1'000'000, k, Set(values[k], k % 1000)), Count(1'000'000, k, Set(sum, sum + values[k])),
+               Set(result, sum), Return(result)});
+    const char* script = R"(
+        local values, sum = {}, 0
+        for k = 1, 1000000 do values[k] = k % 1000 end
+        for k = 1, 1000000 do sum = sum + values[k] end
+        return sum)";
+    Beside({"arrays: longs", 2'000'000, 499'500'000, 1}, program, script);
+}
+
 void Joinings() {
     {
         Program program;
@@ -668,6 +683,7 @@ const Benchmark kVariants{"variants", [] {
                               Euclids();
                               TextsOfNumbers();
                               ArraysOfNumbers();
+                              LongArray();
                               Joinings();
                               LongTexts();
                               Members();
