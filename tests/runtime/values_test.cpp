@@ -281,9 +281,11 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
             const Expr variable = n % 2 ? program.Global(type) : main.Local(type);
             block += Set(variables.emplace_back(variable), numbers[n]);
         }
-        // An element of an array of them is stored by the general road.
-        const Expr fast = main.Local(type), slow = program.Global(type, {1})[1], whole = main.Local(kIntType),
-                   real = main.Local(kDoubleType);
+        // An element of an array of three dimensions is read and stored by the general road.
+        const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
+                   whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
+                   cell = main.Local(type, {2})[one];
+        block += Set(one, 1);
         for (std::size_t x = 0; x < numbers.size(); ++x) {
             for (std::size_t y = 0; y < numbers.size(); ++y) {
                 const Expr a = variables[x];
@@ -293,9 +295,10 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                         if (command >= 16 && command <= 18 && isZero) continue;
                         const Expr quick = CallRecord(command, 0, {a, b}),
                                    commanded = CallRecord(command, general, {a, b});
-                        block += {Set(fast, quick), Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
-                                  Print(whole),     Set(whole, commanded), Print(whole),      Set(real, quick),
-                                  Set(fast, real),  Set(slow, real),       Print(fast, slow)};
+                        block += {Set(fast, quick),     Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
+                                  Print(whole),         Set(whole, commanded), Print(whole),      Set(real, quick),
+                                  Set(fast, real),      Set(slow, real),       Print(fast, slow), Set(cell, quick),
+                                  Set(slow, commanded), Print(cell, slow)};
                     }
                     for (const int command : {38, 39, 40, 41, 42, 43}) {
                         const Expr quick = CallRecord(command, 0, {a, b}),
@@ -303,9 +306,23 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                         block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
                     }
                 }
-                block += {Set(fast, a), Set(slow, variables[y]), Set(fast, slow), Print(fast, variables[y])};
+                block += {Set(fast, a),
+                          Set(slow, variables[y]),
+                          Set(fast, slow),
+                          Print(fast, variables[y]),
+                          Set(cell, a),
+                          Set(slow, a),
+                          Print(cell, slow),
+                          Print(CallRecord(19, 0, {cell, variables[y]}), CallRecord(19, general, {slow, variables[y]})),
+                          IfElse(CallRecord(40, 0, {cell, variables[y]}), Print(true), Print(false)),
+                          Print(CallRecord(40, general, {slow, variables[y]}))};
             }
         }
+        // An element read alone, here returned, keeps its type.
+        Sub& element = program.AddSub(type);
+        const Expr held = element.Local(type, {2}), at = element.Local(kIntType);
+        element.Body({Set(at, 2), Set(held[2], variables[1]), Return(held[at])});
+        block += Print(element(), variables[1]);
         if (type == kFloatType) {
             // An index is cut to a whole number, though 1.9999999 calculates as 2.
             RecordType& record = program.AddRecordType();

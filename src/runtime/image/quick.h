@@ -44,6 +44,8 @@ public:
 
     std::int32_t Payload() const { return static_cast<std::int32_t>(bits_); }
     double AsDouble() const { return IsWhole() ? Payload() : std::bit_cast<double>(bits_); }
+    // Of a number, as the general rules convert it to a long.
+    std::int64_t AsLong() const { return IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()); }
     std::int32_t AsInt() const { return IsWhole() ? Payload() : static_cast<std::int32_t>(TruncateToLong(AsDouble())); }
 
     // Stores a number or a logical as a value of that form; false when the general rules must decide.
@@ -68,7 +70,7 @@ public:
         if (target.form <= Form::Logical) return StoreInto(target.form, target.scalar);
         if (target.form != Form::Scalar || !IsNumber()) return false;
         if (target.type == kLongType) {
-            StoreAs(target.scalar, IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()));
+            StoreAs(target.scalar, AsLong());
         } else if (target.type == kFloatType) {
             StoreAs(target.scalar, static_cast<float>(AsDouble()));
         } else {
