@@ -137,6 +137,18 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                     } else {
                         block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
                     }
+                    // The same with an element for each of the three terms in turn.
+                    block += {Set(i, 1), Set(cells[1], c)};
+                    for (int where = 0; where < 3; ++where) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : c};
+                            const Expr three = CallRecord(second, library,
+                                                          {CallRecord(first, library, {terms[0], terms[1]}), terms[2]});
+                            block += second == 40 ? IfElse(three, Print(true), Print(false))
+                                                  : Block{Set(fast, three), Print(fast)};
+                        }
+                    }
                 }
             }
             block += Print(quickly(a, variables[y], c), generally(a, variables[y], c));
@@ -257,6 +269,22 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, CallRecord(command, general, {ints[2], b})),
                           Print(whole)};
+                // Three terms of which one is an element, into a double, into an int and compared.
+                for (int where = 0; where < 3; ++where) {
+                    if (where == 1 && !(command < 16 || command > 18)) continue;
+                    for (int into = 0; into < 3; ++into) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : a};
+                            const Expr two = CallRecord(command, library, {terms[0], terms[1]});
+                            const Expr sum = CallRecord(20, library, {two, terms[2]}),
+                                       compared = CallRecord(41, library, {two, terms[2]});
+                            block += into == 0   ? Block{Set(real, sum), Print(real)}
+                                     : into == 1 ? Block{Set(whole, sum), Print(whole)}
+                                                 : IfElse(compared, Print(true), Print(false));
+                        }
+                    }
+                }
                 // Two terms, one of them first combined with a number of its own.
                 const auto withNumbers = [&](int library) {
                     return std::pair{CallRecord(command, library, {a, CallRecord(15, library, {b, 3})}),

@@ -187,8 +187,27 @@ private:
             (steps[0].op == NumberStep::Member && !mayBeMember)) {
             return false;
         }
-        flat.bounds[term - 3] = PlaceOf(steps[0], flat, term, false);
-        return TakeCalculation(std::span(steps).subspan(1), flat.boundsBy[term - 3]) == steps.size() - 1;
+        FlatNumbers::Calculation by;
+        return TakeCalculation(std::span(steps).subspan(1), by) == steps.size() - 1 &&
+               PlaceBound(steps[0], by, flat, term);
+    }
+
+    // Places an int of `bounds`, its index among the terms counted on from 3, which `by` calculates further unless it
+    // is empty. The int that is calculated is a variable's or a member's.
+    static bool PlaceBound(const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers& flat,
+                           std::size_t term) {
+        FlatNumbers::Place& place = flat.bounds[term - 3];
+        if (by.first == BuiltIn::None) {
+            place = PlaceOf(read, flat, term, false);
+            return true;
+        }
+        if (read.op == NumberStep::Number) return false;
+        FlatNumbers::Calculation& calculation = flat.boundsBy[term - 3];
+        calculation = by;
+        calculation.at = PlaceOf(read, flat, term, false);
+        flat.numbers[term] = Value();  // which holds no int
+        place = {&flat.numbers[term], 0};
+        return true;
     }
 
     static bool IsIntRead(const NumberStep& read) {
@@ -288,7 +307,6 @@ private:
                 return true;
             }
             next += calculating;
-            flat.boundsBy[1] = by;
             const NumberStep& element = steps[next++];
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
@@ -297,7 +315,7 @@ private:
                 !(type == kIntType || (isReal && type == kDoubleType))) {
                 return false;
             }
-            flat.bounds[1] = PlaceOf(read, flat, 4, false);
+            if (!PlaceBound(read, by, flat, 4)) return false;
             flat.element = PlaceOf(array);
             flat.elementTerm = static_cast<std::uint8_t>(term + 1);
             return true;
@@ -315,6 +333,27 @@ private:
         };
         if (!take(0)) return false;
         flat.count = 1;
+        const auto isOfTwo = [&] {
+            return is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
+                   is(NumberStep::kComparisons, NumberStep::kComparisonsTo);
+        };
+        // What the first two terms give, combined with a third that is read, or a number of its own where the
+        // first two are not: one of the three is an element.
+        const auto withThird = [&] {
+            if (flat.first >= BuiltIn::Equal || next == steps.size()) return true;
+            if (flat.isWithNumbers) {
+                if (!take(2) || !isOfTwo()) return false;
+                flat.second = steps[next++].builtIn;
+                flat.isWithNumbers = false;
+            } else if (isWithNumber()) {
+                if (!withNumber(2, flat.second)) return false;
+            } else {
+                if (!take(2) || !isOfTwo()) return false;
+                flat.second = steps[next++].builtIn;
+            }
+            flat.count = 3;
+            return flat.elementTerm != 0;
+        };
         if (isWithNumber()) {
             if (!withNumber(1, flat.first)) return false;
             flat.count = 2;
@@ -322,6 +361,8 @@ private:
             if (flat.first < BuiltIn::Equal && isWithNumber()) {
                 if (!withNumber(2, flat.second)) return false;
                 flat.count = 3;
+            } else if (!withThird()) {
+                return false;
             }
         } else if (next < steps.size()) {
             if (!take(1)) return false;
@@ -329,12 +370,10 @@ private:
                 if (!withNumber(2, flat.second)) return false;
                 flat.isSecondWithNumber = true;
             }
-            if (!(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
-                  is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
-                return false;
-            }
+            if (!isOfTwo()) return false;
             flat.first = steps[next++].builtIn;
             flat.count = flat.isSecondWithNumber ? 3 : 2;
+            if (!flat.isSecondWithNumber && !withThird()) return false;
         }
         return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
     }

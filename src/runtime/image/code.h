@@ -186,9 +186,10 @@ struct FlatNumbers {
         // Where the number is the member along this path of the records that lie there, or what they refer to.
         const MemberPath* members = nullptr;
     };
-    // How an int of `bounds` is calculated further: combined with `by[0]` by `first`, then with `by[1]` by `second`,
-    // on ints, as `i % 4 + 1` is.
+    // How an int of `bounds` is calculated: the int at `at` combined with `by[0]` by `first`, then with `by[1]` by
+    // `second`, on ints, as `i % 4 + 1` is. The bound's own place then holds no number.
     struct Calculation {
+        Place at;
         BuiltIn first = BuiltIn::None, second = BuiltIn::None;
         std::int32_t by[2] = {};
     };

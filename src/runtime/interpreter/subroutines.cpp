@@ -578,16 +578,30 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     return true;
 }
 
-// An int of `bounds`, calculated further where the statement says so; false where it is no int or the calculation
-// leaves the ints.
-template <bool mayBeMember = false>
+template <bool mayBeMember>
+HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return by.first != BuiltIn::None && NumberAt<mayBeMember>(locals, by.at, value) &&
+           ApplyToInts(by.first, value, by.by[0], value) &&
+           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+}
+
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+template <bool mayBeMember>
+[[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return CalculatedAt<mayBeMember>(locals, by, value);
+}
+
+// An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
+// calculation leaves the ints.
+template <bool mayBeMember = false, bool isCalculatedInPlace = false>
 HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
-    if (!NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) return false;
-    if (by.first == BuiltIn::None) [[likely]]
+    if constexpr (isCalculatedInPlace) {
+        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+    }
+    if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
         return true;
-    return ApplyToInts(by.first, value, by.by[0], value) &&
-           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
 }
 
 template <BuiltIn operation>
@@ -762,7 +776,7 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start, target, step;
+    int start = 0, target, step;  // which the checked build cannot see set
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
         !BoundAt<mayBeMember>(locals, flat, 0, target) || !BoundAt<mayBeMember>(locals, flat, 1, step)) {
@@ -825,7 +839,7 @@ HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term
     const Value* text = &Referent(At(locals, flat.terms[term]));
     if (flat.textElements & (1u << term)) {
         int index;
-        if (text->form != Form::List || !BoundAt(locals, flat, term, index)) return nullptr;
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
         const std::vector<Value>& elements = text->Body().parts;
         const unsigned number = index - 1u;
         if (number >= elements.size()) return nullptr;
@@ -912,12 +926,13 @@ constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOpera
 // Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
 enum class Into { Variable, Element, Head, Tail, Whole };
 
-// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
+// element.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
-    return second == BuiltIn::None;
+    return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
 template <class Number, Into into, std::size_t layout>
@@ -1001,6 +1016,7 @@ void ChooseNumberSteps(Statement& statement) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case 3: return ChooseNumberSteps<Number, 3>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
     case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
