@@ -19,22 +19,10 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
 // Texts byte by byte, as unsigned bytes.
 inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
 
-// Texts of other lengths are unequal without a look at their bytes, and short ones are looked at here, which is
-// quicker than a call.
-inline bool AreSameTexts(std::string_view a, std::string_view b) {
-    constexpr std::size_t kShort = 16;
-    if (a.size() != b.size()) return false;
-    if (a.size() > kShort) return a == b;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 // Whether a comparison holds between two texts.
 inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {
     if (comparison == BuiltIn::Equal || comparison == BuiltIn::NotEqual)
-        return AreSameTexts(a, b) == (comparison == BuiltIn::Equal);
+        return AreAlike(a, b) == (comparison == BuiltIn::Equal);
     return Holds(comparison, OrderOfTexts(a, b));
 }
 
