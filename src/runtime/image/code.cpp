@@ -95,8 +95,11 @@ public:
                     flat.target = PlaceOf(element);
                     flat.hasTarget = true;
                 }
-            } else if (IsDeclared(arguments[0], kTextType) && arguments[1].kind == Operand::Variable) {
+            } else if (IsDeclared(arguments[0], kTextType) && arguments[1].kind != Operand::Literal &&
+                       TakeText(arguments[1], flat, 0)) {
                 flat.way = FlatNumbers::TextCopy;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
             }
             break;
         case Statement::Branch:
@@ -237,21 +240,27 @@ private:
         if (comparison.kind != Operand::Comparison || !comparison.steps.empty() || comparison.operands.size() != 2)
             return false;
         for (std::size_t term = 0; term < 2; ++term) {
-            Operand& text = comparison.operands[term];
-            if (text.kind == Operand::Literal && IsText(text.value)) {
-                flat.terms[term] = {&text.value, 0};
-            } else if (text.kind == Operand::Variable) {
-                flat.terms[term] = PlaceOf(text);
-            } else if (text.kind == Operand::Element && text.operands.size() == 1 &&
-                       TakeIndex(text.operands[0], flat, term + 3, false)) {
-                flat.terms[term] = PlaceOf(text);
-                flat.textElements |= 1u << term;
-            } else {
-                return false;
-            }
+            if (!TakeText(comparison.operands[term], flat, term)) return false;
         }
         flat.first = comparison.builtIn;
         flat.count = 2;
+        return true;
+    }
+
+    // The term of an index of `terms` that may be a text where it lies: a text literal, a variable, or an element by
+    // an index that the ints find; false for any other operand.
+    bool TakeText(Operand& text, FlatNumbers& flat, std::size_t term) const {
+        if (text.kind == Operand::Literal && IsText(text.value)) {
+            flat.terms[term] = {&text.value, 0};
+        } else if (text.kind == Operand::Variable) {
+            flat.terms[term] = PlaceOf(text);
+        } else if (text.kind == Operand::Element && text.operands.size() == 1 && text.steps.empty() &&
+                   TakeIndex(text.operands[0], flat, term + 3, false)) {
+            flat.terms[term] = PlaceOf(text);
+            flat.textElements |= 1u << term;
+        } else {
+            return false;
+        }
         return true;
     }
 

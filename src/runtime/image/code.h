@@ -208,7 +208,7 @@ struct FlatNumbers {
         // `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element of the array
         // at its term by the index at `bounds` of the same number.
         TextCondition,
-        TextCopy,  // a variable declared a text = a variable, which may hold a text
+        TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
     };
     // The steps take their arguments in registers.
     using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,

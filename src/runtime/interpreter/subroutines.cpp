@@ -868,6 +868,18 @@ FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, Mem
     return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
 }
 
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& variable = Referent(At(locals, statement->flat.target));
+    const Value* text = TextAt(locals, statement->flat, 0);
+    if (!text || !IsText(variable)) return nullptr;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    return statement + 1;
+}
+
 // Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
 // of its holders changes it. Anything else gives way to the general road. Only running out of memory can fail here.
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
@@ -1053,7 +1065,7 @@ void ChooseFlatSteps(Statement& statement) {
             flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
         }
         break;
-    case FlatNumbers::TextCopy: flat.run = &AssignTexts; break;
+    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
