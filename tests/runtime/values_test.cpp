@@ -149,6 +149,17 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                           Set(cells[1], CallRecord(19, 0, {quick, b})),
                           Set(cells[2], CallRecord(19, 0, {commanded, b})),
                           Print(cells[1], cells[2])};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr generalIndex = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(i, 1),
+                          Set(cells[1], a),
+                          Set(cells[2], b),
+                          Set(fast, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(slow, CallRecord(command, general, {generalIndex, b})),
+                          Print(fast, slow),
+                          Set(cells[i + 1], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
+                          Print(cells[1], cells[2])};
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const auto [quick, commanded] = both(command, a, b);
@@ -167,6 +178,18 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                     } else {
                         block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
                     }
+                    // The same with an element for each of the three terms in turn.
+                    block += {Set(i, 1), Set(cells[1], c)};
+                    for (int where = 0; where < 3; ++where) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : c};
+                            const Expr three = CallRecord(second, library,
+                                                          {CallRecord(first, library, {terms[0], terms[1]}), terms[2]});
+                            block += second == 40 ? IfElse(three, Print(true), Print(false))
+                                                  : Block{Set(fast, three), Print(fast)};
+                        }
+                    }
                 }
             }
             block += Print(quickly(a, variables[y], c), generally(a, variables[y], c));
@@ -182,6 +205,43 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         }
     }
     ExpectPairsAgree(program, block, 1000);
+}
+
+// Where a calculated index leaves its array or the ints, a divisor is 0 or a variable holds another type than declared,
+// the statements laid out flat fail as the commands of the general library do, in the same order.
+TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
+               k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
+               zero = program.Global(kDoubleType);
+    const auto cases = [&](int library) {
+        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
+        const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
+        return std::vector<Block>{
+            {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, 2147483647), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, -2), Set(cells[k % 4 + 1], plus(real, 1))},
+            {Set(k, 3), Set(cells[k - 3], over(real, zero))},
+            {Set(k, 2), Set(cells[k * 2 - 1], over(real, zero))},
+            {Set(k, 1), Set(whole, over(cells[k + 1], zero))},
+            {Set(real, 1e300), Set(whole, plus(real, real)), Print(whole), Set(whole, over(real, zero))},
+            {Set(k, 5), If(CallRecord(38, library, {words[k % 4 + 1], words[k - 1]}), Print(1)), Set(k, -1),
+             If(CallRecord(38, library, {words[k % 4 + 1], "a"}), Print(2))},
+            {Set(k, 2147483647), For(1, plus(k, 1), 1, whole, Print(whole)), Print(whole)},
+            {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), whole, Print(whole))},
+            {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
+            {Set(words[2], "pear"), Set(k, 4), Set(whole, 0),
+             While(CallRecord(39, library, {words[rest(k, 3)], "pear"}), Set(k, k + 1)), Print(k)},
+        };
+    };
+    const std::vector<Block> flat = cases(0), commanded = cases(general);
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        EXPECT_EQ(Summary(program.Run(flat[i], {.mayFail = true})),
+                  Summary(program.Run(commanded[i], {.mayFail = true})))
+            << i;
+    }
 }
 
 // Doubles and ints mixed, in globals and locals, with a NaN, -0 and results beyond the ints, through every statement
@@ -237,6 +297,35 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(real, other),   Set(whole, onInts),
                           Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
                           Print(whole)};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr second = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(cells[2], a),
+                          Set(real, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(other, CallRecord(command, general, {second, b})),
+                          Print(real, other),
+                          Set(cells[i * 2], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
+                          Print(cells[1], second),
+                          Set(whole, CallRecord(command, 0, {ints[i + 1], b})),
+                          Print(whole),
+                          Set(whole, CallRecord(command, general, {ints[2], b})),
+                          Print(whole)};
+                // Three terms of which one is an element, into a double, into an int and compared.
+                for (int where = 0; where < 3; ++where) {
+                    if (where == 1 && !(command < 16 || command > 18)) continue;
+                    for (int into = 0; into < 3; ++into) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : a};
+                            const Expr two = CallRecord(command, library, {terms[0], terms[1]});
+                            const Expr sum = CallRecord(20, library, {two, terms[2]}),
+                                       compared = CallRecord(41, library, {two, terms[2]});
+                            block += into == 0   ? Block{Set(real, sum), Print(real)}
+                                     : into == 1 ? Block{Set(whole, sum), Print(whole)}
+                                                 : IfElse(compared, Print(true), Print(false));
+                        }
+                    }
+                }
                 // Two terms, one of them first combined with a number of its own.
                 const auto withNumbers = [&](int library) {
                     return std::pair{CallRecord(command, library, {a, CallRecord(15, library, {b, 3})}),
@@ -299,15 +388,94 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 4000);
 }
 
+// Longs and floats, in globals and locals, as terms of calculations and comparisons and as the targets of
+// assignments, agree with the commands of the general library: longs inside and beyond those that a double holds
+// exactly, floats that compare apart though they calculate alike, and results that neither holds.
+TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
+        {kLongType,
+         {Long(0), Long(-7), Long(std::int64_t{1} << 31), Long(-kExact), Long(kExact), Long(kExact + 1),
+          Long(-kExact - 3), Long(1LL << 62), Long(INT64_MIN), Long(123'456'789'012)}},
+        {kFloatType,
+         {Float(0), Float(-7.75f), Float(0.1000001f), Float(0.1000002f), Float(1.9999999f), Float(16777217),
+          Float(3e38f), Float(-1e-30f), Float(NAN), Float(123456.789f)}},
+    };
+    for (const auto& [type, numbers] : tables) {
+        Program program;
+        const int general = program.AddLibrary(program.libraries[0].first);
+        Sub& main = program.Main();
+        Block block;
+        std::vector<Expr> variables;
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            const Expr variable = n % 2 ? program.Global(type) : main.Local(type);
+            block += Set(variables.emplace_back(variable), numbers[n]);
+        }
+        // An element of an array of three dimensions is read and stored by the general road.
+        const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
+                   whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
+                   cell = main.Local(type, {2})[one];
+        block += Set(one, 1);
+        for (std::size_t x = 0; x < numbers.size(); ++x) {
+            for (std::size_t y = 0; y < numbers.size(); ++y) {
+                const Expr a = variables[x];
+                for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
+                    for (const int command : {15, 16, 17, 18, 19, 20}) {
+                        const bool isZero = y == 0 && b.Code() == variables[y].Code();
+                        if (command >= 16 && command <= 18 && isZero) continue;
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {Set(fast, quick),     Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
+                                  Print(whole),         Set(whole, commanded), Print(whole),      Set(real, quick),
+                                  Set(fast, real),      Set(slow, real),       Print(fast, slow), Set(cell, quick),
+                                  Set(slow, commanded), Print(cell, slow)};
+                    }
+                    for (const int command : {38, 39, 40, 41, 42, 43}) {
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                    }
+                }
+                block += {Set(fast, a),
+                          Set(slow, variables[y]),
+                          Set(fast, slow),
+                          Print(fast, variables[y]),
+                          Set(cell, a),
+                          Set(slow, a),
+                          Print(cell, slow),
+                          Print(CallRecord(19, 0, {cell, variables[y]}), CallRecord(19, general, {slow, variables[y]})),
+                          IfElse(CallRecord(40, 0, {cell, variables[y]}), Print(true), Print(false)),
+                          Print(CallRecord(40, general, {slow, variables[y]}))};
+            }
+        }
+        // An element read alone, here returned, keeps its type.
+        Sub& element = program.AddSub(type);
+        const Expr held = element.Local(type, {2}), at = element.Local(kIntType);
+        element.Body({Set(at, 2), Set(held[2], variables[1]), Return(held[at])});
+        block += Print(element(), variables[1]);
+        if (type == kFloatType) {
+            // An index is cut to a whole number, though 1.9999999 calculates as 2.
+            RecordType& record = program.AddRecordType();
+            const Id member = record.Member(kIntType);
+            const Expr cells = main.Local(kIntType, {2}), records = main.Local(record.type, {2}), at = variables[4];
+            block += {Set(cells[1], 10), Set(cells[2], 20), Set(records[1].Member(member), 10),
+                      Print(cells[at] + 0, cells[1] + 0),
+                      Print(records[at].Member(member) + 0, records[1].Member(member) + 0)};
+        }
+        ExpectPairsAgree(program, block, 4000);
+    }
+}
+
 // A divisor of 0 fails the same way on both roads, whatever the types.
 TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr real = program.Main().Local(kDoubleType), zero = program.Main().Local(kDoubleType),
-               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1});
+               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1}),
+               big = program.Main().Local(kLongType);
     for (const int command : {16, 17, 18}) {
-        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0}) {
-            for (const Expr& target : {real, whole, cells[1]}) {
+        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0, Expr(big) * 0}) {
+            for (const Expr& target : {real, whole, cells[1], big}) {
                 const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
                 EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
@@ -797,7 +965,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     };
     const auto pairsOf = [](RecordType& type) {
         std::vector<Pair> pairs;
-        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType})
+        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType, kLongType})
             pairs.push_back({type.Member(member), type.Member(member)});
         return pairs;
     };
@@ -808,7 +976,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     const Id outerTruth = outer.Member(kLogicalType);
 
     Sub& main = program.Main();
-    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType);
+    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
+               pass = program.Global(kIntType);
     const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
@@ -817,20 +986,17 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         for (const auto& [a, b] : pairs) {
             for (std::size_t n = 0; n < std::size(numbers); ++n) {
                 const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
-                block += {Set(h.Member(a), h.Member(a) + v),
-                          Set(h.Member(b), h.Member(a) * 2 + v),
-                          Set(h.Member(a), h.Member(a) + h.Member(b)),
-                          Set(h.Member(b), v - h.Member(a) * 3),
-                          Print(h.Member(a), h.Member(b)),
-                          Set(real, h.Member(a) - v),
-                          Set(whole, h.Member(b)),
-                          Print(real, whole),
-                          IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
-                          Set(h.Member(truth), h.Member(a) < v),
-                          IfElse(h.Member(truth), Print(true), Print(false)),
-                          Set(h.Member(a), 3),
-                          Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
-                          Print(h.Member(b), h.Member(truth))};
+                block += {Set(h.Member(a), h.Member(a) + v), Set(h.Member(b), h.Member(a) * 2 + v),
+                          Set(h.Member(a), h.Member(a) + h.Member(b)), Set(h.Member(b), v - h.Member(a) * 3),
+                          Print(h.Member(a), h.Member(b)), Set(real, h.Member(a) - v), Set(whole, h.Member(b)),
+                          Print(real, whole), IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                          Set(h.Member(truth), h.Member(a) < v), IfElse(h.Member(truth), Print(true), Print(false)),
+                          Set(h.Member(a), 3), Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                          Print(h.Member(b), h.Member(truth)),
+                          // Members as the terms and bounds of counting heads.
+                          Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
+                          For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
+                          For(1, h.Member(a) * 3, h.Member(a), pass, Set(whole, whole + 1000)), Print(whole, pass)};
             }
         }
         return block;
@@ -869,7 +1035,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 8, runs = 8;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 8;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {

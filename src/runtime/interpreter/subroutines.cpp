@@ -59,6 +59,16 @@ HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
 }
 
+// Where an element of an array of longs lies, counted in bytes; false where the indexes are out of range.
+HOT bool LongElementAt(const Value& whole, const Indexes& indexes, std::size_t& offset) {
+    if (whole.form != Form::Array || whole.type != kLongType) return false;
+    const ValueBody& body = whole.Body();
+    std::uint64_t number;
+    if (!ElementNumber(body, indexes, number) || number >= body.bytes.size() / sizeof(std::int64_t)) return false;
+    offset = static_cast<std::size_t>(number) * sizeof(std::int64_t);
+    return true;
+}
+
 // An element of an array of records or other values with bodies, where it lies; null where it is out of range.
 HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     std::uint64_t number;
@@ -79,6 +89,15 @@ HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) 
     }
 }
 
+// A long as the double that the operator commands calculate with, where that double holds it exactly, so that a
+// comparison decides as theirs does.
+HOT bool LongIn(const void* data, double& number) {
+    constexpr std::int64_t kExactly = std::int64_t{1} << 53;
+    const auto whole = LoadAs<std::int64_t>(data);
+    number = static_cast<double>(whole);
+    return -kExactly <= whole && whole <= kExactly;
+}
+
 // The number that a variable or member holds; false for anything else. A double is taken as it is, as a variable
 // declared double is.
 HOT bool NumberIn(const Value& value, double& number) {
@@ -86,6 +105,7 @@ HOT bool NumberIn(const Value& value, double& number) {
         number = value.As<double>();
         return true;
     }
+    if (value.type == kLongType && value.form == Form::Scalar) return LongIn(value.scalar, number);
     const Quick found = Quick::Of(value.form, value.scalar);
     number = found.AsDouble();
     return found.IsNumber();
@@ -139,13 +159,18 @@ HOT bool IndexesOnTop(const NumberStep& step, double*& next, double top, Indexes
     return first == indexes.values[0] && second == indexes.values[1];
 }
 
-// Takes an element's indexes from the top of the stack and puts the element in their place.
-HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+// Takes an element's indexes from the top of the stack and puts the element in their place. An element of longs is
+// taken only as a term of a calculation or comparison, whose result is a double in any case; read alone it keeps its
+// type.
+HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top, bool isTerm) {
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
     const Value& whole = Referent(Named(locals, step.variable, step.slot));
     const ElementPlace place = PlaceOfElement(whole, indexes);
-    if (!place) return false;
+    if (!place) {
+        std::size_t offset;
+        return isTerm && LongElementAt(whole, indexes, offset) && LongIn(whole.Body().bytes.data() + offset, top);
+    }
     const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
     top = value.AsDouble();
     return value.IsNumber();
@@ -185,6 +210,12 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
+        if (meant.type == kLongType && meant.form == Form::Scalar) return LongIn(meant.scalar, value);
+        if (meant.type == kFloatType && meant.form == Form::Scalar) {
+            // As the operator commands take it; two floats compared have no steps.
+            value = RoundFloatToDouble(meant.As<float>());
+            return true;
+        }
         const Quick found = Quick::Of(meant.form, meant.scalar);
         value = found.AsDouble();
         return found.IsNumber();
@@ -242,7 +273,7 @@ HOT bool IsOfTwo(const NumberStep& step) {
             if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
-            if (!ElementOnTop(locals, step, next, top)) return false;
+            if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
         } else if (step.op == NumberStep::MemberOfElement) {
             if (!MemberOfElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
@@ -513,18 +544,34 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type.
+[[gnu::noinline]] bool StoreScalarFound(Value* locals, const Operand& source, Value& target) {
+    if (target.form != Form::Scalar) return false;
+    if (source.kind == Operand::Variable) {
+        const Value& other = VariableIn(locals, source);
+        if (other.type == target.type && other.form == Form::Scalar) {
+            std::memcpy(target.scalar, other.scalar, sizeof target.scalar);
+            return true;
+        }
+    }
+    Quick value;
+    return Found(locals, source, value) && value.StoreInto(target);
+}
+
+// Into a variable or member of a number or logical type.
+HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
+    if (target.form <= Form::Logical) return StoreFound(locals, source, target.form, target.scalar);
+    return (target.type == kLongType || target.type == kFloatType) && StoreScalarFound(locals, source, target);
+}
+
 // Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
     Value* member;
-    return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
-           StoreFound(locals, source, member->form, member->scalar);
+    return MemberFound(locals, target, true, member) && StoreFoundInto(locals, source, *member);
 }
 
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
-    if (target.kind == Operand::Variable) {
-        Value& variable = VariableIn(locals, target);
-        return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
-    }
+    if (target.kind == Operand::Variable) return StoreFoundInto(locals, source, VariableIn(locals, target));
     if (target.kind == Operand::Container) return AssignMemberFound(locals, target, source);
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
@@ -532,8 +579,14 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     int first, second = 0;
     if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
     Value& whole = VariableIn(locals, target);
-    const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
-    return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
+    const Indexes indexes{{first, second}, count};
+    if (const ElementPlace place = PlaceOfElement(whole, indexes))
+        return StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
+    std::size_t offset;
+    Quick value;
+    if (!LongElementAt(whole, indexes, offset) || !Found(locals, source, value) || !value.IsNumber()) return false;
+    StoreAs(whole.OwnBody().bytes.data() + offset, value.AsLong());
+    return true;
 }
 
 // A counting head, told the entry of its loop on the loop stack, if it has one yet.
@@ -593,6 +646,32 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     return true;
 }
 
+template <bool mayBeMember>
+HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return by.first != BuiltIn::None && NumberAt<mayBeMember>(locals, by.at, value) &&
+           ApplyToInts(by.first, value, by.by[0], value) &&
+           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+}
+
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+template <bool mayBeMember>
+[[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return CalculatedAt<mayBeMember>(locals, by, value);
+}
+
+// An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
+// calculation leaves the ints.
+template <bool mayBeMember = false, bool isCalculatedInPlace = false>
+HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if constexpr (isCalculatedInPlace) {
+        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+    }
+    if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
+        return true;
+    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
+}
+
 template <BuiltIn operation>
 HOT bool OnNumbers(int a, int b, int& result) {
     return OnInts<operation>(a, b, result);
@@ -628,7 +707,7 @@ template <class Number>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
-    if (!NumberAt(locals, flat.bounds[1], index)) return false;
+    if (!BoundAt(locals, flat, 1, index)) return false;
     const Value& whole = At(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
@@ -710,6 +789,19 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     return Then(frame, statement + 1);
 }
 
+// Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    double result;
+    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target || target->form != Form::Int) return nullptr;
+    StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
+    return Then(frame, statement + 1);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -717,7 +809,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     int index;
     std::size_t offset;
     Number result;
-    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
     Value& whole = At(locals, flat.target);
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
@@ -760,11 +852,12 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
+template <bool mayBeMember = false>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
     Value& variable = At(locals, flat.target);
     return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
@@ -775,9 +868,10 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start, target, step;
+    int start = 0, target, step;  // which the checked build cannot see set
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
     if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
-        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+        !BoundAt<mayBeMember>(locals, flat, 0, target) || !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
     return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
@@ -832,6 +926,52 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     bool truth;
     return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                          : nullptr;
+}
+
+// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
+// where it is none.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = &Referent(At(locals, flat.terms[term]));
+    if (flat.textElements & (1u << term)) {
+        int index;
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
+        const std::vector<Value>& elements = text->Body().parts;
+        const unsigned number = index - 1u;
+        if (number >= elements.size()) return nullptr;
+        text = &elements[number];
+    }
+    return IsText(*text) ? text : nullptr;
+}
+
+HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const Value* a = TextAt(locals, flat, 0);
+    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
+    return true;
+}
+
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsDecided(frame.variables.data(), statement->flat, truth)) return nullptr;
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& variable = Referent(At(locals, statement->flat.target));
+    const Value* text = TextAt(locals, statement->flat, 0);
+    if (!text || !IsText(variable)) return nullptr;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    return Then(frame, statement + 1);
 }
 
 // The flow commands that take nothing, and the marks that jump over the rest of a branch.
@@ -902,15 +1042,16 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-// Where a calculation goes: for a head, the step of its tail.
-enum class Into { Variable, Element, Head, Tail };
+// Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
+enum class Into { Variable, Element, Head, Tail, Whole };
 
-// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
+// element.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
-    return second == BuiltIn::None;
+    return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
 template <class Number, Into into, std::size_t layout>
@@ -929,6 +1070,9 @@ struct CalculationSteps {
             return FlatNumbers::Run(nullptr);
         } else if constexpr (into == Into::Element) {
             if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        } else if constexpr (into == Into::Whole) {
+            if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
@@ -971,6 +1115,8 @@ void ChooseNumberSteps(Statement& statement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
@@ -989,6 +1135,7 @@ void ChooseNumberSteps(Statement& statement) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case 3: return ChooseNumberSteps<Number, 3>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
     case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
@@ -1005,14 +1152,27 @@ void ChooseFlatSteps(Statement& statement) {
     switch (flat.way) {
     case FlatNumbers::Assign:
     case FlatNumbers::AssignElement:
+    case FlatNumbers::AssignWhole:
     case FlatNumbers::For:
     case FlatNumbers::Condition:
         flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter:
-        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        if (flat.hasMembers) {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
+        } else {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
+        }
         break;
+    case FlatNumbers::TextCondition:
+        if (statement.kind != Statement::While) {
+            flat.run = &ConditionOfTexts;
+        } else {
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        }
+        break;
+    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
