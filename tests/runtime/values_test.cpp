@@ -793,9 +793,8 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 }
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
-// given by a call of a command, are
-// compared (under a branch, a while loop's head and a do loop's tail as well as for a value), joined and joined onto
-// their own target inline, once while the target shares its text and once while it
+// given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
+// a value), joined and joined onto their own target inline, once while the target shares its text and once while it
 // holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
 // stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
