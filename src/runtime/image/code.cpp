@@ -69,7 +69,7 @@ public:
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
-            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
+            } else if (IsWholeType(TargetType(arguments[0])) && arguments[1].kind != Operand::Comparison &&
                        TakeInts(arguments[1], flat)) {
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -104,7 +104,7 @@ public:
             break;
         case Statement::Counter:
             if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm && !flat.hasMembers &&
-                (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
+                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[1]))) {
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -112,7 +112,7 @@ public:
             break;
         case Statement::For:
             if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeInt(arguments[1], flat, 3) &&
-                TakeInt(arguments[2], flat, 4) && (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+                TakeInt(arguments[2], flat, 4) && (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -129,6 +129,11 @@ private:
         return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
     }
     bool IsDeclaredInt(const Operand& operand) const { return IsDeclared(operand, kIntType); }
+    // Shorts and bytes are ints on the flat road, and keep the low bits of an int stored into them.
+    static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
+    bool IsDeclaredWhole(const Operand& operand) const {
+        return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
 
     // A calculation of doubles, or an element, that its steps find.
     static bool IsCalculation(const Operand& operand) {
@@ -156,10 +161,11 @@ private:
         return {&flat.numbers[term], 0};
     }
 
-    // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
+    // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
+    // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
-        if (IsDeclaredInt(operand)) {
+        if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
         } else if (operand.kind == Operand::QuickLiteral &&
                    (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
@@ -208,8 +214,12 @@ private:
             return read.op == NumberStep::Member && read.members->type == type;
         };
         const auto isInt = [&](const NumberStep& read) {
+            Operand variable;
+            variable.variable = read.variable, variable.slot = read.slot;
+            const bool isNarrow = read.op == NumberStep::Variable && IsWholeType(DeclaredType(variable, false));
             return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
-                   isMemberOf(read, kIntType);
+                   isNarrow || isMemberOf(read, kIntType) || isMemberOf(read, kShortType) ||
+                   isMemberOf(read, kByteType);
         };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
@@ -318,9 +328,11 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
-    // Appends the steps that find an operand; false when it has none.
+    // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
+    // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
-        if (IsDeclaredText(operand)) return false;
+        if (IsDeclaredText(operand) || (operand.kind == Operand::Variable && IsDeclared(operand, kLogicalType)))
+            return false;
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {

@@ -91,10 +91,40 @@ HOT bool NumberIn(const Value& value, double& number) {
     return found.IsNumber();
 }
 
-// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
+// Ints, shorts and bytes, which the steps of ints take as ints. A short or a byte keeps the low bits of an int stored
+// into it, as the conversion of numbers keeps them.
+HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
+
+// Of a short or a byte; false for any other form.
+HOT bool NarrowIn(const Value& variable, int& value) {
+    value = variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+    return variable.form == Form::Short || variable.form == Form::Byte;
+}
+
+HOT bool WholeIn(const Value& variable, int& value) {
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int ? true : NarrowIn(variable, value);
+}
+
+// Into an int, short or byte.
+HOT void StoreWhole(Value& variable, int value) {
+    if (variable.form == Form::Int) [[likely]] {
+        StoreAs(variable.scalar, value);
+    } else if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    }
+}
+
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others. The
+// variable is an int, a short or a byte.
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        if (!variable) return;
+        int old = 0;
+        if (!isFirstPass) WholeIn(*variable, old);
+        StoreWhole(*variable, Flow::WrappingSum(old, amount));
     };
 }
 
@@ -439,6 +469,45 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return true;
 }
 
+// The truth of a logical that a literal, a variable or an element holds, the element's indexes found on the ints; false
+// for anything else.
+HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
+    Quick value = operand.quick;
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableIn(locals, operand);
+        value = Quick::Of(variable.form, variable.scalar);
+    } else if (operand.kind == Operand::Element) {
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int first, second = 0;
+        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
+        const Value& whole = VariableIn(locals, operand);
+        const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
+        if (!place) return false;
+        value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+    } else if (operand.kind != Operand::QuickLiteral) {
+        return false;
+    }
+    truth = value.Payload() != 0;
+    return value.Is(Quick::kLogical);
+}
+
+// Logicals compared by 等于 or 不等于, which take them by their truth.
+[[gnu::noinline]] bool LogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    const bool isEqual = comparison.builtIn == BuiltIn::Equal;
+    bool a, b;
+    if ((!isEqual && comparison.builtIn != BuiltIn::NotEqual) || !LogicalFound(locals, comparison.operands[0], a) ||
+        !LogicalFound(locals, comparison.operands[1], b)) {
+        return false;
+    }
+    truth = (a == b) == isEqual;
+    return true;
+}
+
+bool TextsOrLogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    return TextsCompared(locals, comparison, truth) || LogicalsCompared(locals, comparison, truth);
+}
+
 // The element of records that a designation's indexes pick.
 [[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
                                                bool isForWriting) {
@@ -527,7 +596,7 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
-    if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
+    if ((variable && !IsWholeForm(variable->form)) || !FoundWhole(locals, arguments[0], first)) return nullptr;
     if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
     return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
@@ -558,9 +627,7 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    if (!variable) return false;
-    value = variable->As<std::int32_t>();
-    return variable->form == Form::Int;
+    return variable && WholeIn(*variable, value);
 }
 
 template <bool mayBeMember = false>
@@ -570,8 +637,8 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
-    } else if (variable.form == Form::Int) {
-        value = variable.As<std::int32_t>();
+    } else if (int whole; WholeIn(variable, whole)) {
+        value = whole;
     } else {
         return false;
     }
@@ -673,11 +740,17 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    constexpr bool isWhole = std::is_same_v<Number, int>;
     Number result;
-    if (!target || target->form != form || !Combined<Number, first, second, layout>(locals, flat, result))
+    if (!target || !(isWhole ? IsWholeForm(target->form) : target->form == Form::Double) ||
+        !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
-    StoreAs(target->scalar, result);
+    }
+    if constexpr (isWhole) {
+        StoreWhole(*target, result);
+    } else {
+        StoreAs(target->scalar, result);
+    }
     return statement + 1;
 }
 
@@ -726,7 +799,7 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int passes;
-    if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    if ((variable && !IsWholeForm(variable->form)) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
     return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
 }
 
@@ -736,7 +809,7 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int start, target, step;
-    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
+    if ((variable && !IsWholeForm(variable->form)) || !Combined<int, first, second, layout>(locals, flat, start) ||
         !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
     }
@@ -944,6 +1017,15 @@ void ChooseNumberSteps(Statement& statement) {
     }
 }
 
+// The steps of a branch, a do loop's tail or a while loop's head that `decide` finds the condition of.
+template <bool (*decide)(Value*, const Operand&, bool&)>
+void DecideBy(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionBy<decide>;
+    if (statement.kind == Statement::While)
+        flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
@@ -976,19 +1058,22 @@ void ChooseFlatSteps(Statement& statement) {
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
     if (arguments.size() < found) return;
-    // A comparison with no steps, of what may be texts where they lie, is tried on texts.
+    // A comparison with no steps, of what may be texts where they lie, is tried on texts, and where it asks whether
+    // two are equal, on logicals.
     const auto mayBeText = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeLogical = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
+               (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
+    };
     const Operand& condition = arguments[0];
+    const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
+    const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        std::ranges::all_of(condition.operands, mayBeText)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
-            flat.run = &ConditionBy<&TextsCompared>;
-        if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileBy<&TextsCompared>,
-            flat.end = &LoopEndOf<&WhileBy<&TextsCompared>>;
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
     // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
@@ -1117,6 +1202,8 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
+    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+        return Quick::Logical(truth);
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -1408,7 +1495,7 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
     Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
-    if (variable && variable->form != Form::Int) [[unlikely]]
+    if (variable && !IsWholeForm(variable->form)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
     if (isCounter) return Flow(frame, statement).Counter(first, Adjusting(variable));
