@@ -216,6 +216,7 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                no = main.Local(kLogicalType), odd = Embedded(kLogicalType, BytesOf(std::int16_t{1}));
     block += {Set(yes, true), Set(truths[1], true), Set(truths[3], odd), Set(i, 3)};
     const Expr logicals[] = {yes, no, truths[1], truths[2], truths[i], true, false, odd};
+    const Expr copies = program.Global(kLogicalType, {3}), copy = main.Local(kLogicalType), at = narrow[6];
     for (const Expr& a : logicals) {
         for (const Expr& b : logicals) {
             for (const int command : {38, 39}) {
@@ -230,6 +231,15 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                           IfElse(commanded, Print(1), Print(0))};
             }
         }
+        // Copied into an element, by a short index, and into a variable, then compared with what they came from.
+        block += {Set(copies[at], a),
+                  Set(copy, copies[at]),
+                  Print(copies[3]),
+                  Print(a),
+                  Print(copy),
+                  Print(a),
+                  IfElse(CallRecord(38, 0, {copy, a}), Print(true), Print(false)),
+                  Print(CallRecord(38, general, {copies[at], a}))};
     }
     ExpectPairsAgree(program, block, 1000);
 }

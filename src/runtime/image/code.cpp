@@ -82,6 +82,13 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
+                       (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
+                       (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
+                flat.way = isElement ? FlatNumbers::AssignElement : FlatNumbers::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
             } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
                                                               element.operands.size() == 1 &&
                                                               arguments[1].kind != Operand::Comparison) {
@@ -99,7 +106,7 @@ public:
         case Statement::While:
         case Statement::DoEnd:
             if (arguments[0].kind == Operand::Comparison &&
-                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat)))
+                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat) || TakeLogicals(arguments[0], flat)))
                 flat.way = FlatNumbers::Condition;
             break;
         case Statement::Counter:
@@ -279,6 +286,40 @@ private:
             flat.count = flat.isSecondWithNumber ? 3 : 2;
         }
         return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
+    }
+
+    // An element of an array declared with a type, by one index.
+    bool IsElementOf(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Element && operand.operands.size() == 1 && DeclaredType(operand, true) == type;
+    }
+
+    // A logical literal, a variable or member declared logical, or an element of an array of logicals by an int
+    // index, as the term of an index.
+    bool TakeLogical(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        flat.isLogical = true;
+        flat.count = static_cast<std::uint8_t>(term + 1);
+        if (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical)) {
+            flat.numbers[term] = operand.value;
+            flat.terms[term] = {&flat.numbers[term], 0};
+        } else if (IsDeclared(operand, kLogicalType) || (IsMember(operand) && TargetType(operand) == kLogicalType)) {
+            flat.terms[term] = PlaceOf(operand);
+            flat.hasMembers |= IsMember(operand);
+        } else if (IsElementOf(operand, kLogicalType) && !flat.elementTerm && TakeInt(operand.operands[0], flat, 4)) {
+            flat.element = PlaceOf(operand);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Two logicals compared by whether they are equal.
+    bool TakeLogicals(const Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        flat.first = comparison.builtIn;
+        const bool isEquality = flat.first == BuiltIn::Equal || flat.first == BuiltIn::NotEqual;
+        return isEquality && TakeLogical(comparison.operands[0], flat, 0) &&
+               TakeLogical(comparison.operands[1], flat, 1);
     }
 
     bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }

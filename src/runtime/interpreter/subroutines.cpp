@@ -816,6 +816,72 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
 }
 
+// Where an element of an array of logicals lies among its bytes, by an index from 1 that lies at a place; false where
+// the array is none or the index leaves it.
+HOT bool LogicalOffset(Value* locals, const Value& whole, const FlatNumbers::Place& index, std::size_t& offset) {
+    constexpr std::size_t kSize = sizeof(std::int16_t);
+    int at;
+    if (!NumberAt(locals, index, at)) return false;
+    const unsigned number = at - 1u;
+    offset = std::size_t{number} * kSize;
+    return whole.form == Form::Array && whole.type == kLogicalType && number < whole.Body().bytes.size() / kSize;
+}
+
+// A logical term of a flat statement, as it lies: in a variable or a member, in the statement's own, or in an element
+// of an array of logicals by an int index; false for anything else.
+HOT bool LogicalAt(Value* locals, const FlatNumbers& flat, std::size_t term, std::int16_t& truth) {
+    if (flat.elementTerm == term + 1) {
+        const Value& whole = At(locals, flat.element);
+        std::size_t offset;
+        if (!LogicalOffset(locals, whole, flat.bounds[1], offset)) return false;
+        truth = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
+        return true;
+    }
+    const Value* found = PlaceAt<true>(locals, flat.terms[term], false);
+    if (!found || found->form != Form::Logical) return false;
+    truth = found->As<std::int16_t>();
+    return true;
+}
+
+// Two logicals compared by their truth, as 等于 and 不等于 compare them.
+HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
+    std::int16_t a, b;
+    if (!LogicalAt(locals, flat, 0, a) || !LogicalAt(locals, flat, 1, b)) return false;
+    holds = ((a != 0) == (b != 0)) == (flat.first == BuiltIn::Equal);
+    return true;
+}
+
+FLAT const Statement* ConditionOfLogicals(Frame& frame, const Statement* statement, bool) {
+    bool holds;
+    if (!LogicalsHold(frame.variables.data(), statement->flat, holds)) return nullptr;
+    const Flow flow(frame, statement);
+    return statement->kind == Statement::Branch ? flow.Branch(holds) : flow.DoEnd(holds);
+}
+
+FLAT_HEAD const Statement* WhileOfLogicals(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool holds;
+    return LogicalsHold(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
+}
+
+// A logical copied as it is into a variable, a member, or an element of an array of logicals.
+FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    std::int16_t truth;
+    if (!LogicalAt(locals, flat, 0, truth)) return nullptr;
+    if (flat.way == FlatNumbers::Assign) {
+        Value* target = PlaceAt<true>(locals, flat.target, true);
+        if (!target || target->form != Form::Logical) return nullptr;
+        StoreAs(target->scalar, truth);
+        return statement + 1;
+    }
+    Value& whole = At(locals, flat.target);
+    std::size_t offset;
+    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, truth);
+    return statement + 1;
+}
+
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
     return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
 }
@@ -1033,7 +1099,13 @@ void ChooseFlatSteps(Statement& statement) {
     case FlatNumbers::AssignElement:
     case FlatNumbers::For:
     case FlatNumbers::Condition:
-        flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        if (flat.isLogical && statement.kind == Statement::While) {
+            flat.run = &FirstPass, flat.again = &WhileOfLogicals, flat.end = &LoopEndOf<&WhileOfLogicals>;
+        } else if (flat.isLogical) {
+            flat.run = flat.way == FlatNumbers::Condition ? &ConditionOfLogicals : &AssignLogical;
+        } else {
+            flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter:
