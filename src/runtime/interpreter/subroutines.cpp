@@ -91,41 +91,57 @@ HOT bool NumberIn(const Value& value, double& number) {
     return found.IsNumber();
 }
 
-// Ints, shorts and bytes, which the steps of ints take as ints. A short or a byte keeps the low bits of an int stored
-// into it, as the conversion of numbers keeps them.
+// Shorts and bytes, which the steps of ints take as ints, apart from them so that ints pay nothing for them. A short or
+// a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
 HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
 
-// Of a short or a byte; false for any other form.
-HOT bool NarrowIn(const Value& variable, int& value) {
-    value = variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+// Of a short, or else of a byte.
+[[gnu::noinline]] int NarrowIn(const Value& variable) {
+    return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+// Into a short or a byte; false for any other form.
+[[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else if (variable.form == Form::Byte) {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Of an int, a short or a byte.
+HOT bool WholeIn(const Value& variable, int& value) {
+    if (variable.form == Form::Int) [[likely]] {
+        value = variable.As<std::int32_t>();
+        return true;
+    }
+    value = NarrowIn(variable);
     return variable.form == Form::Short || variable.form == Form::Byte;
 }
 
-HOT bool WholeIn(const Value& variable, int& value) {
-    value = variable.As<std::int32_t>();
-    return variable.form == Form::Int ? true : NarrowIn(variable, value);
-}
-
-// Into an int, short or byte.
-HOT void StoreWhole(Value& variable, int value) {
-    if (variable.form == Form::Int) [[likely]] {
-        StoreAs(variable.scalar, value);
-    } else if (variable.form == Form::Short) {
-        StoreAs<std::int16_t>(variable.scalar, value);
-    } else {
-        StoreAs<std::uint8_t>(variable.scalar, value);
-    }
-}
-
-// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others. The
-// variable is an int, a short or a byte.
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
+// or else a short or a byte.
+template <bool isInt>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        if (!variable) return;
-        int old = 0;
-        if (!isFirstPass) WholeIn(*variable, old);
-        StoreWhole(*variable, Flow::WrappingSum(old, amount));
+        if constexpr (isInt) {
+            if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        } else {
+            StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
+        }
     };
+}
+
+// What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
+// of any other form than an int, a short or a byte.
+template <class Rule>
+HOT const Statement* Counting(Value* variable, Rule rule) {
+    if (!variable || variable->form == Form::Int) [[likely]]
+        return rule(Adjusting<true>(variable));
+    return IsWholeForm(variable->form) ? rule(Adjusting<false>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -596,10 +612,12 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
-    if ((variable && !IsWholeForm(variable->form)) || !FoundWhole(locals, arguments[0], first)) return nullptr;
-    if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
+    if (!FoundWhole(locals, arguments[0], first)) return nullptr;
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, first, adjust); });
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, first, target, step, adjust); });
 }
 
 // The steps of statements laid out flat, each apart from the statement loop so that it keeps its values in
@@ -740,16 +758,13 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    constexpr bool isWhole = std::is_same_v<Number, int>;
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Number result;
-    if (!target || !(isWhole ? IsWholeForm(target->form) : target->form == Form::Double) ||
-        !Combined<Number, first, second, layout>(locals, flat, result)) {
-        return nullptr;
-    }
-    if constexpr (isWhole) {
-        StoreWhole(*target, result);
-    } else {
+    if (!target || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
+    } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
+        return nullptr;
     }
     return statement + 1;
 }
@@ -799,8 +814,8 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int passes;
-    if ((variable && !IsWholeForm(variable->form)) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
-    return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
+    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -809,11 +824,12 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
     int start, target, step;
-    if ((variable && !IsWholeForm(variable->form)) || !Combined<int, first, second, layout>(locals, flat, start) ||
-        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+    if (!Combined<int, first, second, layout>(locals, flat, start) || !NumberAt(locals, flat.bounds[0], target) ||
+        !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
     }
-    return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, start, target, step, adjust); });
 }
 
 // Where an element of an array of logicals lies among its bytes, by an index from 1 that lies at a place; false where
@@ -1570,9 +1586,11 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     if (variable && !IsWholeForm(variable->form)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter) return Flow(frame, statement).Counter(first, Adjusting(variable));
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Flow(frame, statement).For(first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
