@@ -864,7 +864,7 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start, target, step;
+    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     if (!Combined<int, first, second, layout>(locals, flat, start) || !NumberAt(locals, flat.bounds[0], target) ||
         !NumberAt(locals, flat.bounds[1], step)) {
         return nullptr;
