@@ -204,6 +204,107 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
             }
         }
     }
+
+    // Shorts and bytes, as terms beside ints and numbers, and as targets, which keep the low bits of what they are
+    // given: 32767 + 7 into a short, 200 * 2 into a byte.
+    const int narrowNumbers[] = {0, -1, 7, -32768, 32767, 200, 3};
+    Sub& main = program.Main();
+    std::vector<Expr> narrow;
+    std::vector<int> held;  // by each
+    for (std::size_t n = 0; n < std::size(narrowNumbers); ++n) {
+        const bool isByte = n % 3 == 2;
+        const Expr variable = isByte  ? main.Local(kByteType)
+                              : n % 2 ? program.Global(kShortType)
+                                      : main.Local(kShortType);
+        block += Set(narrow.emplace_back(variable), narrowNumbers[n]);
+        held.push_back(isByte ? static_cast<std::uint8_t>(narrowNumbers[n])
+                              : static_cast<std::int16_t>(narrowNumbers[n]));
+    }
+    const Expr shortFast = program.Global(kShortType), shortSlow = main.Local(kShortType),
+               byteFast = main.Local(kByteType), byteSlow = program.Global(kByteType);
+    for (std::size_t x = 0; x < std::size(narrowNumbers); ++x) {
+        for (std::size_t y = 0; y < std::size(narrowNumbers); ++y) {
+            const Expr a = narrow[x], b = y % 3 == 1 ? Expr(narrowNumbers[y]) : narrow[y], c = variables[(x + y) % 3];
+            const int divisor = y % 3 == 1 ? narrowNumbers[y] : held[y];
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && divisor == 0) continue;
+                const auto [quick, commanded] = both(command, a, b);
+                const auto [thrice, slowly] =
+                    std::pair{CallRecord(19, 0, {c, CallRecord(command, 0, {a, 2})}),
+                              CallRecord(19, general, {c, CallRecord(command, general, {a, 2})})};
+                block += {Set(fast, quick),       Set(slow, commanded),      Print(fast, slow),
+                          Set(shortFast, quick),  Set(shortSlow, commanded), Print(shortFast, shortSlow),
+                          Set(byteFast, quick),   Set(byteSlow, commanded),  Print(byteFast, byteSlow),
+                          Set(shortFast, thrice), Set(shortSlow, slowly),    Print(shortFast, shortSlow),
+                          Set(fast, thrice),      Set(slow, slowly),         Print(fast, slow)};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                const auto [quick, commanded] = both(command, a, b);
+                const auto [withInt, withIntCommanded] = both(command, c, a);
+                block += {IfElse(quick, Print(true), Print(false)), Print(commanded),
+                          IfElse(withInt, Print(true), Print(false)), Print(withIntCommanded)};
+            }
+        }
+    }
+
+    // A loop whose variable is a short or a byte counts on from what the variable holds, which the body may change,
+    // keeping the low bits, as the loop's command does with an element for its variable. The heads are flat, found by
+    // steps, and general.
+    const Expr shorts = program.Global(kShortType, {1}), bytes = main.Local(kByteType, {1}), sum = main.Local(kIntType),
+               other = program.Global(kIntType), shortVariable = main.Local(kShortType),
+               byteVariable = program.Global(kByteType);
+    block += {Set(cells[1], 300), Set(cells[2], 32770)};
+    const Expr counts[] = {300, cells[1], CallRecord(19, general, {300, 0})};
+    const Expr tops[] = {32770, cells[2], CallRecord(19, general, {32770, 0})};
+    for (const auto& [variable, element] : {std::pair{shortVariable, shorts[1]}, std::pair{byteVariable, bytes[1]}}) {
+        for (std::size_t road = 0; road < std::size(counts); ++road) {
+            const auto body = [&](const Expr& counted, const Expr& total) {
+                return Block{Set(passes, passes + 1), Set(total, total + counted), If(passes == 5, Set(counted, 32767)),
+                             If(passes == 9, Set(counted, -3))};
+            };
+            for (const auto& [counted, total] : {std::pair{variable, sum}, std::pair{element, other}}) {
+                block += {Set(total, 0),
+                          Set(passes, 0),
+                          Count(counts[road], counted, body(counted, total)),
+                          Set(passes, 0),
+                          For(32760, tops[road], 3, counted, body(counted, total)),
+                          Set(passes, 0),
+                          For(tops[road], 250, -7, counted, body(counted, total))};
+            }
+            block += {Print(sum, other), Print(variable, element)};
+        }
+    }
+
+    // Logicals compared by their truth, one of them not -1, as literals, variables and elements.
+    const Expr truths = main.Local(kLogicalType, {3}), yes = program.Global(kLogicalType),
+               no = main.Local(kLogicalType), odd = Embedded(kLogicalType, BytesOf(std::int16_t{1}));
+    block += {Set(yes, true), Set(truths[1], true), Set(truths[3], odd), Set(i, 3)};
+    const Expr logicals[] = {yes, no, truths[1], truths[2], truths[i], true, false, odd};
+    const Expr copies = program.Global(kLogicalType, {3}), copy = main.Local(kLogicalType), at = narrow[6];
+    for (const Expr& a : logicals) {
+        for (const Expr& b : logicals) {
+            for (const int command : {38, 39}) {
+                const auto [quick, commanded] = both(command, a, b);
+                block += {IfElse(quick, Print(true), Print(false)),
+                          Print(commanded),
+                          Print(quick),
+                          Print(commanded),
+                          Set(passes, 0),
+                          While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
+                          Print(passes),
+                          IfElse(commanded, Print(1), Print(0))};
+            }
+        }
+        // Copied into an element, by a short index, and into a variable, then compared with what they came from.
+        block += {Set(copies[at], a),
+                  Set(copy, copies[at]),
+                  Print(copies[3]),
+                  Print(a),
+                  Print(copy),
+                  Print(a),
+                  IfElse(CallRecord(38, 0, {copy, a}), Print(true), Print(false)),
+                  Print(CallRecord(38, general, {copies[at], a}))};
+    }
     ExpectPairsAgree(program, block, 1000);
 }
 
@@ -385,6 +486,25 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
             }
         }
     }
+    // A short and a byte beside doubles, and doubles into them.
+    const Expr narrow[] = {program.Global(kShortType), main.Local(kByteType)}, narrowTarget = main.Local(kShortType);
+    block += {Set(narrow[0], -300), Set(narrow[1], 200)};
+    for (const Expr& a : narrow) {
+        for (std::size_t y = 0; y < std::size(numbers); ++y) {
+            const Expr b = y % 3 == 1 ? Double(numbers[y]) : variables[y];
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && numbers[y] == 0) continue;
+                const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                block +=
+                    {Set(real, quick),    Set(other, commanded),        Print(real, other), Set(narrowTarget, quick),
+                     Print(narrowTarget), Set(narrowTarget, commanded), Print(narrowTarget)};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                block += {IfElse(CallRecord(command, 0, {b, a}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {b, a}))};
+            }
+        }
+    }
     ExpectPairsAgree(program, block, 4000);
 }
 
@@ -480,6 +600,27 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
                 EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
                 EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
+            }
+        }
+    }
+}
+
+// Logicals ordered or compared with a number, and an element beyond its array, fail in conditions as the commands do.
+TEST(Operators, ComparedLogicalsFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr truths = program.Main().Local(kLogicalType, {2}), yes = program.Global(kLogicalType),
+               i = program.Global(kIntType);
+    const std::tuple<int, Expr, Expr> cases[] = {
+        {38, yes, 1}, {38, 0, truths[1]}, {40, yes, truths[2]}, {39, truths[i], false}, {38, true, truths[i]}};
+    for (const auto& [command, a, b] : cases) {
+        for (const int library : {0, general}) {
+            const Expr condition = CallRecord(command, library, {a, b});
+            for (const Block& decided : {If(condition, Print(1)), While(condition, Cmd("跳出循环"))}) {
+                const std::string failed = Summary(program.Run({Set(i, 3), decided}, {.mayFail = true}));
+                EXPECT_EQ(failed, Summary(program.Run({Set(i, 3), Print(CallRecord(command, general, {a, b}))},
+                                                      {.mayFail = true})));
+                EXPECT_TRUE(failed.starts_with("error")) << failed;
             }
         }
     }

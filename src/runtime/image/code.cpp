@@ -70,8 +70,9 @@ public:
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
-            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
-                       (TakeInts(arguments[1], flat) || TakeReals(arguments[1], flat))) {
+            } else if (const TypeCode type = TargetType(arguments[0]);
+                       IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
+                       (TakeInts(arguments[1], flat) || (type == kIntType && TakeReals(arguments[1], flat)))) {
                 // Doubles are cut to the int.
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -81,6 +82,13 @@ public:
                 flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign
                            : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
                                                          : FlatNumbers::None;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
+            } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
+                       (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
+                       (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
+                flat.way = isElement ? FlatNumbers::AssignElement : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
@@ -106,7 +114,7 @@ public:
         case Statement::While:
         case Statement::DoEnd:
             if (arguments[0].kind == Operand::Comparison &&
-                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat))) {
+                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat) || TakeLogicals(arguments[0], flat))) {
                 flat.way = FlatNumbers::Condition;
             } else if (TakeTexts(arguments[0], flat)) {
                 flat.way = FlatNumbers::TextCondition;
@@ -114,7 +122,7 @@ public:
             break;
         case Statement::Counter:
             if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
-                (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
+                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[1]))) {
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -122,7 +130,8 @@ public:
             break;
         case Statement::For:
             if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeIndex(arguments[1], flat, 3, true) &&
-                TakeIndex(arguments[2], flat, 4, true) && (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+                TakeIndex(arguments[2], flat, 4, true) &&
+                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -139,6 +148,11 @@ private:
         return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
     }
     bool IsDeclaredInt(const Operand& operand) const { return IsDeclared(operand, kIntType); }
+    // Shorts and bytes are ints on the flat road, and keep the low bits of an int stored into them.
+    static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
+    bool IsDeclaredWhole(const Operand& operand) const {
+        return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
 
     // A calculation of doubles, or an element, that its steps find.
     static bool IsCalculation(const Operand& operand) {
@@ -166,10 +180,11 @@ private:
         return {&flat.numbers[term], 0};
     }
 
-    // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
+    // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
+    // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
-        if (IsDeclaredInt(operand)) {
+        if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
         } else if (operand.kind == Operand::QuickLiteral &&
                    (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
@@ -301,7 +316,14 @@ private:
         const auto isMemberOf = [](const NumberStep& read, TypeCode type) {
             return read.op == NumberStep::Member && read.members->type == type;
         };
-        const auto isInt = &OperandDecoder::IsIntRead;
+        const auto isInt = [&](const NumberStep& read) {
+            Operand variable;
+            variable.variable = read.variable, variable.slot = read.slot;
+            const bool isNarrow = read.op == NumberStep::Variable && IsWholeType(DeclaredType(variable, false));
+            return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+                   isNarrow || isMemberOf(read, kIntType) || isMemberOf(read, kShortType) ||
+                   isMemberOf(read, kByteType);
+        };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
             const NumberStep& read = steps[next++];
@@ -387,6 +409,40 @@ private:
         return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
     }
 
+    // An element of an array declared with a type, by one index.
+    bool IsElementOf(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Element && operand.operands.size() == 1 && DeclaredType(operand, true) == type;
+    }
+
+    // A logical literal, a variable or member declared logical, or an element of an array of logicals by an int
+    // index, as the term of an index.
+    bool TakeLogical(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        flat.isLogical = true;
+        flat.count = static_cast<std::uint8_t>(term + 1);
+        if (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical)) {
+            flat.numbers[term] = operand.value;
+            flat.terms[term] = {&flat.numbers[term], 0};
+        } else if (IsDeclared(operand, kLogicalType) || (IsMember(operand) && TargetType(operand) == kLogicalType)) {
+            flat.terms[term] = PlaceOf(operand);
+            flat.hasMembers |= IsMember(operand);
+        } else if (IsElementOf(operand, kLogicalType) && !flat.elementTerm && TakeInt(operand.operands[0], flat, 4)) {
+            flat.element = PlaceOf(operand);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Two logicals compared by whether they are equal.
+    bool TakeLogicals(const Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        flat.first = comparison.builtIn;
+        const bool isEquality = flat.first == BuiltIn::Equal || flat.first == BuiltIn::NotEqual;
+        return isEquality && TakeLogical(comparison.operands[0], flat, 0) &&
+               TakeLogical(comparison.operands[1], flat, 1);
+    }
+
     bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
     bool TakeInts(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, false); }
 
@@ -434,9 +490,11 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
-    // Appends the steps that find an operand; false when it has none.
+    // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
+    // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
-        if (IsDeclaredText(operand)) return false;
+        if (IsDeclaredText(operand) || (operand.kind == Operand::Variable && IsDeclared(operand, kLogicalType)))
+            return false;
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {

@@ -234,6 +234,8 @@ struct FlatNumbers {
     // combines the first with what that gives.
     bool isSecondWithNumber = false;
     bool hasMembers = false;  // a term or the target is a member; then no term is an element
+    // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
+    bool isLogical = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];
