@@ -348,15 +348,28 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
            ApplyToInts(step[4].builtIn, a, b, result);
 }
 
-// The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
-// of Found stay small enough for deep recursion.
-[[gnu::noinline]] bool RunOnIntsApart(Value* locals, const Operand& operand, int& result) {
-    return RunOnInts(locals, operand, result);
+// The same for every caller but an assignment's and a branch's, apart, so that the frames of the many callers of
+// Found stay small enough for deep recursion.
+template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
+[[gnu::regparm(3)]] bool RunOnIntsOf(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LoadInt(locals, step[0], a)) return false;
+    if constexpr (shape == NumberStep::IntWithInt) {
+        return OnInts<first>(a, step[1].whole, result);
+    } else if constexpr (shape == NumberStep::IntWithTwoInts) {
+        return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
+    } else if constexpr (shape == NumberStep::IntAndInt) {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+    } else {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
+               OnInts<second>(a, b, result);
+    }
 }
 
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (int whole; operand.intShape && RunOnIntsApart(locals, operand, whole)) {
+    if (int whole; operand.intShape && operand.onInts(locals, operand, whole)) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
@@ -846,6 +859,44 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
+// One operation for the shapes of two ints, a calculation and then any for those of three.
+template <NumberStep::IntShape shape>
+struct IntRuns {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr IntRun For() {
+        constexpr bool isOfTwo = shape == NumberStep::IntWithInt || shape == NumberStep::IntAndInt;
+        constexpr bool isLaidOut =
+            first != BuiltIn::None &&
+            (isOfTwo ? second == BuiltIn::None : !IsComparison(first) && second != BuiltIn::None);
+        if constexpr (isLaidOut) return &RunOnIntsOf<shape, first, second>;
+        return nullptr;
+    }
+};
+
+template <NumberStep::IntShape shape>
+IntRun IntRunFor(BuiltIn first, BuiltIn second = BuiltIn::None) {
+    const IntRun run = kFlatTable<IntRuns<shape>>[FlatIndex(first) * kFlatOperationCount + FlatIndex(second)];
+    return run ? run : &RunOnIntsOfAnyShape;
+}
+
+// Every calculation and comparison of ints in an operand gets the run made for its shape and operations.
+void ChooseIntRuns(Operand& operand) {
+    for (Operand& each : operand.operands) ChooseIntRuns(each);
+    for (Operand& each : operand.object) ChooseIntRuns(each);
+    const NumberStep* step = operand.steps.data();
+    switch (operand.intShape) {
+    case NumberStep::NotOfInts: break;
+    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(step[1].builtIn); break;
+    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(step[2].builtIn); break;
+    case NumberStep::IntWithTwoInts:
+        operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(step[1].builtIn, step[2].builtIn);
+        break;
+    case NumberStep::IntAndIntThenInt:
+        operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
+        break;
+    }
+}
+
 // Where a calculation goes: for a head, the step of its tail.
 enum class Into { Variable, Element, Head, Tail };
 
@@ -1024,12 +1075,16 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
 
 }  // namespace
 
+__attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
+    return RunOnInts(locals, operand, result);
+}
+
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
       parameterCount(sub.parameters.Count()) {
-    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
+    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement), ChooseIntRuns(statement.call);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -1463,10 +1518,18 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return StepGenerally(frame, statement, result);
 }
 
+// As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
+// target lies, so it is looked up again afterwards.
 [[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
-    const Operand* arguments = statement->call.operands.data();
-    Assign(arguments[0], arguments[1]);
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]] {
+        AssignGenerally(target, {}, source);
+    } else {
+        const Quick value = CallSubWith(source, true, true);
+        Value& variable = VariableOf(target);
+        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
+    }
     return statement + 1;
 }
 
@@ -1632,7 +1695,7 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
         if (form <= Form::Logical && source && source->form == form) {
             StoreAs(parameter->scalar, source->As<std::uint64_t>());
         } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
-                   RunOnIntsApart(callers, operand, whole)) {
+                   operand.onInts(callers, operand, whole)) {
             StoreAs(parameter->scalar, whole);
         } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
             BindValue(frame, position, operand);
