@@ -1073,6 +1073,31 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
+// anything else, which the general binding takes.
+HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    const Form form = plan.form;
+    if (form > Form::Logical) return false;
+    if (parameter.HasBody()) [[unlikely]]
+        parameter.Restore(plan);
+    parameter.type = plan.type, parameter.attributes = 0, parameter.form = form;
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableIn(callers, operand);
+        if (source.form != form) return false;
+        StoreAs(parameter.scalar, source.As<std::uint64_t>());
+        return true;
+    }
+    if (operand.kind == Operand::QuickLiteral) return operand.quick.StoreInto(form, parameter.scalar);
+    int whole;
+    if (form != Form::Int || operand.kind != Operand::Arithmetic || !operand.intShape ||
+        !operand.onInts(callers, operand, whole)) {
+        return false;
+    }
+    StoreAs(parameter.scalar, whole);
+    return true;
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -1083,7 +1108,8 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
-      parameterCount(sub.parameters.Count()) {
+      parameterCount(sub.parameters.Count()),
+      returnsNumber(IsNumericType(sub.returnType)) {
     for (Statement& statement : body.Statements()) ChooseFlatSteps(statement), ChooseIntRuns(statement.call);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
@@ -1489,7 +1515,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-    if (value.IsNumber() && IsNumericType(frame.routine->sub.returnType)) return value;
+    if (value.IsNumber() && frame.routine->returnsNumber) return value;
     return ReturnedQuick(frame, value);
 }
 
@@ -1510,7 +1536,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         // A number that a subroutine declared with a number type returns as it is.
         const bool isNumberReturned = statement->call.operands.size() == 1 &&
                                       Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                      result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+                                      result.IsNumber() && frame.routine->returnsNumber;
         if (isNumberReturned) return nullptr;
     } else if (statement->flat.way == FlatNumbers::AssignCall) {
         return AssignCalled(frame, statement);
@@ -1526,7 +1552,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     if (VariableOf(target).form > Form::Logical) [[unlikely]] {
         AssignGenerally(target, {}, source);
     } else {
-        const Quick value = CallSubWith(source, true, true);
+        const Quick value = CallSubHere(source, true, true);
         Value& variable = VariableOf(target);
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
@@ -1672,40 +1698,32 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
-// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored.
+// `position` is set only before what may fail.
 HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
     Value* const callers = top_->variables.data();
-    const Value* plan = routine.initialValues.data();
-    const Value* const plans = plan + routine.parameterCount;
+    const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
+    const Value* plan = first;
     Value* parameter = frame.variables.data();
-    position = 0;
     for (const Operand& operand : operands) {
-        if (plan == plans) [[unlikely]]
+        if (plan == end) [[unlikely]]
             position = -1, Fail(kErrTooManyArguments);
-        const Form form = plan->form;
-        const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
-        int whole;
-        if (form <= Form::Logical) {
-            if (parameter->HasBody()) [[unlikely]]
-                parameter->Restore(*plan);
-            parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
-        }
-        if (form <= Form::Logical && source && source->form == form) {
-            StoreAs(parameter->scalar, source->As<std::uint64_t>());
-        } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
-                   operand.onInts(callers, operand, whole)) {
-            StoreAs(parameter->scalar, whole);
-        } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
+        if (!BindQuickly(callers, *plan, *parameter, operand)) {
+            position = static_cast<int>(plan - first);
             BindValue(frame, position, operand);
         }
-        ++position, ++plan, ++parameter;
+        ++plan, ++parameter;
     }
-    for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
+    for (position = static_cast<int>(plan - first); plan != end; ++plan, ++position) {
+        BindParameter(frame, position, nullptr, std::nullopt);
+    }
 }
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
+    return CallSubHere(call, wantsValue, needsValue);
+}
+
+HOT Quick Interpreter::CallSubHere(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
     const bool isReady = call.sub && call.sub->routine && !call.Object();
     const Quick result = Invoke(
