@@ -1714,7 +1714,8 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
         }
         ++plan, ++parameter;
     }
-    for (position = static_cast<int>(plan - first); plan != end; ++plan, ++position) {
+    for (; plan != end; ++plan) {
+        position = static_cast<int>(plan - first);
         BindParameter(frame, position, nullptr, std::nullopt);
     }
 }
