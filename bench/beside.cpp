@@ -1,0 +1,36 @@
+#include "beside.h"
+
+#include <lua.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+#include "bench.h"
+
+namespace corl::bench {
+
+void Beside(const Row& row, const test::Program& program, const char* script) {
+    if (!Chosen(row.work)) return;
+    const Bytes image = program.Image();
+    const auto ours = [&] {
+        const int result = test::RunImage(image.data(), image.size()).exitValue;
+        if (result != row.expected) throw std::logic_error(row.work + ": " + std::to_string(result));
+    };
+    const auto lua = [&] {
+        const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+        luaL_openlibs(state.get());
+        if (luaL_dostring(state.get(), script) || lua_tointeger(state.get(), -1) != row.expected)
+            throw std::logic_error(row.work + " in Lua: " + luaL_tolstring(state.get(), -1, nullptr));
+    };
+    if (Profiling()) {
+        // Read by scripts/profile.
+        const std::string turns = " | " + std::to_string(row.turns);
+        Profile(row.work + " | ours" + turns, ours);
+        Profile(row.work + " | Lua 5.4" + turns, lua);
+        return;
+    }
+    const double time = MedianTime(ours);
+    Report(row.work, time, "Lua 5.4", MedianTime(lua), row.target);
+}
+
+}  // namespace corl::bench
