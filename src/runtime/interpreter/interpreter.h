@@ -129,8 +129,6 @@ private:
     Routine& RoutineCalledBy(const Operand& call);
     // An expression's call needs a value, and fails without one.
     Quick CallSubWith(const Operand& call, bool wantsValue, bool needsValue = false);
-    // The same, made where it is called.
-    Quick CallSubHere(const Operand& call, bool wantsValue, bool needsValue);
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);

@@ -1546,13 +1546,13 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 
 // As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
 // target lies, so it is looked up again afterwards.
-[[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     if (VariableOf(target).form > Form::Logical) [[unlikely]] {
         AssignGenerally(target, {}, source);
     } else {
-        const Quick value = CallSubHere(source, true, true);
+        const Quick value = CallSubWith(source, true, true);
         Value& variable = VariableOf(target);
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
@@ -1721,10 +1721,6 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
 }
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
-    return CallSubHere(call, wantsValue, needsValue);
-}
-
-HOT Quick Interpreter::CallSubHere(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
     const bool isReady = call.sub && call.sub->routine && !call.Object();
     const Quick result = Invoke(
