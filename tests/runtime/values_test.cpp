@@ -495,6 +495,31 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
                                 "error: 文本数据不能与其它类型的数据相加");
 }
 
+// Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
+// itself among the texts joined on), and joined anew keep every byte, whether they are a few bytes or longer.
+TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
+    const std::string pattern = "中a文b字cd符efgh汉ijklmnopqrstuvwxyz0123456789";
+    const std::pair<int, int> lengths[] = {{0, 17}, {1, 16}, {15, 2}, {16, 1}, {17, 17}, {3, 40}, {40, 0}};
+    Program program;
+    Sub& main = program.Main();
+    const Expr a = main.Local(kTextType), b = main.Local(kTextType), c = main.Local(kTextType);
+    Block block;
+    std::string expected;
+    const auto quoted = [](const std::string& text) { return '"' + text + "\" "; };
+    for (const auto& [n, m] : lengths) {
+        block += {Set(a, Cmd("取文本左边", pattern, n)),
+                  Set(b, Cmd("取文本右边", pattern, m)),
+                  Set(c, a),
+                  Set(a, a + b),
+                  Set(a, a + b + a),
+                  Print(a, c, a + c, Cmd("取文本中间", a, 2, m))};
+        const std::string left = pattern.substr(0, n), right = pattern.substr(pattern.size() - m);
+        const std::string joined = left + right + right + left + right;
+        expected += quoted(joined) + quoted(left) + quoted(joined + left) + quoted(joined.substr(1, m));
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
+}
+
 // Elements of an array of texts are read, compared and stored where they lie; a copy of the array keeps its own.
 TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     Program program;
