@@ -306,6 +306,53 @@ int CommandIndex(const char* name) {
     return -1;
 }
 
+// Conditions joined by 或者 and 并且, nested and with a logical variable among them, decide branches, while loops and
+// do loops' tails as the commands decide them when another library calls them.
+TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const auto both = [&](int library, const Expr& p, const Expr& q) {
+        return CallRecord(CommandIndex("并且"), library, {p, q});
+    };
+    const auto either = [&](int library, const Expr& p, const Expr& q) {
+        return CallRecord(CommandIndex("或者"), library, {p, q});
+    };
+    const Expr a = program.Global(kIntType), b = program.Main().Local(kIntType), flag = program.Global(kLogicalType),
+               passes = program.Main().Local(kIntType);
+    Block block;
+    for (const int x : {-1, 0, 1, 2}) {
+        for (const int y : {0, 1, 3}) {
+            for (const bool f : {false, true}) {
+                block += {Set(a, x), Set(b, y), Set(flag, f)};
+                for (const int library : {0, general}) {
+                    const Expr first = both(library, either(library, a > b, a == 1), b < 3),
+                               second =
+                                   either(library, flag, either(library, both(library, a >= 0, b != 1), a + b == 2));
+                    for (const Expr& condition : {first, second}) {
+                        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
+                        block += {IfElse(condition, Print(true), Print(false)),
+                                  Set(passes, 0),
+                                  While(condition, twice),
+                                  Print(passes),
+                                  Set(passes, 0),
+                                  DoWhile(twice, condition),
+                                  Print(passes)};
+                    }
+                }
+            }
+        }
+    }
+    // For each set of values, both conditions print three lines by this library, then the same by the other.
+    constexpr std::size_t kLines = 2 * 3;
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2 * kLines) {
+        for (std::size_t j = 0; j < kLines; ++j)
+            ASSERT_EQ(outcome.printed[i + j], outcome.printed[i + kLines + j]) << i / kLines / 2 << " " << j;
+    }
+}
+
 // The command, called by another library through the host's services, as the test sees it. The probe adds an
 // argument of its own at the end, which a command that repeats its last argument would take.
 std::string ThroughHost(Program& program, const char* name, const std::vector<Expr>& arguments,
@@ -407,6 +454,15 @@ TEST(Commands, FailOnTheFirstWrongArgument) {
         {Cmd("取文本长度", numbers[1]), "error 20026"},
     };
     for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
+}
+
+// A command that gives no value gives none, also right after a call at the same depth gave one.
+TEST(Commands, GiveNoValueWhereTheyHaveNone) {
+    Program program;
+    const Expr length = program.Global(kIntType);
+    const Outcome outcome =
+        program.Run({Set(length, Cmd("取文本长度", "abc")), Print(Cmd("置随机数种子", 1))}, {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "error 20014");
 }
 
 // A command's text argument is read where it lies, and keeps what it held when it was bound while a later argument

@@ -105,8 +105,13 @@ struct CommandPlan {
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
     bool resetsDbError = false;          // a database command other than those that tell the last error
     bool isLeftOut = false;              // a command with no result that only a debugging run performs
-    bool readsInPlace = false;        // of ours, except 并且 and 或者: arguments by value are read where they lie
+    bool readsInPlace = false;  // of ours, except 并且 and 或者: arguments by value are read where they lie
+    // Of ours, no method, with at most kMostPlain arguments, each of them plain: they are bound where the call runs,
+    // with no argument table.
+    bool bindsPlainly = false;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
+
+    static constexpr std::size_t kMostPlain = 8;
 };
 
 struct Operand;
@@ -206,8 +211,9 @@ struct FlatNumbers {
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
         AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
     };
-    // The steps take their arguments in registers.
-    using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,
+    // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
+    // the next.
+    using Run = const Statement*(__attribute__((regparm(2))) *)(Frame& frame, const Statement* statement,
                                                                 bool isObserved);
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
