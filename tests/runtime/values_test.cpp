@@ -112,6 +112,17 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                           Set(cells[1], CallRecord(19, 0, {quick, b})),
                           Set(cells[2], CallRecord(19, 0, {commanded, b})),
                           Print(cells[1], cells[2])};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr generalIndex = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(i, 1),
+                          Set(cells[1], a),
+                          Set(cells[2], b),
+                          Set(fast, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(slow, CallRecord(command, general, {generalIndex, b})),
+                          Print(fast, slow),
+                          Set(cells[i + 1], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
+                          Print(cells[1], cells[2])};
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const auto [quick, commanded] = both(command, a, b);
@@ -136,6 +147,18 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                         block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow),
                                   Print(echo(thrice), echo(slowly)), Print(echo(withNumbers), echo(numbered))};
                     }
+                    // The same with an element for each of the three terms in turn.
+                    block += {Set(i, 1), Set(cells[1], c)};
+                    for (int where = 0; where < 3; ++where) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : c};
+                            const Expr three = CallRecord(second, library,
+                                                          {CallRecord(first, library, {terms[0], terms[1]}), terms[2]});
+                            block += second == 40 ? IfElse(three, Print(true), Print(false))
+                                                  : Block{Set(fast, three), Print(fast)};
+                        }
+                    }
                 }
             }
             block += Print(quickly(a, variables[y], c), generally(a, variables[y], c));
@@ -151,6 +174,43 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         }
     }
     ExpectPairsAgree(program, block, 1000);
+}
+
+// Where a calculated index leaves its array or the ints, a divisor is 0 or a variable holds another type than declared,
+// the statements laid out flat fail as the commands of the general library do, in the same order.
+TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
+               k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
+               zero = program.Global(kDoubleType);
+    const auto cases = [&](int library) {
+        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
+        const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
+        return std::vector<Block>{
+            {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, 2147483647), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, -2), Set(cells[k % 4 + 1], plus(real, 1))},
+            {Set(k, 3), Set(cells[k - 3], over(real, zero))},
+            {Set(k, 2), Set(cells[k * 2 - 1], over(real, zero))},
+            {Set(k, 1), Set(whole, over(cells[k + 1], zero))},
+            {Set(real, 1e300), Set(whole, plus(real, real)), Print(whole), Set(whole, over(real, zero))},
+            {Set(k, 5), If(CallRecord(38, library, {words[k % 4 + 1], words[k - 1]}), Print(1)), Set(k, -1),
+             If(CallRecord(38, library, {words[k % 4 + 1], "a"}), Print(2))},
+            {Set(k, 2147483647), For(1, plus(k, 1), 1, whole, Print(whole)), Print(whole)},
+            {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), whole, Print(whole))},
+            {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
+            {Set(words[2], "pear"), Set(k, 4), Set(whole, 0),
+             While(CallRecord(39, library, {words[rest(k, 3)], "pear"}), Set(k, k + 1)), Print(k)},
+        };
+    };
+    const std::vector<Block> flat = cases(0), commanded = cases(general);
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        EXPECT_EQ(Summary(program.Run(flat[i], {.mayFail = true})),
+                  Summary(program.Run(commanded[i], {.mayFail = true})))
+            << i;
+    }
 }
 
 // Doubles and ints mixed, in globals and locals, with a NaN, -0 and results beyond the ints, through every statement
@@ -206,6 +266,35 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(real, other),   Set(whole, onInts),
                           Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
                           Print(whole)};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr second = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(cells[2], a),
+                          Set(real, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(other, CallRecord(command, general, {second, b})),
+                          Print(real, other),
+                          Set(cells[i * 2], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
+                          Print(cells[1], second),
+                          Set(whole, CallRecord(command, 0, {ints[i + 1], b})),
+                          Print(whole),
+                          Set(whole, CallRecord(command, general, {ints[2], b})),
+                          Print(whole)};
+                // Three terms of which one is an element, into a double, into an int and compared.
+                for (int where = 0; where < 3; ++where) {
+                    if (where == 1 && !(command < 16 || command > 18)) continue;
+                    for (int into = 0; into < 3; ++into) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : a};
+                            const Expr two = CallRecord(command, library, {terms[0], terms[1]});
+                            const Expr sum = CallRecord(20, library, {two, terms[2]}),
+                                       compared = CallRecord(41, library, {two, terms[2]});
+                            block += into == 0   ? Block{Set(real, sum), Print(real)}
+                                     : into == 1 ? Block{Set(whole, sum), Print(whole)}
+                                                 : IfElse(compared, Print(true), Print(false));
+                        }
+                    }
+                }
                 // Two terms, one of them first combined with a number of its own.
                 const auto withNumbers = [&](int library) {
                     return std::pair{CallRecord(command, library, {a, CallRecord(15, library, {b, 3})}),
@@ -853,7 +942,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     const Id outerTruth = outer.Member(kLogicalType);
 
     Sub& main = program.Main();
-    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType);
+    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
+               pass = program.Global(kIntType);
     const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
@@ -862,20 +952,17 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         for (const auto& [a, b] : pairs) {
             for (std::size_t n = 0; n < std::size(numbers); ++n) {
                 const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
-                block += {Set(h.Member(a), h.Member(a) + v),
-                          Set(h.Member(b), h.Member(a) * 2 + v),
-                          Set(h.Member(a), h.Member(a) + h.Member(b)),
-                          Set(h.Member(b), v - h.Member(a) * 3),
-                          Print(h.Member(a), h.Member(b)),
-                          Set(real, h.Member(a) - v),
-                          Set(whole, h.Member(b)),
-                          Print(real, whole),
-                          IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
-                          Set(h.Member(truth), h.Member(a) < v),
-                          IfElse(h.Member(truth), Print(true), Print(false)),
-                          Set(h.Member(a), 3),
-                          Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
-                          Print(h.Member(b), h.Member(truth))};
+                block += {Set(h.Member(a), h.Member(a) + v), Set(h.Member(b), h.Member(a) * 2 + v),
+                          Set(h.Member(a), h.Member(a) + h.Member(b)), Set(h.Member(b), v - h.Member(a) * 3),
+                          Print(h.Member(a), h.Member(b)), Set(real, h.Member(a) - v), Set(whole, h.Member(b)),
+                          Print(real, whole), IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                          Set(h.Member(truth), h.Member(a) < v), IfElse(h.Member(truth), Print(true), Print(false)),
+                          Set(h.Member(a), 3), Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                          Print(h.Member(b), h.Member(truth)),
+                          // Members as the terms and bounds of counting heads.
+                          Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
+                          For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
+                          For(1, h.Member(a) * 3, h.Member(a), pass, Set(whole, whole + 1000)), Print(whole, pass)};
             }
         }
         return block;
@@ -914,7 +1001,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 8, runs = 8;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 8;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {

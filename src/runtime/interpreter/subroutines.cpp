@@ -659,6 +659,32 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     return true;
 }
 
+template <bool mayBeMember>
+HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return by.first != BuiltIn::None && NumberAt<mayBeMember>(locals, by.at, value) &&
+           ApplyToInts(by.first, value, by.by[0], value) &&
+           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+}
+
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+template <bool mayBeMember>
+[[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return CalculatedAt<mayBeMember>(locals, by, value);
+}
+
+// An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
+// calculation leaves the ints.
+template <bool mayBeMember = false, bool isCalculatedInPlace = false>
+HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if constexpr (isCalculatedInPlace) {
+        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+    }
+    if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
+        return true;
+    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
+}
+
 template <BuiltIn operation>
 HOT bool OnNumbers(int a, int b, int& result) {
     return OnInts<operation>(a, b, result);
@@ -694,7 +720,7 @@ template <class Number>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
-    if (!NumberAt(locals, flat.bounds[1], index)) return false;
+    if (!BoundAt(locals, flat, 1, index)) return false;
     const Value& whole = At(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
@@ -776,6 +802,19 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     return Then(frame, statement + 1);
 }
 
+// Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    double result;
+    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target || target->form != Form::Int) return nullptr;
+    StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
+    return Then(frame, statement + 1);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -783,7 +822,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     int index;
     std::size_t offset;
     Number result;
-    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
     Value& whole = At(locals, flat.target);
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
@@ -826,11 +865,12 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
+template <bool mayBeMember = false>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
     Value& variable = At(locals, flat.target);
     return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
@@ -841,9 +881,10 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start, target, step;
+    int start = 0, target, step;  // which the checked build cannot see set
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
     if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
-        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+        !BoundAt<mayBeMember>(locals, flat, 0, target) || !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
     return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
@@ -898,6 +939,52 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     bool truth;
     return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                          : nullptr;
+}
+
+// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
+// where it is none.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = &Referent(At(locals, flat.terms[term]));
+    if (flat.textElements & (1u << term)) {
+        int index;
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
+        const std::vector<Value>& elements = text->Body().parts;
+        const unsigned number = index - 1u;
+        if (number >= elements.size()) return nullptr;
+        text = &elements[number];
+    }
+    return IsText(*text) ? text : nullptr;
+}
+
+HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const Value* a = TextAt(locals, flat, 0);
+    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
+    return true;
+}
+
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsDecided(frame.variables.data(), statement->flat, truth)) return nullptr;
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& variable = Referent(At(locals, statement->flat.target));
+    const Value* text = TextAt(locals, statement->flat, 0);
+    if (!text || !IsText(variable)) return nullptr;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    return Then(frame, statement + 1);
 }
 
 // The flow commands that take nothing, and the marks that jump over the rest of a branch.
@@ -1006,15 +1093,16 @@ void ChooseIntRuns(Operand& operand) {
     }
 }
 
-// Where a calculation goes: for a head, the step of its tail.
-enum class Into { Variable, Element, Head, Tail };
+// Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
+enum class Into { Variable, Element, Head, Tail, Whole };
 
-// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
+// element.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
-    return second == BuiltIn::None;
+    return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
 template <class Number, Into into, std::size_t layout>
@@ -1033,6 +1121,9 @@ struct CalculationSteps {
             return FlatNumbers::Run(nullptr);
         } else if constexpr (into == Into::Element) {
             if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        } else if constexpr (into == Into::Whole) {
+            if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
@@ -1075,6 +1166,8 @@ void ChooseNumberSteps(Statement& statement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
@@ -1093,6 +1186,7 @@ void ChooseNumberSteps(Statement& statement) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case 3: return ChooseNumberSteps<Number, 3>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
     case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
@@ -1109,14 +1203,27 @@ void ChooseFlatSteps(Statement& statement) {
     switch (flat.way) {
     case FlatNumbers::Assign:
     case FlatNumbers::AssignElement:
+    case FlatNumbers::AssignWhole:
     case FlatNumbers::For:
     case FlatNumbers::Condition:
         flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter:
-        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        if (flat.hasMembers) {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
+        } else {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
+        }
         break;
+    case FlatNumbers::TextCondition:
+        if (statement.kind != Statement::While) {
+            flat.run = &ConditionOfTexts;
+        } else {
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        }
+        break;
+    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
