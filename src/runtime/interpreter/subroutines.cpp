@@ -111,11 +111,57 @@ HOT bool NumberIn(const Value& value, double& number) {
     return found.IsNumber();
 }
 
-// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
+// Shorts and bytes, which the steps of ints take as ints, apart from them so that ints pay nothing for them. A short or
+// a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
+HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
+
+// Of a short, or else of a byte.
+[[gnu::noinline]] int NarrowIn(const Value& variable) {
+    return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+// Into a short or a byte; false for any other form.
+[[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else if (variable.form == Form::Byte) {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Of an int, a short or a byte.
+HOT bool WholeIn(const Value& variable, int& value) {
+    if (variable.form == Form::Int) [[likely]] {
+        value = variable.As<std::int32_t>();
+        return true;
+    }
+    value = NarrowIn(variable);
+    return variable.form == Form::Short || variable.form == Form::Byte;
+}
+
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
+// or else a short or a byte.
+template <bool isInt>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        if constexpr (isInt) {
+            if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        } else {
+            StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
+        }
     };
+}
+
+// What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
+// of any other form than an int, a short or a byte.
+template <class Rule>
+HOT const Statement* Counting(Value* variable, Rule rule) {
+    if (!variable || variable->form == Form::Int) [[likely]]
+        return rule(Adjusting<true>(variable));
+    return IsWholeForm(variable->form) ? rule(Adjusting<false>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -470,6 +516,45 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return true;
 }
 
+// The truth of a logical that a literal, a variable or an element holds, the element's indexes found on the ints; false
+// for anything else.
+HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
+    Quick value = operand.quick;
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableIn(locals, operand);
+        value = Quick::Of(variable.form, variable.scalar);
+    } else if (operand.kind == Operand::Element) {
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int first, second = 0;
+        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
+        const Value& whole = VariableIn(locals, operand);
+        const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
+        if (!place) return false;
+        value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+    } else if (operand.kind != Operand::QuickLiteral) {
+        return false;
+    }
+    truth = value.Payload() != 0;
+    return value.Is(Quick::kLogical);
+}
+
+// Logicals compared by 等于 or 不等于, which take them by their truth.
+[[gnu::noinline]] bool LogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    const bool isEqual = comparison.builtIn == BuiltIn::Equal;
+    bool a, b;
+    if ((!isEqual && comparison.builtIn != BuiltIn::NotEqual) || !LogicalFound(locals, comparison.operands[0], a) ||
+        !LogicalFound(locals, comparison.operands[1], b)) {
+        return false;
+    }
+    truth = (a == b) == isEqual;
+    return true;
+}
+
+bool TextsOrLogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    return TextsCompared(locals, comparison, truth) || LogicalsCompared(locals, comparison, truth);
+}
+
 // The element of records that a designation's indexes pick.
 [[gnu::noinline]] Value* ElementOfRecordsFound(Value* locals, const Operand& container, Value& whole,
                                                bool isForWriting) {
@@ -595,10 +680,12 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
-    if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
-    if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
+    if (!FoundWhole(locals, arguments[0], first)) return nullptr;
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, first, adjust); });
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, first, target, step, adjust); });
 }
 
 // The steps of statements laid out flat, each apart from the statement loop so that it keeps its values in
@@ -626,9 +713,7 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    if (!variable) return false;
-    value = variable->As<std::int32_t>();
-    return variable->form == Form::Int;
+    return variable && WholeIn(*variable, value);
 }
 
 template <bool mayBeMember = false>
@@ -638,12 +723,38 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
-    } else if (variable.form == Form::Int) {
-        value = variable.As<std::int32_t>();
+    } else if (int whole; WholeIn(variable, whole)) {
+        value = whole;
     } else {
         return false;
     }
     return true;
+}
+
+template <bool mayBeMember>
+HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return by.first != BuiltIn::None && NumberAt<mayBeMember>(locals, by.at, value) &&
+           ApplyToInts(by.first, value, by.by[0], value) &&
+           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+}
+
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+template <bool mayBeMember>
+[[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return CalculatedAt<mayBeMember>(locals, by, value);
+}
+
+// An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
+// calculation leaves the ints.
+template <bool mayBeMember = false, bool isCalculatedInPlace = false>
+HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if constexpr (isCalculatedInPlace) {
+        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+    }
+    if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
+        return true;
+    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
 }
 
 template <BuiltIn operation>
@@ -681,7 +792,7 @@ template <class Number>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
-    if (!NumberAt(locals, flat.bounds[1], index)) return false;
+    if (!BoundAt(locals, flat, 1, index)) return false;
     const Value& whole = At(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
@@ -758,8 +869,25 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     Number result;
     if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
     Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target || target->form != form) return nullptr;
-    StoreAs(target->scalar, result);
+    if (!target) return nullptr;
+    if (target->form == form) [[likely]] {
+        StoreAs(target->scalar, result);
+    } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
+        return nullptr;
+    }
+    return Then(frame, statement + 1);
+}
+
+// Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    double result;
+    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target || target->form != Form::Int) return nullptr;
+    StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
 
@@ -770,7 +898,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     int index;
     std::size_t offset;
     Number result;
-    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
     Value& whole = At(locals, flat.target);
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
@@ -813,14 +941,15 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
+template <bool mayBeMember = false>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
-    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
-    Value& variable = At(locals, flat.target);
-    return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
+    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
+    Value* variable = &At(locals, flat.target);
+    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -828,12 +957,79 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start, target, step;
-    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
-        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
+        !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
-    return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, start, target, step, adjust); });
+}
+
+// Where an element of an array of logicals lies among its bytes, by an index from 1 that lies at a place; false where
+// the array is none or the index leaves it.
+HOT bool LogicalOffset(Value* locals, const Value& whole, const FlatNumbers::Place& index, std::size_t& offset) {
+    constexpr std::size_t kSize = sizeof(std::int16_t);
+    int at;
+    if (!NumberAt(locals, index, at)) return false;
+    const unsigned number = at - 1u;
+    offset = std::size_t{number} * kSize;
+    return whole.form == Form::Array && whole.type == kLogicalType && number < whole.Body().bytes.size() / kSize;
+}
+
+// A logical term of a flat statement, as it lies: in a variable or a member, in the statement's own, or in an element
+// of an array of logicals by an int index; false for anything else.
+HOT bool LogicalAt(Value* locals, const FlatNumbers& flat, std::size_t term, std::int16_t& truth) {
+    if (flat.elementTerm == term + 1) {
+        const Value& whole = At(locals, flat.element);
+        std::size_t offset;
+        if (!LogicalOffset(locals, whole, flat.bounds[1], offset)) return false;
+        truth = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
+        return true;
+    }
+    const Value* found = PlaceAt<true>(locals, flat.terms[term], false);
+    if (!found || found->form != Form::Logical) return false;
+    truth = found->As<std::int16_t>();
+    return true;
+}
+
+// Two logicals compared by their truth, as 等于 and 不等于 compare them.
+HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
+    std::int16_t a, b;
+    if (!LogicalAt(locals, flat, 0, a) || !LogicalAt(locals, flat, 1, b)) return false;
+    holds = ((a != 0) == (b != 0)) == (flat.first == BuiltIn::Equal);
+    return true;
+}
+
+FLAT const Statement* ConditionOfLogicals(Frame& frame, const Statement* statement, bool) {
+    bool holds;
+    if (!LogicalsHold(frame.variables.data(), statement->flat, holds)) return nullptr;
+    return Then(frame, Decided(frame, statement, holds));
+}
+
+FLAT_HEAD const Statement* WhileOfLogicals(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool holds;
+    return LogicalsHold(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
+}
+
+// A logical copied as it is into a variable, a member, or an element of an array of logicals.
+FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    std::int16_t truth;
+    if (!LogicalAt(locals, flat, 0, truth)) return nullptr;
+    if (flat.way == FlatNumbers::Assign) {
+        Value* target = PlaceAt<true>(locals, flat.target, true);
+        if (!target || target->form != Form::Logical) return nullptr;
+        StoreAs(target->scalar, truth);
+        return Then(frame, statement + 1);
+    }
+    Value& whole = At(locals, flat.target);
+    std::size_t offset;
+    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, truth);
+    return Then(frame, statement + 1);
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
@@ -885,6 +1081,52 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     bool truth;
     return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                          : nullptr;
+}
+
+// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
+// where it is none.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = &Referent(At(locals, flat.terms[term]));
+    if (flat.textElements & (1u << term)) {
+        int index;
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
+        const std::vector<Value>& elements = text->Body().parts;
+        const unsigned number = index - 1u;
+        if (number >= elements.size()) return nullptr;
+        text = &elements[number];
+    }
+    return IsText(*text) ? text : nullptr;
+}
+
+HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const Value* a = TextAt(locals, flat, 0);
+    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
+    return true;
+}
+
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsDecided(frame.variables.data(), statement->flat, truth)) return nullptr;
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& variable = Referent(At(locals, statement->flat.target));
+    const Value* text = TextAt(locals, statement->flat, 0);
+    if (!text || !IsText(variable)) return nullptr;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    return Then(frame, statement + 1);
 }
 
 // The flow commands that take nothing, and the marks that jump over the rest of a branch.
@@ -959,15 +1201,16 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-// Where a calculation goes: for a head, the step of its tail.
-enum class Into { Variable, Element, Head, Tail };
+// Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
+enum class Into { Variable, Element, Head, Tail, Whole };
 
-// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
+// element.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
-    return second == BuiltIn::None;
+    return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
 template <class Number, Into into, std::size_t layout>
@@ -986,6 +1229,9 @@ struct CalculationSteps {
             return FlatNumbers::Run(nullptr);
         } else if constexpr (into == Into::Element) {
             if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        } else if constexpr (into == Into::Whole) {
+            if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
@@ -1028,6 +1274,8 @@ void ChooseNumberSteps(Statement& statement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
@@ -1046,6 +1294,7 @@ void ChooseNumberSteps(Statement& statement) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case 3: return ChooseNumberSteps<Number, 3>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
     case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
@@ -1057,19 +1306,47 @@ void ChooseNumberSteps(Statement& statement) {
     }
 }
 
+// The steps of a branch, a do loop's tail or a while loop's head that `decide` finds the condition of.
+template <bool (*decide)(Value*, const Operand&, bool&)>
+void DecideBy(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionBy<decide>;
+    if (statement.kind == Statement::While)
+        flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
     case FlatNumbers::Assign:
     case FlatNumbers::AssignElement:
+    case FlatNumbers::AssignWhole:
     case FlatNumbers::For:
     case FlatNumbers::Condition:
-        flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        if (flat.isLogical && statement.kind == Statement::While) {
+            flat.run = &FirstPass, flat.again = &WhileOfLogicals, flat.end = &LoopEndOf<&WhileOfLogicals>;
+        } else if (flat.isLogical) {
+            flat.run = flat.way == FlatNumbers::Condition ? &ConditionOfLogicals : &AssignLogical;
+        } else {
+            flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter:
-        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        if (flat.hasMembers) {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
+        } else {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
+        }
         break;
+    case FlatNumbers::TextCondition:
+        if (statement.kind != Statement::While) {
+            flat.run = &ConditionOfTexts;
+        } else {
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        }
+        break;
+    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
@@ -1095,19 +1372,22 @@ void ChooseFlatSteps(Statement& statement) {
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
     if (arguments.size() < found) return;
-    // A comparison with no steps, of what may be texts where they lie, is tried on texts.
+    // A comparison with no steps, of what may be texts where they lie, is tried on texts, and where it asks whether
+    // two are equal, on logicals.
     const auto mayBeText = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeLogical = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
+               (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
+    };
     const Operand& condition = arguments[0];
+    const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
+    const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        std::ranges::all_of(condition.operands, mayBeText)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
-            flat.run = &ConditionBy<&TextsCompared>;
-        if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileBy<&TextsCompared>,
-            flat.end = &LoopEndOf<&WhileBy<&TextsCompared>>;
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
     // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
@@ -1140,10 +1420,7 @@ void ChooseFlatSteps(Statement& statement) {
     };
     if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
         mayBeDecided(mayBeDecided, condition)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
-            flat.run = &ConditionBy<&LogicFound>;
-        if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileBy<&LogicFound>, flat.end = &LoopEndOf<&WhileBy<&LogicFound>>;
+        DecideBy<&LogicFound>(statement);
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1260,6 +1537,8 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
+    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+        return Quick::Logical(truth);
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -1551,12 +1830,14 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
     Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
-    if (variable && variable->form != Form::Int) [[unlikely]]
+    if (variable && !IsWholeForm(variable->form)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter) return Flow(frame, statement).Counter(first, Adjusting(variable));
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Flow(frame, statement).For(first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
