@@ -96,6 +96,9 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         const int library = sub == &quickly ? 0 : general;
         sub->Body(Return(CallRecord(20, library, {CallRecord(15, library, {p, q}), r})));
     }
+    // Each calculation is also bound to an int parameter, which binds calculations of ints on ints.
+    Sub& echo = program.AddSub(kIntType);
+    echo.Body(Return(echo.Param(kIntType)));
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 2 ? Expr(numbers[y]) : variables[y];
@@ -105,6 +108,7 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                 block += {Set(fast, quick),
                           Set(slow, commanded),
                           Print(fast, slow),
+                          Print(echo(quick), echo(commanded)),
                           Set(cells[1], CallRecord(19, 0, {quick, b})),
                           Set(cells[2], CallRecord(19, 0, {commanded, b})),
                           Print(cells[1], cells[2])};
@@ -122,7 +126,7 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const auto [quick, commanded] = both(command, a, b);
-                block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                block += {IfElse(quick, Print(true), Print(false)), Print(commanded), Print(quick, commanded)};
             }
             const int third = numbers[(x + 2 * y) % std::size(numbers)];
             const Expr c = variables[(x + 2 * y) % std::size(numbers)];
@@ -132,10 +136,16 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                     const auto [quick, commanded] = both(first, a, b);
                     const Expr thrice = CallRecord(second, 0, {quick, c}),
                                slowly = CallRecord(second, general, {commanded, c});
+                    // The same with two numbers of its own.
+                    const Expr withNumbers = CallRecord(second, 0, {CallRecord(first, 0, {a, numbers[y]}), third}),
+                               numbered =
+                                   CallRecord(second, general, {CallRecord(first, general, {a, numbers[y]}), third});
                     if (second == 40) {
-                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly)};
+                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly), Print(thrice, slowly),
+                                  Print(withNumbers, numbered)};
                     } else {
-                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
+                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow),
+                                  Print(echo(thrice), echo(slowly)), Print(echo(withNumbers), echo(numbered))};
                     }
                     // The same with an element for each of the three terms in turn.
                     block += {Set(i, 1), Set(cells[1], c)};

@@ -114,6 +114,14 @@ struct CommandPlan {
     static constexpr std::size_t kMostPlain = 8;
 };
 
+struct Operand;
+
+// Runs a calculation or comparison of ints on ints, by its `intShape`: false where a variable holds another form or
+// the result would leave the ints. The interpreter gives each operand of its routines a run made for its shape and
+// operations; this one, of any, is the others' fallback.
+using IntRun = bool(__attribute__((regparm(3))) *)(Value* locals, const Operand& operand, int& result);
+__attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result);
+
 struct Operand {
     enum Kind : std::uint8_t {
         QuickLiteral,
@@ -148,6 +156,7 @@ struct Operand {
 
     Kind kind = Literal;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
+    IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
     BuiltIn builtIn = BuiltIn::None;                        // of a command
     std::uint16_t library = 0;                              // of a call
     Id id = 0;         // a call's target, a designation's root, a member's selector, a constant

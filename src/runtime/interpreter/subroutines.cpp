@@ -425,15 +425,28 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
            ApplyToInts(step[4].builtIn, a, b, result);
 }
 
-// The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
-// of Found stay small enough for deep recursion.
-[[gnu::noinline]] bool RunOnIntsApart(Value* locals, const Operand& operand, int& result) {
-    return RunOnInts(locals, operand, result);
+// The same for every caller but an assignment's and a branch's, apart, so that the frames of the many callers of
+// Found stay small enough for deep recursion.
+template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
+[[gnu::regparm(3)]] bool RunOnIntsOf(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LoadInt(locals, step[0], a)) return false;
+    if constexpr (shape == NumberStep::IntWithInt) {
+        return OnInts<first>(a, step[1].whole, result);
+    } else if constexpr (shape == NumberStep::IntWithTwoInts) {
+        return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
+    } else if constexpr (shape == NumberStep::IntAndInt) {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+    } else {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
+               OnInts<second>(a, b, result);
+    }
 }
 
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (int whole; operand.intShape && RunOnIntsApart(locals, operand, whole)) {
+    if (int whole; operand.intShape && operand.onInts(locals, operand, whole)) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
@@ -1201,6 +1214,44 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
+// One operation for the shapes of two ints, a calculation and then any for those of three.
+template <NumberStep::IntShape shape>
+struct IntRuns {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr IntRun For() {
+        constexpr bool isOfTwo = shape == NumberStep::IntWithInt || shape == NumberStep::IntAndInt;
+        constexpr bool isLaidOut =
+            first != BuiltIn::None &&
+            (isOfTwo ? second == BuiltIn::None : !IsComparison(first) && second != BuiltIn::None);
+        if constexpr (isLaidOut) return &RunOnIntsOf<shape, first, second>;
+        return nullptr;
+    }
+};
+
+template <NumberStep::IntShape shape>
+IntRun IntRunFor(BuiltIn first, BuiltIn second = BuiltIn::None) {
+    const IntRun run = kFlatTable<IntRuns<shape>>[FlatIndex(first) * kFlatOperationCount + FlatIndex(second)];
+    return run ? run : &RunOnIntsOfAnyShape;
+}
+
+// Every calculation and comparison of ints in an operand gets the run made for its shape and operations.
+void ChooseIntRuns(Operand& operand) {
+    for (Operand& each : operand.operands) ChooseIntRuns(each);
+    for (Operand& each : operand.object) ChooseIntRuns(each);
+    const NumberStep* step = operand.steps.data();
+    switch (operand.intShape) {
+    case NumberStep::NotOfInts: break;
+    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(step[1].builtIn); break;
+    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(step[2].builtIn); break;
+    case NumberStep::IntWithTwoInts:
+        operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(step[1].builtIn, step[2].builtIn);
+        break;
+    case NumberStep::IntAndIntThenInt:
+        operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
+        break;
+    }
+}
+
 // Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
 enum class Into { Variable, Element, Head, Tail, Whole };
 
@@ -1442,14 +1493,44 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
+// anything else, which the general binding takes.
+HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    const Form form = plan.form;
+    if (form > Form::Logical) return false;
+    if (parameter.HasBody()) [[unlikely]]
+        parameter.Restore(plan);
+    parameter.type = plan.type, parameter.attributes = 0, parameter.form = form;
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableIn(callers, operand);
+        if (source.form != form) return false;
+        StoreAs(parameter.scalar, source.As<std::uint64_t>());
+        return true;
+    }
+    if (operand.kind == Operand::QuickLiteral) return operand.quick.StoreInto(form, parameter.scalar);
+    int whole;
+    if (form != Form::Int || operand.kind != Operand::Arithmetic || !operand.intShape ||
+        !operand.onInts(callers, operand, whole)) {
+        return false;
+    }
+    StoreAs(parameter.scalar, whole);
+    return true;
+}
+
 }  // namespace
+
+__attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
+    return RunOnInts(locals, operand, result);
+}
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
-      parameterCount(sub.parameters.Count()) {
-    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
+      parameterCount(sub.parameters.Count()),
+      returnsNumber(IsNumericType(sub.returnType)) {
+    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement), ChooseIntRuns(statement.call);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -1858,7 +1939,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-    if (value.IsNumber() && IsNumericType(frame.routine->sub.returnType)) return value;
+    if (value.IsNumber() && frame.routine->returnsNumber) return value;
     return ReturnedQuick(frame, value);
 }
 
@@ -1880,7 +1961,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         // A number that a subroutine declared with a number type returns as it is.
         const bool isNumberReturned = statement->call.operands.size() == 1 &&
                                       Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                      result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+                                      result.IsNumber() && frame.routine->returnsNumber;
         if (isNumberReturned) return nullptr;
     } else if (statement->flat.way == FlatNumbers::AssignCall) {
         return AssignCalled(frame, statement);
@@ -1888,10 +1969,18 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return StepGenerally(frame, statement, result);
 }
 
-[[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+// As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
+// target lies, so it is looked up again afterwards.
+[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
-    const Operand* arguments = statement->call.operands.data();
-    Assign(arguments[0], arguments[1]);
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]] {
+        AssignGenerally(target, {}, source);
+    } else {
+        const Quick value = CallSubWith(source, true, true);
+        Value& variable = VariableOf(target);
+        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
+    }
     return statement + 1;
 }
 
@@ -2034,37 +2123,26 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
-// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored.
+// `position` is set only before what may fail.
 HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
     Value* const callers = top_->variables.data();
-    const Value* plan = routine.initialValues.data();
-    const Value* const plans = plan + routine.parameterCount;
+    const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
+    const Value* plan = first;
     Value* parameter = frame.variables.data();
-    position = 0;
     for (const Operand& operand : operands) {
-        if (plan == plans) [[unlikely]]
+        if (plan == end) [[unlikely]]
             position = -1, Fail(kErrTooManyArguments);
-        const Form form = plan->form;
-        const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
-        int whole;
-        if (form <= Form::Logical) {
-            if (parameter->HasBody()) [[unlikely]]
-                parameter->Restore(*plan);
-            parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
-        }
-        if (form <= Form::Logical && source && source->form == form) {
-            StoreAs(parameter->scalar, source->As<std::uint64_t>());
-        } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
-                   RunOnIntsApart(callers, operand, whole)) {
-            StoreAs(parameter->scalar, whole);
-        } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
+        if (!BindQuickly(callers, *plan, *parameter, operand)) {
+            position = static_cast<int>(plan - first);
             BindValue(frame, position, operand);
         }
-        ++position, ++plan, ++parameter;
+        ++plan, ++parameter;
     }
-    for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
+    for (; plan != end; ++plan) {
+        position = static_cast<int>(plan - first);
+        BindParameter(frame, position, nullptr, std::nullopt);
+    }
 }
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
