@@ -497,9 +497,16 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
 // What a variable, an element of its array by int indexes or a text member along its path names, where it lies, the
 // indexes found on the ints; null for anything else, or where a record on the way is not of its declared type. Writing
 // makes the array and each record on the way the variable's own first, so that a copy that shares them never changes.
+[[gnu::noinline]] Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting);
+
 HOT Value* TextPlace(Value* locals, const Operand& operand, bool isForWriting) {
     if (operand.kind == Operand::Variable) [[likely]]
         return &VariableIn(locals, operand);
+    return TextPlaceApart(locals, operand, isForWriting);
+}
+
+// The same for an element or a member, apart, so that variables pay nothing for them.
+Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) {
     const bool isMember = !operand.textMemberSteps.empty();
     if (operand.kind != Operand::Element && !isMember) return nullptr;
     Value* place = &VariableIn(locals, operand);
