@@ -1022,15 +1022,19 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
     return true;
 }
 
-FLAT const Statement* ConditionOfLogicals(Frame& frame, const Statement* statement, bool) {
+// A condition laid out flat that `decide` finds, of logicals or of texts, in a branch or a do loop's tail, and in a
+// while loop's head.
+template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement, bool) {
     bool holds;
-    if (!LogicalsHold(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!decide(frame.variables.data(), statement->flat, holds)) return nullptr;
     return Then(frame, Decided(frame, statement, holds));
 }
 
-FLAT_HEAD const Statement* WhileOfLogicals(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+FLAT_HEAD const Statement* WhileLaidOut(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool holds;
-    return LogicalsHold(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
+    return decide(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
 }
 
 // A logical copied as it is into a variable, a member, or an element of an array of logicals.
@@ -1124,17 +1128,6 @@ HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
     if (!b) return false;
     truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
     return true;
-}
-
-FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
-    bool truth;
-    if (!TextsDecided(frame.variables.data(), statement->flat, truth)) return nullptr;
-    return Then(frame, Decided(frame, statement, truth));
-}
-
-FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
-    bool truth;
-    return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
 }
 
 // A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
@@ -1382,9 +1375,10 @@ void ChooseFlatSteps(Statement& statement) {
     case FlatNumbers::For:
     case FlatNumbers::Condition:
         if (flat.isLogical && statement.kind == Statement::While) {
-            flat.run = &FirstPass, flat.again = &WhileOfLogicals, flat.end = &LoopEndOf<&WhileOfLogicals>;
+            flat.run = &FirstPass, flat.again = &WhileLaidOut<&LogicalsHold>,
+            flat.end = &LoopEndOf<&WhileLaidOut<&LogicalsHold>>;
         } else if (flat.isLogical) {
-            flat.run = flat.way == FlatNumbers::Condition ? &ConditionOfLogicals : &AssignLogical;
+            flat.run = flat.way == FlatNumbers::Condition ? &ConditionLaidOut<&LogicalsHold> : &AssignLogical;
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
@@ -1399,9 +1393,10 @@ void ChooseFlatSteps(Statement& statement) {
         break;
     case FlatNumbers::TextCondition:
         if (statement.kind != Statement::While) {
-            flat.run = &ConditionOfTexts;
+            flat.run = &ConditionLaidOut<&TextsDecided>;
         } else {
-            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+            flat.run = &FirstPass, flat.again = &WhileLaidOut<&TextsDecided>,
+            flat.end = &LoopEndOf<&WhileLaidOut<&TextsDecided>>;
         }
         break;
     case FlatNumbers::TextCopy: flat.run = &CopyText; break;
