@@ -297,17 +297,17 @@ private:
         }
     }
 
-    // The type that a variable is declared with, when nothing else can be found in it: none for a parameter by
-    // reference or of either shape. `isArray` says which shape is asked for. Through a reference, a parameter by
-    // reference answers the type that it is declared with, which what it names is checked for when it is read.
-    TypeCode DeclaredType(const Operand& container, bool isArray, bool isThroughReference = false) const {
+    // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
+    // shape. `isArray` says which shape is asked for. A parameter by reference answers the type that it is declared
+    // with, which what it names is checked for when it is read, as any variable is.
+    TypeCode DeclaredType(const Operand& container, bool isArray) const {
         if (container.variable) return container.variable->IsArray() == isArray ? container.variable->type : kNoType;
         if (!sub_ || container.slot < 0) return kNoType;
         const int parameters = sub_->parameters.Count();
         const VariableRecord& record = container.slot < parameters
                                            ? *(sub_->parameters.begin() + container.slot)
                                            : *(sub_->locals.begin() + (container.slot - parameters));
-        if (record.attributes & (isThroughReference ? kTakesEither : kByReference | kTakesEither)) return kNoType;
+        if (record.attributes & kTakesEither) return kNoType;
         const bool isDeclaredArray = !record.dimensions.empty() || record.attributes & kTakesArray;
         return isDeclaredArray == isArray ? record.type : kNoType;
     }
@@ -384,7 +384,7 @@ private:
             return {};
         }
         MemberPath path{.count = members};
-        TypeCode type = DeclaredType(container, indexes > 0, true);
+        TypeCode type = DeclaredType(container, indexes > 0);
         for (std::size_t i = 0; i < members; ++i) {
             const Id selector = items[indexes + i].id;
             if (IdRefKind(type) != ProgramType::Record || selector == 0) return {};

@@ -25,6 +25,11 @@ HOT Value& Referent(Value& variable) {
     return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
 }
 
+// A variable that steps made for a form read or write, or the variable that it names by reference. Only a variable of
+// another form is looked through, so that the others pay nothing for it.
+HOT Value& Through(Value& variable, Form form) { return variable.form == form ? variable : Referent(variable); }
+HOT const Value& Through(const Value& variable, Form form) { return Through(const_cast<Value&>(variable), form); }
+
 struct Indexes {
     std::span<const int> View() const { return {values, count}; }
 
@@ -298,7 +303,7 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
         value = step.whole;
         return true;
     }
-    const Value& variable = Named(locals, step.variable, step.slot);
+    const Value& variable = Through(Named(locals, step.variable, step.slot), Form::Int);
     value = variable.As<std::int32_t>();
     return variable.form == Form::Int;
 }
@@ -549,15 +554,17 @@ HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWr
     return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
 }
 
+// Where a number of a form lies. A variable is looked through where it refers to a whole one, as it is on the general
+// road; a member is not.
 template <bool mayBeMember = false>
-HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
+HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting, Form form) {
     if (mayBeMember && place.members) return MemberAt(locals, place, isForWriting);
-    return &At(locals, place);
+    return &Through(At(locals, place), form);
 }
 
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
-    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
+    const Value* variable = PlaceAt<mayBeMember>(locals, place, false, Form::Int);
     if (!variable) return false;
     value = variable->As<std::int32_t>();
     return variable->form == Form::Int;
@@ -565,7 +572,7 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
 
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
-    const Value* found = PlaceAt<mayBeMember>(locals, place, false);
+    const Value* found = PlaceAt<mayBeMember>(locals, place, false, Form::Double);
     if (!found) return false;
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
@@ -614,7 +621,7 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!NumberAt(locals, flat.bounds[1], index)) return false;
-    const Value& whole = At(locals, flat.element);
+    const Value& whole = Through(At(locals, flat.element), Form::Array);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -672,8 +679,8 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true, form);
     Number result;
     if (!target || target->form != form || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
@@ -689,7 +696,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     std::size_t offset;
     Number result;
     if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
-    Value& whole = At(locals, flat.target);
+    Value& whole = Through(At(locals, flat.target), Form::Array);
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
@@ -698,7 +705,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
-    Value* target = PlaceAt<true>(locals, statement->flat.target, true);
+    Value* target = PlaceAt<true>(locals, statement->flat.target, true, Form::Double);
     double result;
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
         return nullptr;
@@ -724,7 +731,7 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    Value* variable = flat.hasTarget ? &Through(At(locals, flat.target), Form::Int) : nullptr;
     int passes;
     if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
     return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
@@ -734,7 +741,7 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    Value* variable = flat.hasTarget ? &Through(At(locals, flat.target), Form::Int) : nullptr;
     int start, target, step;
     if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
         !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
@@ -1035,7 +1042,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         const bool isPlain =
             !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
         initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
-        if (initialValues.back().form > Form::Logical) restoredSlots.push_back(initialValues.size() - 1);
+        if (initialValues.back().form > Form::Logical) parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
@@ -1057,6 +1064,10 @@ public:
     HOT ~FrameLease() {
         Routine& routine = *frame.routine;
         for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+        for (const int slot : routine.parameterSlots) {
+            if (frame.variables[slot].form != Form::Reference)
+                frame.variables[slot].Restore(routine.initialValues[slot]);
+        }
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -1583,7 +1594,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 
 [[gnu::noinline]] void Interpreter::BindParameter(Frame& frame, int index, const Operand* operand,
                                                   std::optional<Quick> evaluated) {
-    const VariableRecord& parameter = *frame.routine->sub.parameters.GetAt(index);
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
     Argument argument = operand ? EvalOperand(*operand) : Argument();
     if (evaluated) argument.value = ValueOf(*evaluated);
     BindArgument(argument, parameter.type, parameter.attributes, Callee::Sub);
@@ -1601,10 +1612,49 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 }
 
+// A whole variable that a parameter takes by reference, as the general road binds it: the same designation, naming
+// the variable, or what the variable refers to where it is a reference to a whole one, with its anchor. Nothing is
+// read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
+// otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
+[[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
+    if (operand.kind != Operand::Variable || IsUnitId(operand.id)) return false;
+    Anchor anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
+    Id root = operand.id;
+    if (anchor.variable->form == Form::Reference) {
+        const ValueBody& named = anchor.variable->Body();
+        const Anchor& onward = named.anchor;
+        if (named.bytes.size() != kItemsOffset + 1 || !onward.variable || !onward.IsLive() ||
+            onward.variable->form == Form::Reference) {
+            return false;
+        }
+        anchor = onward, root = LoadAs<Id>(&named.bytes[1]);
+    }
+    const Value& value = *anchor.variable;
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, value);
+    const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(value.type);
+    if (value.IsNone() || !isCompatible || value.IsArray() != isArray || !isByReference) return false;
+
+    Value& bound = frame.variables[index];
+    if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
+    ValueBody& body = bound.OwnBody();
+    body.bytes.resize(kItemsOffset + 1);
+    body.bytes[0] = kRoot;
+    StoreAs(&body.bytes[1], root);
+    body.bytes[kItemsOffset] = kEndOfItems;
+    body.anchor = anchor;
+    body.referredType = parameter.type;
+    bound.attributes = 0;
+    return true;
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
     const Form form = frame.routine->initialValues[index].form;
-    if (form > Form::Logical) return BindParameter(frame, index, &operand, std::nullopt);
+    if (form > Form::Logical) {
+        if (BindReference(frame, index, operand)) return;
+        return BindParameter(frame, index, &operand, std::nullopt);
+    }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
