@@ -167,6 +167,43 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
         const Expr p = sub->Param(kIntType), q = sub->Param(kDoubleType);
         sub->Body(Return(CallRecord(20, sub == &quickly ? 0 : general, {CallRecord(15, 0, {p, 2}), q})));
     }
+    // The same statements on parameters by reference, bound to variables and to other parameters by reference: an int
+    // and a double read and written, elements of whole arrays, and the variable of counting heads. Each result from
+    // the commands is kept apart before the statement that reads its operands stores into one of them.
+    Sub& through = program.AddSub();
+    Sub& relay = program.AddSub();
+    const auto referring = [](Sub& sub) {
+        return std::array{sub.Param(kIntType, kByRef), sub.Param(kDoubleType, kByRef),
+                          sub.Param(kDoubleType, kByRef | kArray), sub.Param(kIntType, kArray),
+                          sub.Param(kIntType, kByRef)};
+    };
+    const auto [n, d, grid, counts, k] = referring(through);
+    const auto passed = referring(relay);
+    relay.Body(through(passed[0], passed[1], passed[2], passed[3], passed[4]));
+    const Expr kept = through.Local(kDoubleType), held = through.Local(kIntType);
+    Block onReferences = {Set(k, 2)};
+    for (const int command : {15, 16, 17, 18, 19, 20}) {
+        const std::pair<Expr, Expr> operands[] = {{n, d}, {d, n}, {d, 2.5}, {n, 3}, {grid[k], d}, {counts[k], n}};
+        for (const auto& [a, b] : operands) {
+            const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+            for (const auto& [target, apart] : {std::pair{d, kept}, {n, held}, {grid[k], kept}})
+                onReferences += If(b * 1e20 != 0, {Set(apart, commanded), Set(target, quick), Print(target, apart)});
+        }
+    }
+    for (const int command : {38, 39, 40, 41, 42, 43}) {
+        for (const auto& [a, b] : {std::pair<Expr, Expr>{n, d}, {grid[k], n}}) {
+            onReferences += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
+                             Print(CallRecord(command, general, {a, b}))};
+        }
+    }
+    const auto counted = [&](int library) {
+        const auto add = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        return Block{Set(held, 0), Count(CallRecord(15, library, {3, 1}), k, Set(held, add(held, k))),
+                     For(CallRecord(15, library, {2, 1}), 7, 2, k, Set(held, add(held, k))), Print(add(held, k))};
+    };
+    onReferences += counted(0);
+    onReferences += counted(general);
+    through.Body(onReferences);
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 3 == 1 ? Double(numbers[y]) : variables[y];
@@ -236,6 +273,10 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                 }
             }
             block += Print(quickly(a, b), generally(a, b));
+            if (y % 3 != 1) {
+                block += {Set(whole, a), Set(real, b), Set(cells[2], b), Set(ints[2], a),
+                          (y % 3 ? through : relay)(whole, real, cells, ints, i)};
+            }
             if (std::fabs(numbers[x]) < 10 && std::fabs(numbers[y]) < 10 && numbers[y] == numbers[y]) {
                 const Expr quick = CallRecord(19, 0, {a, b}), commanded = CallRecord(19, general, {a, b});
                 for (const Expr& count : {quick, commanded}) {
