@@ -71,9 +71,10 @@ struct Taking {
 };
 [[gnu::always_inline]] inline Taking TakingOf(TypeCode type, std::uint16_t attributes, const Value& value) {
     const bool isArray = attributes & kTakesEither ? value.IsArray() : attributes & kTakesArray;
+    if (type == value.type) return {isArray, true};
     const bool isNumeric = IsNumericType(value.type);
-    return {isArray, type == kAnyType ? !(isNumeric && value.IsArray() && !isArray)
-                                      : type == value.type || (type == kAnyNumberType && isNumeric)};
+    return {isArray,
+            type == kAnyType ? !(isNumeric && value.IsArray() && !isArray) : type == kAnyNumberType && isNumeric};
 }
 // The types that a subroutine receives by reference even when its parameter does not say so.
 inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsReferenceType(type); }
