@@ -19,7 +19,7 @@ struct TextFinder {
         for (std::size_t at = from; at + sought.size() <= text.size(); at += CharSize(text, at)) {
             if (ToLowerAscii(text[at]) != first) continue;
             const Text candidate = text.substr(at, sought.size());
-            if (matchCase ? candidate == sought : EqualsNoCase(candidate, sought)) return at;
+            if (matchCase ? AreAlike(candidate, sought) : EqualsNoCase(candidate, sought)) return at;
         }
         return kNotFound;
     }

@@ -32,6 +32,20 @@ inline std::string_view TextUpToNul(ByteView bytes) {
     return chars.substr(0, chars.find('\0'));
 }
 
+// Up to this many bytes are copied, searched or compared in a loop of our own, which costs less than calling the C
+// library for them.
+inline constexpr std::size_t kFewBytes = 16;
+
+// Whether two texts are alike. Texts of other lengths are unequal without a look at their bytes.
+inline bool AreAlike(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() > kFewBytes) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 template <class T>
 ByteView BytesOf(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);

@@ -19,10 +19,10 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
 // Texts byte by byte, as unsigned bytes.
 inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
 
-// Whether a comparison holds between two texts. Texts of other lengths are unequal without a look at their bytes.
+// Whether a comparison holds between two texts.
 inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {
     if (comparison == BuiltIn::Equal || comparison == BuiltIn::NotEqual)
-        return (a == b) == (comparison == BuiltIn::Equal);
+        return AreAlike(a, b) == (comparison == BuiltIn::Equal);
     return Holds(comparison, OrderOfTexts(a, b));
 }
 

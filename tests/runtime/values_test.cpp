@@ -337,6 +337,53 @@ int CommandIndex(const char* name) {
     return -1;
 }
 
+// Conditions joined by 或者 and 并且, nested and with a logical variable among them, decide branches, while loops and
+// do loops' tails as the commands decide them when another library calls them.
+TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const auto both = [&](int library, const Expr& p, const Expr& q) {
+        return CallRecord(CommandIndex("并且"), library, {p, q});
+    };
+    const auto either = [&](int library, const Expr& p, const Expr& q) {
+        return CallRecord(CommandIndex("或者"), library, {p, q});
+    };
+    const Expr a = program.Global(kIntType), b = program.Main().Local(kIntType), flag = program.Global(kLogicalType),
+               passes = program.Main().Local(kIntType);
+    Block block;
+    for (const int x : {-1, 0, 1, 2}) {
+        for (const int y : {0, 1, 3}) {
+            for (const bool f : {false, true}) {
+                block += {Set(a, x), Set(b, y), Set(flag, f)};
+                for (const int library : {0, general}) {
+                    const Expr first = both(library, either(library, a > b, a == 1), b < 3),
+                               second =
+                                   either(library, flag, either(library, both(library, a >= 0, b != 1), a + b == 2));
+                    for (const Expr& condition : {first, second}) {
+                        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
+                        block += {IfElse(condition, Print(true), Print(false)),
+                                  Set(passes, 0),
+                                  While(condition, twice),
+                                  Print(passes),
+                                  Set(passes, 0),
+                                  DoWhile(twice, condition),
+                                  Print(passes)};
+                    }
+                }
+            }
+        }
+    }
+    // For each set of values, both conditions print three lines by this library, then the same by the other.
+    constexpr std::size_t kLines = 2 * 3;
+    const Outcome outcome = program.Run(block);
+    ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
+    ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
+    for (std::size_t i = 0; i < outcome.printed.size(); i += 2 * kLines) {
+        for (std::size_t j = 0; j < kLines; ++j)
+            ASSERT_EQ(outcome.printed[i + j], outcome.printed[i + kLines + j]) << i / kLines / 2 << " " << j;
+    }
+}
+
 // The command, called by another library through the host's services, as the test sees it. The probe adds an
 // argument of its own at the end, which a command that repeats its last argument would take.
 std::string ThroughHost(Program& program, const char* name, const std::vector<Expr>& arguments,
@@ -524,6 +571,31 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
         {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 )"
                                 "error: 文本数据不能与其它类型的数据相加");
+}
+
+// Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
+// itself among the texts joined on), and joined anew keep every byte, whether they are a few bytes or longer.
+TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
+    const std::string pattern = "中a文b字cd符efgh汉ijklmnopqrstuvwxyz0123456789";
+    const std::pair<int, int> lengths[] = {{0, 17}, {1, 16}, {15, 2}, {16, 1}, {17, 17}, {3, 40}, {40, 0}};
+    Program program;
+    Sub& main = program.Main();
+    const Expr a = main.Local(kTextType), b = main.Local(kTextType), c = main.Local(kTextType);
+    Block block;
+    std::string expected;
+    const auto quoted = [](const std::string& text) { return '"' + text + "\" "; };
+    for (const auto& [n, m] : lengths) {
+        block += {Set(a, Cmd("取文本左边", pattern, n)),
+                  Set(b, Cmd("取文本右边", pattern, m)),
+                  Set(c, a),
+                  Set(a, a + b),
+                  Set(a, a + b + a),
+                  Print(a, c, a + c, Cmd("取文本中间", a, 2, m))};
+        const std::string left = pattern.substr(0, n), right = pattern.substr(pattern.size() - m);
+        const std::string joined = left + right + right + left + right;
+        expected += quoted(joined) + quoted(left) + quoted(joined + left) + quoted(joined.substr(1, m));
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
 }
 
 // Elements of an array of texts are read, compared and stored where they lie; a copy of the array keeps its own.

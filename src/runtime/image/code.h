@@ -197,8 +197,9 @@ struct FlatNumbers {
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
         AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
     };
-    // The steps take their arguments in registers.
-    using Run = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* statement,
+    // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
+    // the next.
+    using Run = const Statement*(__attribute__((regparm(2))) *)(Frame& frame, const Statement* statement,
                                                                 bool isObserved);
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,

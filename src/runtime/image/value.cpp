@@ -49,15 +49,50 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     return size;
 }
 
-// Copies the contents of texts one after another, then a NUL. The text that is `self` gives `own`.
-[[gnu::always_inline]] inline void CopyContents(std::uint8_t* out, std::span<const Value* const> texts,
-                                                const Value* self, std::string_view own) {
-    for (const Value* text : texts) {
-        const std::string_view content = text == self ? own : TextContent(*text);
-        if (!content.empty()) std::memcpy(out, content.data(), content.size());
-        out += content.size();
+// Appends chars that do not lie in `bytes`. A few are stored one by one, with no filling with zeros first; the vector
+// grows as it always does, so that joining one character at a time stays linear.
+[[gnu::always_inline]] inline void AppendChars(Bytes& bytes, std::string_view chars) {
+    if (chars.size() <= kFewBytes) {
+        for (const char c : chars) bytes.push_back(static_cast<std::uint8_t>(c));
+        return;
     }
-    *out = 0;
+    const std::size_t at = bytes.size();
+    bytes.resize(at + chars.size());
+    std::memcpy(bytes.data() + at, chars.data(), chars.size());
+}
+
+// Appends the contents of texts one after another, then a NUL. The text that is `self` gives the first `own` bytes
+// of `bytes` again.
+[[gnu::always_inline]] inline void AppendContents(Bytes& bytes, std::span<const Value* const> texts, const Value* self,
+                                                  std::size_t own) {
+    for (const Value* text : texts) {
+        if (text != self) {
+            AppendChars(bytes, TextContent(*text));
+        } else if (own) {
+            const std::size_t at = bytes.size();
+            bytes.resize(at + own);
+            std::memcpy(bytes.data() + at, bytes.data(), own);
+        }
+    }
+    bytes.push_back(0);
+}
+
+// Texts joined in a body of their own: `first`, then the contents of `more`, of which `self` gives `first` again.
+[[gnu::always_inline]] inline Value Joined(std::string_view first, std::span<const Value* const> more,
+                                           const Value* self) {
+    Value joined = Value::WithBody(kTextType, Form::Block);
+    Bytes& bytes = joined.OwnBody().bytes;
+    if (const std::size_t size = SizeOfJoined(first.size() + 1, more); size > bytes.capacity()) bytes.reserve(size);
+    AppendChars(bytes, first);
+    AppendContents(bytes, more, self, first.size());
+    return joined;
+}
+
+// A shared text, joined with more in a body of its own.
+[[gnu::noinline]] void JoinAnew(Value& text, std::span<const Value* const> more) {
+    Value joined = Joined(TextContent(text), more, &text);
+    joined.attributes = text.attributes;
+    text = std::move(joined);
 }
 
 }  // namespace
@@ -93,14 +128,7 @@ void Value::Unshare() {
 
 void Value::AssignShared(const Value& other) { *this = other; }
 
-Value Value::Text(std::string_view text) {
-    Value value = WithBody(kTextType, Form::Block);
-    Bytes& bytes = value.body_->bytes;
-    bytes.resize(text.size() + 1);
-    std::ranges::copy(text, bytes.begin());
-    bytes.back() = 0;
-    return value;
-}
+Value Value::Text(std::string_view text) { return Joined(text, {}, nullptr); }
 
 Value Value::Block(TypeCode type, ByteView bytes) {
     Value value = WithBody(type, Form::Block);
@@ -131,31 +159,17 @@ std::size_t Value::ElementCount() const {
     return form == Form::Array && TypeDataSize(type) > 0 ? body_->bytes.size() / TypeDataSize(type) : 0;
 }
 
-Value JoinTexts(std::span<const Value* const> texts) {
-    Value joined = Value::WithBody(kTextType, Form::Block);
-    Bytes& bytes = joined.OwnBody().bytes;
-    bytes.resize(SizeOfJoined(1, texts));
-    CopyContents(bytes.data(), texts, nullptr, {});
-    return joined;
-}
+Value JoinTexts(std::span<const Value* const> texts) { return Joined({}, texts, nullptr); }
 
-// A shared text is joined anew rather than copied and then grown.
+// A text of its own keeps its content where it lies and loses only what follows it, its NUL or the bytes beyond a NUL
+// within it. A shared text is joined anew rather than copied and then grown.
 void AppendTexts(Value& text, std::span<const Value* const> more) {
-    const std::string_view own = TextContent(text);
-    const std::size_t size = SizeOfJoined(own.size() + 1, more);
-    if (text.Body().owners > 1) {
-        Value joined = Value::WithBody(kTextType, Form::Block);
-        Bytes& bytes = joined.OwnBody().bytes;
-        bytes.resize(size);
-        if (!own.empty()) std::memcpy(bytes.data(), own.data(), own.size());
-        CopyContents(bytes.data() + own.size(), more, &text, own);
-        joined.attributes = text.attributes;
-        text = std::move(joined);
-        return;
-    }
+    if (text.Body().owners > 1) [[unlikely]]
+        return JoinAnew(text, more);
+    const std::size_t own = TextContent(text).size();
     Bytes& bytes = text.OwnBody().bytes;
-    bytes.resize(size);  // which may move the text's own content
-    CopyContents(bytes.data() + own.size(), more, &text, AsChars(ByteView(bytes).first(own.size())));
+    bytes.erase(bytes.begin() + own, bytes.end());
+    AppendContents(bytes, more, &text, own);
 }
 
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {

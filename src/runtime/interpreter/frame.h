@@ -24,6 +24,10 @@ struct Frame {
     Frame* next = nullptr;         // the caller, or the next spare frame
     MemBuffer loops;
     ResultBuffer result;
+    // The statement whose flat step runs, which may have gone on to those after it: the one that gave way when the
+    // steps answer null. And how many more may follow before they return to the statement loop.
+    const Statement* flatRunning = nullptr;
+    int flatStepsLeft = 0;
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
 };

@@ -10,7 +10,7 @@
 
 #define HOT [[gnu::always_inline]] inline
 // A step of a flat statement, and one of a loop's head, which its tail's step runs in place.
-#define FLAT [[gnu::regparm(3)]]
+#define FLAT [[gnu::regparm(2)]]
 #define FLAT_HEAD [[gnu::regparm(3), gnu::always_inline]] inline
 
 namespace corl {
@@ -484,6 +484,21 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return true;
 }
 
+// Conditions joined by 或者 or 并且, each found where it lies. Where all are found, none has a side effect, so what
+// the general road decides by taking them in order is decided by all of them.
+[[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth) {
+    const bool deciding = logic.builtIn == BuiltIn::Or;
+    bool isDecided = false;
+    for (const Operand& operand : logic.operands) {
+        bool holds;
+        if (!(operand.kind == Operand::Logic ? LogicFound(locals, operand, holds) : FoundTruth(locals, operand, holds)))
+            return false;
+        isDecided |= holds == deciding;
+    }
+    truth = isDecided == deciding;
+    return true;
+}
+
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
@@ -675,6 +690,20 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     }
 }
 
+// A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
+// a loop of them, run one after another with no return to the statement loop in between. After a number of them it
+// returns all the same, so that the native stack stays small where the compiler makes a call of the jump; a debugger
+// sees each statement, since the statement loop then lets only one run. Where a step gives way, the statement loop
+// finds it in the frame.
+constexpr int kFlatStepsInARow = 128;
+
+HOT const Statement* Then(Frame& frame, const Statement* next) {
+    const FlatNumbers::Run run = next->flat.run;
+    if (!run || --frame.flatStepsLeft == 0) return next;
+    frame.flatRunning = next;
+    return run(frame, next, false);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -682,10 +711,11 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true, form);
     Number result;
-    if (!target || target->form != form || !Combined<Number, first, second, layout>(locals, flat, result))
-        return nullptr;
+    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target || target->form != form) return nullptr;
     StoreAs(target->scalar, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -700,7 +730,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
@@ -710,15 +740,25 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
         return nullptr;
     StoreAs(target->scalar, result);
-    return statement + 1;
+    return Then(frame, statement + 1);
+}
+
+// A do loop's tail, apart from the branches' steps, which then need no frame of their own.
+[[gnu::noinline]] const Statement* DoEndApart(Frame& frame, const Statement* tail, bool again) {
+    return Flow(frame, tail).DoEnd(again);
+}
+
+// Where a branch or a do loop's tail leads.
+HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
+    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
+                                                : DoEndApart(frame, statement, truth);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
-    const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(holds != 0) : flow.DoEnd(holds != 0);
+    return Then(frame, Decided(frame, statement, holds != 0));
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -731,10 +771,11 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &Through(At(locals, flat.target), Form::Int) : nullptr;
     int passes;
-    if ((variable && variable->form != Form::Int) || !NumberAt(locals, flat.terms[0], passes)) return nullptr;
-    return Flow(frame, head).Counter(loop, passes, Adjusting(variable));
+    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
+    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
+    Value& variable = Through(At(locals, flat.target), Form::Int);
+    return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -751,7 +792,8 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
-    return head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+    const Statement* next = head->flat.again(frame, head, Flow(frame, head).RunningLoop());
+    return next ? Then(frame, next) : nullptr;
 }
 
 // Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
@@ -761,24 +803,27 @@ FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isOb
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
     if (isObserved || head != tail->target) return head;
     const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
-    return next ? next : head;
+    return next ? Then(frame, next) : head;
 }
 
-// The same for a tail that knows what its head runs.
+// The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
+// own on every pass but where a jump out of a nested loop has left that loop's entry there.
 template <FlatNumbers::Again again>
 FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObserved) {
-    MemBuffer::Pair* loop;
-    const Statement* head = Flow(frame, tail).LoopEnd(loop);
-    if (isObserved || head != tail->target) return head;
+    const Statement* head = tail->target;
+    MemBuffer::Pair* loop = frame.loops.PeekPair();
+    if (!loop || loop->first != head->offset || isObserved) [[unlikely]]
+        return Flow(frame, tail).LoopEnd();
     const Statement* next = again(frame, head, loop);
-    return next ? next : head;
+    return next ? Then(frame, next) : head;
 }
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
 FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
     const Operand* arguments = statement->call.operands.data();
-    return AssignFound(frame.variables.data(), arguments[0], arguments[1]) ? statement + 1 : nullptr;
+    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return nullptr;
+    return Then(frame, statement + 1);
 }
 
 // A condition that `decide` finds where its operands lie: on numbers, or on texts. Where it gives way, the general road
@@ -787,8 +832,7 @@ template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement, bool) {
     bool truth;
     if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
-    const Flow flow(frame, statement);
-    return statement->kind == Statement::Branch ? flow.Branch(truth) : flow.DoEnd(truth);
+    return Then(frame, Decided(frame, statement, truth));
 }
 
 template <bool (*decide)(Value*, const Operand&, bool&)>
@@ -796,6 +840,19 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     bool truth;
     return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                          : nullptr;
+}
+
+// The flow commands that take nothing, and the marks that jump over the rest of a branch.
+FLAT const Statement* ContinueStep(Frame& frame, const Statement* statement, bool) {
+    return Then(frame, Flow(frame, statement).Continue());
+}
+
+FLAT const Statement* BreakStep(Frame& frame, const Statement* statement, bool) {
+    return Then(frame, Flow(frame, statement).Break());
+}
+
+FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
+    return statement->target ? Then(frame, statement->target) : nullptr;
 }
 
 // Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
@@ -821,7 +878,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
         copy.attributes = variable.attributes;
         variable = std::move(copy);
     }
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
@@ -971,6 +1028,12 @@ void ChooseFlatSteps(Statement& statement) {
     default: break;
     }
     if (flat.run) return;
+    switch (statement.kind) {
+    case Statement::Continue: flat.run = &ContinueStep; return;
+    case Statement::Break: flat.run = &BreakStep; return;
+    case Statement::Jump: flat.run = &JumpStep; return;
+    default: break;
+    }
     // The others run on their operands' steps, unless an operand has none; a member is found by its own.
     const std::vector<Operand>& arguments = statement.call.operands;
     const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
@@ -1008,6 +1071,19 @@ void ChooseFlatSteps(Statement& statement) {
                         (source.kind == Operand::Element && source.steps.empty());
     if (statement.kind == Statement::Assign && target.kind == Operand::Variable && (isOntoTarget || isText)) {
         flat.run = &AssignTexts;
+        return;
+    }
+    // Conditions joined by 或者 or 并且, each of which may be found.
+    const auto mayBeDecided = [&](const auto& self, const Operand& operand) -> bool {
+        if (operand.kind != Operand::Logic) return mayBeFound(operand);
+        return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
+    };
+    if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
+        mayBeDecided(mayBeDecided, condition)) {
+        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
+            flat.run = &ConditionBy<&LogicFound>;
+        if (statement.kind == Statement::While)
+            flat.run = &FirstPass, flat.again = &WhileBy<&LogicFound>, flat.end = &LoopEndOf<&WhileBy<&LogicFound>>;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1458,10 +1534,11 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // statement's offset.
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
+        frame.flatRunning = statement;
+        frame.flatStepsLeft = isObserved ? 1 : kFlatStepsInARow;
         const Statement* next = run(frame, statement, isObserved);
-        return next ? next : StepGenerally(frame, statement, result);
+        return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
-    if (statement->kind == Statement::Jump) return statement->target;
     if (statement->kind == Statement::Return) {
         // A number that a subroutine declared with a number type returns as it is.
         const bool isNumberReturned = statement->call.operands.size() == 1 &&

@@ -61,9 +61,17 @@ int SetResultDirectly(void* result, const ValueRecord* value) {
 
 namespace {
 
+// A command's text up to its first NUL. Most are short, and are looked at here.
+std::string_view UpToNul(std::string_view text) {
+    if (text.size() > kFewBytes) return TextUpToNul(AsBytes(text));
+    std::size_t size = 0;
+    while (size < text.size() && text[size] != '\0') ++size;
+    return text.substr(0, size);
+}
+
 // As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
 int SetTextDirectly(void* result, std::string_view text) try {
-    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Text(TextUpToNul(AsBytes(text))));
+    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Text(UpToNul(text)));
     return 0;
 } catch (...) {
     return kErrUndefined;
