@@ -709,10 +709,9 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true, form);
     Number result;
     if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true, form);
     if (!target || target->form != form) return nullptr;
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
@@ -1671,7 +1670,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 
 [[gnu::noinline]] void Interpreter::BindParameter(Frame& frame, int index, const Operand* operand,
                                                   std::optional<Quick> evaluated) {
-    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    const VariableRecord& parameter = *frame.routine->sub.parameters.GetAt(index);
     Argument argument = operand ? EvalOperand(*operand) : Argument();
     if (evaluated) argument.value = ValueOf(*evaluated);
     BindArgument(argument, parameter.type, parameter.attributes, Callee::Sub);
