@@ -45,6 +45,40 @@ void CountedLoops() {
             return last)";
         Beside({"counted loop: nested, a short", 3'000'000, 5500, 1}, program, script);
     }
+    {
+        Program program;
+        Sub& main = program.Main();
+        const Expr n = main.Local(kIntType), sum = main.Local(kIntType), odd = main.Local(kIntType);
+        main.Body({Count(3'000'000, n,
+                         IfElse((n % 3 == 0 || n % 5 == 0) && n < 2'000'000, Set(sum, sum + 1), Set(odd, odd + 1))),
+                   Return(sum)});
+        const char* script = R"(
+            local sum, odd = 0, 0
+            for n = 1, 3000000 do
+                if (n % 3 == 0 or n % 5 == 0) and n < 2000000 then sum = sum + 1 else odd = odd + 1 end
+            end
+            return sum)";
+        Beside({"counted loop: 或者 and 并且 in the condition", 3'000'000, 933'332, 1}, program, script);
+    }
+    {
+        Program program;
+        Sub& main = program.Main();
+        const Expr i = main.Local(kIntType), hits = main.Local(kIntType);
+        main.Body({While(true, {Set(i, i + 1), If(i % 7 != 0, Cmd("到循环尾")), Set(hits, hits + 1),
+                                If(i >= 3'000'000, Cmd("跳出循环"))}),
+                   Return(hits)});
+        const char* script = R"(
+            local i, hits = 0, 0
+            while true do
+                i = i + 1
+                if i % 7 == 0 then
+                    hits = hits + 1
+                    if i >= 3000000 then break end
+                end
+            end
+            return hits)";
+        Beside({"counted loop: 到循环尾 and 跳出循环 in a while loop", 3'000'004, 428'572, 1}, program, script);
+    }
 }
 
 void DoublesUnderConditions() {
@@ -93,6 +127,22 @@ void DoublesUnderConditions() {
             return math.floor(accumulate(0.0, 3000000)))";
         Beside({"doubles: a parameter by reference", 3'000'000, 4'499'992, 1}, program, script);
     }
+}
+
+void FloatsUnderACondition() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), level = main.Local(kFloatType), fills = main.Local(kIntType);
+    main.Body({Count(3'000'000, i, {Set(level, level + 0.5), If(level >= 100, {Set(fills, fills + 1), Set(level, 0)})}),
+               Return(fills)});
+    const char* script = R"(
+        local level, fills = 0.0, 0
+        for i = 1, 3000000 do
+            level = level + 0.5
+            if level >= 100 then fills = fills + 1 level = 0 end
+        end
+        return fills)";
+    Beside({"doubles: a float, reset under a condition", 3'000'000, 15'000, 1}, program, script);
 }
 
 void Recursions() {
@@ -344,6 +394,21 @@ void ArraysOfNumbers() {
             return math.floor(sum))";
         Beside({"arrays: two dimensions, nested loops", 2 * kSize, 750'750'000, 1}, program, script);
     }
+}
+
+void LongArray() {
+    Program program;
+    Sub& main = program.Main();
+    const Expr values = main.Local(kLongType, {1'000'000}), k = main.Local(kIntType), sum = main.Local(kLongType),
+               result = main.Local(kIntType);
+    main.Body({Count(1'000'000, k, Set(values[k], k % 1000)), Count(1'000'000, k, Set(sum, sum + values[k])),
+               Set(result, sum), Return(result)});
+    const char* script = R"(
+        local values, sum = {}, 0
+        for k = 1, 1000000 do values[k] = k % 1000 end
+        for k = 1, 1000000 do sum = sum + values[k] end
+        return sum)";
+    Beside({"arrays: longs", 2'000'000, 499'500'000, 1}, program, script);
 }
 
 void Joinings() {
@@ -612,11 +677,13 @@ void Sieves() {
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
+                              FloatsUnderACondition();
                               Recursions();
                               CallsWithArguments();
                               Euclids();
                               TextsOfNumbers();
                               ArraysOfNumbers();
+                              LongArray();
                               Joinings();
                               LongTexts();
                               Members();

@@ -54,18 +54,7 @@ void Enter(const Command& command, std::uint16_t category) {
 }  // namespace
 
 int detail::RunCommand(Call call, void (*body)(Call&), void (*neutralResult)(Call&)) {
-    try {
-        try {
-            body(call);
-        } catch (const UnitGone&) {
-            neutralResult(call);
-        }
-        return 0;
-    } catch (const CommandFailure& failure) {
-        return failure.status;
-    } catch (...) {
-        return kErrUnnamed;
-    }
+    return Guarded(call, body, neutralResult);
 }
 
 CommandSet::CommandSet(Category category, std::initializer_list<Command> commands) {

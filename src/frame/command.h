@@ -38,6 +38,23 @@ struct Implementation {
 namespace detail {
 
 // Runs a command's body and turns whatever it throws into a status.
+template <class Body>
+[[gnu::always_inline]] inline int Guarded(Call& call, Body body, void (*neutralResult)(Call&)) {
+    try {
+        try {
+            body(call);
+        } catch (const UnitGone&) {
+            neutralResult(call);
+        }
+        return 0;
+    } catch (const CommandFailure& failure) {
+        return failure.status;
+    } catch (...) {
+        return kErrUnnamed;
+    }
+}
+
+// The host's road, shared by all commands.
 int RunCommand(Call call, void (*body)(Call&), void (*neutralResult)(Call&));
 
 template <auto Function, class Object, class... Values>
@@ -80,9 +97,13 @@ struct Adapter {
         return RunCommand({arguments, result}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
+    // The interpreter's road, with the body made for it.
     static int RunDirectly(void* arguments, std::span<const AnyValue> values, void* result,
                            const DirectServices& services) {
-        return RunCommand({arguments, values, result, services}, Body, ReturnNeutral<std::remove_cvref_t<R>>);
+        Call call(arguments, values, result, services);
+        return Guarded(
+            call, [](Call & direct) __attribute__((always_inline)) { Body(direct); },
+            ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
     static constexpr Implementation kImplementation{Run, RunDirectly, kResultShape<std::remove_cvref_t<R>>, kShapes};

@@ -1,6 +1,6 @@
 #include "frame/types.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corl {
@@ -8,11 +8,15 @@ namespace {
 
 // 10 to the power n, rounded once: powers up to 10^22 are exact doubles, and so is the product of two of them until it
 // is rounded. Multiplying by 10 again and again would round at each step past 10^22.
+constexpr int kLargestExact = 22;
+constexpr auto kExactPowers = [] {
+    std::array<double, kLargestExact + 1> powers{1};
+    for (int i = 1; i <= kLargestExact; ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 double PowerOfTen(int n) {
-    constexpr int kLargestExact = 22;
-    double power = 1;
-    for (int i = std::min(n, kLargestExact); i > 0; --i) power *= 10;
-    return n > kLargestExact ? power * PowerOfTen(n - kLargestExact) : power;
+    return n > kLargestExact ? kExactPowers[kLargestExact] * PowerOfTen(n - kLargestExact) : kExactPowers[n];
 }
 
 }  // namespace
@@ -51,8 +55,9 @@ double RoundFloatToDouble(float value) {
     } else {
         --exponent, power *= 10, digits *= 1'000'000;
     }
-    double whole;
-    if (std::modf(digits, &whole) >= 0.5) ++whole;
+    // Six or seven digits, which an int holds.
+    double whole = static_cast<std::int32_t>(digits);
+    if (digits - whole >= 0.5) ++whole;
     return std::copysign(exponent < 1 ? whole / (power * 100'000) : power / 100'000 * whole, value);
 }
 

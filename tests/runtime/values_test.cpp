@@ -299,15 +299,94 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 4000);
 }
 
+// Longs and floats, in globals and locals, as terms of calculations and comparisons and as the targets of
+// assignments, agree with the commands of the general library: longs inside and beyond those that a double holds
+// exactly, floats that compare apart though they calculate alike, and results that neither holds.
+TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
+        {kLongType,
+         {Long(0), Long(-7), Long(std::int64_t{1} << 31), Long(-kExact), Long(kExact), Long(kExact + 1),
+          Long(-kExact - 3), Long(1LL << 62), Long(INT64_MIN), Long(123'456'789'012)}},
+        {kFloatType,
+         {Float(0), Float(-7.75f), Float(0.1000001f), Float(0.1000002f), Float(1.9999999f), Float(16777217),
+          Float(3e38f), Float(-1e-30f), Float(NAN), Float(123456.789f)}},
+    };
+    for (const auto& [type, numbers] : tables) {
+        Program program;
+        const int general = program.AddLibrary(program.libraries[0].first);
+        Sub& main = program.Main();
+        Block block;
+        std::vector<Expr> variables;
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            const Expr variable = n % 2 ? program.Global(type) : main.Local(type);
+            block += Set(variables.emplace_back(variable), numbers[n]);
+        }
+        // An element of an array of three dimensions is read and stored by the general road.
+        const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
+                   whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
+                   cell = main.Local(type, {2})[one];
+        block += Set(one, 1);
+        for (std::size_t x = 0; x < numbers.size(); ++x) {
+            for (std::size_t y = 0; y < numbers.size(); ++y) {
+                const Expr a = variables[x];
+                for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
+                    for (const int command : {15, 16, 17, 18, 19, 20}) {
+                        const bool isZero = y == 0 && b.Code() == variables[y].Code();
+                        if (command >= 16 && command <= 18 && isZero) continue;
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {Set(fast, quick),     Set(slow, commanded),  Print(fast, slow), Set(whole, quick),
+                                  Print(whole),         Set(whole, commanded), Print(whole),      Set(real, quick),
+                                  Set(fast, real),      Set(slow, real),       Print(fast, slow), Set(cell, quick),
+                                  Set(slow, commanded), Print(cell, slow)};
+                    }
+                    for (const int command : {38, 39, 40, 41, 42, 43}) {
+                        const Expr quick = CallRecord(command, 0, {a, b}),
+                                   commanded = CallRecord(command, general, {a, b});
+                        block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                    }
+                }
+                block += {Set(fast, a),
+                          Set(slow, variables[y]),
+                          Set(fast, slow),
+                          Print(fast, variables[y]),
+                          Set(cell, a),
+                          Set(slow, a),
+                          Print(cell, slow),
+                          Print(CallRecord(19, 0, {cell, variables[y]}), CallRecord(19, general, {slow, variables[y]})),
+                          IfElse(CallRecord(40, 0, {cell, variables[y]}), Print(true), Print(false)),
+                          Print(CallRecord(40, general, {slow, variables[y]}))};
+            }
+        }
+        // An element read alone, here returned, keeps its type.
+        Sub& element = program.AddSub(type);
+        const Expr held = element.Local(type, {2}), at = element.Local(kIntType);
+        element.Body({Set(at, 2), Set(held[2], variables[1]), Return(held[at])});
+        block += Print(element(), variables[1]);
+        if (type == kFloatType) {
+            // An index is cut to a whole number, though 1.9999999 calculates as 2.
+            RecordType& record = program.AddRecordType();
+            const Id member = record.Member(kIntType);
+            const Expr cells = main.Local(kIntType, {2}), records = main.Local(record.type, {2}), at = variables[4];
+            block += {Set(cells[1], 10), Set(cells[2], 20), Set(records[1].Member(member), 10),
+                      Print(cells[at] + 0, cells[1] + 0),
+                      Print(records[at].Member(member) + 0, records[1].Member(member) + 0)};
+        }
+        ExpectPairsAgree(program, block, 4000);
+    }
+}
+
 // A divisor of 0 fails the same way on both roads, whatever the types.
 TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr real = program.Main().Local(kDoubleType), zero = program.Main().Local(kDoubleType),
-               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1});
+               whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1}),
+               big = program.Main().Local(kLongType);
     for (const int command : {16, 17, 18}) {
-        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0}) {
-            for (const Expr& target : {real, whole, cells[1]}) {
+        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0, Expr(big) * 0}) {
+            for (const Expr& target : {real, whole, cells[1], big}) {
                 const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
                 EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
@@ -485,6 +564,15 @@ TEST(Commands, FailOnTheFirstWrongArgument) {
         {Cmd("取文本长度", numbers[1]), "error 20026"},
     };
     for (const auto& [call, seen] : cases) EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), seen);
+}
+
+// A command that gives no value gives none, also right after a call at the same depth gave one.
+TEST(Commands, GiveNoValueWhereTheyHaveNone) {
+    Program program;
+    const Expr length = program.Global(kIntType);
+    const Outcome outcome =
+        program.Run({Set(length, Cmd("取文本长度", "abc")), Print(Cmd("置随机数种子", 1))}, {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "error 20014");
 }
 
 // A command's text argument is read where it lies, and keeps what it held when it was bound while a later argument
@@ -785,7 +873,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     };
     const auto pairsOf = [](RecordType& type) {
         std::vector<Pair> pairs;
-        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType})
+        for (const TypeCode member : {kIntType, kDoubleType, kShortType, kByteType, kFloatType, kLongType})
             pairs.push_back({type.Member(member), type.Member(member)});
         return pairs;
     };

@@ -339,10 +339,23 @@ private:
         return steps.size() <= kMostNumberSteps;
     }
 
+    // A variable that may hold a float. The steps take a float as the double that the operator commands calculate
+    // with, but two floats compare as floats, and a float index is cut to a whole number as it is.
+    bool MayBeFloat(const Operand& operand) const {
+        if (operand.kind != Operand::Variable) return false;
+        const TypeCode type = DeclaredType(operand, false);
+        return type != kIntType && type != kDoubleType && type != kShortType && type != kByteType && type != kLongType;
+    }
+
     // The steps of a calculation, a comparison or an element, when each of its operands has them.
     std::vector<NumberStep> StepsOf(const Operand& operand) const {
         std::vector<NumberStep> steps;
         const bool isElement = operand.kind == Operand::Element, isComparison = operand.kind == Operand::Comparison;
+        const auto mayBeFloat = [&](const Operand& each) { return MayBeFloat(each); };
+        if ((isComparison && std::ranges::all_of(operand.operands, mayBeFloat)) ||
+            (isElement && std::ranges::any_of(operand.operands, mayBeFloat))) {
+            return steps;
+        }
         const int operation = isComparison ? static_cast<int>(operand.builtIn) - static_cast<int>(BuiltIn::Equal)
                                            : static_cast<int>(operand.builtIn) - static_cast<int>(BuiltIn::Multiply);
         const auto step = [&](NumberStep::Op first) { return static_cast<NumberStep::Op>(first + operation); };
@@ -401,12 +414,12 @@ private:
             type = member->type;
         }
         path.type = type;
-        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType};
+        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
         if (std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
         std::vector<NumberStep> steps;
         for (std::size_t i = 0; i < indexes; ++i) {
-            if (!AddSteps(items[i], steps)) return {};
+            if (MayBeFloat(items[i]) || !AddSteps(items[i], steps)) return {};
         }
         steps.push_back({.op = indexes > 0 ? NumberStep::MemberOfElement : NumberStep::Member,
                          .indexes = static_cast<std::uint8_t>(indexes),

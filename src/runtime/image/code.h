@@ -105,8 +105,13 @@ struct CommandPlan {
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
     bool resetsDbError = false;          // a database command other than those that tell the last error
     bool isLeftOut = false;              // a command with no result that only a debugging run performs
-    bool readsInPlace = false;        // of ours, except 并且 and 或者: arguments by value are read where they lie
+    bool readsInPlace = false;  // of ours, except 并且 and 或者: arguments by value are read where they lie
+    // Of ours, no method, with at most kMostPlain arguments, each of them plain: they are bound where the call runs,
+    // with no argument table.
+    bool bindsPlainly = false;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
+
+    static constexpr std::size_t kMostPlain = 8;
 };
 
 struct Operand {

@@ -44,6 +44,8 @@ public:
 
     std::int32_t Payload() const { return static_cast<std::int32_t>(bits_); }
     double AsDouble() const { return IsWhole() ? Payload() : std::bit_cast<double>(bits_); }
+    // Of a number, as the general rules convert it to a long.
+    std::int64_t AsLong() const { return IsWhole() ? std::int64_t{Payload()} : TruncateToLong(AsDouble()); }
     std::int32_t AsInt() const { return IsWhole() ? Payload() : static_cast<std::int32_t>(TruncateToLong(AsDouble())); }
 
     // Stores a number or a logical as a value of that form; false when the general rules must decide.
@@ -56,6 +58,21 @@ public:
             StoreAs<std::int16_t>(data, Payload());
         } else if (form == Form::Byte && IsWhole()) {
             StoreAs<std::uint8_t>(data, Payload());
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Stores a number or a logical into a variable, member or element of its own form, or a number into a long or a
+    // float, as the general rules convert it; false when they must decide.
+    [[gnu::always_inline]] bool StoreInto(Value& target) const {
+        if (target.form <= Form::Logical) return StoreInto(target.form, target.scalar);
+        if (target.form != Form::Scalar || !IsNumber()) return false;
+        if (target.type == kLongType) {
+            StoreAs(target.scalar, AsLong());
+        } else if (target.type == kFloatType) {
+            StoreAs(target.scalar, static_cast<float>(AsDouble()));
         } else {
             return false;
         }

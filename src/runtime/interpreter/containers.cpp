@@ -182,7 +182,7 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
     // Evaluating the value may change the target, which is therefore found again.
     const Quick quick = Evaluate(source);
     Value* stored = PlaceInPlace(target, true, indexes);
-    if (stored && stored->form <= Form::Logical && quick.StoreInto(stored->form, stored->scalar)) {
+    if (stored && quick.StoreInto(*stored)) {
         FailIfErrorsPending();
         return true;
     }

@@ -134,6 +134,7 @@ public:
 private:
     class FrameLease;
     class TableLease;
+    class ResultLease;
     enum class Callee { Sub, Command, Dll };
     enum class Deferring { No, Condition, Value };
     // Texts that a join or comparison takes where they lie, or holds aside while it evaluates the others.
@@ -219,6 +220,8 @@ private:
     Value EvalConstantSet(const Operand& set);
     Value ResolveDesignation(const Operand& container, std::span<const int> knownIndexes = {});
     void BindArgument(Argument& argument, TypeCode type, std::uint16_t attributes, Callee callee);
+    // Adapts a value to what a parameter wants. False when it was left as it is, and may be bound by reference.
+    static bool Adapted(Value& value, TypeCode type, std::uint16_t attributes, bool needsContainer);
     Value InitialValueOfOmitted(const VariableRecord& parameter);
     Argument EvalDeferring(const Operand& operand, Deferring mode, ArgumentTable& table);
     Operand BuildDeferredExpression(const Operand& call, Bytes& encoded);
@@ -226,9 +229,13 @@ private:
     // library_calls.cpp
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
+    Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    // A command of ours whose plan binds its arguments plainly.
+    Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
-    void ReadInPlace(const Operand& operand, Argument& argument);
-    void EvaluateInto(const Operand& operand, Value& value);
+    Value PlainValue(const Operand& operand);
+    Value EvaluatedValue(const Operand& operand);
     bool BindCommandArguments(const Operand& call, ArgumentTable& table, std::span<Value> evaluated, std::size_t next,
                               Quick& decided);
     void TranslateStatus(const LibInf& library, int status);
@@ -252,6 +259,8 @@ private:
     std::uint32_t lastSerial_ = 0;
     Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
     std::vector<std::unique_ptr<ArgumentTable>> tables_;
+    std::vector<std::unique_ptr<ResultBuffer>> results_;  // of the calls that bind plainly, by depth
+    std::size_t resultsInUse_ = 0;
     // Where a member lies in its record: a pure result of the type and the selector, kept for the item that asked.
     struct MemberSlot {
         Id selector = 0;

@@ -28,18 +28,65 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
-// What a command of this library reads of an argument: a number or a text where it lies, anything else as the host's
-// road shows it.
-[[gnu::always_inline]] inline AnyValue ViewOf(Argument& argument) {
-    const Value& value = argument.value;
-    constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
-    if (value.form <= Form::Logical)
-        return {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
+// What a command of this library reads of a number or a text: the value where it lies. False for any other value,
+// which it reads as the host's road shows it.
+[[gnu::always_inline]] inline bool ViewInPlace(const Value& value, AnyValue& view) {
+    static constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
+    if (value.form <= Form::Logical) {
+        view = {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
+        return true;
+    }
     if (value.form == Form::Block && value.type == kTextType) {
         const Bytes& text = value.Body().bytes;
-        return {{kTextType, false, text.empty() ? nullptr : text.data(), static_cast<int>(text.size())}};
+        view = {{kTextType, false, text.empty() ? nullptr : text.data(), static_cast<int>(text.size())}};
+        return true;
     }
-    return {RecordOf(value, argument.packed)};
+    return false;
+}
+
+[[gnu::always_inline]] inline AnyValue ViewOf(Argument& argument) {
+    AnyValue view;
+    return ViewInPlace(argument.value, view) ? view : AnyValue{RecordOf(argument.value, argument.packed)};
+}
+
+// The arguments of a call that binds them plainly, and their views. The slots are made as they are bound.
+class PlainArguments {
+public:
+    PlainArguments() {}  // NOLINT(modernize-use-equals-default): leaves the slots unmade
+    PlainArguments(const PlainArguments&) = delete;
+    ~PlainArguments() {
+        for (std::size_t i = 0; i < count; ++i) values[i].~Value();
+    }
+
+    // A record is packed for its view.
+    Bytes& PackedAt(std::size_t index) {
+        if (!packed) packed = std::make_unique<Bytes[]>(CommandPlan::kMostPlain);
+        return packed[index];
+    }
+
+    union {
+        Value values[CommandPlan::kMostPlain];
+    };
+    union {
+        AnyValue views[CommandPlan::kMostPlain];
+    };
+    std::size_t count = 0;  // of the values made
+
+private:
+    std::unique_ptr<Bytes[]> packed;
+};
+
+template <class T>
+[[gnu::noinline]] void AddSpare(std::vector<std::unique_ptr<T>>& spares) {
+    spares.push_back(std::make_unique<T>());
+}
+
+// The next of the things that calls borrow by depth, made when the calls go deeper than ever before.
+template <class T>
+[[gnu::always_inline]] inline T& NextLent(std::vector<std::unique_ptr<T>>& spares, std::size_t& inUse) {
+    if (inUse == spares.size()) [[unlikely]]
+        AddSpare(spares);
+    return *spares[inUse++];
 }
 
 }  // namespace
@@ -66,6 +113,12 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         const bool isPlain = readsPlainly && !(description.flags & kNotByValue) && type != kExpressionType;
         plan.arguments.push_back({type, AttributesOf(command, description), description.flags, isPlain});
     }
+    const std::size_t given = call.operands.size(), described = plan.arguments.size();
+    const bool fits = (given <= described || (command.flags & kCommandRepeatsLast && described > 0)) &&
+                      std::max(given, described) <= CommandPlan::kMostPlain;
+    plan.bindsPlainly = plan.direct && plan.library->execute && !plan.isLeftOut &&
+                        command.category != kMethodCategory && !call.Object() && fits &&
+                        std::ranges::all_of(plan.arguments, &CommandPlan::Argument::isPlain);
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -90,14 +143,27 @@ public:
 
 private:
     static ArgumentTable& Next(Interpreter& interpreter) {
-        auto& tables = interpreter.tables_;
-        if (interpreter.tablesInUse_ == tables.size()) [[unlikely]]
-            AddTable(tables);
-        return *tables[interpreter.tablesInUse_++];
+        return NextLent(interpreter.tables_, interpreter.tablesInUse_);
     }
 
-    [[gnu::noinline]] static void AddTable(std::vector<std::unique_ptr<ArgumentTable>>& tables) {
-        tables.push_back(std::make_unique<ArgumentTable>());
+    Interpreter& interpreter_;
+};
+
+// Lends a call that binds plainly a result buffer, which the next such call at the same depth uses again.
+class Interpreter::ResultLease {
+public:
+    explicit ResultLease(Interpreter& interpreter) : result(Next(interpreter)), interpreter_(interpreter) {}
+    ResultLease(const ResultLease&) = delete;
+    [[gnu::always_inline]] ~ResultLease() {
+        result.value.Clear();
+        --interpreter_.resultsInUse_;
+    }
+
+    ResultBuffer& result;
+
+private:
+    static ResultBuffer& Next(Interpreter& interpreter) {
+        return NextLent(interpreter.results_, interpreter.resultsInUse_);
     }
 
     Interpreter& interpreter_;
@@ -155,35 +221,27 @@ Argument Interpreter::MethodObject(const Operand& call) {
     return object;
 }
 
-// A variable, or the one that a reference names whole, and a literal are read where they lie.
-[[gnu::always_inline]] inline void Interpreter::ReadInPlace(const Operand& operand, Argument& argument) {
-    const Value* local = operand.kind == Operand::Variable && !operand.variable && operand.slot >= 0
-                             ? &top_->variables[operand.slot]
-                             : nullptr;
-    if (local && local->form != Form::Reference) {
-        argument.value = *local;
-        argument.value.attributes = 0;
-    } else if (const Value* variable = operand.kind == Operand::Variable ? VariableInPlace(operand) : nullptr) {
-        argument.value = *variable;
-        argument.value.attributes = 0;
-    } else if (operand.kind == Operand::QuickLiteral) {
-        argument.value = operand.quick.ToValue();
-    } else if (operand.kind == Operand::Literal) {
-        argument.value = operand.value;
-    } else {
-        EvaluateInto(operand, argument.value);
+// A plain argument's value: a variable, or the one that a reference names whole, and a literal are read where they
+// lie, and anything else is evaluated.
+[[gnu::always_inline]] inline Value Interpreter::PlainValue(const Operand& operand) {
+    const auto unattributed = [](const Value& found) __attribute__((always_inline)) {
+        Value value = found;
+        value.attributes = 0;
+        return value;
+    };
+    if (operand.kind == Operand::Variable) {
+        const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
+        if (local && local->form != Form::Reference) return unattributed(*local);
+        if (const Value* variable = VariableInPlace(operand)) return unattributed(*variable);
     }
+    if (operand.kind == Operand::QuickLiteral) return operand.quick.ToValue();
+    if (operand.kind == Operand::Literal) return operand.value;
+    return EvaluatedValue(operand);
 }
 
 // A value that was put aside is taken as it lies.
-[[gnu::noinline]] void Interpreter::EvaluateInto(const Operand& operand, Value& value) {
-    const Quick quick = Evaluate(ResolveConstant(image_, operand, stack));
-    if (quick.Is(Quick::kSpilled)) {
-        value.Swap(spilled_);
-        spilled_.Clear();
-    } else {
-        value = ValueOf(quick);
-    }
+[[gnu::noinline]] Value Interpreter::EvaluatedValue(const Operand& operand) {
+    return ValueOf(Evaluate(ResolveConstant(image_, operand, stack)));
 }
 
 // Answers true, with the result in `decided`, when one of the arguments of 并且 or 或者 has decided it. This library's
@@ -208,7 +266,7 @@ Argument Interpreter::MethodObject(const Operand& call) {
 
         // A plain value by value, of the very type that is wanted, is left as it is.
         if (wanted.isPlain && operand) {
-            ReadInPlace(*operand, argument);
+            argument.value = PlainValue(*operand);
             if (value.type != wanted.type || value.IsArray() || wanted.type == kNoType) {
                 BindArgument(argument, wanted.type, wanted.attributes, Callee::Command);
             }
@@ -227,7 +285,7 @@ Argument Interpreter::MethodObject(const Operand& call) {
         } else if (wanted.type == kExpressionType) {
             argument = EvalDeferring(*operand, Deferring::Condition, table);
         } else if (plan.readsInPlace && !(wanted.attributes & kByReference)) {
-            ReadInPlace(*operand, argument);
+            argument.value = PlainValue(*operand);
         } else {
             argument = EvalOperand(*operand);
         }
@@ -261,12 +319,32 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     FailIfErrorsPending();
 }
 
-Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+// Runs a command whose arguments are bound.
+[[gnu::always_inline]] inline void Interpreter::RunCommand(const Operand& call, void* arguments,
+                                                           std::span<const AnyValue> views, ResultBuffer* into) {
+    const CommandPlan& plan = call.plan;
+    {
+        const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+        // This library's own commands are called without the host's round trip; what has none goes through the
+        // entry, which answers for it as it always has.
+        const int status = plan.direct ? plan.direct(arguments, views, into, kDirectServices)
+                                       : plan.library->execute(call.id, arguments, into);
+        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+            TranslateStatus(*plan.library, status);
+    }
+    if (call.command->kind == BuiltIn::End) [[unlikely]] {
+        FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);
+        ++CurrentRun().eventBlocks;
+        Fail(kErrProgramEnded);
+    }
+}
+
+[[gnu::noinline]] Quick Interpreter::CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated,
+                                                      std::size_t next) {
     FailUnless(call.command, kErrNoSuchCommand);
     const CommandDesc& command = *call.command;
     const CommandPlan& plan = call.plan;
-    const LibInf& library = *plan.library;
-    FailUnless(library.execute, kErrNoImplementation);
+    FailUnless(plan.library->execute, kErrNoImplementation);
     if (plan.resetsDbError) lastDbError_ = 0;
     if (plan.isLeftOut) return Quick::kNothing;
 
@@ -277,28 +355,54 @@ Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::spa
     } else {
         FailUnless(!call.Object(), kErrCommandThroughObject);
     }
-    // This library's own commands are called without the host's round trip; what has none goes through the entry,
-    // which answers for it as it always has.
-    const DirectCommandFunc direct = plan.direct;
     if (Quick decided; BindCommandArguments(call, lease.table, evaluated, next, decided)) return decided;
 
     ResultBuffer& result = lease.table.result;
-    {
-        const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
-        ResultBuffer* const into = wantsValue ? &result : nullptr;
-        const int status =
-            direct ? direct(&lease.table, std::span(lease.table.views.data(), lease.table.count), into, kDirectServices)
-                   : library.execute(call.id, &lease.table, into);
-        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
-            TranslateStatus(library, status);
-    }
-    if (command.kind == BuiltIn::End) {
-        FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);
-        ++CurrentRun().eventBlocks;
-        Fail(kErrProgramEnded);
-    }
+    RunCommand(call, &lease.table, std::span(lease.table.views.data(), lease.table.count),
+               wantsValue ? &result : nullptr);
     if (!result.bytes.IsEmpty()) result.value = image_.types.ParseValueBlob(result.bytes.View());
     return Handed(result.value);
+}
+
+// Its arguments are bound in the order in which they are written, each as soon as it is evaluated, as they are into
+// a table. The command reads them from their views and asks for nothing by the argument handle, which it therefore
+// is not given: a value taken by value has no container to tell, and a call that takes none has no table to lease.
+[[gnu::always_inline]] inline Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue,
+                                                             std::span<Value> evaluated, std::size_t next) {
+    const CommandPlan& plan = call.plan;
+    if (plan.resetsDbError) lastDbError_ = 0;
+    const std::size_t given = evaluated.size() + call.operands.size() - next;
+    const std::size_t described = plan.arguments.size(), count = std::max(given, described);
+    PlainArguments arguments;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
+        Value* value = &arguments.values[i];
+        if (i < evaluated.size()) {
+            new (value) Value(std::move(evaluated[i]));
+        } else if (i < given) {
+            new (value) Value(PlainValue(call.operands[next++]));
+        } else {
+            new (value) Value();
+        }
+        arguments.count = i + 1;
+        if (value->type != wanted.type || value->IsArray() || wanted.type == kNoType)
+            Adapted(*value, wanted.type, wanted.attributes, false);
+        if (!ViewInPlace(*value, arguments.views[i])) arguments.views[i] = {RecordOf(*value, arguments.PackedAt(i))};
+    }
+    const std::span views(arguments.views, count);
+    if (!wantsValue) {
+        RunCommand(call, nullptr, views, nullptr);
+        return Quick::kNothing;
+    }
+    const ResultLease lease(*this);
+    RunCommand(call, nullptr, views, &lease.result);
+    return Handed(lease.result.value);
+}
+
+Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
+    if (call.plan.bindsPlainly) [[likely]]
+        return CallPlainly(call, wantsValue, evaluated, next);
+    return CallThroughTable(call, wantsValue, evaluated, next);
 }
 
 }  // namespace corl

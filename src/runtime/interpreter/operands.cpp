@@ -119,20 +119,27 @@ Value Interpreter::ResolveDesignation(const Operand& container, std::span<const 
 
 // Leaves an omitted argument without a value.
 void Interpreter::BindArgument(Argument& argument, TypeCode type, std::uint16_t attributes, Callee callee) {
-    Value& value = argument.value;
-    if (value.IsNone()) return FailUnless(attributes & kMayBeOmitted, kErrValueRequired);
-
-    const auto [isArray, isCompatible] = TakingOf(type, attributes, value);
     const bool needsContainer = attributes & kByReference && callee == Callee::Command;
+    if (Adapted(argument.value, type, attributes, needsContainer)) return;
+    if (argument.source.IsNone()) return FailUnless(!needsContainer, kErrContainerRequired);
+    const bool isArray = argument.value.IsArray();
+    argument.isByReference = attributes & kByReference || callee == Callee::Dll ||
+                             (callee == Callee::Sub && (isArray || IsByReferenceType(argument.value.type)));
+}
+
+bool Interpreter::Adapted(Value& value, TypeCode type, std::uint16_t attributes, bool needsContainer) {
+    if (value.IsNone()) {
+        FailUnless(attributes & kMayBeOmitted, kErrValueRequired);
+        return true;
+    }
+    const auto [isArray, isCompatible] = TakingOf(type, attributes, value);
     if (!isCompatible) {
         FailUnless(!needsContainer, kErrContainerRequired);
         value = ConvertValueForContainer(type == kAnyType ? kByteSetType : type, isArray, std::move(value));
-        return;
+        return true;
     }
     FailUnless(value.IsArray() == isArray, kErrArrayMismatch);
-    if (argument.source.IsNone()) return FailUnless(!needsContainer, kErrContainerRequired);
-    argument.isByReference = attributes & kByReference || callee == Callee::Dll ||
-                             (callee == Callee::Sub && (isArray || IsByReferenceType(value.type)));
+    return false;
 }
 
 Value Interpreter::InitialValueOfOmitted(const VariableRecord& parameter) {

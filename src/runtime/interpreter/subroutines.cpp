@@ -64,6 +64,16 @@ HOT ElementPlace PlaceOfElement(const Value& whole, const Indexes& indexes) {
     return whole.type == kShortType ? at(Form::Short, 2) : ElementPlace{};
 }
 
+// Where an element of an array of longs lies, counted in bytes; false where the indexes are out of range.
+HOT bool LongElementAt(const Value& whole, const Indexes& indexes, std::size_t& offset) {
+    if (whole.form != Form::Array || whole.type != kLongType) return false;
+    const ValueBody& body = whole.Body();
+    std::uint64_t number;
+    if (!ElementNumber(body, indexes, number) || number >= body.bytes.size() / sizeof(std::int64_t)) return false;
+    offset = static_cast<std::size_t>(number) * sizeof(std::int64_t);
+    return true;
+}
+
 // An element of an array of records or other values with bodies, where it lies; null where it is out of range.
 HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     std::uint64_t number;
@@ -84,6 +94,15 @@ HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) 
     }
 }
 
+// A long as the double that the operator commands calculate with, where that double holds it exactly, so that a
+// comparison decides as theirs does.
+HOT bool LongIn(const void* data, double& number) {
+    constexpr std::int64_t kExactly = std::int64_t{1} << 53;
+    const auto whole = LoadAs<std::int64_t>(data);
+    number = static_cast<double>(whole);
+    return -kExactly <= whole && whole <= kExactly;
+}
+
 // The number that a variable or member holds; false for anything else. A double is taken as it is, as a variable
 // declared double is.
 HOT bool NumberIn(const Value& value, double& number) {
@@ -91,6 +110,7 @@ HOT bool NumberIn(const Value& value, double& number) {
         number = value.As<double>();
         return true;
     }
+    if (value.type == kLongType && value.form == Form::Scalar) return LongIn(value.scalar, number);
     const Quick found = Quick::Of(value.form, value.scalar);
     number = found.AsDouble();
     return found.IsNumber();
@@ -144,13 +164,18 @@ HOT bool IndexesOnTop(const NumberStep& step, double*& next, double top, Indexes
     return first == indexes.values[0] && second == indexes.values[1];
 }
 
-// Takes an element's indexes from the top of the stack and puts the element in their place.
-HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+// Takes an element's indexes from the top of the stack and puts the element in their place. An element of longs is
+// taken only as a term of a calculation or comparison, whose result is a double in any case; read alone it keeps its
+// type.
+HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top, bool isTerm) {
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
     const Value& whole = Referent(Named(locals, step.variable, step.slot));
     const ElementPlace place = PlaceOfElement(whole, indexes);
-    if (!place) return false;
+    if (!place) {
+        std::size_t offset;
+        return isTerm && LongElementAt(whole, indexes, offset) && LongIn(whole.Body().bytes.data() + offset, top);
+    }
     const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
     top = value.AsDouble();
     return value.IsNumber();
@@ -190,6 +215,12 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
+        if (meant.type == kLongType && meant.form == Form::Scalar) return LongIn(meant.scalar, value);
+        if (meant.type == kFloatType && meant.form == Form::Scalar) {
+            // As the operator commands take it; two floats compared have no steps.
+            value = RoundFloatToDouble(meant.As<float>());
+            return true;
+        }
         const Quick found = Quick::Of(meant.form, meant.scalar);
         value = found.AsDouble();
         return found.IsNumber();
@@ -247,7 +278,7 @@ HOT bool IsOfTwo(const NumberStep& step) {
             if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
-            if (!ElementOnTop(locals, step, next, top)) return false;
+            if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
         } else if (step.op == NumberStep::MemberOfElement) {
             if (!MemberOfElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
@@ -518,18 +549,34 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
+// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type.
+[[gnu::noinline]] bool StoreScalarFound(Value* locals, const Operand& source, Value& target) {
+    if (target.form != Form::Scalar) return false;
+    if (source.kind == Operand::Variable) {
+        const Value& other = VariableIn(locals, source);
+        if (other.type == target.type && other.form == Form::Scalar) {
+            std::memcpy(target.scalar, other.scalar, sizeof target.scalar);
+            return true;
+        }
+    }
+    Quick value;
+    return Found(locals, source, value) && value.StoreInto(target);
+}
+
+// Into a variable or member of a number or logical type.
+HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
+    if (target.form <= Form::Logical) return StoreFound(locals, source, target.form, target.scalar);
+    return (target.type == kLongType || target.type == kFloatType) && StoreScalarFound(locals, source, target);
+}
+
 // Apart, as the other steps that reach records whole are, so that the statement loop's frame stays small.
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
     Value* member;
-    return MemberFound(locals, target, true, member) && member->form <= Form::Logical &&
-           StoreFound(locals, source, member->form, member->scalar);
+    return MemberFound(locals, target, true, member) && StoreFoundInto(locals, source, *member);
 }
 
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
-    if (target.kind == Operand::Variable) {
-        Value& variable = VariableIn(locals, target);
-        return variable.form <= Form::Logical && StoreFound(locals, source, variable.form, variable.scalar);
-    }
+    if (target.kind == Operand::Variable) return StoreFoundInto(locals, source, VariableIn(locals, target));
     if (target.kind == Operand::Container) return AssignMemberFound(locals, target, source);
     if (target.kind != Operand::Element) return false;
     const Operand* items = target.operands.data();
@@ -537,8 +584,14 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     int first, second = 0;
     if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
     Value& whole = VariableIn(locals, target);
-    const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
-    return place && StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
+    const Indexes indexes{{first, second}, count};
+    if (const ElementPlace place = PlaceOfElement(whole, indexes))
+        return StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
+    std::size_t offset;
+    Quick value;
+    if (!LongElementAt(whole, indexes, offset) || !Found(locals, source, value) || !value.IsNumber()) return false;
+    StoreAs(whole.OwnBody().bytes.data() + offset, value.AsLong());
+    return true;
 }
 
 // A counting head, told the entry of its loop on the loop stack, if it has one yet.
