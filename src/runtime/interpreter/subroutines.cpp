@@ -25,9 +25,16 @@ HOT Value& Referent(Value& variable) {
     return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
 }
 
-// A variable that steps made for a form read or write, or the variable that it names by reference. Only a variable of
-// another form is looked through, so that the others pay nothing for it.
-HOT Value& Through(Value& variable, Form form) { return variable.form == form ? variable : Referent(variable); }
+// Apart, so that the steps that look through references keep their own values in registers.
+[[gnu::noinline, gnu::cold]] Value& ReferentApart(Value& variable) { return Referent(variable); }
+
+// A variable that steps made for a form read or write, or the variable that it names by reference. Only a reference
+// is looked through, so that the others pay nothing for it.
+HOT Value& Through(Value& variable, Form form) {
+    if (variable.form == form || variable.form != Form::Reference) [[likely]]
+        return variable;
+    return ReferentApart(variable);
+}
 HOT const Value& Through(const Value& variable, Form form) { return Through(const_cast<Value&>(variable), form); }
 
 struct Indexes {
