@@ -96,6 +96,9 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         const int library = sub == &quickly ? 0 : general;
         sub->Body(Return(CallRecord(20, library, {CallRecord(15, library, {p, q}), r})));
     }
+    // Each calculation is also bound to an int parameter, which binds calculations of ints on ints.
+    Sub& echo = program.AddSub(kIntType);
+    echo.Body(Return(echo.Param(kIntType)));
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 2 ? Expr(numbers[y]) : variables[y];
@@ -105,13 +108,25 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                 block += {Set(fast, quick),
                           Set(slow, commanded),
                           Print(fast, slow),
+                          Print(echo(quick), echo(commanded)),
                           Set(cells[1], CallRecord(19, 0, {quick, b})),
                           Set(cells[2], CallRecord(19, 0, {commanded, b})),
+                          Print(cells[1], cells[2])};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr generalIndex = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(i, 1),
+                          Set(cells[1], a),
+                          Set(cells[2], b),
+                          Set(fast, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(slow, CallRecord(command, general, {generalIndex, b})),
+                          Print(fast, slow),
+                          Set(cells[i + 1], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
                           Print(cells[1], cells[2])};
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const auto [quick, commanded] = both(command, a, b);
-                block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                block += {IfElse(quick, Print(true), Print(false)), Print(commanded), Print(quick, commanded)};
             }
             const int third = numbers[(x + 2 * y) % std::size(numbers)];
             const Expr c = variables[(x + 2 * y) % std::size(numbers)];
@@ -121,10 +136,28 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                     const auto [quick, commanded] = both(first, a, b);
                     const Expr thrice = CallRecord(second, 0, {quick, c}),
                                slowly = CallRecord(second, general, {commanded, c});
+                    // The same with two numbers of its own.
+                    const Expr withNumbers = CallRecord(second, 0, {CallRecord(first, 0, {a, numbers[y]}), third}),
+                               numbered =
+                                   CallRecord(second, general, {CallRecord(first, general, {a, numbers[y]}), third});
                     if (second == 40) {
-                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly)};
+                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly), Print(thrice, slowly),
+                                  Print(withNumbers, numbered)};
                     } else {
-                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow)};
+                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow),
+                                  Print(echo(thrice), echo(slowly)), Print(echo(withNumbers), echo(numbered))};
+                    }
+                    // The same with an element for each of the three terms in turn.
+                    block += {Set(i, 1), Set(cells[1], c)};
+                    for (int where = 0; where < 3; ++where) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : c};
+                            const Expr three = CallRecord(second, library,
+                                                          {CallRecord(first, library, {terms[0], terms[1]}), terms[2]});
+                            block += second == 40 ? IfElse(three, Print(true), Print(false))
+                                                  : Block{Set(fast, three), Print(fast)};
+                        }
                     }
                 }
             }
@@ -140,7 +173,145 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
             }
         }
     }
+
+    // Shorts and bytes, as terms beside ints and numbers, and as targets, which keep the low bits of what they are
+    // given: 32767 + 7 into a short, 200 * 2 into a byte.
+    const int narrowNumbers[] = {0, -1, 7, -32768, 32767, 200, 3};
+    Sub& main = program.Main();
+    std::vector<Expr> narrow;
+    std::vector<int> held;  // by each
+    for (std::size_t n = 0; n < std::size(narrowNumbers); ++n) {
+        const bool isByte = n % 3 == 2;
+        const Expr variable = isByte  ? main.Local(kByteType)
+                              : n % 2 ? program.Global(kShortType)
+                                      : main.Local(kShortType);
+        block += Set(narrow.emplace_back(variable), narrowNumbers[n]);
+        held.push_back(isByte ? static_cast<std::uint8_t>(narrowNumbers[n])
+                              : static_cast<std::int16_t>(narrowNumbers[n]));
+    }
+    const Expr shortFast = program.Global(kShortType), shortSlow = main.Local(kShortType),
+               byteFast = main.Local(kByteType), byteSlow = program.Global(kByteType);
+    for (std::size_t x = 0; x < std::size(narrowNumbers); ++x) {
+        for (std::size_t y = 0; y < std::size(narrowNumbers); ++y) {
+            const Expr a = narrow[x], b = y % 3 == 1 ? Expr(narrowNumbers[y]) : narrow[y], c = variables[(x + y) % 3];
+            const int divisor = y % 3 == 1 ? narrowNumbers[y] : held[y];
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && divisor == 0) continue;
+                const auto [quick, commanded] = both(command, a, b);
+                const auto [thrice, slowly] =
+                    std::pair{CallRecord(19, 0, {c, CallRecord(command, 0, {a, 2})}),
+                              CallRecord(19, general, {c, CallRecord(command, general, {a, 2})})};
+                block += {Set(fast, quick),       Set(slow, commanded),      Print(fast, slow),
+                          Set(shortFast, quick),  Set(shortSlow, commanded), Print(shortFast, shortSlow),
+                          Set(byteFast, quick),   Set(byteSlow, commanded),  Print(byteFast, byteSlow),
+                          Set(shortFast, thrice), Set(shortSlow, slowly),    Print(shortFast, shortSlow),
+                          Set(fast, thrice),      Set(slow, slowly),         Print(fast, slow)};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                const auto [quick, commanded] = both(command, a, b);
+                const auto [withInt, withIntCommanded] = both(command, c, a);
+                block += {IfElse(quick, Print(true), Print(false)), Print(commanded),
+                          IfElse(withInt, Print(true), Print(false)), Print(withIntCommanded)};
+            }
+        }
+    }
+
+    // A loop whose variable is a short or a byte counts on from what the variable holds, which the body may change,
+    // keeping the low bits, as the loop's command does with an element for its variable. The heads are flat, found by
+    // steps, and general.
+    const Expr shorts = program.Global(kShortType, {1}), bytes = main.Local(kByteType, {1}), sum = main.Local(kIntType),
+               other = program.Global(kIntType), shortVariable = main.Local(kShortType),
+               byteVariable = program.Global(kByteType);
+    block += {Set(cells[1], 300), Set(cells[2], 32770)};
+    const Expr counts[] = {300, cells[1], CallRecord(19, general, {300, 0})};
+    const Expr tops[] = {32770, cells[2], CallRecord(19, general, {32770, 0})};
+    for (const auto& [variable, element] : {std::pair{shortVariable, shorts[1]}, std::pair{byteVariable, bytes[1]}}) {
+        for (std::size_t road = 0; road < std::size(counts); ++road) {
+            const auto body = [&](const Expr& counted, const Expr& total) {
+                return Block{Set(passes, passes + 1), Set(total, total + counted), If(passes == 5, Set(counted, 32767)),
+                             If(passes == 9, Set(counted, -3))};
+            };
+            for (const auto& [counted, total] : {std::pair{variable, sum}, std::pair{element, other}}) {
+                block += {Set(total, 0),
+                          Set(passes, 0),
+                          Count(counts[road], counted, body(counted, total)),
+                          Set(passes, 0),
+                          For(32760, tops[road], 3, counted, body(counted, total)),
+                          Set(passes, 0),
+                          For(tops[road], 250, -7, counted, body(counted, total))};
+            }
+            block += {Print(sum, other), Print(variable, element)};
+        }
+    }
+
+    // Logicals compared by their truth, one of them not -1, as literals, variables and elements.
+    const Expr truths = main.Local(kLogicalType, {3}), yes = program.Global(kLogicalType),
+               no = main.Local(kLogicalType), odd = Embedded(kLogicalType, BytesOf(std::int16_t{1}));
+    block += {Set(yes, true), Set(truths[1], true), Set(truths[3], odd), Set(i, 3)};
+    const Expr logicals[] = {yes, no, truths[1], truths[2], truths[i], true, false, odd};
+    const Expr copies = program.Global(kLogicalType, {3}), copy = main.Local(kLogicalType), at = narrow[6];
+    for (const Expr& a : logicals) {
+        for (const Expr& b : logicals) {
+            for (const int command : {38, 39}) {
+                const auto [quick, commanded] = both(command, a, b);
+                block += {IfElse(quick, Print(true), Print(false)),
+                          Print(commanded),
+                          Print(quick),
+                          Print(commanded),
+                          Set(passes, 0),
+                          While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
+                          Print(passes),
+                          IfElse(commanded, Print(1), Print(0))};
+            }
+        }
+        // Copied into an element, by a short index, and into a variable, then compared with what they came from.
+        block += {Set(copies[at], a),
+                  Set(copy, copies[at]),
+                  Print(copies[3]),
+                  Print(a),
+                  Print(copy),
+                  Print(a),
+                  IfElse(CallRecord(38, 0, {copy, a}), Print(true), Print(false)),
+                  Print(CallRecord(38, general, {copies[at], a}))};
+    }
     ExpectPairsAgree(program, block, 1000);
+}
+
+// Where a calculated index leaves its array or the ints, a divisor is 0 or a variable holds another type than declared,
+// the statements laid out flat fail as the commands of the general library do, in the same order.
+TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
+               k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
+               zero = program.Global(kDoubleType);
+    const auto cases = [&](int library) {
+        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
+        const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
+        return std::vector<Block>{
+            {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, 2147483647), Set(real, plus(cells[k + 1], 1))},
+            {Set(k, -2), Set(cells[k % 4 + 1], plus(real, 1))},
+            {Set(k, 3), Set(cells[k - 3], over(real, zero))},
+            {Set(k, 2), Set(cells[k * 2 - 1], over(real, zero))},
+            {Set(k, 1), Set(whole, over(cells[k + 1], zero))},
+            {Set(real, 1e300), Set(whole, plus(real, real)), Print(whole), Set(whole, over(real, zero))},
+            {Set(k, 5), If(CallRecord(38, library, {words[k % 4 + 1], words[k - 1]}), Print(1)), Set(k, -1),
+             If(CallRecord(38, library, {words[k % 4 + 1], "a"}), Print(2))},
+            {Set(k, 2147483647), For(1, plus(k, 1), 1, whole, Print(whole)), Print(whole)},
+            {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), whole, Print(whole))},
+            {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
+            {Set(words[2], "pear"), Set(k, 4), Set(whole, 0),
+             While(CallRecord(39, library, {words[rest(k, 3)], "pear"}), Set(k, k + 1)), Print(k)},
+        };
+    };
+    const std::vector<Block> flat = cases(0), commanded = cases(general);
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        EXPECT_EQ(Summary(program.Run(flat[i], {.mayFail = true})),
+                  Summary(program.Run(commanded[i], {.mayFail = true})))
+            << i;
+    }
 }
 
 // Doubles and ints mixed, in globals and locals, with a NaN, -0 and results beyond the ints, through every statement
@@ -233,6 +404,35 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(real, other),   Set(whole, onInts),
                           Print(whole),         Set(whole, CallRecord(command, general, {ints[i], b})),
                           Print(whole)};
+                // Elements by a calculated index, as terms and as targets.
+                const Expr second = cells[CallRecord(19, general, {i, 1})];
+                block += {Set(cells[2], a),
+                          Set(real, CallRecord(command, 0, {cells[i % 2 + 1], b})),
+                          Set(other, CallRecord(command, general, {second, b})),
+                          Print(real, other),
+                          Set(cells[i * 2], CallRecord(command, 0, {cells[i], b})),
+                          Set(cells[1], CallRecord(command, general, {cells[1], b})),
+                          Print(cells[1], second),
+                          Set(whole, CallRecord(command, 0, {ints[i + 1], b})),
+                          Print(whole),
+                          Set(whole, CallRecord(command, general, {ints[2], b})),
+                          Print(whole)};
+                // Three terms of which one is an element, into a double, into an int and compared.
+                for (int where = 0; where < 3; ++where) {
+                    if (where == 1 && !(command < 16 || command > 18)) continue;
+                    for (int into = 0; into < 3; ++into) {
+                        for (int library : {0, general}) {
+                            const Expr cell = library ? cells[1] : cells[i];
+                            const Expr terms[] = {where == 0 ? cell : a, where == 1 ? cell : b, where == 2 ? cell : a};
+                            const Expr two = CallRecord(command, library, {terms[0], terms[1]});
+                            const Expr sum = CallRecord(20, library, {two, terms[2]}),
+                                       compared = CallRecord(41, library, {two, terms[2]});
+                            block += into == 0   ? Block{Set(real, sum), Print(real)}
+                                     : into == 1 ? Block{Set(whole, sum), Print(whole)}
+                                                 : IfElse(compared, Print(true), Print(false));
+                        }
+                    }
+                }
                 // Two terms, one of them first combined with a number of its own.
                 const auto withNumbers = [&](int library) {
                     return std::pair{CallRecord(command, library, {a, CallRecord(15, library, {b, 3})}),
@@ -293,6 +493,25 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                               Set(whole, start),
                               Print(CallRecord(15, 0, {i, 1000}) + passes + CallRecord(15, 0, {whole, 100000}))};
                 }
+            }
+        }
+    }
+    // A short and a byte beside doubles, and doubles into them.
+    const Expr narrow[] = {program.Global(kShortType), main.Local(kByteType)}, narrowTarget = main.Local(kShortType);
+    block += {Set(narrow[0], -300), Set(narrow[1], 200)};
+    for (const Expr& a : narrow) {
+        for (std::size_t y = 0; y < std::size(numbers); ++y) {
+            const Expr b = y % 3 == 1 ? Double(numbers[y]) : variables[y];
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                if (command >= 16 && command <= 18 && numbers[y] == 0) continue;
+                const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+                block +=
+                    {Set(real, quick),    Set(other, commanded),        Print(real, other), Set(narrowTarget, quick),
+                     Print(narrowTarget), Set(narrowTarget, commanded), Print(narrowTarget)};
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                block += {IfElse(CallRecord(command, 0, {b, a}), Print(true), Print(false)),
+                          Print(CallRecord(command, general, {b, a}))};
             }
         }
     }
@@ -391,6 +610,27 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
                 const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
                 EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
                 EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
+            }
+        }
+    }
+}
+
+// Logicals ordered or compared with a number, and an element beyond its array, fail in conditions as the commands do.
+TEST(Operators, ComparedLogicalsFailAsTheCommandsDo) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr truths = program.Main().Local(kLogicalType, {2}), yes = program.Global(kLogicalType),
+               i = program.Global(kIntType);
+    const std::tuple<int, Expr, Expr> cases[] = {
+        {38, yes, 1}, {38, 0, truths[1]}, {40, yes, truths[2]}, {39, truths[i], false}, {38, true, truths[i]}};
+    for (const auto& [command, a, b] : cases) {
+        for (const int library : {0, general}) {
+            const Expr condition = CallRecord(command, library, {a, b});
+            for (const Block& decided : {If(condition, Print(1)), While(condition, Cmd("跳出循环"))}) {
+                const std::string failed = Summary(program.Run({Set(i, 3), decided}, {.mayFail = true}));
+                EXPECT_EQ(failed, Summary(program.Run({Set(i, 3), Print(CallRecord(command, general, {a, b}))},
+                                                      {.mayFail = true})));
+                EXPECT_TRUE(failed.starts_with("error")) << failed;
             }
         }
     }
@@ -884,7 +1124,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     const Id outerTruth = outer.Member(kLogicalType);
 
     Sub& main = program.Main();
-    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType);
+    const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
+               pass = program.Global(kIntType);
     const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
@@ -893,20 +1134,17 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         for (const auto& [a, b] : pairs) {
             for (std::size_t n = 0; n < std::size(numbers); ++n) {
                 const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
-                block += {Set(h.Member(a), h.Member(a) + v),
-                          Set(h.Member(b), h.Member(a) * 2 + v),
-                          Set(h.Member(a), h.Member(a) + h.Member(b)),
-                          Set(h.Member(b), v - h.Member(a) * 3),
-                          Print(h.Member(a), h.Member(b)),
-                          Set(real, h.Member(a) - v),
-                          Set(whole, h.Member(b)),
-                          Print(real, whole),
-                          IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
-                          Set(h.Member(truth), h.Member(a) < v),
-                          IfElse(h.Member(truth), Print(true), Print(false)),
-                          Set(h.Member(a), 3),
-                          Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
-                          Print(h.Member(b), h.Member(truth))};
+                block += {Set(h.Member(a), h.Member(a) + v), Set(h.Member(b), h.Member(a) * 2 + v),
+                          Set(h.Member(a), h.Member(a) + h.Member(b)), Set(h.Member(b), v - h.Member(a) * 3),
+                          Print(h.Member(a), h.Member(b)), Set(real, h.Member(a) - v), Set(whole, h.Member(b)),
+                          Print(real, whole), IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                          Set(h.Member(truth), h.Member(a) < v), IfElse(h.Member(truth), Print(true), Print(false)),
+                          Set(h.Member(a), 3), Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                          Print(h.Member(b), h.Member(truth)),
+                          // Members as the terms and bounds of counting heads.
+                          Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
+                          For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
+                          For(1, h.Member(a) * 3, h.Member(a), pass, Set(whole, whole + 1000)), Print(whole, pass)};
             }
         }
         return block;
@@ -945,7 +1183,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 8, runs = 8;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 8;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {

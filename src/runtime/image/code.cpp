@@ -58,10 +58,11 @@ public:
         return call;
     }
 
-    // Lays out flat a statement on ints, when what it works on are ints by their declared types.
+    // Lays out flat a statement on numbers, when what it works on are ints or doubles by their declared types, or a
+    // comparison or copy of texts that lie where they can be read.
     void LayOutFlat(Statement& statement) const {
         FlatNumbers& flat = statement.flat;
-        const std::vector<Operand>& arguments = statement.call.operands;
+        std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
             if (arguments[1].kind == Operand::SubCall &&
@@ -69,9 +70,11 @@ public:
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
-            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind != Operand::Comparison &&
-                       TakeInts(arguments[1], flat)) {
-                flat.way = FlatNumbers::Assign;
+            } else if (const TypeCode type = TargetType(arguments[0]);
+                       IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
+                       (TakeInts(arguments[1], flat) || (type == kIntType && TakeReals(arguments[1], flat)))) {
+                // Doubles are cut to the int.
+                flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
@@ -82,37 +85,53 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
+                       (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
+                       (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
+                flat.way = isElement ? FlatNumbers::AssignElement : FlatNumbers::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
             } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
                                                               element.operands.size() == 1 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
                 const bool isLaidOut = (type == kIntType && TakeInts(arguments[1], flat)) ||
                                        (type == kDoubleType && TakeReals(arguments[1], flat));
-                if (isLaidOut && TakeInt(element.operands[0], flat, 3)) {
+                if (isLaidOut && TakeIndex(element.operands[0], flat, 3, false)) {
                     flat.way = FlatNumbers::AssignElement;
                     flat.target = PlaceOf(element);
                     flat.hasTarget = true;
                 }
+            } else if (IsDeclared(arguments[0], kTextType) && arguments[1].kind != Operand::Literal &&
+                       TakeText(arguments[1], flat, 0)) {
+                flat.way = FlatNumbers::TextCopy;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
             }
             break;
         case Statement::Branch:
         case Statement::While:
         case Statement::DoEnd:
             if (arguments[0].kind == Operand::Comparison &&
-                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat)))
+                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat) || TakeLogicals(arguments[0], flat))) {
                 flat.way = FlatNumbers::Condition;
+            } else if (TakeTexts(arguments[0], flat)) {
+                flat.way = FlatNumbers::TextCondition;
+            }
             break;
         case Statement::Counter:
-            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm && !flat.hasMembers &&
-                (!statement.hasLoopVariable || IsDeclaredInt(arguments[1]))) {
+            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
+                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[1]))) {
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeInt(arguments[1], flat, 3) &&
-                TakeInt(arguments[2], flat, 4) && (!statement.hasLoopVariable || IsDeclaredInt(arguments[3]))) {
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeIndex(arguments[1], flat, 3, true) &&
+                TakeIndex(arguments[2], flat, 4, true) &&
+                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -129,6 +148,11 @@ private:
         return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
     }
     bool IsDeclaredInt(const Operand& operand) const { return IsDeclared(operand, kIntType); }
+    // Shorts and bytes are ints on the flat road, and keep the low bits of an int stored into them.
+    static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
+    bool IsDeclaredWhole(const Operand& operand) const {
+        return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
 
     // A calculation of doubles, or an element, that its steps find.
     static bool IsCalculation(const Operand& operand) {
@@ -156,14 +180,99 @@ private:
         return {&flat.numbers[term], 0};
     }
 
-    // An int variable or number, as the term of an index of `terms`, or then of `bounds`; false where it is neither.
+    // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
+    // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
-        if (IsDeclaredInt(operand)) {
+        if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
         } else if (operand.kind == Operand::QuickLiteral &&
                    (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
             place = NumberOf(operand.quick.Payload(), flat, term);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // An int of `bounds`, its index among the terms counted on from 3: an int variable or number, or where it may be
+    // one an int member, perhaps combined with one or two int numbers, as an element's index or a head's target or
+    // step is.
+    bool TakeIndex(const Operand& operand, FlatNumbers& flat, std::size_t term, bool mayBeMember) const {
+        if (TakeInt(operand, flat, term)) return true;
+        const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
+        if (steps.empty() || !IsIntRead(steps[0]) || (operand.kind != Operand::Arithmetic && !IsMember(operand)) ||
+            (steps[0].op == NumberStep::Member && !mayBeMember)) {
+            return false;
+        }
+        FlatNumbers::Calculation by;
+        return TakeCalculation(std::span(steps).subspan(1), by) == steps.size() - 1 &&
+               PlaceBound(steps[0], by, flat, term);
+    }
+
+    // Places an int of `bounds`, its index among the terms counted on from 3, which `by` calculates further unless it
+    // is empty. The int that is calculated is a variable's or a member's.
+    static bool PlaceBound(const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers& flat,
+                           std::size_t term) {
+        FlatNumbers::Place& place = flat.bounds[term - 3];
+        if (by.first == BuiltIn::None) {
+            place = PlaceOf(read, flat, term, false);
+            return true;
+        }
+        if (read.op == NumberStep::Number) return false;
+        FlatNumbers::Calculation& calculation = flat.boundsBy[term - 3];
+        calculation = by;
+        calculation.at = PlaceOf(read, flat, term, false);
+        flat.numbers[term] = Value();  // which holds no int
+        place = {&flat.numbers[term], 0};
+        return true;
+    }
+
+    static bool IsIntRead(const NumberStep& read) {
+        return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+               (read.op == NumberStep::Member && read.members->type == kIntType);
+    }
+
+    // How many of the steps, none to two, calculate an int further with int numbers, into `by`.
+    static std::size_t TakeCalculation(std::span<const NumberStep> steps, FlatNumbers::Calculation& by) {
+        std::size_t taken = 0;
+        for (; taken < std::min<std::size_t>(steps.size(), 2); ++taken) {
+            const NumberStep& with = steps[taken];
+            if (with.op < NumberStep::kCalculationsBy || with.op >= NumberStep::kComparisons ||
+                !IsIntNumber(with.number)) {
+                break;
+            }
+            (taken ? by.second : by.first) = with.builtIn;
+            by.by[taken] = with.whole;
+        }
+        return taken;
+    }
+
+    // Two texts compared where they lie: literals, variables, or elements by an index that the ints find. False
+    // for any other comparison, or one that the number steps take.
+    bool TakeTexts(Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        if (comparison.kind != Operand::Comparison || !comparison.steps.empty() || comparison.operands.size() != 2)
+            return false;
+        for (std::size_t term = 0; term < 2; ++term) {
+            if (!TakeText(comparison.operands[term], flat, term)) return false;
+        }
+        flat.first = comparison.builtIn;
+        flat.count = 2;
+        return true;
+    }
+
+    // The term of an index of `terms` that may be a text where it lies: a text literal, a variable, or an element by
+    // an index that the ints find; false for any other operand.
+    bool TakeText(Operand& text, FlatNumbers& flat, std::size_t term) const {
+        if (text.kind == Operand::Literal && IsText(text.value)) {
+            flat.terms[term] = {&text.value, 0};
+        } else if (text.kind == Operand::Variable) {
+            flat.terms[term] = PlaceOf(text);
+        } else if (text.kind == Operand::Element && text.operands.size() == 1 && text.steps.empty() &&
+                   TakeIndex(text.operands[0], flat, term + 3, false)) {
+            flat.terms[term] = PlaceOf(text);
+            flat.textElements |= 1u << term;
         } else {
             return false;
         }
@@ -208,8 +317,12 @@ private:
             return read.op == NumberStep::Member && read.members->type == type;
         };
         const auto isInt = [&](const NumberStep& read) {
+            Operand variable;
+            variable.variable = read.variable, variable.slot = read.slot;
+            const bool isNarrow = read.op == NumberStep::Variable && IsWholeType(DeclaredType(variable, false));
             return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
-                   isMemberOf(read, kIntType);
+                   isNarrow || isMemberOf(read, kIntType) || isMemberOf(read, kShortType) ||
+                   isMemberOf(read, kByteType);
         };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
@@ -217,10 +330,14 @@ private:
             const bool isRead =
                 read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
             if (!isInt(read) && !(isReal && isRead)) return false;
-            if (next == steps.size() || steps[next].op != NumberStep::Element) {
+            // The steps before an element calculate its index.
+            FlatNumbers::Calculation by;
+            const std::size_t calculating = TakeCalculation(std::span(steps).subspan(next), by);
+            if (next + calculating == steps.size() || steps[next + calculating].op != NumberStep::Element) {
                 flat.terms[term] = PlaceOf(read, flat, term, isReal);
                 return true;
             }
+            next += calculating;
             const NumberStep& element = steps[next++];
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
@@ -229,7 +346,7 @@ private:
                 !(type == kIntType || (isReal && type == kDoubleType))) {
                 return false;
             }
-            flat.bounds[1] = PlaceOf(read, flat, 4, false);
+            if (!PlaceBound(read, by, flat, 4)) return false;
             flat.element = PlaceOf(array);
             flat.elementTerm = static_cast<std::uint8_t>(term + 1);
             return true;
@@ -247,6 +364,27 @@ private:
         };
         if (!take(0)) return false;
         flat.count = 1;
+        const auto isOfTwo = [&] {
+            return is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
+                   is(NumberStep::kComparisons, NumberStep::kComparisonsTo);
+        };
+        // What the first two terms give, combined with a third that is read, or a number of its own where the
+        // first two are not: one of the three is an element.
+        const auto withThird = [&] {
+            if (flat.first >= BuiltIn::Equal || next == steps.size()) return true;
+            if (flat.isWithNumbers) {
+                if (!take(2) || !isOfTwo()) return false;
+                flat.second = steps[next++].builtIn;
+                flat.isWithNumbers = false;
+            } else if (isWithNumber()) {
+                if (!withNumber(2, flat.second)) return false;
+            } else {
+                if (!take(2) || !isOfTwo()) return false;
+                flat.second = steps[next++].builtIn;
+            }
+            flat.count = 3;
+            return flat.elementTerm != 0;
+        };
         if (isWithNumber()) {
             if (!withNumber(1, flat.first)) return false;
             flat.count = 2;
@@ -254,6 +392,8 @@ private:
             if (flat.first < BuiltIn::Equal && isWithNumber()) {
                 if (!withNumber(2, flat.second)) return false;
                 flat.count = 3;
+            } else if (!withThird()) {
+                return false;
             }
         } else if (next < steps.size()) {
             if (!take(1)) return false;
@@ -261,14 +401,46 @@ private:
                 if (!withNumber(2, flat.second)) return false;
                 flat.isSecondWithNumber = true;
             }
-            if (!(is(NumberStep::kCalculations, NumberStep::kCalculationsBy) ||
-                  is(NumberStep::kComparisons, NumberStep::kComparisonsTo))) {
-                return false;
-            }
+            if (!isOfTwo()) return false;
             flat.first = steps[next++].builtIn;
             flat.count = flat.isSecondWithNumber ? 3 : 2;
+            if (!flat.isSecondWithNumber && !withThird()) return false;
         }
         return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
+    }
+
+    // An element of an array declared with a type, by one index.
+    bool IsElementOf(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Element && operand.operands.size() == 1 && DeclaredType(operand, true) == type;
+    }
+
+    // A logical literal, a variable or member declared logical, or an element of an array of logicals by an int
+    // index, as the term of an index.
+    bool TakeLogical(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        flat.isLogical = true;
+        flat.count = static_cast<std::uint8_t>(term + 1);
+        if (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical)) {
+            flat.numbers[term] = operand.value;
+            flat.terms[term] = {&flat.numbers[term], 0};
+        } else if (IsDeclared(operand, kLogicalType) || (IsMember(operand) && TargetType(operand) == kLogicalType)) {
+            flat.terms[term] = PlaceOf(operand);
+            flat.hasMembers |= IsMember(operand);
+        } else if (IsElementOf(operand, kLogicalType) && !flat.elementTerm && TakeInt(operand.operands[0], flat, 4)) {
+            flat.element = PlaceOf(operand);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Two logicals compared by whether they are equal.
+    bool TakeLogicals(const Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        flat.first = comparison.builtIn;
+        const bool isEquality = flat.first == BuiltIn::Equal || flat.first == BuiltIn::NotEqual;
+        return isEquality && TakeLogical(comparison.operands[0], flat, 0) &&
+               TakeLogical(comparison.operands[1], flat, 1);
     }
 
     bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
@@ -318,9 +490,11 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
-    // Appends the steps that find an operand; false when it has none.
+    // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
+    // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
-        if (IsDeclaredText(operand)) return false;
+        if (IsDeclaredText(operand) || (operand.kind == Operand::Variable && IsDeclared(operand, kLogicalType)))
+            return false;
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {

@@ -114,6 +114,14 @@ struct CommandPlan {
     static constexpr std::size_t kMostPlain = 8;
 };
 
+struct Operand;
+
+// Runs a calculation or comparison of ints on ints, by its `intShape`: false where a variable holds another form or
+// the result would leave the ints. The interpreter gives each operand of its routines a run made for its shape and
+// operations; this one, of any, is the others' fallback.
+using IntRun = bool(__attribute__((regparm(3))) *)(Value* locals, const Operand& operand, int& result);
+__attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result);
+
 struct Operand {
     enum Kind : std::uint8_t {
         QuickLiteral,
@@ -148,6 +156,7 @@ struct Operand {
 
     Kind kind = Literal;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
+    IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
     BuiltIn builtIn = BuiltIn::None;                        // of a command
     std::uint16_t library = 0;                              // of a call
     Id id = 0;         // a call's target, a designation's root, a member's selector, a constant
@@ -191,6 +200,13 @@ struct FlatNumbers {
         // Where the number is the member along this path of the records that lie there, or what they refer to.
         const MemberPath* members = nullptr;
     };
+    // How an int of `bounds` is calculated: the int at `at` combined with `by[0]` by `first`, then with `by[1]` by
+    // `second`, on ints, as `i % 4 + 1` is. The bound's own place then holds no number.
+    struct Calculation {
+        Place at;
+        BuiltIn first = BuiltIn::None, second = BuiltIn::None;
+        std::int32_t by[2] = {};
+    };
     enum Way : std::uint8_t {
         None,
         Assign,         // `target` = the numbers combined
@@ -201,6 +217,12 @@ struct FlatNumbers {
         For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
         AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
+        AssignWhole,    // `target`, an int, = the doubles combined, cut to an int as any number stored in an int is
+        // Of a branch, a while loop's head or a do loop's tail: the texts at `terms[0]` and `terms[1]` compared by
+        // `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element of the array
+        // at its term by the index at `bounds` of the same number.
+        TextCondition,
+        TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next.
@@ -221,9 +243,13 @@ struct FlatNumbers {
     // combines the first with what that gives.
     bool isSecondWithNumber = false;
     bool hasMembers = false;  // a term or the target is a member; then no term is an element
+    // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
+    bool isLogical = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];
+    Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
+    std::uint8_t textElements = 0;
     Value numbers[5];   // for the terms, then the bounds
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;

@@ -40,6 +40,7 @@ struct Routine {
     const CModuleDef* module;
     DecodedBody body;
     int parameterCount;
+    bool returnsNumber;  // its type is one of the numbers, which a number is returned as
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share

@@ -25,17 +25,14 @@ HOT Value& Referent(Value& variable) {
     return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
 }
 
-// Apart, so that the steps that look through references keep their own values in registers.
-[[gnu::noinline, gnu::cold]] Value& ReferentApart(Value& variable) { return Referent(variable); }
-
-// A variable that steps made for a form read or write, or the variable that it names by reference. Only a reference
-// is looked through, so that the others pay nothing for it.
-HOT Value& Through(Value& variable, Form form) {
-    if (variable.form == form || variable.form != Form::Reference) [[likely]]
-        return variable;
-    return ReferentApart(variable);
+// The variable that a reference to a whole, live one names; null for any other variable. The steps ask only where
+// a variable did not hold what they wanted, so that the variables that do pay nothing for it, and apart, so that the
+// steps keep their own values in registers.
+[[gnu::noinline, gnu::cold]] Value* Referred(const Value& variable) {
+    if (variable.form != Form::Reference) return nullptr;
+    Value& found = Referent(const_cast<Value&>(variable));
+    return &found != &variable ? &found : nullptr;
 }
-HOT const Value& Through(const Value& variable, Form form) { return Through(const_cast<Value&>(variable), form); }
 
 struct Indexes {
     std::span<const int> View() const { return {values, count}; }
@@ -123,11 +120,68 @@ HOT bool NumberIn(const Value& value, double& number) {
     return found.IsNumber();
 }
 
-// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others.
+// Shorts and bytes, which the steps of ints take as ints, apart from them so that ints pay nothing for them. A short or
+// a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
+HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
+
+// Of a short, or else of a byte.
+[[gnu::noinline]] int NarrowIn(const Value& variable) {
+    return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+// Into a short or a byte; false for any other form.
+[[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else if (variable.form == Form::Byte) {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Of an int, a short or a byte.
+HOT bool WholeIn(const Value& variable, int& value) {
+    if (variable.form == Form::Int) [[likely]] {
+        value = variable.As<std::int32_t>();
+        return true;
+    }
+    value = NarrowIn(variable);
+    return variable.form == Form::Short || variable.form == Form::Byte;
+}
+
+// Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
+// or else a short or a byte.
+template <bool isInt>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        if constexpr (isInt) {
+            if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        } else {
+            StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
+        }
     };
+}
+
+// What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
+// of any other form than an int, a short or a byte.
+template <class Rule>
+HOT const Statement* Counting(Value* variable, Rule rule);
+
+// Of the variable that a counting head's variable names by reference.
+template <class Rule>
+[[gnu::noinline]] const Statement* CountingReferred(const Value& variable, Rule rule) {
+    Value* const referred = Referred(variable);
+    return referred && referred->form != Form::Reference ? Counting(referred, rule) : nullptr;
+}
+
+template <class Rule>
+HOT const Statement* Counting(Value* variable, Rule rule) {
+    if (!variable || variable->form == Form::Int) [[likely]]
+        return rule(Adjusting<true>(variable));
+    if (IsWholeForm(variable->form)) return rule(Adjusting<false>(variable));
+    return variable->form == Form::Reference ? CountingReferred(*variable, rule) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -341,9 +395,13 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
         value = step.whole;
         return true;
     }
-    const Value& variable = Through(Named(locals, step.variable, step.slot), Form::Int);
-    value = variable.As<std::int32_t>();
-    return variable.form == Form::Int;
+    const Value* variable = &Named(locals, step.variable, step.slot);
+    if (variable->form != Form::Int) [[unlikely]] {
+        variable = Referred(*variable);
+        if (!variable) return false;
+    }
+    value = variable->As<std::int32_t>();
+    return variable->form == Form::Int;
 }
 
 template <BuiltIn operation>
@@ -391,15 +449,28 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
            ApplyToInts(step[4].builtIn, a, b, result);
 }
 
-// The same for every caller but an assignment's and a branch's, in one place, so that the frames of the many callers
-// of Found stay small enough for deep recursion.
-[[gnu::noinline]] bool RunOnIntsApart(Value* locals, const Operand& operand, int& result) {
-    return RunOnInts(locals, operand, result);
+// The same for every caller but an assignment's and a branch's, apart, so that the frames of the many callers of
+// Found stay small enough for deep recursion.
+template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
+[[gnu::regparm(3)]] bool RunOnIntsOf(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LoadInt(locals, step[0], a)) return false;
+    if constexpr (shape == NumberStep::IntWithInt) {
+        return OnInts<first>(a, step[1].whole, result);
+    } else if constexpr (shape == NumberStep::IntWithTwoInts) {
+        return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
+    } else if constexpr (shape == NumberStep::IntAndInt) {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+    } else {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
+               OnInts<second>(a, b, result);
+    }
 }
 
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
-    if (int whole; operand.intShape && RunOnIntsApart(locals, operand, whole)) {
+    if (int whole; operand.intShape && operand.onInts(locals, operand, whole)) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
@@ -480,6 +551,45 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     if (!b) return false;
     truth = TextsHold(comparison.builtIn, TextContent(*a), TextContent(*b));
     return true;
+}
+
+// The truth of a logical that a literal, a variable or an element holds, the element's indexes found on the ints; false
+// for anything else.
+HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
+    Quick value = operand.quick;
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = VariableIn(locals, operand);
+        value = Quick::Of(variable.form, variable.scalar);
+    } else if (operand.kind == Operand::Element) {
+        const Operand* items = operand.operands.data();
+        const std::size_t count = operand.operands.size();
+        int first, second = 0;
+        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
+        const Value& whole = VariableIn(locals, operand);
+        const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
+        if (!place) return false;
+        value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+    } else if (operand.kind != Operand::QuickLiteral) {
+        return false;
+    }
+    truth = value.Payload() != 0;
+    return value.Is(Quick::kLogical);
+}
+
+// Logicals compared by 等于 or 不等于, which take them by their truth.
+[[gnu::noinline]] bool LogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    const bool isEqual = comparison.builtIn == BuiltIn::Equal;
+    bool a, b;
+    if ((!isEqual && comparison.builtIn != BuiltIn::NotEqual) || !LogicalFound(locals, comparison.operands[0], a) ||
+        !LogicalFound(locals, comparison.operands[1], b)) {
+        return false;
+    }
+    truth = (a == b) == isEqual;
+    return true;
+}
+
+bool TextsOrLogicalsCompared(Value* locals, const Operand& comparison, bool& truth) {
+    return TextsCompared(locals, comparison, truth) || LogicalsCompared(locals, comparison, truth);
 }
 
 // The element of records that a designation's indexes pick.
@@ -607,10 +717,12 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
-    if ((variable && variable->form != Form::Int) || !FoundWhole(locals, arguments[0], first)) return nullptr;
-    if (isCounter) return Flow(frame, head).Counter(loop, first, Adjusting(variable));
+    if (!FoundWhole(locals, arguments[0], first)) return nullptr;
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, first, adjust); });
     if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
-    return Flow(frame, head).For(loop, first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, first, target, step, adjust); });
 }
 
 // The steps of statements laid out flat, each apart from the statement loop so that it keeps its values in
@@ -629,35 +741,76 @@ HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWr
     return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
 }
 
-// Where a number of a form lies. A variable is looked through where it refers to a whole one, as it is on the general
-// road; a member is not.
+// Where a number lies. A variable that holds none is looked through after, where it refers to a whole one, as it is
+// on the general road; a member is not.
 template <bool mayBeMember = false>
-HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting, Form form) {
+HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
     if (mayBeMember && place.members) return MemberAt(locals, place, isForWriting);
-    return &Through(At(locals, place), form);
+    return &At(locals, place);
 }
 
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
-    const Value* variable = PlaceAt<mayBeMember>(locals, place, false, Form::Int);
-    if (!variable) return false;
-    value = variable->As<std::int32_t>();
-    return variable->form == Form::Int;
+// What a variable at a place that held no number names by reference; null where it is a member or names none.
+template <bool mayBeMember>
+HOT Value* ReferredAt(const FlatNumbers::Place& place, const Value& variable) {
+    return mayBeMember && place.members ? nullptr : Referred(variable);
 }
 
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
-    const Value* found = PlaceAt<mayBeMember>(locals, place, false, Form::Double);
-    if (!found) return false;
-    const Value& variable = *found;
+// Of a double, or else of an int, a short or a byte.
+HOT bool DoubleIn(const Value& variable, double& value) {
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
-    } else if (variable.form == Form::Int) {
-        value = variable.As<std::int32_t>();
+    } else if (int whole; WholeIn(variable, whole)) {
+        value = whole;
     } else {
         return false;
     }
     return true;
+}
+
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
+    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
+    if (!variable) return false;
+    if (WholeIn(*variable, value)) [[likely]]
+        return true;
+    const Value* referred = ReferredAt<mayBeMember>(place, *variable);
+    return referred && WholeIn(*referred, value);
+}
+
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
+    if (!variable) return false;
+    if (DoubleIn(*variable, value)) [[likely]]
+        return true;
+    const Value* referred = ReferredAt<mayBeMember>(place, *variable);
+    return referred && DoubleIn(*referred, value);
+}
+
+template <bool mayBeMember>
+HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return by.first != BuiltIn::None && NumberAt<mayBeMember>(locals, by.at, value) &&
+           ApplyToInts(by.first, value, by.by[0], value) &&
+           (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
+}
+
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+template <bool mayBeMember>
+[[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    return CalculatedAt<mayBeMember>(locals, by, value);
+}
+
+// An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
+// calculation leaves the ints.
+template <bool mayBeMember = false, bool isCalculatedInPlace = false>
+HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if constexpr (isCalculatedInPlace) {
+        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+    }
+    if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
+        return true;
+    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
 }
 
 template <BuiltIn operation>
@@ -690,13 +843,10 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-// An element of an array of ints, or for a double also of doubles.
+// An element of an array of ints, or for a double also of ints.
 template <class Number>
-HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    int index;
+HOT bool ElementIn(const Value& whole, int index, Number& value) {
     std::size_t offset;
-    if (!NumberAt(locals, flat.bounds[1], index)) return false;
-    const Value& whole = Through(At(locals, flat.element), Form::Array);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -705,6 +855,18 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
         return false;
     }
     return true;
+}
+
+// An element of an array of ints, or for a double also of ints, or of the array that a variable names by reference.
+template <class Number>
+HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    int index;
+    if (!BoundAt(locals, flat, 1, index)) return false;
+    const Value& whole = At(locals, flat.element);
+    if (ElementIn(whole, index, value)) [[likely]]
+        return true;
+    const Value* referred = Referred(whole);
+    return referred && ElementIn(*referred, index, value);
 }
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
@@ -764,6 +926,20 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
     return run(frame, next, false);
 }
 
+// Stores a number into a variable that holds none of its form: an int into a short or a byte, or either into the
+// variable that it names by reference, unless it is a member. False where it is stored into none.
+template <class Number>
+[[gnu::noinline]] bool StoreApart(Value& variable, Number number, bool isMember) {
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    Value* const referred = isMember ? nullptr : Referred(variable);
+    Value& target = referred ? *referred : variable;
+    if (target.form == form) {
+        StoreAs(target.scalar, number);
+        return true;
+    }
+    return form == Form::Int && StoreNarrow(target, static_cast<int>(number));
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -771,9 +947,27 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     Number result;
     if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true, form);
-    if (!target || target->form != form) return nullptr;
-    StoreAs(target->scalar, result);
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (!target) return nullptr;
+    if (target->form == form) [[likely]] {
+        StoreAs(target->scalar, result);
+    } else if (!StoreApart(*target, result, (layout & kMembers) && flat.target.members)) {
+        return nullptr;
+    }
+    return Then(frame, statement + 1);
+}
+
+// Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    double result;
+    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
+    if (target && target->form != Form::Int) target = ReferredAt<(layout & kMembers) != 0>(flat.target, *target);
+    if (!target || target->form != Form::Int) return nullptr;
+    StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
 
@@ -784,17 +978,21 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     int index;
     std::size_t offset;
     Number result;
-    if (!NumberAt(locals, flat.bounds[0], index)) return nullptr;
-    Value& whole = Through(At(locals, flat.target), Form::Array);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
-        return nullptr;
-    StoreAs(whole.OwnBody().bytes.data() + offset, result);
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    Value* whole = &At(locals, flat.target);
+    if (!ElementOffset<Number>(*whole, index, offset)) [[unlikely]] {
+        whole = Referred(*whole);
+        if (!whole || !ElementOffset<Number>(*whole, index, offset)) return nullptr;
+    }
+    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    StoreAs(whole->OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
-    Value* target = PlaceAt<true>(locals, statement->flat.target, true, Form::Double);
+    Value* target = PlaceAt<true>(locals, statement->flat.target, true);
+    if (target && target->form != Form::Double) target = ReferredAt<true>(statement->flat.target, *target);
     double result;
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
         return nullptr;
@@ -827,27 +1025,95 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
+template <bool mayBeMember = false>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt(locals, flat.terms[0], passes)) return nullptr;
-    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting(nullptr));
-    Value& variable = Through(At(locals, flat.target), Form::Int);
-    return variable.form == Form::Int ? Flow(frame, head).Counter(loop, passes, Adjusting(&variable)) : nullptr;
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
+    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
+    Value* variable = &At(locals, flat.target);
+    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &Through(At(locals, flat.target), Form::Int) : nullptr;
-    int start, target, step;
-    if ((variable && variable->form != Form::Int) || !Combined<int, first, second, layout>(locals, flat, start) ||
-        !NumberAt(locals, flat.bounds[0], target) || !NumberAt(locals, flat.bounds[1], step)) {
+    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
+    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
+        !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
-    return Flow(frame, head).For(loop, start, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, head).For(loop, start, target, step, adjust); });
+}
+
+// Where an element of an array of logicals lies among its bytes, by an index from 1 that lies at a place; false where
+// the array is none or the index leaves it.
+HOT bool LogicalOffset(Value* locals, const Value& whole, const FlatNumbers::Place& index, std::size_t& offset) {
+    constexpr std::size_t kSize = sizeof(std::int16_t);
+    int at;
+    if (!NumberAt(locals, index, at)) return false;
+    const unsigned number = at - 1u;
+    offset = std::size_t{number} * kSize;
+    return whole.form == Form::Array && whole.type == kLogicalType && number < whole.Body().bytes.size() / kSize;
+}
+
+// A logical term of a flat statement, as it lies: in a variable or a member, in the statement's own, or in an element
+// of an array of logicals by an int index; false for anything else.
+HOT bool LogicalAt(Value* locals, const FlatNumbers& flat, std::size_t term, std::int16_t& truth) {
+    if (flat.elementTerm == term + 1) {
+        const Value& whole = At(locals, flat.element);
+        std::size_t offset;
+        if (!LogicalOffset(locals, whole, flat.bounds[1], offset)) return false;
+        truth = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
+        return true;
+    }
+    const Value* found = PlaceAt<true>(locals, flat.terms[term], false);
+    if (!found || found->form != Form::Logical) return false;
+    truth = found->As<std::int16_t>();
+    return true;
+}
+
+// Two logicals compared by their truth, as 等于 and 不等于 compare them.
+HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
+    std::int16_t a, b;
+    if (!LogicalAt(locals, flat, 0, a) || !LogicalAt(locals, flat, 1, b)) return false;
+    holds = ((a != 0) == (b != 0)) == (flat.first == BuiltIn::Equal);
+    return true;
+}
+
+FLAT const Statement* ConditionOfLogicals(Frame& frame, const Statement* statement, bool) {
+    bool holds;
+    if (!LogicalsHold(frame.variables.data(), statement->flat, holds)) return nullptr;
+    return Then(frame, Decided(frame, statement, holds));
+}
+
+FLAT_HEAD const Statement* WhileOfLogicals(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool holds;
+    return LogicalsHold(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
+}
+
+// A logical copied as it is into a variable, a member, or an element of an array of logicals.
+FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    std::int16_t truth;
+    if (!LogicalAt(locals, flat, 0, truth)) return nullptr;
+    if (flat.way == FlatNumbers::Assign) {
+        Value* target = PlaceAt<true>(locals, flat.target, true);
+        if (!target || target->form != Form::Logical) return nullptr;
+        StoreAs(target->scalar, truth);
+        return Then(frame, statement + 1);
+    }
+    Value& whole = At(locals, flat.target);
+    std::size_t offset;
+    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, truth);
+    return Then(frame, statement + 1);
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
@@ -899,6 +1165,52 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     bool truth;
     return decide(frame.variables.data(), head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth)
                                                                          : nullptr;
+}
+
+// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
+// where it is none.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = &Referent(At(locals, flat.terms[term]));
+    if (flat.textElements & (1u << term)) {
+        int index;
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
+        const std::vector<Value>& elements = text->Body().parts;
+        const unsigned number = index - 1u;
+        if (number >= elements.size()) return nullptr;
+        text = &elements[number];
+    }
+    return IsText(*text) ? text : nullptr;
+}
+
+HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const Value* a = TextAt(locals, flat, 0);
+    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
+    if (!b) return false;
+    truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
+    return true;
+}
+
+FLAT const Statement* ConditionOfTexts(Frame& frame, const Statement* statement, bool) {
+    bool truth;
+    if (!TextsDecided(frame.variables.data(), statement->flat, truth)) return nullptr;
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOfTexts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return TextsDecided(frame.variables.data(), head->flat, truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+    Value* const locals = frame.variables.data();
+    Value& variable = Referent(At(locals, statement->flat.target));
+    const Value* text = TextAt(locals, statement->flat, 0);
+    if (!text || !IsText(variable)) return nullptr;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    return Then(frame, statement + 1);
 }
 
 // The flow commands that take nothing, and the marks that jump over the rest of a branch.
@@ -969,15 +1281,54 @@ constexpr auto FlatTable(std::index_sequence<pairs...>) {
 template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
-// Where a calculation goes: for a head, the step of its tail.
-enum class Into { Variable, Element, Head, Tail };
+// One operation for the shapes of two ints, a calculation and then any for those of three.
+template <NumberStep::IntShape shape>
+struct IntRuns {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr IntRun For() {
+        constexpr bool isOfTwo = shape == NumberStep::IntWithInt || shape == NumberStep::IntAndInt;
+        constexpr bool isLaidOut =
+            first != BuiltIn::None &&
+            (isOfTwo ? second == BuiltIn::None : !IsComparison(first) && second != BuiltIn::None);
+        if constexpr (isLaidOut) return &RunOnIntsOf<shape, first, second>;
+        return nullptr;
+    }
+};
 
-// Numbers of its own follow a first term, which may be an element; three terms are with numbers.
+template <NumberStep::IntShape shape>
+IntRun IntRunFor(BuiltIn first, BuiltIn second = BuiltIn::None) {
+    const IntRun run = kFlatTable<IntRuns<shape>>[FlatIndex(first) * kFlatOperationCount + FlatIndex(second)];
+    return run ? run : &RunOnIntsOfAnyShape;
+}
+
+// Every calculation and comparison of ints in an operand gets the run made for its shape and operations.
+void ChooseIntRuns(Operand& operand) {
+    for (Operand& each : operand.operands) ChooseIntRuns(each);
+    for (Operand& each : operand.object) ChooseIntRuns(each);
+    const NumberStep* step = operand.steps.data();
+    switch (operand.intShape) {
+    case NumberStep::NotOfInts: break;
+    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(step[1].builtIn); break;
+    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(step[2].builtIn); break;
+    case NumberStep::IntWithTwoInts:
+        operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(step[1].builtIn, step[2].builtIn);
+        break;
+    case NumberStep::IntAndIntThenInt:
+        operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
+        break;
+    }
+}
+
+// Where a calculation goes: for a head, the step of its tail. Doubles go into an int as a Whole.
+enum class Into { Variable, Element, Head, Tail, Whole };
+
+// Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
+// element.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
-    return second == BuiltIn::None;
+    return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
 template <class Number, Into into, std::size_t layout>
@@ -996,6 +1347,9 @@ struct CalculationSteps {
             return FlatNumbers::Run(nullptr);
         } else if constexpr (into == Into::Element) {
             if constexpr (isLaidOut) return &AssignElement<Number, first, second, layout>;
+            return FlatNumbers::Run(nullptr);
+        } else if constexpr (into == Into::Whole) {
+            if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
@@ -1038,6 +1392,8 @@ void ChooseNumberSteps(Statement& statement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
@@ -1056,6 +1412,7 @@ void ChooseNumberSteps(Statement& statement) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
     case 2: return ChooseNumberSteps<Number, 2>(statement);
+    case 3: return ChooseNumberSteps<Number, 3>(statement);
     case kWithNumbers: return ChooseNumberSteps<Number, kWithNumbers>(statement);
     case kWithNumbers + 1: return ChooseNumberSteps<Number, kWithNumbers + 1>(statement);
     case kSecondWithNumber: return ChooseNumberSteps<Number, kSecondWithNumber>(statement);
@@ -1067,19 +1424,47 @@ void ChooseNumberSteps(Statement& statement) {
     }
 }
 
+// The steps of a branch, a do loop's tail or a while loop's head that `decide` finds the condition of.
+template <bool (*decide)(Value*, const Operand&, bool&)>
+void DecideBy(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionBy<decide>;
+    if (statement.kind == Statement::While)
+        flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
     case FlatNumbers::Assign:
     case FlatNumbers::AssignElement:
+    case FlatNumbers::AssignWhole:
     case FlatNumbers::For:
     case FlatNumbers::Condition:
-        flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        if (flat.isLogical && statement.kind == Statement::While) {
+            flat.run = &FirstPass, flat.again = &WhileOfLogicals, flat.end = &LoopEndOf<&WhileOfLogicals>;
+        } else if (flat.isLogical) {
+            flat.run = flat.way == FlatNumbers::Condition ? &ConditionOfLogicals : &AssignLogical;
+        } else {
+            flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
+        }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter:
-        flat.run = &FirstPass, flat.again = &CounterOfInts, flat.end = &LoopEndOf<&CounterOfInts>;
+        if (flat.hasMembers) {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
+        } else {
+            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
+        }
         break;
+    case FlatNumbers::TextCondition:
+        if (statement.kind != Statement::While) {
+            flat.run = &ConditionOfTexts;
+        } else {
+            flat.run = &FirstPass, flat.again = &WhileOfTexts, flat.end = &LoopEndOf<&WhileOfTexts>;
+        }
+        break;
+    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
@@ -1105,19 +1490,22 @@ void ChooseFlatSteps(Statement& statement) {
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
     if (arguments.size() < found) return;
-    // A comparison with no steps, of what may be texts where they lie, is tried on texts.
+    // A comparison with no steps, of what may be texts where they lie, is tried on texts, and where it asks whether
+    // two are equal, on logicals.
     const auto mayBeText = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeLogical = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
+               (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
+    };
     const Operand& condition = arguments[0];
+    const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
+    const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        std::ranges::all_of(condition.operands, mayBeText)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
-            flat.run = &ConditionBy<&TextsCompared>;
-        if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileBy<&TextsCompared>,
-            flat.end = &LoopEndOf<&WhileBy<&TextsCompared>>;
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
     // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
@@ -1139,10 +1527,7 @@ void ChooseFlatSteps(Statement& statement) {
     };
     if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
         mayBeDecided(mayBeDecided, condition)) {
-        if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd)
-            flat.run = &ConditionBy<&LogicFound>;
-        if (statement.kind == Statement::While)
-            flat.run = &FirstPass, flat.again = &WhileBy<&LogicFound>, flat.end = &LoopEndOf<&WhileBy<&LogicFound>>;
+        DecideBy<&LogicFound>(statement);
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1164,14 +1549,44 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
+// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
+// anything else, which the general binding takes.
+HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    const Form form = plan.form;
+    if (form > Form::Logical) return false;
+    if (parameter.HasBody()) [[unlikely]]
+        parameter.Restore(plan);
+    parameter.type = plan.type, parameter.attributes = 0, parameter.form = form;
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableIn(callers, operand);
+        if (source.form != form) return false;
+        StoreAs(parameter.scalar, source.As<std::uint64_t>());
+        return true;
+    }
+    if (operand.kind == Operand::QuickLiteral) return operand.quick.StoreInto(form, parameter.scalar);
+    int whole;
+    if (form != Form::Int || operand.kind != Operand::Arithmetic || !operand.intShape ||
+        !operand.onInts(callers, operand, whole)) {
+        return false;
+    }
+    StoreAs(parameter.scalar, whole);
+    return true;
+}
+
 }  // namespace
+
+__attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
+    return RunOnInts(locals, operand, result);
+}
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
-      parameterCount(sub.parameters.Count()) {
-    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement);
+      parameterCount(sub.parameters.Count()),
+      returnsNumber(IsNumericType(sub.returnType)) {
+    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement), ChooseIntRuns(statement.call);
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         const bool isPlain =
@@ -1263,6 +1678,8 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
+    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+        return Quick::Logical(truth);
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, a);
@@ -1554,12 +1971,14 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
     Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
-    if (variable && variable->form != Form::Int) [[unlikely]]
+    if (variable && !IsWholeForm(variable->form)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter) return Flow(frame, statement).Counter(first, Adjusting(variable));
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Flow(frame, statement).For(first, target, step, Adjusting(variable));
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
@@ -1580,7 +1999,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-    if (value.IsNumber() && IsNumericType(frame.routine->sub.returnType)) return value;
+    if (value.IsNumber() && frame.routine->returnsNumber) return value;
     return ReturnedQuick(frame, value);
 }
 
@@ -1602,7 +2021,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         // A number that a subroutine declared with a number type returns as it is.
         const bool isNumberReturned = statement->call.operands.size() == 1 &&
                                       Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                      result.IsNumber() && IsNumericType(frame.routine->sub.returnType);
+                                      result.IsNumber() && frame.routine->returnsNumber;
         if (isNumberReturned) return nullptr;
     } else if (statement->flat.way == FlatNumbers::AssignCall) {
         return AssignCalled(frame, statement);
@@ -1610,10 +2029,18 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return StepGenerally(frame, statement, result);
 }
 
-[[gnu::noinline]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+// As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
+// target lies, so it is looked up again afterwards.
+[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
-    const Operand* arguments = statement->call.operands.data();
-    Assign(arguments[0], arguments[1]);
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]] {
+        AssignGenerally(target, {}, source);
+    } else {
+        const Quick value = CallSubWith(source, true, true);
+        Value& variable = VariableOf(target);
+        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
+    }
     return statement + 1;
 }
 
@@ -1795,37 +2222,26 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-// A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
-// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored.
+// `position` is set only before what may fail.
 HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
     Value* const callers = top_->variables.data();
-    const Value* plan = routine.initialValues.data();
-    const Value* const plans = plan + routine.parameterCount;
+    const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
+    const Value* plan = first;
     Value* parameter = frame.variables.data();
-    position = 0;
     for (const Operand& operand : operands) {
-        if (plan == plans) [[unlikely]]
+        if (plan == end) [[unlikely]]
             position = -1, Fail(kErrTooManyArguments);
-        const Form form = plan->form;
-        const Value* source = operand.kind == Operand::Variable ? &VariableIn(callers, operand) : nullptr;
-        int whole;
-        if (form <= Form::Logical) {
-            if (parameter->HasBody()) [[unlikely]]
-                parameter->Restore(*plan);
-            parameter->type = plan->type, parameter->attributes = 0, parameter->form = form;
-        }
-        if (form <= Form::Logical && source && source->form == form) {
-            StoreAs(parameter->scalar, source->As<std::uint64_t>());
-        } else if (form == Form::Int && operand.kind == Operand::Arithmetic && operand.intShape &&
-                   RunOnIntsApart(callers, operand, whole)) {
-            StoreAs(parameter->scalar, whole);
-        } else if (operand.kind != Operand::QuickLiteral || !operand.quick.StoreInto(form, parameter->scalar)) {
+        if (!BindQuickly(callers, *plan, *parameter, operand)) {
+            position = static_cast<int>(plan - first);
             BindValue(frame, position, operand);
         }
-        ++position, ++plan, ++parameter;
+        ++plan, ++parameter;
     }
-    for (; plan != plans; ++plan, ++position) BindParameter(frame, position, nullptr, std::nullopt);
+    for (; plan != end; ++plan) {
+        position = static_cast<int>(plan - first);
+        BindParameter(frame, position, nullptr, std::nullopt);
+    }
 }
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
