@@ -140,10 +140,45 @@ public:
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
         default: break;
         }
-        if (flat.way == FlatNumbers::None) flat = {};
+        if (flat.way == FlatNumbers::None) {
+            flat = {};
+        } else if (IsOnNumbers(flat) && HasByReference(flat)) {
+            // Its steps look through a reference where members may be, which the others then pay nothing for.
+            flat.hasMembers = true;
+        }
     }
 
 private:
+    // A flat statement whose steps combine ints or doubles, with no term that is an element.
+    static bool IsOnNumbers(const FlatNumbers& flat) {
+        switch (flat.way) {
+        case FlatNumbers::Assign:
+        case FlatNumbers::AssignElement:
+        case FlatNumbers::AssignWhole:
+        case FlatNumbers::Condition:
+        case FlatNumbers::Counter:
+        case FlatNumbers::For: return !flat.isLogical && !flat.elementTerm;
+        default: return false;
+        }
+    }
+
+    // Whether a variable that a flat statement on numbers reads or writes is a parameter by reference.
+    bool HasByReference(const FlatNumbers& flat) const {
+        const auto isByReference = [&](const FlatNumbers::Place& place) {
+            if (place.global || place.members || !sub_) return false;
+            const int slot = place.offset / static_cast<int>(sizeof(Value));
+            return slot < sub_->parameters.Count() && (sub_->parameters.begin() + slot)->attributes & kByReference;
+        };
+        bool has = flat.hasTarget && flat.way != FlatNumbers::AssignElement && isByReference(flat.target);
+        for (std::size_t term = 0; term < flat.count; ++term) has |= isByReference(flat.terms[term]);
+        const std::size_t bounds = flat.way == FlatNumbers::For ? 2 : flat.way == FlatNumbers::AssignElement ? 1 : 0;
+        for (std::size_t bound = 0; bound < bounds; ++bound) {
+            has |= isByReference(flat.bounds[bound]);
+            if (flat.boundsBy[bound].first != BuiltIn::None) has |= isByReference(flat.boundsBy[bound].at);
+        }
+        return has;
+    }
+
     bool IsDeclared(const Operand& operand, TypeCode type) const {
         return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
     }

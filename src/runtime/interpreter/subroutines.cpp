@@ -25,15 +25,6 @@ HOT Value& Referent(Value& variable) {
     return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
 }
 
-// The variable that a reference to a whole, live one names; null for any other variable. The steps ask only where
-// a variable did not hold what they wanted, so that the variables that do pay nothing for it, and apart, so that the
-// steps keep their own values in registers.
-[[gnu::noinline, gnu::cold]] Value* Referred(const Value& variable) {
-    if (variable.form != Form::Reference) return nullptr;
-    Value& found = Referent(const_cast<Value&>(variable));
-    return &found != &variable ? &found : nullptr;
-}
-
 struct Indexes {
     std::span<const int> View() const { return {values, count}; }
 
@@ -167,21 +158,10 @@ auto Adjusting(Value* variable) {
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
 // of any other form than an int, a short or a byte.
 template <class Rule>
-HOT const Statement* Counting(Value* variable, Rule rule);
-
-// Of the variable that a counting head's variable names by reference.
-template <class Rule>
-[[gnu::noinline]] const Statement* CountingReferred(const Value& variable, Rule rule) {
-    Value* const referred = Referred(variable);
-    return referred && referred->form != Form::Reference ? Counting(referred, rule) : nullptr;
-}
-
-template <class Rule>
 HOT const Statement* Counting(Value* variable, Rule rule) {
     if (!variable || variable->form == Form::Int) [[likely]]
         return rule(Adjusting<true>(variable));
-    if (IsWholeForm(variable->form)) return rule(Adjusting<false>(variable));
-    return variable->form == Form::Reference ? CountingReferred(*variable, rule) : nullptr;
+    return IsWholeForm(variable->form) ? rule(Adjusting<false>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -395,13 +375,9 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
         value = step.whole;
         return true;
     }
-    const Value* variable = &Named(locals, step.variable, step.slot);
-    if (variable->form != Form::Int) [[unlikely]] {
-        variable = Referred(*variable);
-        if (!variable) return false;
-    }
-    value = variable->As<std::int32_t>();
-    return variable->form == Form::Int;
+    const Value& variable = Named(locals, step.variable, step.slot);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
 }
 
 template <BuiltIn operation>
@@ -741,22 +717,25 @@ HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWr
     return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
 }
 
-// Where a number lies. A variable that holds none is looked through after, where it refers to a whole one, as it is
-// on the general road; a member is not.
+// Where a number lies. Where the statement may have a member, which it does too where it has a parameter by
+// reference, a variable is looked through where it refers to a whole one, as it is on the general road.
 template <bool mayBeMember = false>
 HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
-    if (mayBeMember && place.members) return MemberAt(locals, place, isForWriting);
-    return &At(locals, place);
+    if (!mayBeMember) return &At(locals, place);
+    return place.members ? MemberAt(locals, place, isForWriting) : &Referent(At(locals, place));
 }
 
-// What a variable at a place that held no number names by reference; null where it is a member or names none.
-template <bool mayBeMember>
-HOT Value* ReferredAt(const FlatNumbers::Place& place, const Value& variable) {
-    return mayBeMember && place.members ? nullptr : Referred(variable);
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
+    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
+    return variable && WholeIn(*variable, value);
 }
 
-// Of a double, or else of an int, a short or a byte.
-HOT bool DoubleIn(const Value& variable, double& value) {
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value* found = PlaceAt<mayBeMember>(locals, place, false);
+    if (!found) return false;
+    const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (int whole; WholeIn(variable, whole)) {
@@ -765,26 +744,6 @@ HOT bool DoubleIn(const Value& variable, double& value) {
         return false;
     }
     return true;
-}
-
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
-    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    if (!variable) return false;
-    if (WholeIn(*variable, value)) [[likely]]
-        return true;
-    const Value* referred = ReferredAt<mayBeMember>(place, *variable);
-    return referred && WholeIn(*referred, value);
-}
-
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
-    const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    if (!variable) return false;
-    if (DoubleIn(*variable, value)) [[likely]]
-        return true;
-    const Value* referred = ReferredAt<mayBeMember>(place, *variable);
-    return referred && DoubleIn(*referred, value);
 }
 
 template <bool mayBeMember>
@@ -843,10 +802,13 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-// An element of an array of ints, or for a double also of ints.
+// An element of an array of ints, or for a double also of doubles.
 template <class Number>
-HOT bool ElementIn(const Value& whole, int index, Number& value) {
+HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    int index;
     std::size_t offset;
+    if (!BoundAt(locals, flat, 1, index)) return false;
+    const Value& whole = At(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -855,18 +817,6 @@ HOT bool ElementIn(const Value& whole, int index, Number& value) {
         return false;
     }
     return true;
-}
-
-// An element of an array of ints, or for a double also of ints, or of the array that a variable names by reference.
-template <class Number>
-HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    int index;
-    if (!BoundAt(locals, flat, 1, index)) return false;
-    const Value& whole = At(locals, flat.element);
-    if (ElementIn(whole, index, value)) [[likely]]
-        return true;
-    const Value* referred = Referred(whole);
-    return referred && ElementIn(*referred, index, value);
 }
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
@@ -926,20 +876,6 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
     return run(frame, next, false);
 }
 
-// Stores a number into a variable that holds none of its form: an int into a short or a byte, or either into the
-// variable that it names by reference, unless it is a member. False where it is stored into none.
-template <class Number>
-[[gnu::noinline]] bool StoreApart(Value& variable, Number number, bool isMember) {
-    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    Value* const referred = isMember ? nullptr : Referred(variable);
-    Value& target = referred ? *referred : variable;
-    if (target.form == form) {
-        StoreAs(target.scalar, number);
-        return true;
-    }
-    return form == Form::Int && StoreNarrow(target, static_cast<int>(number));
-}
-
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -951,7 +887,7 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     if (!target) return nullptr;
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
-    } else if (!StoreApart(*target, result, (layout & kMembers) && flat.target.members)) {
+    } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
         return nullptr;
     }
     return Then(frame, statement + 1);
@@ -965,7 +901,6 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool
     double result;
     if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
     Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (target && target->form != Form::Int) target = ReferredAt<(layout & kMembers) != 0>(flat.target, *target);
     if (!target || target->form != Form::Int) return nullptr;
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
@@ -979,20 +914,16 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     std::size_t offset;
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
-    Value* whole = &At(locals, flat.target);
-    if (!ElementOffset<Number>(*whole, index, offset)) [[unlikely]] {
-        whole = Referred(*whole);
-        if (!whole || !ElementOffset<Number>(*whole, index, offset)) return nullptr;
-    }
-    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    StoreAs(whole->OwnBody().bytes.data() + offset, result);
+    Value& whole = At(locals, flat.target);
+    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
+        return nullptr;
+    StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
 
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
-    if (target && target->form != Form::Double) target = ReferredAt<true>(statement->flat.target, *target);
     double result;
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
         return nullptr;
@@ -1032,7 +963,7 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     int passes;
     if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
-    Value* variable = &At(locals, flat.target);
+    Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
     return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
 }
 
@@ -1040,9 +971,9 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
         !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
