@@ -39,6 +39,15 @@ TEST(Operators, GiveTheirOwnTypesAndErrors) {
         {Date(-1.25) < Date(-1.5), "true"},
         {Expr(true) < false, "error: 只能使用“等于”或“不等于”命令对逻辑值进行比较"},
         {Expr(1) == "1", "error: 待比较数据的数据类型不匹配"},
+        {Cmd("取文本中间", "abcdef", 3, 2) == "cd", "true"},
+        {Expr("CD") < Cmd("取文本中间", "abcdef", 3, 2), "true"},
+        {Cmd("取文本右边", "ab", 1) >= Cmd("取文本左边", "ab", 1), "true"},
+        {Cmd("取文本长度", "abc") == 3.0, "true"},
+        {Expr(2.5) < Cmd("取文本长度", "abc"), "true"},
+        {Cmd("取文本左边", "a", 1) == 1, "error: 待比较数据的数据类型不匹配"},
+        {Expr("a") != Cmd("取文本长度", "a"), "error: 待比较数据的数据类型不匹配"},
+        {Cmd("取文本中间", ArrayOf({"a"}), 1, 1) == 1, "error 20043"},
+        {Expr("a") == Cmd("取文本中间", "a", "x", 1), "error 20026"},
         {Cmd("近似等于", "abcdef", "abc"), "true"},
         {Cmd("位与", -1, Long(6), 3.9), "2L"},
         {Cmd("位取反", 2.7), "-3"},
@@ -55,11 +64,43 @@ TEST(Operators, GiveTheirOwnTypesAndErrors) {
     for (const auto& [expression, shown] : cases) EXPECT_EQ(Eval(expression), shown);
 }
 
+// A call compared as a condition fails in its own statement with its own error, before the comparison's, and what
+// follows does not run.
+TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
+    const Expr wrong = Cmd("取文本中间", "abc", "x", 1), array = Cmd("取文本中间", ArrayOf({"a"}), 1, 1);
+    const std::pair<Block, const char*> cases[] = {
+        {If(wrong == 1, Print(2)), "1 error 20026"},
+        {IfElse(Expr("b") < array, Print(2), Print(3)), "1 error 20043"},
+        {While(Cmd("取文本长度", "ab") > 1 && wrong != "b", Print(2)), "1 error 20026"},
+        {DoWhile(Print(2), Cmd("取文本左边", "ab", 1) == Cmd("取文本长度", "a")),
+         "1 2 error: 待比较数据的数据类型不匹配"},
+        {Switch({{Cmd("取文本长度", "ab") == 3, Print(2)}, {array == "a", Print(3)}}), "1 error 20043"},
+    };
+    for (const auto& [body, summary] : cases) {
+        Program program;
+        EXPECT_EQ(Summary(program.Run({Print(1), body, Print(4)}, {.mayFail = true})), summary)
+            << "case " << &body - &cases[0].first;
+    }
+}
+
 // The core library under a second number is called like any other, never inline.
 TEST(Operators, ShortCutAgreesWithTheCommands) {
-    const Expr operands[] = {
-        0,         -1,        7,           -2147483647 - 1, 2147483647,      2.5,         Double(-0.0),
-        Double(4), Byte(200), Short(-300), Float(0.1f),     Long(1LL << 40), Double(NAN), Double(1e-13)};
+    const Expr operands[] = {0,
+                             -1,
+                             7,
+                             -2147483647 - 1,
+                             2147483647,
+                             2.5,
+                             Double(-0.0),
+                             Double(4),
+                             Byte(200),
+                             Short(-300),
+                             Float(0.1f),
+                             Long(1LL << 40),
+                             Double(NAN),
+                             Double(1e-13),
+                             Cmd("取文本长度", "abc"),
+                             Cmd("取绝对值", -2.5)};
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     Block block;
@@ -943,24 +984,25 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
 }
 
-// Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index) are
-// compared (under a branch, a while loop's head and a do loop's tail as well as for a value), joined and joined onto
-// their own target inline, once while the target shares its text and once while it
+// Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
+// given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
+// a value), joined and joined onto their own target inline, once while the target shares its text and once while it
 // holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
 // stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
-    const std::vector<Expr> values = {"",
-                                      "a",
-                                      "B",
-                                      "ab",
-                                      "\xd6\xd0",
-                                      "\xd6\xd0\xce\xc4",
-                                      "pear",
-                                      "pearl",
-                                      "PEAR",
-                                      Cmd("字符", 0),
-                                      Cmd("取文本左边", "abc", 0)};
-    const int count = values.size();
+    std::vector<Expr> values = {"",
+                                "a",
+                                "B",
+                                "ab",
+                                "\xd6\xd0",
+                                "\xd6\xd0\xce\xc4",
+                                "pear",
+                                "pearl",
+                                "PEAR",
+                                Cmd("字符", 0),
+                                Cmd("取文本左边", "abc", 0)};
+    // and one more, a command that reads an element of the array below
+    const int count = values.size() + 1;
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     RecordType& named = program.AddRecordType();
@@ -970,6 +1012,7 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                grid = program.Global(kTextType, {static_cast<std::uint32_t>(count), 2}), ja = main.Local(kIntType),
                jb = main.Local(kIntType), joined = main.Local(kTextType), mirror = main.Local(kTextType),
                passes = main.Local(kIntType);
+    values.push_back(Cmd("取文本中间", words[ja % 6 + 1], 2, 3));
     std::vector<Expr> globals, locals, records;
     Block block;
     for (int k = 0; k < count; ++k) {

@@ -180,6 +180,7 @@ private:
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
+    Quick ComparedAfter(const Operand& call, Quick first);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
@@ -232,6 +233,7 @@ private:
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
     Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Quick ValueCalledPlainly(const Operand& call);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

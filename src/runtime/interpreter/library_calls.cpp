@@ -399,6 +399,15 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     return Handed(lease.result.value);
 }
 
+// A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.
+Quick Interpreter::ValueCalledPlainly(const Operand& call) {
+    PausePoint();
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    const Quick value = CallPlainly(call, true, {}, 0);
+    FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
+    return value;
+}
+
 Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     if (call.plan.bindsPlainly) [[likely]]
         return CallPlainly(call, wantsValue, evaluated, next);

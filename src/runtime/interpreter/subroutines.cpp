@@ -1613,7 +1613,7 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
         return Quick::Logical(truth);
     const Quick a = Fetch(call.operands[0]);
     if (!a.IsNumber()) [[unlikely]]
-        return FinishGenerally(call, 1, a);
+        return ComparedAfter(call, a);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1658,6 +1658,23 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     }
     joined = Spill(JoinTexts(std::span(texts, count)));
     return true;
+}
+
+// What the first operand gave is no number. A text is compared with a second that is read where it lies, or that a
+// plain call of one of our commands gives, as the general road would compare them; the command takes anything else.
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first) {
+    Value evaluated[2] = {ValueOf(first), Value()};
+    const Operand& second = call.operands[1];
+    if (evaluated[0].Is(kTextType)) {
+        const Value* text = TextInPlace(second);
+        if (!text && second.kind == Operand::Command && second.plan.bindsPlainly) {
+            evaluated[1] = ValueOf(Evaluate(second));
+            if (!evaluated[1].Is(kTextType)) return CallLibCommand(call, true, evaluated, 2);
+            text = &evaluated[1];
+        }
+        if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
+    }
+    return CallOperator(call, std::span(evaluated, 1), 1);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -1820,6 +1837,7 @@ Quick Interpreter::Evaluate(const Operand& operand) {
         return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
     }
     if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
+    if (operand.kind == Operand::Command && operand.plan.bindsPlainly) return ValueCalledPlainly(operand);
     const Quick value = EvaluateRarer(operand);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
     return value;
