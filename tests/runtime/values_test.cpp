@@ -1005,8 +1005,8 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     const int count = values.size() + 1;
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
-    RecordType& named = program.AddRecordType();
-    const Id name = named.Member(kTextType);
+    RecordType &named = program.AddRecordType(), &holder = program.AddRecordType();
+    const Id name = named.Member(kTextType), within = holder.Member(named.type);
     Sub& main = program.Main();
     const Expr words = main.Local(kTextType, {static_cast<std::uint32_t>(count)}),
                grid = program.Global(kTextType, {static_cast<std::uint32_t>(count), 2}), ja = main.Local(kIntType),
@@ -1035,8 +1035,16 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     };
     // Places that hold none of the values.
     const Expr spare = main.Local(kTextType, {static_cast<std::uint32_t>(count)});
-    const Expr targets[] = {joined, program.Global(kTextType), spare[ja % count + 1], grid[jb % count + 1][1],
-                            program.Global(named.type).Member(name)};
+    const Expr people = program.Global(named.type, {3});
+    const Expr targets[] = {joined,
+                            program.Global(kTextType),
+                            spare[ja % count + 1],
+                            grid[jb % count + 1][1],
+                            program.Global(named.type).Member(name),
+                            spare[2],
+                            main.Local(named.type).Member(name),
+                            people[ja % 3 + 1].Member(name),
+                            program.Global(holder.type).Member(within).Member(name)};
     for (int x = 0; x < count; ++x) {
         for (int y = 0; y < count; ++y) {
             const Expr a = place(x + y, x, ja), b = place(x + 2 * y + 1, y, jb);
@@ -1074,14 +1082,22 @@ TEST(Texts, SharedTextsStayApartWhenOneChanges) {
     Program program;
     RecordType& named = program.AddRecordType();
     const Id name = named.Member(kTextType);
+    RecordType& holder = program.AddRecordType();
+    const Id within = holder.Member(named.type);
     const Expr a = program.Global(kTextType), b = program.Global(kTextType), words = program.Global(kTextType, {3}),
                copy = program.Global(kTextType, {3}), p = program.Global(named.type), q = program.Global(named.type),
-               i = program.Global(kIntType);
+               i = program.Global(kIntType), people = program.Global(named.type, {2}),
+               others = program.Global(named.type, {2}), h = program.Global(holder.type),
+               g = program.Global(holder.type);
     Sub& change = program.AddSub(kTextType);
     change.Body({Set(b, "X"), Set(words[1], "Y"), Return("!")});
     Sub& shrink = program.AddSub(kTextType);
     shrink.Body({Cmd("重定义数组", words, false, 1), Return("?")});
-    const Expr member = p.Member(name);
+    // Through parameters by reference: an array's element and a record's member.
+    Sub& grow = program.AddSub();
+    const Expr list = grow.Param(kTextType, kByRef | kArray), record = grow.Param(named.type, kByRef);
+    grow.Body({Set(list[2], list[2] + "r"), Set(record.Member(name), record.Member(name) + list[2])});
+    const Expr member = p.Member(name), nested = h.Member(within).Member(name);
     const auto run = [&](const Block& last) {
         return Summary(program.Run(
             {
@@ -1101,6 +1117,27 @@ TEST(Texts, SharedTextsStayApartWhenOneChanges) {
                 Set(q, p),
                 Set(member, member + q.Member(name)),
                 Print(member, q.Member(name)),
+                Set(people[2].Member(name), "o"),
+                Set(others, people),
+                Set(i, 2),
+                Set(people[i].Member(name), people[i].Member(name) + "p"),
+                Print(people[2].Member(name), others[2].Member(name)),
+                Set(nested, "n"),
+                Set(nested, nested + "o"),
+                Set(g, h),
+                Set(nested, nested + member + "s"),
+                Print(nested, g.Member(within).Member(name)),
+                Set(copy, words),
+                Set(q, p),
+                grow(words, p),
+                Print(words[2], copy[2], member, q.Member(name)),
+                Set(copy, words),
+                Set(q, p),
+                Set(words[1], a),
+                Set(member, a),
+                Set(a, a + "v"),
+                Set(words[1], words[1] + "w"),
+                Print(a, words[1], member, copy[1], q.Member(name)),
                 Set(a, "1"),
                 Set(b, "2"),
                 Set(a, CallRecord(19, 0, {a, b, change()})),
@@ -1114,7 +1151,9 @@ TEST(Texts, SharedTextsStayApartWhenOneChanges) {
             {.mayFail = true}));
     };
     const std::string shown = R"("litx" "lity" "lity" "litz" "litx1" "litx" "litylity" "lity" "lity2" "lity" )"
-                              R"("litzlitz" "litz" "12!" "X" "ww!" "w" )";
+                              R"("litzlitz" "litz" "op" "o" "nolitzlitzs" "no" "litylityr" "litylity" )"
+                              R"("litzlitzlitylityr" "litzlitz" "litx1v" "litx1w" "litx1" "lity2" "litzlitzlitylityr" )"
+                              R"("12!" "X" "ww!" "w" )";
     EXPECT_EQ(run(Set(words[3], words[3] + shrink())), shown + "error 20063");
     const int general = program.AddLibrary(program.libraries[0].first);
     EXPECT_EQ(run(Set(words[3], CallRecord(19, general, {words[3], shrink()}))), shown + "error 20063");

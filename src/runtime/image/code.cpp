@@ -595,8 +595,9 @@ private:
     }
 
     // The steps that read a number or logical member of the records that a variable is declared with, perhaps of an
-    // element of its array of them; none for any other designation. What the variable holds is checked when it is read.
-    std::vector<NumberStep> MemberSteps(const Operand& container) const {
+    // element of its array of them, or with `isText` a text member; none for any other designation. What the variable
+    // holds is checked when it is read.
+    std::vector<NumberStep> MemberSteps(const Operand& container, bool isText = false) const {
         const std::vector<Operand>& items = container.operands;
         const auto firstMember = std::ranges::find(items, Operand::Member, &Operand::kind);
         const auto indexes = static_cast<std::size_t>(firstMember - items.begin());
@@ -624,7 +625,7 @@ private:
         }
         path.type = type;
         const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
-        if (std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
+        if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
         std::vector<NumberStep> steps;
         for (std::size_t i = 0; i < indexes; ++i) {
@@ -731,6 +732,8 @@ private:
         }
         if (container.kind == Operand::Element && !IsDeclaredText(container)) container.steps = StepsOf(container);
         if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
+        if (container.kind == Operand::Container && container.memberSteps.empty())
+            container.textMemberSteps = MemberSteps(container, true);
         return container;
     }
 

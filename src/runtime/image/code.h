@@ -174,6 +174,8 @@ struct Operand {
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;
+    // The same for a text member, whose last step finds it where it lies; the steps of numbers never take it in.
+    std::vector<NumberStep> textMemberSteps;
     CommandPlan plan;  // of a call of a library's command that exists
 };
 

@@ -494,29 +494,36 @@ HOT bool FoundWhole(Value* locals, const Operand& operand, int& number) {
     return value.IsWhole();
 }
 
-// A text that a literal, a variable or an element holds, where it lies, the element's indexes found on the ints; null
-// for anything else.
-HOT const Value* TextFound(Value* locals, const Operand& operand) {
-    const Value* text;
-    if (operand.kind == Operand::Literal) {
-        text = &operand.value;
-    } else if (operand.kind == Operand::Variable) {
-        text = &VariableIn(locals, operand);
-    } else if (operand.kind == Operand::Element) {
-        const Value& list = VariableIn(locals, operand);
+// What a variable, an element of its array by int indexes or a text member along its path names, where it lies, the
+// indexes found on the ints; null for anything else, or where a record on the way is not of its declared type. Writing
+// makes the array and each record on the way the variable's own first, so that a copy that shares them never changes.
+[[gnu::noinline]] Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting);
+
+HOT Value* TextPlace(Value* locals, const Operand& operand, bool isForWriting) {
+    if (operand.kind == Operand::Variable) [[likely]]
+        return &VariableIn(locals, operand);
+    return TextPlaceApart(locals, operand, isForWriting);
+}
+
+// The same for an element or a member, apart, so that variables pay nothing for them.
+Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) {
+    const bool isMember = !operand.textMemberSteps.empty();
+    if (operand.kind != Operand::Element && !isMember) return nullptr;
+    Value* place = &VariableIn(locals, operand);
+    const std::size_t count = isMember ? operand.textMemberSteps.back().indexes : operand.operands.size();
+    if (count > 0) {
         const Operand* items = operand.operands.data();
-        const std::size_t count = operand.operands.size();
-        int indexes[2] = {};
-        if (list.form != Form::List || !FoundWhole(locals, items[0], indexes[0]) ||
-            (count > 1 && !FoundWhole(locals, items[1], indexes[1]))) {
+        int first, second = 0;
+        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second)))
             return nullptr;
-        }
-        const std::vector<Value>& elements = list.Body().parts;
-        const std::size_t number = NumberOfElement(list, std::span(indexes, count));
-        text = number < elements.size() ? &elements[number] : nullptr;
-    } else {
-        return nullptr;
+        if (!(place = PartOfList(*place, {{first, second}, count}, isForWriting))) return nullptr;
     }
+    return !isMember || AlongMembers(place, *operand.textMemberSteps.back().members, isForWriting) ? place : nullptr;
+}
+
+// A text that a literal, a variable, an element or a text member holds, where it lies; null for anything else.
+HOT const Value* TextFound(Value* locals, const Operand& operand) {
+    const Value* text = operand.kind == Operand::Literal ? &operand.value : TextPlace(locals, operand, false);
     return text && IsText(*text) ? text : nullptr;
 }
 
@@ -1157,28 +1164,32 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
     return statement->target ? Then(frame, statement->target) : nullptr;
 }
 
-// Into a text variable: texts that lie where they can be read joined onto it, or a text stored there, shared until one
-// of its holders changes it. Anything else gives way to the general road. Only running out of memory can fail here.
+// Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
+// onto it, or a text stored there, shared until one of its holders changes it. Everything is found before anything
+// changes; anything else gives way to the general road. Only running out of memory can fail here.
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
-    const Operand *const arguments = statement->call.operands.data(), &source = arguments[1];
-    Value& variable = VariableIn(locals, arguments[0]);
-    if (!IsText(variable)) return nullptr;
+    const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
+    Value* place = TextPlace(locals, target, false);
+    if (!place || !IsText(*place)) return nullptr;
+    const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
         const Value* more[3];  // longer joins take the general road
         const std::size_t count = source.operands.size() - 1;
-        if (count > std::size(more) || TextFound(locals, source.operands[0]) != &variable) return nullptr;
+        if (count > std::size(more) || TextFound(locals, source.operands[0]) != place) return nullptr;
         for (std::size_t i = 0; i < count; ++i) {
             if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        AppendTexts(variable, std::span(more, count));
+        // A text that was found in a body shared with a copy stays there while the target's is made its own.
+        AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(more, count));
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
         Value copy = *text;
-        copy.attributes = variable.attributes;
-        variable = std::move(copy);
+        if (!isVariable) place = TextPlace(locals, target, true);
+        copy.attributes = place->attributes;
+        *place = std::move(copy);
     }
     return Then(frame, statement + 1);
 }
@@ -1439,15 +1450,26 @@ void ChooseFlatSteps(Statement& statement) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
-    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable.
+    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
+    // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
+    // the target itself.
     const Operand &target = arguments[0], &source = arguments[found - 1];
+    const auto mayBeJoined = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    };
+    const bool isTextPlace = target.kind == Operand::Variable ||
+                             (target.kind == Operand::Element && target.steps.empty()) ||
+                             !target.textMemberSteps.empty();
+    // Whether the first term is the target itself is known only when the step finds both.
+    const Operand& first = source.operands.empty() ? source : source.operands[0];
     const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                              source.steps.empty() && source.operands[0].kind == Operand::Variable &&
-                              source.operands[0].variable == target.variable &&
-                              source.operands[0].slot == target.slot && std::ranges::all_of(source.operands, mayBeText);
-    const bool isText = (source.kind == Operand::Literal && IsText(source.value)) ||
-                        (source.kind == Operand::Element && source.steps.empty());
-    if (statement.kind == Statement::Assign && target.kind == Operand::Variable && (isOntoTarget || isText)) {
+                              source.steps.empty() && first.kind == target.kind && first.variable == target.variable &&
+                              first.slot == target.slot && std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isText =
+        (source.kind == Operand::Literal && IsText(source.value)) ||
+        (source.kind == Operand::Element && source.steps.empty()) ||
+        (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
+    if (statement.kind == Statement::Assign && isTextPlace && (isOntoTarget || isText)) {
         flat.run = &AssignTexts;
         return;
     }
