@@ -379,6 +379,43 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
         const Expr p = sub->Param(kIntType), q = sub->Param(kDoubleType);
         sub->Body(Return(CallRecord(20, sub == &quickly ? 0 : general, {CallRecord(15, 0, {p, 2}), q})));
     }
+    // The same statements on parameters by reference, bound to variables and to other parameters by reference: an int
+    // and a double read and written, elements of whole arrays, and the variable of counting heads. Each result from
+    // the commands is kept apart before the statement that reads its operands stores into one of them.
+    Sub& through = program.AddSub();
+    Sub& relay = program.AddSub();
+    const auto referring = [](Sub& sub) {
+        return std::array{sub.Param(kIntType, kByRef), sub.Param(kDoubleType, kByRef),
+                          sub.Param(kDoubleType, kByRef | kArray), sub.Param(kIntType, kArray),
+                          sub.Param(kIntType, kByRef)};
+    };
+    const auto [n, d, grid, counts, k] = referring(through);
+    const auto passed = referring(relay);
+    relay.Body(through(passed[0], passed[1], passed[2], passed[3], passed[4]));
+    const Expr kept = through.Local(kDoubleType), held = through.Local(kIntType);
+    Block onReferences = {Set(k, 2)};
+    for (const int command : {15, 16, 17, 18, 19, 20}) {
+        const std::pair<Expr, Expr> operands[] = {{n, d}, {d, n}, {d, 2.5}, {n, 3}, {grid[k], d}, {counts[k], n}};
+        for (const auto& [a, b] : operands) {
+            const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
+            for (const auto& [target, apart] : {std::pair{d, kept}, {n, held}, {grid[k], kept}})
+                onReferences += If(b * 1e20 != 0, {Set(apart, commanded), Set(target, quick), Print(target, apart)});
+        }
+    }
+    for (const int command : {38, 39, 40, 41, 42, 43}) {
+        for (const auto& [a, b] : {std::pair<Expr, Expr>{n, d}, {grid[k], n}}) {
+            onReferences += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
+                             Print(CallRecord(command, general, {a, b}))};
+        }
+    }
+    const auto counted = [&](int library) {
+        const auto add = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        return Block{Set(held, 0), Count(CallRecord(15, library, {3, 1}), k, Set(held, add(held, k))),
+                     For(CallRecord(15, library, {2, 1}), 7, 2, k, Set(held, add(held, k))), Print(add(held, k))};
+    };
+    onReferences += counted(0);
+    onReferences += counted(general);
+    through.Body(onReferences);
     for (std::size_t x = 0; x < std::size(numbers); ++x) {
         for (std::size_t y = 0; y < std::size(numbers); ++y) {
             const Expr a = variables[x], b = y % 3 == 1 ? Double(numbers[y]) : variables[y];
@@ -477,6 +514,10 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                 }
             }
             block += Print(quickly(a, b), generally(a, b));
+            if (y % 3 != 1) {
+                block += {Set(whole, a), Set(real, b), Set(cells[2], b), Set(ints[2], a),
+                          (y % 3 ? through : relay)(whole, real, cells, ints, i)};
+            }
             if (std::fabs(numbers[x]) < 10 && std::fabs(numbers[y]) < 10 && numbers[y] == numbers[y]) {
                 const Expr quick = CallRecord(19, 0, {a, b}), commanded = CallRecord(19, general, {a, b});
                 for (const Expr& count : {quick, commanded}) {
@@ -1418,7 +1459,9 @@ TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
 
     Sub& leak = program.AddSub();
     leak.Body(Cmd("参考", a, leak.Local(kIntType)));
-    EXPECT_EQ(Summary(program.Run({leak(), Print(a)}, {.mayFail = true})), "error 20060");
+    // Read or written alone, in a calculation, or as the target of one.
+    for (const Block& reading : {Print(a), Print(a + 1), Set(a, a + 1), Block{If(a > 0, Print(a))}})
+        EXPECT_EQ(Summary(program.Run({leak(), reading}, {.mayFail = true})), "error 20060");
 
     const Expr declared = program.Global(kReferenceType, {0, kIntType}), untyped = program.Global(kReferenceType);
     EXPECT_EQ(Summary(program.Run({Set(a, 4), Print(Cmd("参考", declared, a), declared, Cmd("参考", untyped))})),
@@ -1499,6 +1542,67 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
               "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10 6.0 10 3s "
               "1b 2s 6 6.0 false true 0 0 15.0 6");
+}
+
+// A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on
+// names, and is as quick to read and write as a variable; an element or a member is named by its designation, which
+// follows the array when it is redimensioned; anything else is copied, converted or refused. Arrays and records are
+// named whatever their parameters say, and an any-type parameter names what it is given.
+TEST(Subroutines, EachCallBindsItsReferencesAnew) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id first = pair.Member(kIntType), second = pair.Member(kDoubleType);
+    const Expr count = program.Global(kIntType), rate = program.Global(kDoubleType),
+               list = program.Global(kDoubleType, {2}), ints = program.Global(kIntType, {3}),
+               spot = program.Global(pair.type), word = program.Global(kTextType);
+    Sub& change = program.AddSub();
+    const Expr n = change.Param(kIntType, kByRef), d = change.Param(kDoubleType, kByRef),
+               a = change.Param(kDoubleType, kByRef | kArray), r = change.Param(pair.type),
+               any = change.Param(kAnyType, kByRef), i = change.Local(kIntType);
+    change.Body({Cmd("重定义数组", a, true, 3), Set(n, n + 1), Set(d, d * 2 + n), Set(r.Member(first), n + 1),
+                 Set(r.Member(second), r.Member(second) + d), Count(Cmd("取数组成员数", a), i, Set(a[i], a[i] + d + i)),
+                 Set(any, any + any), Print(n, d, a, any)});
+    Sub& relay = program.AddSub();
+    const Expr rn = relay.Param(kIntType, kByRef), rd = relay.Param(kDoubleType, kByRef),
+               ra = relay.Param(kDoubleType, kByRef | kArray), rr = relay.Param(pair.type, kByRef),
+               rany = relay.Param(kAnyType, kByRef);
+    relay.Body({change(rn, rd, ra, rr, rany), Set(rn, rn * 10), Set(rd, rd + rn)});
+    Sub& counter = program.AddSub(kIntType);
+    const Expr passes = counter.Param(kIntType, kByRef), k = counter.Param(kIntType, kByRef);
+    counter.Body({Count(3, k, Set(passes, passes + k)), For(k, 9, 4, k, Set(passes, passes * 2)), Return(k)});
+    const Block shown = Print(count, rate, list, spot.Member(first), spot.Member(second), ints, word);
+    const Outcome outcome = program.Run({
+        Set(word, "ab"),
+        change(count, rate, list, spot, word),
+        shown,
+        relay(count, rate, list, spot, count),
+        shown,
+        change(count + 1, 2.5, list, spot, 7),
+        shown,
+        change(rate, count, list, spot, rate),
+        shown,
+        change(ints[2], list[1], list, spot, ints[3]),
+        shown,
+        change(spot.Member(first), spot.Member(second), list, spot, word),
+        shown,
+        Print(counter(count, count), counter(ints[1], ints[2])),
+        shown,
+    });
+    EXPECT_EQ(Summary(outcome),
+              R"(1 1.0 [2.0, 3.0, 4.0] "abab" 1 1.0 [2.0, 3.0, 4.0] 2 1.0 [0, 0, 0] "abab" )"
+              R"(4 4.0 [7.0, 9.0, 11.0] 4 40 44.0 [7.0, 9.0, 11.0] 3 5.0 [0, 0, 0] "abab" )"
+              R"(42 47.0 [55.0, 58.0, 61.0] 14 40 44.0 [55.0, 58.0, 61.0] 43 52.0 [0, 0, 0] "abab" )"
+              R"(45 125.0 [181.0, 185.0, 189.0] 88.0 40 88.0 [181.0, 185.0, 189.0] 46 177.0 [0, 0, 0] "abab" )"
+              R"(1 727.0 [727.0, 914.0, 919.0] 0 40 88.0 [727.0, 914.0, 919.0] 2 540.0 [0, 1, 0] "abab" )"
+              R"(4 2166.0 [2894.0, 3082.0, 3088.0] "abababab" 40 88.0 [2894.0, 3082.0, 3088.0] 4 2166.0 [0, 1, 0] )"
+              R"("abababab" 15 12 15 88.0 [2894.0, 3082.0, 3088.0] 4 2166.0 [24, 12, 0] "abababab")");
+    const std::pair<Block, const char*> failing[] = {
+        {change(count, rate, rate, count, word), "error 20043"},
+        {change(count, rate, list, count, word), "error 20026"},
+        {change(count, word, list, spot, word), "error 20026"},
+        {change(ints, rate, list, spot, word), "error 20043"},
+    };
+    for (const auto& [call, shown] : failing) EXPECT_EQ(Summary(program.Run(call, {.mayFail = true})), shown);
 }
 
 // A plain parameter that 参考 made a reference, or that was passed on by reference, is bound anew by the next call,

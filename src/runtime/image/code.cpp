@@ -140,10 +140,45 @@ public:
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
         default: break;
         }
-        if (flat.way == FlatNumbers::None) flat = {};
+        if (flat.way == FlatNumbers::None) {
+            flat = {};
+        } else if (IsOnNumbers(flat) && HasByReference(flat)) {
+            // Its steps look through a reference where members may be, which the others then pay nothing for.
+            flat.hasMembers = true;
+        }
     }
 
 private:
+    // A flat statement whose steps combine ints or doubles, with no term that is an element.
+    static bool IsOnNumbers(const FlatNumbers& flat) {
+        switch (flat.way) {
+        case FlatNumbers::Assign:
+        case FlatNumbers::AssignElement:
+        case FlatNumbers::AssignWhole:
+        case FlatNumbers::Condition:
+        case FlatNumbers::Counter:
+        case FlatNumbers::For: return !flat.isLogical && !flat.elementTerm;
+        default: return false;
+        }
+    }
+
+    // Whether a variable that a flat statement on numbers reads or writes is a parameter by reference.
+    bool HasByReference(const FlatNumbers& flat) const {
+        const auto isByReference = [&](const FlatNumbers::Place& place) {
+            if (place.global || place.members || !sub_) return false;
+            const int slot = place.offset / static_cast<int>(sizeof(Value));
+            return slot < sub_->parameters.Count() && (sub_->parameters.begin() + slot)->attributes & kByReference;
+        };
+        bool has = flat.hasTarget && flat.way != FlatNumbers::AssignElement && isByReference(flat.target);
+        for (std::size_t term = 0; term < flat.count; ++term) has |= isByReference(flat.terms[term]);
+        const std::size_t bounds = flat.way == FlatNumbers::For ? 2 : flat.way == FlatNumbers::AssignElement ? 1 : 0;
+        for (std::size_t bound = 0; bound < bounds; ++bound) {
+            has |= isByReference(flat.bounds[bound]);
+            if (flat.boundsBy[bound].first != BuiltIn::None) has |= isByReference(flat.boundsBy[bound].at);
+        }
+        return has;
+    }
+
     bool IsDeclared(const Operand& operand, TypeCode type) const {
         return operand.kind == Operand::Variable && DeclaredType(operand, false) == type;
     }
@@ -469,17 +504,17 @@ private:
         }
     }
 
-    // The type that a variable is declared with, when nothing else can be found in it: none for a parameter by
-    // reference or of either shape. `isArray` says which shape is asked for. Through a reference, a parameter by
-    // reference answers the type that it is declared with, which what it names is checked for when it is read.
-    TypeCode DeclaredType(const Operand& container, bool isArray, bool isThroughReference = false) const {
+    // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
+    // shape. `isArray` says which shape is asked for. A parameter by reference answers the type that it is declared
+    // with, which what it names is checked for when it is read, as any variable is.
+    TypeCode DeclaredType(const Operand& container, bool isArray) const {
         if (container.variable) return container.variable->IsArray() == isArray ? container.variable->type : kNoType;
         if (!sub_ || container.slot < 0) return kNoType;
         const int parameters = sub_->parameters.Count();
         const VariableRecord& record = container.slot < parameters
                                            ? *(sub_->parameters.begin() + container.slot)
                                            : *(sub_->locals.begin() + (container.slot - parameters));
-        if (record.attributes & (isThroughReference ? kTakesEither : kByReference | kTakesEither)) return kNoType;
+        if (record.attributes & kTakesEither) return kNoType;
         const bool isDeclaredArray = !record.dimensions.empty() || record.attributes & kTakesArray;
         return isDeclaredArray == isArray ? record.type : kNoType;
     }
@@ -572,7 +607,7 @@ private:
             return {};
         }
         MemberPath path{.count = members};
-        TypeCode type = DeclaredType(container, indexes > 0, true);
+        TypeCode type = DeclaredType(container, indexes > 0);
         for (std::size_t i = 0; i < members; ++i) {
             const Id selector = items[indexes + i].id;
             if (IdRefKind(type) != ProgramType::Record || selector == 0) return {};

@@ -244,7 +244,9 @@ struct FlatNumbers {
     // The third term is a number of the statement's own, which `second` combines with the second term before `first`
     // combines the first with what that gives.
     bool isSecondWithNumber = false;
-    bool hasMembers = false;  // a term or the target is a member; then no term is an element
+    // A term or the target is a member, or a parameter by reference, which the steps look through; then no term is
+    // an element.
+    bool hasMembers = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third

@@ -44,9 +44,11 @@ struct Routine {
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
-    // What a call gives back when it ends: the locals, and the parameters that may hold a body. A plain parameter
-    // holds one only where it became a reference, and lets it go when it is bound next.
+    // What a call gives back when it ends: the locals. A plain parameter holds a body only where it became a
+    // reference, and lets it go when it is bound next.
     std::vector<int> restoredSlots;
+    // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
+    std::vector<int> parameterSlots;
     std::vector<std::unique_ptr<Frame>> frames;
     Frame* spareFrames = nullptr;
 };

@@ -64,6 +64,21 @@ struct ElementPlace {
     std::size_t offset = 0;
 };
 
+// How a parameter of a type and attributes takes a value: as an array or not, and as it is rather than converted.
+struct Taking {
+    bool isArray = false;
+    bool isCompatible = false;
+};
+[[gnu::always_inline]] inline Taking TakingOf(TypeCode type, std::uint16_t attributes, const Value& value) {
+    const bool isArray = attributes & kTakesEither ? value.IsArray() : attributes & kTakesArray;
+    if (type == value.type) return {isArray, true};
+    const bool isNumeric = IsNumericType(value.type);
+    return {isArray,
+            type == kAnyType ? !(isNumeric && value.IsArray() && !isArray) : type == kAnyNumberType && isNumeric};
+}
+// The types that a subroutine receives by reference even when its parameter does not say so.
+inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsReferenceType(type); }
+
 // The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
 ValueRecord RecordOf(const Value& value, Bytes& packed);
 
@@ -135,6 +150,7 @@ private:
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindValue(Frame& frame, int index, const Operand& operand);
+    bool BindReference(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
     Quick RunObserved(Frame& frame);

@@ -12,9 +12,6 @@ void AppendMemberItem(Bytes& designation, Id selector, Id qualifier) {
     AppendAs(designation, qualifier);
 }
 
-// The types that a subroutine receives by reference even when its parameter does not say so.
-bool IsByReferenceType(TypeCode type) { return type != kTextType && IsReferenceType(type); }
-
 // Inside an expression for later, a database command that works on a whole table is called only once.
 bool StaysACall(const Operand& call) {
     if (call.kind < Operand::Command) return false;
@@ -135,10 +132,7 @@ bool Interpreter::Adapted(Value& value, TypeCode type, std::uint16_t attributes,
         FailUnless(attributes & kMayBeOmitted, kErrValueRequired);
         return true;
     }
-    const bool isArray = attributes & kTakesEither ? value.IsArray() : attributes & kTakesArray;
-    const bool isNumeric = IsNumericType(value.type);
-    const bool isCompatible = type == kAnyType ? !(isNumeric && value.IsArray() && !isArray)
-                                               : type == value.type || (type == kAnyNumberType && isNumeric);
+    const auto [isArray, isCompatible] = TakingOf(type, attributes, value);
     if (!isCompatible) {
         FailUnless(!needsContainer, kErrContainerRequired);
         value = ConvertValueForContainer(type == kAnyType ? kByteSetType : type, isArray, std::move(value));

@@ -724,10 +724,12 @@ HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWr
     return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
 }
 
+// Where a number lies. Where the statement may have a member, which it does too where it has a parameter by
+// reference, a variable is looked through where it refers to a whole one, as it is on the general road.
 template <bool mayBeMember = false>
 HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
-    if (mayBeMember && place.members) return MemberAt(locals, place, isForWriting);
-    return &At(locals, place);
+    if (!mayBeMember) return &At(locals, place);
+    return place.members ? MemberAt(locals, place, isForWriting) : &Referent(At(locals, place));
 }
 
 template <bool mayBeMember = false>
@@ -968,7 +970,7 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     int passes;
     if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
-    Value* variable = &At(locals, flat.target);
+    Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
     return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
 }
 
@@ -976,9 +978,9 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    Value* variable = flat.hasTarget ? &At(locals, flat.target) : nullptr;
-    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
         !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
@@ -1538,7 +1540,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         const bool isPlain =
             !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
         initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
-        if (initialValues.back().form > Form::Logical) restoredSlots.push_back(initialValues.size() - 1);
+        if (initialValues.back().form > Form::Logical) parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
@@ -1560,6 +1562,10 @@ public:
     HOT ~FrameLease() {
         Routine& routine = *frame.routine;
         for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+        for (const int slot : routine.parameterSlots) {
+            if (frame.variables[slot].form != Form::Reference)
+                frame.variables[slot].Restore(routine.initialValues[slot]);
+        }
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -2135,10 +2141,49 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 }
 
+// A whole variable that a parameter takes by reference, as the general road binds it: the same designation, naming
+// the variable, or what the variable refers to where it is a reference to a whole one, with its anchor. Nothing is
+// read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
+// otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
+[[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
+    if (operand.kind != Operand::Variable || IsUnitId(operand.id)) return false;
+    Anchor anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
+    Id root = operand.id;
+    if (anchor.variable->form == Form::Reference) {
+        const ValueBody& named = anchor.variable->Body();
+        const Anchor& onward = named.anchor;
+        if (named.bytes.size() != kItemsOffset + 1 || !onward.variable || !onward.IsLive() ||
+            onward.variable->form == Form::Reference) {
+            return false;
+        }
+        anchor = onward, root = LoadAs<Id>(&named.bytes[1]);
+    }
+    const Value& value = *anchor.variable;
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, value);
+    const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(value.type);
+    if (value.IsNone() || !isCompatible || value.IsArray() != isArray || !isByReference) return false;
+
+    Value& bound = frame.variables[index];
+    if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
+    ValueBody& body = bound.OwnBody();
+    body.bytes.resize(kItemsOffset + 1);
+    body.bytes[0] = kRoot;
+    StoreAs(&body.bytes[1], root);
+    body.bytes[kItemsOffset] = kEndOfItems;
+    body.anchor = anchor;
+    body.referredType = parameter.type;
+    bound.attributes = 0;
+    return true;
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
     const Form form = frame.routine->initialValues[index].form;
-    if (form > Form::Logical) return BindParameter(frame, index, &operand, std::nullopt);
+    if (form > Form::Logical) {
+        if (BindReference(frame, index, operand)) return;
+        return BindParameter(frame, index, &operand, std::nullopt);
+    }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
