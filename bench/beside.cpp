@@ -9,8 +9,10 @@
 
 namespace corl::bench {
 
-void Beside(const Row& row, const test::Program& program, const char* script) {
+void Beside(const Row& row, const char* script, const std::function<void(test::Program&)>& make) {
     if (!Chosen(row.work)) return;
+    test::Program program;
+    make(program);
     const Bytes image = program.Image();
     const auto ours = [&] {
         const int result = test::RunImage(image.data(), image.size()).exitValue;

@@ -1,6 +1,7 @@
 // Rows that time a program of ours beside a Lua 5.4 script doing the same work.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/program.h"
@@ -14,7 +15,8 @@ struct Row {
     double target;
 };
 
-// Times both and reports them, or under --profile counts one run of each.
-void Beside(const Row& row, const test::Program& program, const char* script);
+// Times the program that `make` builds beside the script and reports both, or under --profile counts one run of each.
+// A row that is not chosen builds nothing.
+void Beside(const Row& row, const char* script, const std::function<void(test::Program&)>& make);
 
 }  // namespace corl::bench

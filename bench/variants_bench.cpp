@@ -12,62 +12,59 @@ using namespace test;
 
 void CountedLoops() {
     {
-        Program program;
-        const Expr k = program.Global(kIntType), sum = program.Global(kIntType);
-        program.Main().Body(
-            {For(1, 5'999'999, 2, k, IfElse(k < 1000, Set(sum, sum + 1), Set(sum, k * 2 - 5))), Return(sum)});
-        const char* script = R"(
+        Beside(
+            {"counted loop: globals, For by 2, 否则", 3'000'000, 11'999'993, 1}, R"(
             local sum = 0
             for k = 1, 5999999, 2 do if k < 1000 then sum = sum + 1 else sum = k * 2 - 5 end end
-            return sum)";
-        Beside({"counted loop: globals, For by 2, 否则", 3'000'000, 11'999'993, 1}, program, script);
+            return sum)",
+            [&](Program& program) {
+                const Expr k = program.Global(kIntType), sum = program.Global(kIntType);
+                program.Main().Body(
+                    {For(1, 5'999'999, 2, k, IfElse(k < 1000, Set(sum, sum + 1), Set(sum, k * 2 - 5))), Return(sum)});
+            });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr n = main.Local(kIntType), total = main.Local(kLongType), result = main.Local(kIntType);
-        main.Body({While(n < 3'000'000, {Set(n, n + 1), If(n > 5, Set(total, n * 3 + 7))}), Set(result, total),
-                   Return(result)});
-        const char* script = R"(
+        Beside({"counted loop: a while loop, a long", 3'000'000, 9'000'007, 1}, R"(
             local n, total = 0, 0
             while n < 3000000 do n = n + 1 if n > 5 then total = n * 3 + 7 end end
-            return total)";
-        Beside({"counted loop: a while loop, a long", 3'000'000, 9'000'007, 1}, program, script);
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr n = main.Local(kIntType), total = main.Local(kLongType), result = main.Local(kIntType);
+                   main.Body({While(n < 3'000'000, {Set(n, n + 1), If(n > 5, Set(total, n * 3 + 7))}),
+                              Set(result, total), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr row = main.Local(kIntType), column = main.Local(kShortType), last = main.Local(kIntType);
-        main.Body({Count(1500, row, Count(2000, column, If(column > row, Set(last, row + column * 2)))), Return(last)});
-        const char* script = R"(
+        Beside({"counted loop: nested, a short", 3'000'000, 5500, 1}, R"(
             local last = 0
             for row = 1, 1500 do for column = 1, 2000 do if column > row then last = row + column * 2 end end end
-            return last)";
-        Beside({"counted loop: nested, a short", 3'000'000, 5500, 1}, program, script);
+            return last)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr row = main.Local(kIntType), column = main.Local(kShortType), last = main.Local(kIntType);
+                   main.Body({Count(1500, row, Count(2000, column, If(column > row, Set(last, row + column * 2)))),
+                              Return(last)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr n = main.Local(kIntType), sum = main.Local(kIntType), odd = main.Local(kIntType);
-        main.Body({Count(3'000'000, n,
-                         IfElse((n % 3 == 0 || n % 5 == 0) && n < 2'000'000, Set(sum, sum + 1), Set(odd, odd + 1))),
-                   Return(sum)});
-        const char* script = R"(
+        Beside({"counted loop: 或者 and 并且 in the condition", 3'000'000, 933'332, 1}, R"(
             local sum, odd = 0, 0
             for n = 1, 3000000 do
                 if (n % 3 == 0 or n % 5 == 0) and n < 2000000 then sum = sum + 1 else odd = odd + 1 end
             end
-            return sum)";
-        Beside({"counted loop: 或者 and 并且 in the condition", 3'000'000, 933'332, 1}, program, script);
+            return sum)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr n = main.Local(kIntType), sum = main.Local(kIntType), odd = main.Local(kIntType);
+                   main.Body({Count(3'000'000, n,
+                                    IfElse((n % 3 == 0 || n % 5 == 0) && n < 2'000'000, Set(sum, sum + 1),
+                                           Set(odd, odd + 1))),
+                              Return(sum)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), hits = main.Local(kIntType);
-        main.Body({While(true, {Set(i, i + 1), If(i % 7 != 0, Cmd("到循环尾")), Set(hits, hits + 1),
-                                If(i >= 3'000'000, Cmd("跳出循环"))}),
-                   Return(hits)});
-        const char* script = R"(
+        Beside({"counted loop: 到循环尾 and 跳出循环 in a while loop", 3'000'004, 428'572, 1}, R"(
             local i, hits = 0, 0
             while true do
                 i = i + 1
@@ -76,294 +73,297 @@ void CountedLoops() {
                     if i >= 3000000 then break end
                 end
             end
-            return hits)";
-        Beside({"counted loop: 到循环尾 and 跳出循环 in a while loop", 3'000'004, 428'572, 1}, program, script);
+            return hits)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), hits = main.Local(kIntType);
+                   main.Body({While(true, {Set(i, i + 1), If(i % 7 != 0, Cmd("到循环尾")), Set(hits, hits + 1),
+                                           If(i >= 3'000'000, Cmd("跳出循环"))}),
+                              Return(hits)});
+               });
     }
 }
 
 void DoublesUnderConditions() {
     {
-        Program program;
-        const Expr balance = program.Global(kDoubleType), day = program.Global(kIntType),
-                   result = program.Global(kIntType);
-        program.Main().Body(
-            {Count(3'000'000, day, IfElse(day % 4 == 0, Set(balance, balance + 2.25), Set(balance, balance - 0.5))),
-             Set(result, balance), Return(result)});
-        const char* script = R"(
+        Beside({"doubles: globals, a remainder, 否则", 3'000'000, 562'500, 1}, R"(
             local balance = 0.0
             for day = 1, 3000000 do
                 if day % 4 == 0 then balance = balance + 2.25 else balance = balance - 0.5 end
             end
-            return math.floor(balance))";
-        Beside({"doubles: globals, a remainder, 否则", 3'000'000, 562'500, 1}, program, script);
+            return math.floor(balance))",
+               [&](Program& program) {
+                   const Expr balance = program.Global(kDoubleType), day = program.Global(kIntType),
+                              result = program.Global(kIntType);
+                   program.Main().Body(
+                       {Count(3'000'000, day,
+                              IfElse(day % 4 == 0, Set(balance, balance + 2.25), Set(balance, balance - 0.5))),
+                        Set(result, balance), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), sum = main.Local(kDoubleType), rate = main.Local(kDoubleType),
-                   result = main.Local(kIntType);
-        main.Body({Set(rate, 1.25), While(i < 3'000'000, {Set(i, i + 1), If(i >= 9, Set(sum, sum + rate))}),
-                   Set(result, sum), Return(result)});
-        const char* script = R"(
+        Beside({"doubles: a while loop, a double variable added", 3'000'000, 3'749'990, 1}, R"(
             local i, sum, rate = 0, 0.0, 1.25
             while i < 3000000 do i = i + 1 if i >= 9 then sum = sum + rate end end
-            return math.floor(sum))";
-        Beside({"doubles: a while loop, a double variable added", 3'000'000, 3'749'990, 1}, program, script);
+            return math.floor(sum))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), sum = main.Local(kDoubleType), rate = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Set(rate, 1.25), While(i < 3'000'000, {Set(i, i + 1), If(i >= 9, Set(sum, sum + rate))}),
+                              Set(result, sum), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& accumulate = program.AddSub();
-        const Expr total = accumulate.Param(kDoubleType, kByRef), turns = accumulate.Param(kIntType),
-                   i = accumulate.Local(kIntType);
-        accumulate.Body({Count(turns, i, If(i > 5, Set(total, total + 1.5)))});
-        Sub& main = program.Main();
-        const Expr sum = main.Local(kDoubleType), result = main.Local(kIntType);
-        main.Body({accumulate(sum, 3'000'000), Set(result, sum), Return(result)});
-        const char* script = R"(
+        Beside({"doubles: a parameter by reference", 3'000'000, 4'499'992, 1}, R"(
             local function accumulate(total, turns)
                 for i = 1, turns do if i > 5 then total = total + 1.5 end end
                 return total
             end
-            return math.floor(accumulate(0.0, 3000000)))";
-        Beside({"doubles: a parameter by reference", 3'000'000, 4'499'992, 1}, program, script);
+            return math.floor(accumulate(0.0, 3000000)))",
+               [&](Program& program) {
+                   Sub& accumulate = program.AddSub();
+                   const Expr total = accumulate.Param(kDoubleType, kByRef), turns = accumulate.Param(kIntType),
+                              i = accumulate.Local(kIntType);
+                   accumulate.Body({Count(turns, i, If(i > 5, Set(total, total + 1.5)))});
+                   Sub& main = program.Main();
+                   const Expr sum = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({accumulate(sum, 3'000'000), Set(result, sum), Return(result)});
+               });
     }
 }
 
 void FloatsUnderACondition() {
-    Program program;
-    Sub& main = program.Main();
-    const Expr i = main.Local(kIntType), level = main.Local(kFloatType), fills = main.Local(kIntType);
-    main.Body({Count(3'000'000, i, {Set(level, level + 0.5), If(level >= 100, {Set(fills, fills + 1), Set(level, 0)})}),
-               Return(fills)});
-    const char* script = R"(
+    Beside({"doubles: a float, reset under a condition", 3'000'000, 15'000, 1}, R"(
         local level, fills = 0.0, 0
         for i = 1, 3000000 do
             level = level + 0.5
             if level >= 100 then fills = fills + 1 level = 0 end
         end
-        return fills)";
-    Beside({"doubles: a float, reset under a condition", 3'000'000, 15'000, 1}, program, script);
+        return fills)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), level = main.Local(kFloatType), fills = main.Local(kIntType);
+               main.Body({Count(3'000'000, i,
+                                {Set(level, level + 0.5), If(level >= 100, {Set(fills, fills + 1), Set(level, 0)})}),
+                          Return(fills)});
+           });
 }
 
 void Recursions() {
     {
-        Program program;
-        Sub& fib = program.AddSub(kDoubleType);
-        const Expr x = fib.Param(kDoubleType), result = program.Main().Local(kIntType);
-        fib.Body({IfElse(x < 2, Return(x), Return(fib(x - 1) + fib(x - 2)))});
-        program.Main().Body({Set(result, fib(27)), Return(result)});
-        const char* script = R"(
+        Beside({"recursion: Fibonacci on doubles, 否则", 635'621, 196'418, 1}, R"(
             local function fib(x) if x < 2 then return x else return fib(x - 1) + fib(x - 2) end end
-            return math.floor(fib(27.0)))";
-        Beside({"recursion: Fibonacci on doubles, 否则", 635'621, 196'418, 1}, program, script);
+            return math.floor(fib(27.0)))",
+               [&](Program& program) {
+                   Sub& fib = program.AddSub(kDoubleType);
+                   const Expr x = fib.Param(kDoubleType), result = program.Main().Local(kIntType);
+                   fib.Body({IfElse(x < 2, Return(x), Return(fib(x - 1) + fib(x - 2)))});
+                   program.Main().Body({Set(result, fib(27)), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& fib = program.AddSub(kLongType);
-        const Expr n = fib.Param(kLongType), a = fib.Local(kLongType), b = fib.Local(kLongType);
-        fib.Body({If(n <= 1, Return(n)), Set(a, fib(n - 1)), Set(b, fib(n - 2)), Return(a + b)});
-        const Expr result = program.Main().Local(kIntType);
-        program.Main().Body({Set(result, fib(27)), Return(result)});
-        const char* script = R"(
+        Beside({"recursion: Fibonacci on longs through locals", 635'621, 196'418, 1}, R"(
             local function fib(n)
                 if n <= 1 then return n end
                 local a = fib(n - 1)
                 local b = fib(n - 2)
                 return a + b
             end
-            return fib(27))";
-        Beside({"recursion: Fibonacci on longs through locals", 635'621, 196'418, 1}, program, script);
+            return fib(27))",
+               [&](Program& program) {
+                   Sub& fib = program.AddSub(kLongType);
+                   const Expr n = fib.Param(kLongType), a = fib.Local(kLongType), b = fib.Local(kLongType);
+                   fib.Body({If(n <= 1, Return(n)), Set(a, fib(n - 1)), Set(b, fib(n - 2)), Return(a + b)});
+                   const Expr result = program.Main().Local(kIntType);
+                   program.Main().Body({Set(result, fib(27)), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& tak = program.AddSub(kIntType);
-        const Expr x = tak.Param(kIntType), y = tak.Param(kIntType), z = tak.Param(kIntType);
-        tak.Body({If(y < x, Return(tak(tak(x - 1, y, z), tak(y - 1, z, x), tak(z - 1, x, y)))), Return(z)});
-        const Expr result = program.Main().Local(kIntType);
-        program.Main().Body({Set(result, tak(22, 16, 8)), Return(result)});
-        const char* script = R"(
+        Beside({"recursion: Takeuchi's function", 905'685, 9, 1}, R"(
             local function tak(x, y, z)
                 if y < x then return tak(tak(x - 1, y, z), tak(y - 1, z, x), tak(z - 1, x, y)) end
                 return z
             end
-            return tak(22, 16, 8))";
-        Beside({"recursion: Takeuchi's function", 905'685, 9, 1}, program, script);
+            return tak(22, 16, 8))",
+               [&](Program& program) {
+                   Sub& tak = program.AddSub(kIntType);
+                   const Expr x = tak.Param(kIntType), y = tak.Param(kIntType), z = tak.Param(kIntType);
+                   tak.Body({If(y < x, Return(tak(tak(x - 1, y, z), tak(y - 1, z, x), tak(z - 1, x, y)))), Return(z)});
+                   const Expr result = program.Main().Local(kIntType);
+                   program.Main().Body({Set(result, tak(22, 16, 8)), Return(result)});
+               });
     }
 }
 
 void CallsWithArguments() {
     {
-        Program program;
-        Sub& mix = program.AddSub(kDoubleType);
-        const Expr base = mix.Param(kDoubleType), count = mix.Param(kDoubleType), weight = mix.Param(kDoubleType);
-        mix.Body({Return(base + count * weight)});
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), sum = main.Local(kDoubleType), result = main.Local(kIntType);
-        main.Body({Count(1'000'000, i, Set(sum, mix(sum, i % 3, 0.5))), Set(result, sum), Return(result)});
-        const char* script = R"(
+        Beside({"calls: three doubles", 1'000'000, 500'000, 1}, R"(
             local function mix(base, count, weight) return base + count * weight end
             local sum = 0.0
             for i = 1, 1000000 do sum = mix(sum, i % 3, 0.5) end
-            return math.floor(sum))";
-        Beside({"calls: three doubles", 1'000'000, 500'000, 1}, program, script);
+            return math.floor(sum))",
+               [&](Program& program) {
+                   Sub& mix = program.AddSub(kDoubleType);
+                   const Expr base = mix.Param(kDoubleType), count = mix.Param(kDoubleType),
+                              weight = mix.Param(kDoubleType);
+                   mix.Body({Return(base + count * weight)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), sum = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, Set(sum, mix(sum, i % 3, 0.5))), Set(result, sum), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& add = program.AddSub();
-        const Expr total = add.Param(kIntType, kByRef), plus = add.Param(kIntType), minus = add.Param(kIntType);
-        add.Body({Set(total, total + plus - minus)});
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), total2 = main.Local(kIntType);
-        main.Body({Count(1'000'000, i, add(total2, i, i - 1)), Return(total2)});
-        const char* script = R"(
+        Beside({"calls: one parameter by reference, no result", 1'000'000, 1'000'000, 1}, R"(
             local function add(total, plus, minus) return total + plus - minus end
             local total = 0
             for i = 1, 1000000 do total = add(total, i, i - 1) end
-            return total)";
-        Beside({"calls: one parameter by reference, no result", 1'000'000, 1'000'000, 1}, program, script);
+            return total)",
+               [&](Program& program) {
+                   Sub& add = program.AddSub();
+                   const Expr total = add.Param(kIntType, kByRef), plus = add.Param(kIntType),
+                              minus = add.Param(kIntType);
+                   add.Body({Set(total, total + plus - minus)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total2 = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, add(total2, i, i - 1)), Return(total2)});
+               });
     }
     {
-        Program program;
-        Sub& pick = program.AddSub(kIntType);
-        const Expr small = pick.Param(kShortType), from = pick.Param(kIntType), to = pick.Param(kLongType);
-        pick.Body({Return(small + from - to)});
-        const Expr i = program.Global(kIntType), total = program.Global(kIntType);
-        program.Main().Body({Count(1'000'000, i, Set(total, total + pick(2, i, i + 1))), Return(total)});
-        const char* script = R"(
+        Beside({"calls: short, int and long, a call in a sum", 1'000'000, 1'000'000, 1}, R"(
             local function pick(small, from, to) return small + from - to end
             local total = 0
             for i = 1, 1000000 do total = total + pick(2, i, i + 1) end
-            return total)";
-        Beside({"calls: short, int and long, a call in a sum", 1'000'000, 1'000'000, 1}, program, script);
+            return total)",
+               [&](Program& program) {
+                   Sub& pick = program.AddSub(kIntType);
+                   const Expr small = pick.Param(kShortType), from = pick.Param(kIntType), to = pick.Param(kLongType);
+                   pick.Body({Return(small + from - to)});
+                   const Expr i = program.Global(kIntType), total = program.Global(kIntType);
+                   program.Main().Body({Count(1'000'000, i, Set(total, total + pick(2, i, i + 1))), Return(total)});
+               });
     }
 }
 
 void Euclids() {
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), a = main.Local(kLongType), b = main.Local(kLongType),
-                   rest = main.Local(kLongType), total = main.Local(kLongType), result = main.Local(kIntType);
-        main.Body({Count(300'000, i,
-                         {Set(a, i), Set(b, 360'360), While(b != 0, {Set(rest, a % b), Set(a, b), Set(b, rest)}),
-                          Set(total, total + a)}),
-                   Set(result, total), Return(result)});
-        const char* script = R"(
+        Beside(
+            {"Euclid: longs, the loop inside the counting loop", 3'164'022, 21'252'716, 1}, R"(
             local total = 0
             for i = 1, 300000 do
                 local a, b = i, 360360
                 while b ~= 0 do local rest = a % b a = b b = rest end
                 total = total + a
             end
-            return total)";
-        Beside({"Euclid: longs, the loop inside the counting loop", 3'164'022, 21'252'716, 1}, program, script);
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr i = main.Local(kIntType), a = main.Local(kLongType), b = main.Local(kLongType),
+                           rest = main.Local(kLongType), total = main.Local(kLongType), result = main.Local(kIntType);
+                main.Body({Count(300'000, i,
+                                 {Set(a, i), Set(b, 360'360),
+                                  While(b != 0, {Set(rest, a % b), Set(a, b), Set(b, rest)}), Set(total, total + a)}),
+                           Set(result, total), Return(result)});
+            });
     }
     {
-        Program program;
-        Sub& gcd = program.AddSub(kIntType);
-        const Expr x = gcd.Param(kIntType), y = gcd.Param(kIntType), r = gcd.Local(kIntType);
-        gcd.Body({DoWhile({Set(r, x % y), Set(x, y), Set(y, r)}, y != 0), Return(x)});
-        const Expr i = program.Global(kIntType), total = program.Global(kIntType);
-        program.Main().Body({Count(300'000, i, Set(total, total + gcd(360'360, i))), Return(total)});
-        const char* script = R"(
+        Beside({"Euclid: a do loop, globals", 2'864'022, 21'252'716, 1}, R"(
             local function gcd(x, y)
                 repeat local r = x % y x = y y = r until y == 0
                 return x
             end
             local total = 0
             for i = 1, 300000 do total = total + gcd(360360, i) end
-            return total)";
-        Beside({"Euclid: a do loop, globals", 2'864'022, 21'252'716, 1}, program, script);
+            return total)",
+               [&](Program& program) {
+                   Sub& gcd = program.AddSub(kIntType);
+                   const Expr x = gcd.Param(kIntType), y = gcd.Param(kIntType), r = gcd.Local(kIntType);
+                   gcd.Body({DoWhile({Set(r, x % y), Set(x, y), Set(y, r)}, y != 0), Return(x)});
+                   const Expr i = program.Global(kIntType), total = program.Global(kIntType);
+                   program.Main().Body({Count(300'000, i, Set(total, total + gcd(360'360, i))), Return(total)});
+               });
     }
     {
-        Program program;
-        Sub& gcd = program.AddSub(kIntType);
-        const Expr a = gcd.Param(kIntType), b = gcd.Param(kIntType);
-        gcd.Body({If(b == 0, Return(a)), Return(gcd(b, a % b))});
-        const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
-        program.Main().Body({Count(300'000, i, Set(total, total + gcd(i, 360'360))), Return(total)});
-        const char* script = R"(
+        Beside({"Euclid: recursive", 3'464'022, 21'252'716, 1}, R"(
             local function gcd(a, b) if b == 0 then return a end return gcd(b, a % b) end
             local total = 0
             for i = 1, 300000 do total = total + gcd(i, 360360) end
-            return total)";
-        Beside({"Euclid: recursive", 3'464'022, 21'252'716, 1}, program, script);
+            return total)",
+               [&](Program& program) {
+                   Sub& gcd = program.AddSub(kIntType);
+                   const Expr a = gcd.Param(kIntType), b = gcd.Param(kIntType);
+                   gcd.Body({If(b == 0, Return(a)), Return(gcd(b, a % b))});
+                   const Expr i = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
+                   program.Main().Body({Count(300'000, i, Set(total, total + gcd(i, 360'360))), Return(total)});
+               });
     }
 }
 
 void TextsOfNumbers() {
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), total = main.Local(kIntType);
-        main.Body({Count(1'000'000, i, Set(total, total + Cmd("取文本长度", Cmd("到文本", i + 0.5)))), Return(total)});
-        const char* script =
-            "local total = 0 for i = 1, 1000000 do total = total + #tostring(i + 0.5) end return total";
-        Beside({"到文本 of doubles", 1'000'000, 7'888'896, 1}, program, script);
+        Beside({"到文本 of doubles", 1'000'000, 7'888'896, 1},
+               "local total = 0 for i = 1, 1000000 do total = total + #tostring(i + 0.5) end return total",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, Set(total, total + Cmd("取文本长度", Cmd("到文本", i + 0.5)))),
+                              Return(total)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), digits = main.Local(kTextType), sevens = main.Local(kIntType),
-                   twelves = main.Local(kIntType), result = main.Local(kIntType);
-        main.Body(
-            {Count(1'000'000, i,
-                   {Set(digits, Cmd("到文本", i)), If(Cmd("取文本右边", digits, 1) == "7", Set(sevens, sevens + 1)),
-                    If(Cmd("取文本左边", digits, 2) == "12", Set(twelves, twelves + 1))}),
-             Set(result, sevens + twelves), Return(result)});
-        const char* script = R"(
+        Beside({"到文本 into a variable, 取文本右边 and 取文本左边", 1'000'000, 111'111, 1}, R"(
             local sevens, twelves = 0, 0
             for i = 1, 1000000 do
                 local digits = tostring(i)
                 if digits:sub(-1) == "7" then sevens = sevens + 1 end
                 if digits:sub(1, 2) == "12" then twelves = twelves + 1 end
             end
-            return sevens + twelves)";
-        Beside({"到文本 into a variable, 取文本右边 and 取文本左边", 1'000'000, 111'111, 1}, program, script);
+            return sevens + twelves)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), digits = main.Local(kTextType), sevens = main.Local(kIntType),
+                              twelves = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(digits, Cmd("到文本", i)),
+                                     If(Cmd("取文本右边", digits, 1) == "7", Set(sevens, sevens + 1)),
+                                     If(Cmd("取文本左边", digits, 2) == "12", Set(twelves, twelves + 1))}),
+                              Set(result, sevens + twelves), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr i = main.Local(kIntType), count = main.Local(kIntType);
-        main.Body({Count(1'000'000, i,
-                         If(Cmd("寻找文本", Cmd("到文本", i), "99", Omitted(), false) > 0, Set(count, count + 1))),
-                   Return(count)});
-        const char* script = R"(
+        Beside({"寻找文本 in 到文本", 1'000'000, 45'739, 1}, R"(
             local count = 0
             for i = 1, 1000000 do if string.find(tostring(i), "99", 1, true) then count = count + 1 end end
-            return count)";
-        Beside({"寻找文本 in 到文本", 1'000'000, 45'739, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body(
+                       {Count(1'000'000, i,
+                              If(Cmd("寻找文本", Cmd("到文本", i), "99", Omitted(), false) > 0, Set(count, count + 1))),
+                        Return(count)});
+               });
     }
 }
 
 void ArraysOfNumbers() {
     constexpr int kSize = 1'000'000;
     {
-        Program program;
-        const Expr values = program.Global(kIntType, {kSize}), k = program.Global(kIntType),
-                   sum = program.Global(kIntType);
-        program.Main().Body({For(1, kSize, 1, k, Set(values[k], k % 1000)), Set(k, kSize),
-                             While(k > 0, {Set(sum, sum + values[k]), Set(k, k - 1)}), Return(sum)});
-        const char* script = R"(
+        Beside({"arrays: global ints, summed in a while loop", 2 * kSize, 499'500'000, 1}, R"(
             local values, sum = {}, 0
             for k = 1, 1000000 do values[k] = k % 1000 end
             local k = 1000000
             while k > 0 do sum = sum + values[k] k = k - 1 end
-            return sum)";
-        Beside({"arrays: global ints, summed in a while loop", 2 * kSize, 499'500'000, 1}, program, script);
+            return sum)",
+               [&](Program& program) {
+                   const Expr values = program.Global(kIntType, {kSize}), k = program.Global(kIntType),
+                              sum = program.Global(kIntType);
+                   program.Main().Body({For(1, kSize, 1, k, Set(values[k], k % 1000)), Set(k, kSize),
+                                        While(k > 0, {Set(sum, sum + values[k]), Set(k, k - 1)}), Return(sum)});
+               });
     }
     {
-        Program program;
-        Sub& fill = program.AddSub();
-        const Expr into = fill.Param(kDoubleType, kByRef | kArray), at = fill.Local(kIntType);
-        fill.Body({Count(kSize, at, Set(into[at], at * 0.5))});
-        Sub& total = program.AddSub(kDoubleType);
-        const Expr from = total.Param(kDoubleType, kArray), n = total.Local(kIntType), sum = total.Local(kDoubleType);
-        total.Body({Count(kSize, n, Set(sum, sum + from[n])), Return(sum)});
-        Sub& main = program.Main();
-        const Expr values = main.Local(kDoubleType, {kSize}), result = main.Local(kIntType);
-        main.Body({fill(values), Set(result, total(values) / 1000), Return(result)});
-        const char* script = R"(
+        Beside({"arrays: doubles as parameters", 2 * kSize, 250'000'250, 1}, R"(
             local function fill(into) for at = 1, 1000000 do into[at] = at * 0.5 end end
             local function total(from)
                 local sum = 0.0
@@ -372,18 +372,22 @@ void ArraysOfNumbers() {
             end
             local values = {}
             fill(values)
-            return math.floor(total(values) / 1000))";
-        Beside({"arrays: doubles as parameters", 2 * kSize, 250'000'250, 1}, program, script);
+            return math.floor(total(values) / 1000))",
+               [&](Program& program) {
+                   Sub& fill = program.AddSub();
+                   const Expr into = fill.Param(kDoubleType, kByRef | kArray), at = fill.Local(kIntType);
+                   fill.Body({Count(kSize, at, Set(into[at], at * 0.5))});
+                   Sub& total = program.AddSub(kDoubleType);
+                   const Expr from = total.Param(kDoubleType, kArray), n = total.Local(kIntType),
+                              sum = total.Local(kDoubleType);
+                   total.Body({Count(kSize, n, Set(sum, sum + from[n])), Return(sum)});
+                   Sub& main = program.Main();
+                   const Expr values = main.Local(kDoubleType, {kSize}), result = main.Local(kIntType);
+                   main.Body({fill(values), Set(result, total(values) / 1000), Return(result)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr grid = main.Local(kDoubleType, {1000, 1000}), row = main.Local(kIntType),
-                   column = main.Local(kIntType), sum = main.Local(kDoubleType), result = main.Local(kIntType);
-        main.Body({Count(1000, row, Count(1000, column, Set(grid[row][column], row + column * 0.5))),
-                   Count(1000, row, Count(1000, column, Set(sum, sum + grid[row][column]))), Set(result, sum),
-                   Return(result)});
-        const char* script = R"(
+        Beside({"arrays: two dimensions, nested loops", 2 * kSize, 750'750'000, 1}, R"(
             local grid, sum = {}, 0.0
             for row = 1, 1000 do
                 local line = {}
@@ -391,275 +395,283 @@ void ArraysOfNumbers() {
                 for column = 1, 1000 do line[column] = row + column * 0.5 end
             end
             for row = 1, 1000 do for column = 1, 1000 do sum = sum + grid[row][column] end end
-            return math.floor(sum))";
-        Beside({"arrays: two dimensions, nested loops", 2 * kSize, 750'750'000, 1}, program, script);
+            return math.floor(sum))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr grid = main.Local(kDoubleType, {1000, 1000}), row = main.Local(kIntType),
+                              column = main.Local(kIntType), sum = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(1000, row, Count(1000, column, Set(grid[row][column], row + column * 0.5))),
+                              Count(1000, row, Count(1000, column, Set(sum, sum + grid[row][column]))),
+                              Set(result, sum), Return(result)});
+               });
     }
 }
 
 void LongArray() {
-    Program program;
-    Sub& main = program.Main();
-    const Expr values = main.Local(kLongType, {1'000'000}), k = main.Local(kIntType), sum = main.Local(kLongType),
-               result = main.Local(kIntType);
-    main.Body({Count(1'000'000, k, Set(values[k], k % 1000)), Count(1'000'000, k, Set(sum, sum + values[k])),
-               Set(result, sum), Return(result)});
-    const char* script = R"(
+    Beside({"arrays: longs", 2'000'000, 499'500'000, 1}, R"(
         local values, sum = {}, 0
         for k = 1, 1000000 do values[k] = k % 1000 end
         for k = 1, 1000000 do sum = sum + values[k] end
-        return sum)";
-    Beside({"arrays: longs", 2'000'000, 499'500'000, 1}, program, script);
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr values = main.Local(kLongType, {1'000'000}), k = main.Local(kIntType),
+                          sum = main.Local(kLongType), result = main.Local(kIntType);
+               main.Body({Count(1'000'000, k, Set(values[k], k % 1000)), Count(1'000'000, k, Set(sum, sum + values[k])),
+                          Set(result, sum), Return(result)});
+           });
 }
 
 void Joinings() {
     {
-        Program program;
-        const Expr line = program.Global(kTextType), i = program.Global(kIntType), count = program.Global(kIntType);
-        program.Main().Body(
-            {Count(1'000'000, i,
-                   {Set(line, line + "ab"), If(Cmd("取文本长度", line) >= 20, {Set(count, count + 1), Set(line, "")})}),
-             Return(count)});
-        const char* script = R"(
+        Beside({"joining: two characters onto a global", 1'000'000, 100'000, 1}, R"(
             local line, count = "", 0
             for i = 1, 1000000 do
                 line = line .. "ab"
                 if #line >= 20 then count = count + 1 line = "" end
             end
-            return count)";
-        Beside({"joining: two characters onto a global", 1'000'000, 100'000, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   const Expr line = program.Global(kTextType), i = program.Global(kIntType),
+                              count = program.Global(kIntType);
+                   program.Main().Body({Count(1'000'000, i,
+                                              {Set(line, line + "ab"), If(Cmd("取文本长度", line) >= 20,
+                                                                          {Set(count, count + 1), Set(line, "")})}),
+                                        Return(count)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr parts = main.Local(kTextType, {4}), i = main.Local(kIntType), count = main.Local(kIntType);
-        main.Body({Count(1'000'000, i,
-                         {Set(parts[3], parts[3] + "x"),
-                          If(Cmd("取文本长度", parts[3]) == 10, {Set(count, count + 1), Set(parts[3], "")})}),
-                   Return(count)});
-        const char* script = R"(
+        Beside({"joining: onto an element", 1'000'000, 100'000, 1}, R"(
             local parts, count = {"", "", "", ""}, 0
             for i = 1, 1000000 do
                 parts[3] = parts[3] .. "x"
                 if #parts[3] == 10 then count = count + 1 parts[3] = "" end
             end
-            return count)";
-        Beside({"joining: onto an element", 1'000'000, 100'000, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr parts = main.Local(kTextType, {4}), i = main.Local(kIntType),
+                              count = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(parts[3], parts[3] + "x"), If(Cmd("取文本长度", parts[3]) == 10,
+                                                                       {Set(count, count + 1), Set(parts[3], "")})}),
+                              Return(count)});
+               });
     }
     {
-        Program program;
-        RecordType& person = program.AddRecordType();
-        const Id name = person.Member(kTextType);
-        Sub& main = program.Main();
-        const Expr who = main.Local(person.type), piece = main.Local(kTextType), i = main.Local(kIntType),
-                   count = main.Local(kIntType);
-        main.Body(
-            {Set(piece, "y"),
-             Count(1'000'000, i,
-                   {Set(who.Member(name), who.Member(name) + piece),
-                    If(Cmd("取文本长度", who.Member(name)) == 10, {Set(count, count + 1), Set(who.Member(name), "")})}),
-             Return(count)});
-        const char* script = R"(
+        Beside({"joining: a variable onto a member", 1'000'000, 100'000, 1}, R"(
             local who, piece, count = {name = ""}, "y", 0
             for i = 1, 1000000 do
                 who.name = who.name .. piece
                 if #who.name == 10 then count = count + 1 who.name = "" end
             end
-            return count)";
-        Beside({"joining: a variable onto a member", 1'000'000, 100'000, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   RecordType& person = program.AddRecordType();
+                   const Id name = person.Member(kTextType);
+                   Sub& main = program.Main();
+                   const Expr who = main.Local(person.type), piece = main.Local(kTextType), i = main.Local(kIntType),
+                              count = main.Local(kIntType);
+                   main.Body({Set(piece, "y"),
+                              Count(1'000'000, i,
+                                    {Set(who.Member(name), who.Member(name) + piece),
+                                     If(Cmd("取文本长度", who.Member(name)) == 10,
+                                        {Set(count, count + 1), Set(who.Member(name), "")})}),
+                              Return(count)});
+               });
     }
 }
 
 void LongTexts() {
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr text = main.Local(kTextType), key = main.Local(kTextType), at = main.Local(kIntType),
-                   count = main.Local(kIntType);
-        main.Body({Set(text, Cmd("取重复文本", 100'000, "abcdefghij")), Set(key, "de"),
-                   For(1, Cmd("取文本长度", text) - 1, 1, at,
-                       If(Cmd("取文本中间", text, at, 2) == key, Set(count, count + 1))),
-                   Return(count)});
-        const char* script = R"(
+        Beside({"取文本中间 of two, against a variable", 999'999, 100'000, 1}, R"(
             local text, key, count = string.rep("abcdefghij", 100000), "de", 0
             for at = 1, #text - 1 do if text:sub(at, at + 1) == key then count = count + 1 end end
-            return count)";
-        Beside({"取文本中间 of two, against a variable", 999'999, 100'000, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr text = main.Local(kTextType), key = main.Local(kTextType), at = main.Local(kIntType),
+                              count = main.Local(kIntType);
+                   main.Body({Set(text, Cmd("取重复文本", 100'000, "abcdefghij")), Set(key, "de"),
+                              For(1, Cmd("取文本长度", text) - 1, 1, at,
+                                  If(Cmd("取文本中间", text, at, 2) == key, Set(count, count + 1))),
+                              Return(count)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr text = main.Local(kTextType), at = main.Local(kIntType), count = main.Local(kIntType);
-        main.Body({Set(text, Cmd("取重复文本", 100'000, "abcdefghij")),
-                   Set(at, Cmd("寻找文本", text, "cde", Omitted(), false)),
-                   While(at > 0, {Set(count, count + 1), Set(at, Cmd("寻找文本", text, "cde", at + 1, false))}),
-                   Return(count)});
-        const char* script = R"(
+        Beside(
+            {"寻找文本 through a long text", 100'000, 100'000, 1}, R"(
             local text, count = string.rep("abcdefghij", 100000), 0
             local at = string.find(text, "cde", 1, true)
             while at do count = count + 1 at = string.find(text, "cde", at + 1, true) end
-            return count)";
-        Beside({"寻找文本 through a long text", 100'000, 100'000, 1}, program, script);
+            return count)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr text = main.Local(kTextType), at = main.Local(kIntType), count = main.Local(kIntType);
+                main.Body({Set(text, Cmd("取重复文本", 100'000, "abcdefghij")),
+                           Set(at, Cmd("寻找文本", text, "cde", Omitted(), false)),
+                           While(at > 0, {Set(count, count + 1), Set(at, Cmd("寻找文本", text, "cde", at + 1, false))}),
+                           Return(count)});
+            });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), which = main.Local(kIntType),
-                   count = main.Local(kIntType);
-        main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
-                   Count(1'000'000, i,
-                         {Set(which, i % 4 + 1), IfElse(Cmd("取文本右边", words[which], 3) == "ear",
-                                                        Set(count, count + 1), Set(count, count + 0))}),
-                   Return(count)});
-        const char* script = R"(
+        Beside(
+            {"取文本右边 of elements", 1'000'000, 250'000, 1}, R"(
             local words, count = {"apple", "pear", "plum", "pearl"}, 0
             for i = 1, 1000000 do
                 local which = i % 4 + 1
                 if words[which]:sub(-3) == "ear" then count = count + 1 else count = count + 0 end
             end
-            return count)";
-        Beside({"取文本右边 of elements", 1'000'000, 250'000, 1}, program, script);
+            return count)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), which = main.Local(kIntType),
+                           count = main.Local(kIntType);
+                main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
+                           Count(1'000'000, i,
+                                 {Set(which, i % 4 + 1), IfElse(Cmd("取文本右边", words[which], 3) == "ear",
+                                                                Set(count, count + 1), Set(count, count + 0))}),
+                           Return(count)});
+            });
     }
 }
 
 void Members() {
     {
-        Program program;
-        RecordType& tally = program.AddRecordType();
-        const Id hits = tally.Member(kIntType), sum = tally.Member(kLongType);
-        Sub& main = program.Main();
-        const Expr t = main.Local(tally.type), i = main.Local(kIntType), result = main.Local(kIntType);
-        main.Body(
-            {Count(1'000'000, i,
-                   IfElse(i % 2 == 0, Set(t.Member(hits), t.Member(hits) + 1), Set(t.Member(sum), t.Member(sum) + i))),
-             Set(result, t.Member(hits) + t.Member(sum) / 1'000'000), Return(result)});
-        const char* script = R"(
+        Beside({"members: an int and a long, 否则", 1'000'000, 750'000, 1}, R"(
             local t = {hits = 0, sum = 0}
             for i = 1, 1000000 do if i % 2 == 0 then t.hits = t.hits + 1 else t.sum = t.sum + i end end
-            return math.floor(t.hits + t.sum / 1000000))";
-        Beside({"members: an int and a long, 否则", 1'000'000, 750'000, 1}, program, script);
+            return math.floor(t.hits + t.sum / 1000000))",
+               [&](Program& program) {
+                   RecordType& tally = program.AddRecordType();
+                   const Id hits = tally.Member(kIntType), sum = tally.Member(kLongType);
+                   Sub& main = program.Main();
+                   const Expr t = main.Local(tally.type), i = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    IfElse(i % 2 == 0, Set(t.Member(hits), t.Member(hits) + 1),
+                                           Set(t.Member(sum), t.Member(sum) + i))),
+                              Set(result, t.Member(hits) + t.Member(sum) / 1'000'000), Return(result)});
+               });
     }
     {
-        Program program;
-        RecordType& point = program.AddRecordType();
-        const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
-        Sub& main = program.Main();
-        const Expr points = main.Local(point.type, {3}), k = main.Local(kIntType), i = main.Local(kIntType),
-                   result = main.Local(kIntType);
-        const Expr p = points[k];
-        main.Body({Set(k, 2),
-                   Count(1'000'000, i,
-                         {Set(p.Member(x), p.Member(x) + 0.5), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)}),
-                   Set(result, p.Member(y) / 1'000'000), Return(result)});
-        const char* script = R"(
+        Beside({"members: of an element", 1'000'000, 500'000, 1}, R"(
             local points, k = {{x = 0.0, y = 0.0}, {x = 0.0, y = 0.0}, {x = 0.0, y = 0.0}}, 2
             for i = 1, 1000000 do
                 local p = points[k]
                 p.x = p.x + 0.5 p.y = p.y + p.x * 2
             end
-            return math.floor(points[k].y / 1000000))";
-        Beside({"members: of an element", 1'000'000, 500'000, 1}, program, script);
+            return math.floor(points[k].y / 1000000))",
+               [&](Program& program) {
+                   RecordType& point = program.AddRecordType();
+                   const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
+                   Sub& main = program.Main();
+                   const Expr points = main.Local(point.type, {3}), k = main.Local(kIntType), i = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   const Expr p = points[k];
+                   main.Body(
+                       {Set(k, 2),
+                        Count(1'000'000, i,
+                              {Set(p.Member(x), p.Member(x) + 0.5), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)}),
+                        Set(result, p.Member(y) / 1'000'000), Return(result)});
+               });
     }
     {
-        Program program;
-        RecordType& point = program.AddRecordType();
-        const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
-        Sub& move = program.AddSub();
-        const Expr p = move.Param(point.type, kByRef), by = move.Param(kDoubleType);
-        move.Body({Set(p.Member(x), p.Member(x) + by), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)});
-        const Expr spot = program.Global(point.type), i = program.Global(kIntType), result = program.Global(kIntType);
-        program.Main().Body(
-            {Count(1'000'000, i, move(spot, 0.5)), Set(result, spot.Member(y) / 1'000'000), Return(result)});
-        const char* script = R"(
+        Beside({"members: a global record by reference", 1'000'000, 500'000, 1}, R"(
             local function move(p, by) p.x = p.x + by p.y = p.y + p.x * 2 end
             local spot = {x = 0.0, y = 0.0}
             for i = 1, 1000000 do move(spot, 0.5) end
-            return math.floor(spot.y / 1000000))";
-        Beside({"members: a global record by reference", 1'000'000, 500'000, 1}, program, script);
+            return math.floor(spot.y / 1000000))",
+               [&](Program& program) {
+                   RecordType& point = program.AddRecordType();
+                   const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
+                   Sub& move = program.AddSub();
+                   const Expr p = move.Param(point.type, kByRef), by = move.Param(kDoubleType);
+                   move.Body({Set(p.Member(x), p.Member(x) + by), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)});
+                   const Expr spot = program.Global(point.type), i = program.Global(kIntType),
+                              result = program.Global(kIntType);
+                   program.Main().Body(
+                       {Count(1'000'000, i, move(spot, 0.5)), Set(result, spot.Member(y) / 1'000'000), Return(result)});
+               });
     }
 }
 
 void TextComparisons() {
     {
-        Program program;
-        const Expr words = program.Global(kTextType, {4}), i = program.Global(kIntType),
-                   plums = program.Global(kIntType), others = program.Global(kIntType);
-        program.Main().Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"),
-                             Set(words[4], "pearl"),
-                             For(1, 1'000'000, 1, i,
-                                 IfElse(words[i % 4 + 1] != "plum", Set(others, others + 1), Set(plums, plums + 1))),
-                             Return(plums)});
-        const char* script = R"(
+        Beside({"comparing texts: globals, 不等于, 否则", 1'000'000, 250'000, 1}, R"(
             local words, plums, others = {"apple", "pear", "plum", "pearl"}, 0, 0
             for i = 1, 1000000 do
                 if words[i % 4 + 1] ~= "plum" then others = others + 1 else plums = plums + 1 end
             end
-            return plums)";
-        Beside({"comparing texts: globals, 不等于, 否则", 1'000'000, 250'000, 1}, program, script);
+            return plums)",
+               [&](Program& program) {
+                   const Expr words = program.Global(kTextType, {4}), i = program.Global(kIntType),
+                              plums = program.Global(kIntType), others = program.Global(kIntType);
+                   program.Main().Body(
+                       {Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
+                        For(1, 1'000'000, 1, i,
+                            IfElse(words[i % 4 + 1] != "plum", Set(others, others + 1), Set(plums, plums + 1))),
+                        Return(plums)});
+               });
     }
     {
-        Program program;
-        RecordType& fruit = program.AddRecordType();
-        const Id name = fruit.Member(kTextType);
-        Sub& main = program.Main();
-        const Expr words = main.Local(kTextType, {4}), wanted = main.Local(fruit.type), word = main.Local(kTextType),
-                   i = main.Local(kIntType), count = main.Local(kIntType);
-        main.Body(
-            {Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
-             Set(wanted.Member(name), "pear"),
-             Count(1'000'000, i, {Set(word, words[i % 4 + 1]), If(word == wanted.Member(name), Set(count, count + 1))}),
-             Return(count)});
-        const char* script = R"(
+        Beside(
+            {"comparing texts: a variable with a member", 1'000'000, 250'000, 1}, R"(
             local words, wanted, count = {"apple", "pear", "plum", "pearl"}, {name = "pear"}, 0
             for i = 1, 1000000 do
                 local word = words[i % 4 + 1]
                 if word == wanted.name then count = count + 1 end
             end
-            return count)";
-        Beside({"comparing texts: a variable with a member", 1'000'000, 250'000, 1}, program, script);
+            return count)",
+            [&](Program& program) {
+                RecordType& fruit = program.AddRecordType();
+                const Id name = fruit.Member(kTextType);
+                Sub& main = program.Main();
+                const Expr words = main.Local(kTextType, {4}), wanted = main.Local(fruit.type),
+                           word = main.Local(kTextType), i = main.Local(kIntType), count = main.Local(kIntType);
+                main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
+                           Set(wanted.Member(name), "pear"),
+                           Count(1'000'000, i,
+                                 {Set(word, words[i % 4 + 1]), If(word == wanted.Member(name), Set(count, count + 1))}),
+                           Return(count)});
+            });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), count = main.Local(kIntType);
-        main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
-                   Count(1'000'000, i, If(words[i % 4 + 1] < "pear", Set(count, count + 1))), Return(count)});
-        const char* script = R"(
+        Beside(
+            {"comparing texts: 小于", 1'000'000, 250'000, 1}, R"(
             local words, count = {"apple", "pear", "plum", "pearl"}, 0
             for i = 1, 1000000 do if words[i % 4 + 1] < "pear" then count = count + 1 end end
-            return count)";
-        Beside({"comparing texts: 小于", 1'000'000, 250'000, 1}, program, script);
+            return count)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), count = main.Local(kIntType);
+                main.Body({Set(words[1], "apple"), Set(words[2], "pear"), Set(words[3], "plum"), Set(words[4], "pearl"),
+                           Count(1'000'000, i, If(words[i % 4 + 1] < "pear", Set(count, count + 1))), Return(count)});
+            });
     }
 }
 
 void Sieves() {
     constexpr int kSize = 1'000'000, kPrimes = 78'498;
     {
-        Program program;
-        const Expr marks = program.Global(kByteType, {kSize}), n = program.Global(kIntType),
-                   m = program.Global(kIntType), primes = program.Global(kIntType);
-        program.Main().Body(
-            {For(2, kSize, 1, n,
-                 If(marks[n] == 0, {Set(primes, primes + 1), For(n * 2, kSize, n, m, Set(marks[m], 1))})),
-             Return(primes)});
-        const char* script = R"(
+        Beside({"sieve: bytes, globals", kSize - 1, kPrimes, 1}, R"(
             local marks, primes = {}, 0
             for n = 1, 1000000 do marks[n] = 0 end
             for n = 2, 1000000 do
                 if marks[n] == 0 then primes = primes + 1 for m = n * 2, 1000000, n do marks[m] = 1 end end
             end
-            return primes)";
-        Beside({"sieve: bytes, globals", kSize - 1, kPrimes, 1}, program, script);
+            return primes)",
+               [&](Program& program) {
+                   const Expr marks = program.Global(kByteType, {kSize}), n = program.Global(kIntType),
+                              m = program.Global(kIntType), primes = program.Global(kIntType);
+                   program.Main().Body(
+                       {For(2, kSize, 1, n,
+                            If(marks[n] == 0, {Set(primes, primes + 1), For(n * 2, kSize, n, m, Set(marks[m], 1))})),
+                        Return(primes)});
+               });
     }
     {
-        Program program;
-        Sub& main = program.Main();
-        const Expr struck = main.Local(kLogicalType, {kSize}), i = main.Local(kIntType), j = main.Local(kIntType),
-                   count = main.Local(kIntType);
-        main.Body({For(2, kSize, 1, i,
-                       If(struck[i] == false, {Set(count, count + 1), Set(j, i + i),
-                                               While(j <= kSize, {Set(struck[j], true), Set(j, j + i)})})),
-                   Return(count)});
-        const char* script = R"(
+        Beside({"sieve: logicals, a while loop", kSize - 1, kPrimes, 1}, R"(
             local struck, count = {}, 0
             for i = 1, 1000000 do struck[i] = false end
             for i = 2, 1000000 do
@@ -669,8 +681,16 @@ void Sieves() {
                     while j <= 1000000 do struck[j] = true j = j + i end
                 end
             end
-            return count)";
-        Beside({"sieve: logicals, a while loop", kSize - 1, kPrimes, 1}, program, script);
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr struck = main.Local(kLogicalType, {kSize}), i = main.Local(kIntType),
+                              j = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({For(2, kSize, 1, i,
+                                  If(struck[i] == false, {Set(count, count + 1), Set(j, i + i),
+                                                          While(j <= kSize, {Set(struck[j], true), Set(j, j + i)})})),
+                              Return(count)});
+               });
     }
 }
 
