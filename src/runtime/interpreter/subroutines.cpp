@@ -1505,7 +1505,9 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     if (form > Form::Logical) return false;
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
-    parameter.type = plan.type, parameter.attributes = 0, parameter.form = form;
+    // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
+    // first byte, which the value then overwrites.
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
     if (operand.kind == Operand::Variable) {
         const Value& source = VariableIn(callers, operand);
         if (source.form != form) return false;
@@ -1989,10 +1991,26 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
                                       Found(frame.variables.data(), statement->call.operands[0], result) &&
                                       result.IsNumber() && frame.routine->returnsNumber;
         if (isNumberReturned) return nullptr;
-    } else if (statement->flat.way == FlatNumbers::AssignCall) {
-        return AssignCalled(frame, statement);
+        return Returning(frame, statement, result);
+    } else if (statement->kind == Statement::Assign) {
+        return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
+                                                              : Assigning(frame, statement);
     }
     return StepGenerally(frame, statement, result);
+}
+
+// A 返回 and an assignment as the general road runs them, in frames of their own that a call in them, such as
+// `返回 f(n - 1) + f(n - 2)` or `total = total + f(i)`, adds to the native stack instead of the general road's.
+[[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
+    frame.entry.nextOffset = statement->offset + 1;
+    result = Return(frame, *statement);
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    Assign(statement->call.operands[0], statement->call.operands[1]);
+    return statement + 1;
 }
 
 // As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
