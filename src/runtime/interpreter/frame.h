@@ -49,6 +49,7 @@ struct Routine {
     std::vector<int> restoredSlots;
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;
+    bool restoresSlots = false;  // either of the two
     std::vector<std::unique_ptr<Frame>> frames;
     Frame* spareFrames = nullptr;
 };

@@ -1549,25 +1549,28 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
+    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
 }
 
-// Lends a frame to one call, and takes it back with its initial values where the next call would not set them.
+// Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
+// frame's caller is the top one when it is lent, which is the top again when the lease ends, however it ends.
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
-        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)) {
+        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)), top_(interpreter.top_) {
         routine.spareFrames = frame.next;
+        frame.next = top_;
         if (++interpreter.lastSerial_ == 0) ++interpreter.lastSerial_;
         frame.serial = interpreter.lastSerial_;
     }
 
+    // Once the parameters are bound, the frame's statements run on top.
+    void Push() const { top_ = &frame; }
+
     HOT ~FrameLease() {
+        top_ = frame.next;
         Routine& routine = *frame.routine;
-        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
-        for (const int slot : routine.parameterSlots) {
-            if (frame.variables[slot].form != Form::Reference)
-                frame.variables[slot].Restore(routine.initialValues[slot]);
-        }
+        if (routine.restoresSlots) Restore(routine);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -1578,6 +1581,14 @@ public:
     Frame& frame;
 
 private:
+    void Restore(Routine& routine) const {
+        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+        for (const int slot : routine.parameterSlots) {
+            if (frame.variables[slot].form != Form::Reference)
+                frame.variables[slot].Restore(routine.initialValues[slot]);
+        }
+    }
+
     [[gnu::noinline]] static Frame& AddFrame(Routine& routine) {
         auto added = std::make_unique<Frame>();
         added->routine = &routine;
@@ -1589,6 +1600,8 @@ private:
                         .module = routine.module};
         return *routine.frames.emplace_back(std::move(added));
     }
+
+    Frame*& top_;
 };
 
 HOT Value& Interpreter::VariableOf(const Operand& operand) const {
@@ -2107,8 +2120,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 
     frame.entry.result = wantsValue ? &frame.result : nullptr;
-    frame.next = top_;
-    const ScopedValue pushed(top_, &frame);
+    lease.Push();
     if (observer) [[unlikely]]
         return RunObserved(frame);
     return RunStatements(frame);
