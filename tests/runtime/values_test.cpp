@@ -1645,6 +1645,28 @@ TEST(Subroutines, PlainParametersMadeReferencesAreBoundAnew) {
         R"(5 "a" 11 "h+" 11 "h+" 11 6 "b" 16 "b+" 11 "h+" 16 11 "h+" 21 "h++" 21 "h++" 21 22 "h++" 32 "h+++" 21 "h++" 32 2 "x" 31 "h+++" 31 "h+++" 31 "h+++" 41 "h++++" 41 "h++++" 41 6 "zz" 1.0 14 "yy" 3.0 2 "ww" 0.0 4 "zz" 0.0 6 14 4 3 "z")");
 }
 
+// A variable of the caller's frame is passed as it holds its value when its argument comes: by value to a plain
+// parameter of its type, converted to one of another type, and read through where it is a reference, whether a
+// parameter by reference or one that 参考 made one.
+TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
+    Program program;
+    const Expr number = program.Global(kIntType);
+    Sub& show = program.AddSub(kIntType);
+    const Expr a = show.Param(kIntType), b = show.Param(kIntType), c = show.Param(kDoubleType);
+    show.Body({Print(a, b, c), Set(a, a + 100), Set(b, 0), Set(c, 0), Return(a)});
+    Sub& bump = program.AddSub(kIntType);
+    const Expr r = bump.Param(kIntType, kByRef);
+    bump.Body({Set(r, r + 1), Return(r * 10)});
+    Sub& caller = program.AddSub();
+    const Expr n = caller.Param(kIntType, kByRef), p = caller.Param(kIntType), own = caller.Local(kIntType),
+               real = caller.Local(kDoubleType), half = caller.Local(kShortType);
+    caller.Body({Set(own, 5), Set(real, 2.75), Set(half, 3), Print(show(n, p, real)), Print(show(own, own, own)),
+                 Print(show(half, own, half)), Print(show(own, bump(own), own)), Cmd("参考", p, number),
+                 Print(show(p, n, p)), Print(n, p, own, real, half)});
+    EXPECT_EQ(Summary(program.Run({Set(number, 40), caller(number, 7), Print(number)})),
+              "40 7 2.75 140 5 5 5.0 105 3 5 3.0 103 5 60 6.0 105 40 40 40.0 140 40 40 6 2.75 3s 40");
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

@@ -1525,6 +1525,33 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
+// The form of a plain number or logical taken by value, or Scalar for any other.
+Form PlainFormOf(const VariableRecord& parameter) {
+    const bool isPlain =
+        !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
+    return isPlain ? Value::Scalar(parameter.type, {}).form : Form::Scalar;
+}
+
+// Marks the arguments of the calls in an operand that are variables of the frame of `caller`, each declared as the
+// plain parameter that takes it is.
+void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
+    for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
+    for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
+    if (operand.kind != Operand::SubCall || !operand.sub || !operand.object.empty()) return;
+    CVariableTable& parameters = operand.sub->parameters;
+    const int callerParameters = caller.parameters.Count();
+    for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
+        Operand& argument = operand.operands[index];
+        if (argument.kind != Operand::Variable || argument.variable || argument.slot < 0) continue;
+        const VariableRecord& parameter = *parameters.GetAt(index);
+        const VariableRecord* declared = argument.slot < callerParameters
+                                             ? caller.parameters.GetAt(argument.slot)
+                                             : caller.locals.GetAt(argument.slot - callerParameters);
+        argument.isCopiedToParameter = declared && declared->type == parameter.type && declared->dimensions.empty() &&
+                                       PlainFormOf(parameter) <= Form::Logical;
+    }
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -1537,12 +1564,12 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       body(image, sub, stack),
       parameterCount(sub.parameters.Count()),
       returnsNumber(IsNumericType(sub.returnType)) {
-    for (Statement& statement : body.Statements()) ChooseFlatSteps(statement), ChooseIntRuns(statement.call);
+    for (Statement& statement : body.Statements()) {
+        ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
+    }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
-        const bool isPlain =
-            !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
-        initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+        initialValues.push_back(PlainFormOf(parameter) <= Form::Logical ? Value::Scalar(parameter.type, {}) : Value());
         if (initialValues.back().form > Form::Logical) parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
@@ -2226,15 +2253,26 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
     const Value* plan = first;
     Value* parameter = frame.variables.data();
-    for (const Operand& operand : operands) {
-        if (plan == end) [[unlikely]]
-            position = -1, Fail(kErrTooManyArguments);
-        if (!BindQuickly(callers, *plan, *parameter, operand)) {
-            position = static_cast<int>(plan - first);
-            BindValue(frame, position, operand);
+    // The arguments that have a parameter are bound before one too many is refused.
+    const Operand *operand = operands.data(), *const given = operand + operands.size();
+    const Operand* const bound = operand + std::min<std::size_t>(operands.size(), routine.parameterCount);
+    for (; operand != bound; ++operand, ++plan, ++parameter) {
+        if (operand->isCopiedToParameter) {
+            // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them.
+            const Value& source = callers[operand->slot];
+            if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
+                StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
+                StoreAs(parameter->scalar, source.As<std::uint64_t>());
+                continue;
+            }
         }
-        ++plan, ++parameter;
+        if (!BindQuickly(callers, *plan, *parameter, *operand)) {
+            position = static_cast<int>(plan - first);
+            BindValue(frame, position, *operand);
+        }
     }
+    if (operand != given) [[unlikely]]
+        position = -1, Fail(kErrTooManyArguments);
     for (; plan != end; ++plan) {
         position = static_cast<int>(plan - first);
         BindParameter(frame, position, nullptr, std::nullopt);
