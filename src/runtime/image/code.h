@@ -155,15 +155,15 @@ struct Operand {
     const Operand* Object() const { return object.empty() ? nullptr : object.data(); }
 
     Kind kind = Literal;
-    NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     // Of an argument of a call of a subroutine: a variable of the caller's frame declared with the plain type of the
     // parameter that takes it, which binding copies while it holds that form.
     bool isCopiedToParameter = false;
-    IntRun onInts = &RunOnIntsOfAnyShape;  // where it has an `intShape`
-    BuiltIn builtIn = BuiltIn::None;       // of a command
-    std::uint16_t library = 0;             // of a call
-    Id id = 0;                             // a call's target, a designation's root, a member's selector, a constant
-    Id qualifier = 0;                      // of a member
+    NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
+    IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
+    BuiltIn builtIn = BuiltIn::None;                        // of a command
+    std::uint16_t library = 0;                              // of a call
+    Id id = 0;         // a call's target, a designation's root, a member's selector, a constant
+    Id qualifier = 0;  // of a member
     Quick quick{Quick::kSpilled};
     Value* variable = nullptr;  // a root that is global or of a module
     int slot = -1;              // a root that lies in the subroutine's frame
