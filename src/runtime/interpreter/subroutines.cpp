@@ -841,7 +841,8 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
-        value = flat.numbers[term].As<Number>();
+        using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
+        value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
@@ -883,15 +884,23 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
     return run(frame, next, false);
 }
 
+// The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
+// are combined: making the records on its way the variable's own may call out, which would cost the numbers their
+// registers. Any other target is found after them, once they are known. Null where the member is not found.
+HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) {
+    return PlaceAt<true>(locals, flat.target, true);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
@@ -905,10 +914,12 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target || target->form != Form::Int) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
+    if (target->form != Form::Int) return nullptr;
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
