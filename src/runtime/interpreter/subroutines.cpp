@@ -900,9 +900,7 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
 // The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
 // are combined: making the records on its way the variable's own may call out, which would cost the numbers their
 // registers. Any other target is found after them, once they are known. Null where the member is not found.
-HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) {
-    return PlaceAt<true>(locals, flat.target, true);
-}
+HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
