@@ -216,14 +216,18 @@ private:
         return {&flat.numbers[term], 0};
     }
 
+    static bool IsIntLiteral(const Operand& operand) {
+        return operand.kind == Operand::QuickLiteral &&
+               (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble));
+    }
+
     // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
     // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
         if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
-        } else if (operand.kind == Operand::QuickLiteral &&
-                   (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
+        } else if (IsIntLiteral(operand)) {
             place = NumberOf(operand.quick.Payload(), flat, term);
         } else {
             return false;
@@ -628,12 +632,21 @@ private:
         const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
         if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
+        // An element by one int variable or number is found by the member's own step, as the place of a member is
+        // in the steps of flat statements.
         std::vector<NumberStep> steps;
-        for (std::size_t i = 0; i < indexes; ++i) {
+        if (indexes == 1 && IsDeclaredWhole(items[0])) {
+            path.isOfElement = true;
+            path.indexVariable = items[0].variable, path.indexSlot = items[0].slot;
+        } else if (indexes == 1 && IsIntLiteral(items[0])) {
+            path.isOfElement = true;
+            path.index = items[0].quick.Payload();
+        }
+        for (std::size_t i = 0; i < indexes && !path.isOfElement; ++i) {
             if (MayBeFloat(items[i]) || !AddSteps(items[i], steps)) return {};
         }
-        steps.push_back({.op = indexes > 0 ? NumberStep::MemberOfElement : NumberStep::Member,
-                         .indexes = static_cast<std::uint8_t>(indexes),
+        steps.push_back({.op = indexes > 0 && !path.isOfElement ? NumberStep::MemberOfElement : NumberStep::Member,
+                         .indexes = static_cast<std::uint8_t>(path.isOfElement ? 0 : indexes),
                          .slot = container.slot,
                          .variable = container.variable,
                          .members = &memberPaths_->emplace_back(path)});

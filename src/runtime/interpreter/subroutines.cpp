@@ -77,10 +77,21 @@ HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
 }
 
+HOT bool WholeIn(const Value& variable, int& value);
+
 // Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
 // not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
-// general road counts on too. Writing makes each record on the way the variable's own, as the general road does.
-HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) {
+// general road counts on too. Writing makes each record on the way the variable's own, as the general road does. A
+// path that starts at an element of an array of records moves the place to it first, by the index that the path names.
+HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
+    if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
+        int index = path.index;
+        if (path.indexVariable || path.indexSlot >= 0) {
+            Value& variable = path.indexVariable ? *path.indexVariable : locals[path.indexSlot];
+            if (!WholeIn(Referent(variable), index)) return false;
+        }
+        if (!(place = PartOfList(*place, {{index, 0}, 1}, isForWriting))) return false;
+    }
     for (std::size_t i = 0;;) {
         if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
@@ -227,17 +238,17 @@ HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& ne
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
     Value* member = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
-    return member && AlongMembers(member, *step.members, false) && NumberIn(*member, top);
+    return member && AlongMembers(locals, member, *step.members, false) && NumberIn(*member, top);
 }
 
-HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
+HOT bool LoadMember(Value* locals, Value& variable, const NumberStep& step, double& value) {
     Value* member = &Referent(variable);
-    return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
+    return AlongMembers(locals, member, *step.members, false) && NumberIn(*member, value);
 }
 
 // Apart where the statement loop takes it in, so that its frame stays small enough for deep recursion.
-[[gnu::noinline]] bool LoadMemberApart(Value& variable, const NumberStep& step, double& value) {
-    return LoadMember(variable, step, value);
+[[gnu::noinline]] bool LoadMemberApart(Value* locals, Value& variable, const NumberStep& step, double& value) {
+    return LoadMember(locals, variable, step, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -252,7 +263,7 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (step.op == NumberStep::Member) {
-        return LoadMemberApart(variable, step, value);
+        return LoadMemberApart(locals, variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -316,7 +327,8 @@ HOT bool IsOfTwo(const NumberStep& step) {
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
-            if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
+            if (isMember ? !LoadMember(locals, Named(locals, step.variable, step.slot), step, top)
+                         : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
@@ -518,7 +530,8 @@ Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) 
             return nullptr;
         if (!(place = PartOfList(*place, {{first, second}, count}, isForWriting))) return nullptr;
     }
-    return !isMember || AlongMembers(place, *operand.textMemberSteps.back().members, isForWriting) ? place : nullptr;
+    const MemberPath* path = isMember ? operand.textMemberSteps.back().members : nullptr;
+    return !path || AlongMembers(locals, place, *path, isForWriting) ? place : nullptr;
 }
 
 // A text that a literal, a variable, an element or a text member holds, where it lies; null for anything else.
@@ -592,7 +605,7 @@ HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting,
     const NumberStep& step = container.memberSteps.back();
     member = &Referent(Named(locals, step.variable, step.slot));
     if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
-    return member && AlongMembers(member, *step.members, isForWriting);
+    return member && AlongMembers(locals, member, *step.members, isForWriting);
 }
 
 // A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
@@ -721,7 +734,7 @@ HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
 // where a record is not of the type that the place was laid out for.
 HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
     Value* found = &Referent(At(locals, place));
-    return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
+    return AlongMembers(locals, found, *place.members, isForWriting) ? found : nullptr;
 }
 
 // Where a number lies. Where the statement may have a member, which it does too where it has a parameter by
@@ -841,7 +854,8 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
-        value = flat.numbers[term].As<Number>();
+        using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
+        value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
@@ -883,15 +897,21 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
     return run(frame, next, false);
 }
 
+// The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
+// are combined: making the records on its way the variable's own may call out, which would cost the numbers their
+// registers. Any other target is found after them, once they are known. Null where the member is not found.
+HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
@@ -905,10 +925,12 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target || target->form != Form::Int) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
+    if (target->form != Form::Int) return nullptr;
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
