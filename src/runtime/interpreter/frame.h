@@ -131,7 +131,7 @@ private:
     const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
 
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
-        if (!goesOn) {
+        if (!goesOn) [[unlikely]] {
             if (loop) frame_.loops.PopPair();
             return Target();
         }

@@ -955,8 +955,9 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
 
 // Where a branch or a do loop's tail leads.
 HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
-    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
-                                                : DoEndApart(frame, statement, truth);
+    if (statement->kind == Statement::Branch) [[likely]]
+        return Flow(frame, statement).Branch(truth);
+    return DoEndApart(frame, statement, truth);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
