@@ -115,20 +115,26 @@ HOT bool NumberIn(const Value& value, double& number) {
 // a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
 HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
 
-// Of a short, or else of a byte.
-[[gnu::noinline]] int NarrowIn(const Value& variable) {
+// Of a short, or else of a byte; apart where ints are taken too.
+HOT int NarrowOf(const Value& variable) {
     return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+[[gnu::noinline]] int NarrowIn(const Value& variable) { return NarrowOf(variable); }
+
+// Into a short, or else a byte.
+HOT void StoreNarrowly(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    }
 }
 
 // Into a short or a byte; false for any other form.
 [[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
-    if (variable.form == Form::Short) {
-        StoreAs<std::int16_t>(variable.scalar, value);
-    } else if (variable.form == Form::Byte) {
-        StoreAs<std::uint8_t>(variable.scalar, value);
-    } else {
-        return false;
-    }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
+    StoreNarrowly(variable, value);
     return true;
 }
 
@@ -152,6 +158,13 @@ auto Adjusting(Value* variable) {
         } else {
             StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
         }
+    };
+}
+
+// The same for a short or a byte, where a head made for them adjusts it in place.
+auto AdjustingNarrowly(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreNarrowly(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowOf(*variable), amount));
     };
 }
 
@@ -988,11 +1001,13 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     }
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
     Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
-    if (!mayBeNarrow) {
-        if ((mayBeMember && !variable) || variable->form != Form::Int) return nullptr;
+    if (mayBeMember && !variable) return nullptr;
+    if (!mayBeNarrow || variable->form == Form::Int) {
+        if (variable->form != Form::Int) return nullptr;
         return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
     }
-    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
+    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
