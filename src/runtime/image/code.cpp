@@ -126,6 +126,7 @@ public:
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[1]);
             }
             break;
         case Statement::For:
@@ -135,6 +136,7 @@ public:
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[3]);
             }
             break;
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
@@ -227,6 +229,7 @@ private:
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
         if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
+            flat.hasNarrow |= !IsDeclaredInt(operand);
         } else if (IsIntLiteral(operand)) {
             place = NumberOf(operand.quick.Payload(), flat, term);
         } else {
@@ -370,6 +373,8 @@ private:
             const bool isRead =
                 read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
             if (!isInt(read) && !(isReal && isRead)) return false;
+            flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
+                              !isMemberOf(read, kIntType);
             // The steps before an element calculate its index.
             FlatNumbers::Calculation by;
             const std::size_t calculating = TakeCalculation(std::span(steps).subspan(next), by);

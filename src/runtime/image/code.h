@@ -255,6 +255,8 @@ struct FlatNumbers {
     bool hasMembers = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
+    // A term or the variable of a counting head is declared a short or a byte, which the steps of ints then take too.
+    bool hasNarrow = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

@@ -126,20 +126,26 @@ HOT bool NumberIn(const Value& value, double& number) {
 // a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
 HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
 
-// Of a short, or else of a byte.
-[[gnu::noinline]] int NarrowIn(const Value& variable) {
+// Of a short, or else of a byte; apart where ints are taken too.
+HOT int NarrowOf(const Value& variable) {
     return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+[[gnu::noinline]] int NarrowIn(const Value& variable) { return NarrowOf(variable); }
+
+// Into a short, or else a byte.
+HOT void StoreNarrowly(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    }
 }
 
 // Into a short or a byte; false for any other form.
 [[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
-    if (variable.form == Form::Short) {
-        StoreAs<std::int16_t>(variable.scalar, value);
-    } else if (variable.form == Form::Byte) {
-        StoreAs<std::uint8_t>(variable.scalar, value);
-    } else {
-        return false;
-    }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
+    StoreNarrowly(variable, value);
     return true;
 }
 
@@ -163,6 +169,13 @@ auto Adjusting(Value* variable) {
         } else {
             StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
         }
+    };
+}
+
+// The same for a short or a byte, where a head made for them adjusts it in place.
+auto AdjustingNarrowly(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreNarrowly(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowOf(*variable), amount));
     };
 }
 
@@ -726,7 +739,9 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // or null where the general road is to run the statement from its start.
 
 HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
-    Value* const first = place.global ? place.global : locals;
+    // Chosen with no jump, since locals and globals are as likely as each other.
+    const bool isGlobal = __builtin_expect_with_probability(place.global != nullptr, true, 0.5);
+    Value* const first = isGlobal ? place.global : locals;
     return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
 }
 
@@ -748,13 +763,13 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    return variable && WholeIn(*variable, value);
+    return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
-    if (!found) return false;
+    if (mayBeMember && !found) return false;
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
@@ -884,15 +899,23 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 }
 
 // A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
-// a loop of them, run one after another with no return to the statement loop in between. After a number of them it
-// returns all the same, so that the native stack stays small where the compiler makes a call of the jump; a debugger
-// sees each statement, since the statement loop then lets only one run. Where a step gives way, the statement loop
+// a loop of them, run one after another with no return to the statement loop in between. Where the compiler makes a
+// call of the jump, they return all the same once the native stack has grown by kFlatStackInARow, so that it stays
+// small; a debugger sees each statement, since the statement loop then lets only one run. Nothing is counted on the
+// way, so that no step waits for a number that the one before it stored. Where a step gives way, the statement loop
 // finds it in the frame.
-constexpr int kFlatStepsInARow = 128;
+constexpr Word kFlatStackInARow = 8 * 1024;
+
+HOT Word StackTop() {
+    Word top;
+    asm("movl %%esp, %0" : "=r"(top));
+    return top;
+}
 
 HOT const Statement* Then(Frame& frame, const Statement* next) {
     const FlatNumbers::Run run = next->flat.run;
-    if (!run || --frame.flatStepsLeft == 0) return next;
+    if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
+        return next;
     frame.flatRunning = next;
     return run(frame, next, false);
 }
@@ -967,8 +990,9 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
 
 // Where a branch or a do loop's tail leads.
 HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
-    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
-                                                : DoEndApart(frame, statement, truth);
+    if (statement->kind == Statement::Branch) [[likely]]
+        return Flow(frame, statement).Branch(truth);
+    return DoEndApart(frame, statement, truth);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -985,15 +1009,27 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
-template <bool mayBeMember = false>
+// A counting head of a number of passes that is its own, or else read where it lies, whose variable, if it has one, is
+// declared an int, or else may be a short or a byte.
+template <bool mayBeMember, bool isOwnCount, bool mayBeNarrow>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
+    if (isOwnCount) {
+        passes = flat.numbers[0].As<int>();
+    } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) {
+        return nullptr;
+    }
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
     Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
-    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
+    if (mayBeMember && !variable) return nullptr;
+    if (!mayBeNarrow || variable->form == Form::Int) {
+        if (variable->form != Form::Int) return nullptr;
+        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
+    }
+    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -1391,6 +1427,19 @@ void DecideBy(Statement& statement) {
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
 }
 
+template <bool... how>
+void CountBy(FlatNumbers& flat) {
+    flat.run = &FirstPass, flat.again = &CounterOfInts<how...>, flat.end = &LoopEndOf<&CounterOfInts<how...>>;
+}
+
+// The steps of a counting head by where its number of passes lies and what its variable may be.
+void ChooseCounterSteps(FlatNumbers& flat) {
+    const bool isOwnCount = flat.terms[0].global == &flat.numbers[0];
+    if (flat.hasMembers) return flat.hasNarrow ? CountBy<true, false, true>(flat) : CountBy<true, false, false>(flat);
+    if (isOwnCount) return flat.hasNarrow ? CountBy<false, true, true>(flat) : CountBy<false, true, false>(flat);
+    flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
@@ -1409,13 +1458,7 @@ void ChooseFlatSteps(Statement& statement) {
         }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
-    case FlatNumbers::Counter:
-        if (flat.hasMembers) {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
-        } else {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
-        }
-        break;
+    case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition:
         if (statement.kind != Statement::While) {
             flat.run = &ConditionLaidOut<&TextsDecided>;
@@ -2017,7 +2060,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
         frame.flatRunning = statement;
-        frame.flatStepsLeft = isObserved ? 1 : kFlatStepsInARow;
+        frame.flatStackFloor = isObserved ? ~Word{0} : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
