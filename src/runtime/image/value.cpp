@@ -172,6 +172,19 @@ void AppendTexts(Value& text, std::span<const Value* const> more) {
     AppendContents(bytes, more, &text, own);
 }
 
+void StoreText(Value& target, const Value& text) {
+    if (&target == &text) return;
+    const Bytes& from = text.Body().bytes;
+    if (target.Body().owners == 1 && from.size() <= kFewBytes &&
+        target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {
+        target.OwnBody().bytes.assign(from.begin(), from.end());
+        return;
+    }
+    Value copy = text;
+    copy.attributes = target.attributes;
+    target = std::move(copy);
+}
+
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {
     if (type == kAnyNumberType) type = kDoubleType;
     if (value.type == type || (IsNumericType(value.type) && IsNumericType(type))) {

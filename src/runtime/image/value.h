@@ -193,6 +193,9 @@ inline std::string_view TextContent(const Value& text) {
 Value JoinTexts(std::span<const Value* const> texts);
 // The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
 void AppendTexts(Value& text, std::span<const Value* const> more);
+// Stores a text into a text, which keeps its attributes: a short one is copied into the body that the target holds
+// alone, so that what is joined onto it later grows there; a longer one is shared.
+void StoreText(Value& target, const Value& text);
 
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.

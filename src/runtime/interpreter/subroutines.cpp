@@ -1132,15 +1132,13 @@ HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
     return true;
 }
 
-// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+// A text that lies where it can be read stored into a text variable.
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
     if (!text || !IsText(variable)) return nullptr;
-    Value copy = *text;
-    copy.attributes = variable.attributes;
-    variable = std::move(copy);
+    StoreText(variable, *text);
     return Then(frame, statement + 1);
 }
 
@@ -1158,8 +1156,9 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it, or a text stored there, shared until one of its holders changes it. Everything is found before anything
-// changes; anything else gives way to the general road. Only running out of memory can fail here.
+// onto it when the first of them is the target itself, joined anew when it is not, or a text stored there. Everything
+// is found before anything changes; anything else gives way to the general road. Only running out of memory can fail
+// here.
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
@@ -1167,22 +1166,27 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
     if (!place || !IsText(*place)) return nullptr;
     const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
-        const Value* more[3];  // longer joins take the general road
-        const std::size_t count = source.operands.size() - 1;
-        if (count > std::size(more) || TextFound(locals, source.operands[0]) != place) return nullptr;
+        const Value* texts[16];  // longer joins take the general road
+        const std::size_t count = source.operands.size();
+        if (count > std::size(texts)) return nullptr;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        // A text that was found in a body shared with a copy stays there while the target's is made its own.
-        AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(more, count));
+        if (texts[0] == place) {
+            // A text that was found in a body shared with a copy stays there while the target's is made its own.
+            AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(texts + 1, count - 1));
+        } else {
+            Value joined = JoinTexts(std::span(texts, count));
+            if (!isVariable) place = TextPlace(locals, target, true);
+            joined.attributes = place->attributes;
+            *place = std::move(joined);
+        }
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        Value copy = *text;
         if (!isVariable) place = TextPlace(locals, target, true);
-        copy.attributes = place->attributes;
-        *place = std::move(copy);
+        StoreText(*place, *text);
     }
     return Then(frame, statement + 1);
 }
@@ -1445,9 +1449,8 @@ void ChooseFlatSteps(Statement& statement) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
-    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
-    // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
-    // the target itself.
+    // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
+    // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
     const auto mayBeJoined = [&](const Operand& operand) {
         return mayBeText(operand) || !operand.textMemberSteps.empty();
@@ -1456,15 +1459,13 @@ void ChooseFlatSteps(Statement& statement) {
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
     // Whether the first term is the target itself is known only when the step finds both.
-    const Operand& first = source.operands.empty() ? source : source.operands[0];
-    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                              source.steps.empty() && first.kind == target.kind && first.variable == target.variable &&
-                              first.slot == target.slot && std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && source.steps.empty() &&
+                        std::ranges::all_of(source.operands, mayBeJoined);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
-    if (statement.kind == Statement::Assign && isTextPlace && (isOntoTarget || isText)) {
+    if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
         flat.run = &AssignTexts;
         return;
     }
