@@ -54,7 +54,14 @@ public:
         std::memcpy(scalar, other.scalar, sizeof scalar);
         if (body_) ++body_->owners;
     }
-    Value(Value&& other) noexcept { Swap(other); }
+    // Leaves `other` as a new value. Each part is read and written at the width and place that it lies at.
+    Value(Value&& other) noexcept
+        : type(other.type), attributes(other.attributes), form(other.form), body_(other.body_) {
+        std::memcpy(scalar, other.scalar, sizeof scalar);
+        other.type = kNoType, other.attributes = 0, other.form = Form::Scalar;
+        StoreAs<std::uint64_t>(other.scalar, 0);
+        other.body_ = nullptr;
+    }
     Value& operator=(Value other) noexcept {
         Swap(other);
         return *this;
