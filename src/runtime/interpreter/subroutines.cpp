@@ -1156,15 +1156,15 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it when the first of them is the target itself, joined anew when it is not, or a text stored there. Everything
-// is found before anything changes; anything else gives way to the general road. Only running out of memory can fail
-// here.
+// onto it when the first of them is the target itself, joined anew when it is not, or a text stored there. The target
+// is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
+// is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
+// way to the general road. Only running out of memory can fail here.
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
-    Value* place = TextPlace(locals, target, false);
+    Value* const place = TextPlace(locals, target, true);
     if (!place || !IsText(*place)) return nullptr;
-    const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
         const Value* texts[16];  // longer joins take the general road
         const std::size_t count = source.operands.size();
@@ -1174,18 +1174,15 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
         }
         frame.entry.nextOffset = statement->offset + 1;
         if (texts[0] == place) {
-            // A text that was found in a body shared with a copy stays there while the target's is made its own.
-            AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(texts + 1, count - 1));
+            AppendTexts(*place, std::span(texts + 1, count - 1));
         } else {
             Value joined = JoinTexts(std::span(texts, count));
-            if (!isVariable) place = TextPlace(locals, target, true);
             joined.attributes = place->attributes;
             *place = std::move(joined);
         }
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        if (!isVariable) place = TextPlace(locals, target, true);
         StoreText(*place, *text);
     }
     return Then(frame, statement + 1);
