@@ -185,17 +185,20 @@ void AppendTexts(Value& text, std::span<const Value* const> more) {
     bytes.push_back(0);
 }
 
+void ShareText(Value& target, const Value& text) {
+    Value copy = text;
+    copy.attributes = target.attributes;
+    target = std::move(copy);
+}
+
 void StoreText(Value& target, const Value& text) {
-    if (&target == &text) return;
     const Bytes& from = text.Body().bytes;
-    if (target.Body().owners == 1 && from.size() <= kFewBytes &&
+    if (&target != &text && target.Body().owners == 1 && from.size() <= kFewBytes &&
         target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {
         target.OwnBody().bytes.assign(from.begin(), from.end());
         return;
     }
-    Value copy = text;
-    copy.attributes = target.attributes;
-    target = std::move(copy);
+    ShareText(target, text);
 }
 
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {

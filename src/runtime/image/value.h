@@ -200,8 +200,10 @@ inline std::string_view TextContent(const Value& text) {
 Value JoinTexts(std::span<const Value* const> texts);
 // The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
 void AppendTexts(Value& text, std::span<const Value* const> more);
-// Stores a text into a text, which keeps its attributes: a short one is copied into the body that the target holds
-// alone, so that what is joined onto it later grows there; a longer one is shared.
+// Stores a text into a text, which keeps its attributes, sharing its body until one of their holders changes it.
+void ShareText(Value& target, const Value& text);
+// The same for a constant, which is most often where a text to be joined onto starts: a short one is copied into the
+// body that the target holds alone, so that what is joined onto it next grows there; a longer one is shared.
 void StoreText(Value& target, const Value& text);
 
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets

@@ -1132,13 +1132,13 @@ HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
     return true;
 }
 
-// A text that lies where it can be read stored into a text variable.
+// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
     if (!text || !IsText(variable)) return nullptr;
-    StoreText(variable, *text);
+    ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
 
@@ -1156,10 +1156,13 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it when the first of them is the target itself, joined anew when it is not, or a text stored there. The target
+// onto it when the first of them is the target itself, joined anew when it is not, or a text or constant stored there.
+// The target
 // is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
 // is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
 // way to the general road. Only running out of memory can fail here.
+// Where the first term names the target whatever the variables hold, it is not looked for again.
+template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
@@ -1169,7 +1172,8 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
         const Value* texts[16];  // longer joins take the general road
         const std::size_t count = source.operands.size();
         if (count > std::size(texts)) return nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
+        texts[0] = place;
+        for (std::size_t i = isOntoItself; i < count; ++i) {
             if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
@@ -1183,7 +1187,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        StoreText(*place, *text);
+        source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
 }
@@ -1369,6 +1373,28 @@ void DecideBy(Statement& statement) {
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
 }
 
+// Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
+// by the same constant indexes or index variables, along the same members.
+bool NamesTheSamePlace(const Operand& a, const Operand& b) {
+    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
+            return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
+        return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
+               x.slot == y.slot;
+    };
+    const auto isSamePath = [](const std::vector<NumberStep>& x, const std::vector<NumberStep>& y) {
+        if (x.empty() || y.empty()) return x.empty() && y.empty();
+        const MemberPath &p = *x.back().members, &q = *y.back().members;
+        return x.back().indexes == y.back().indexes && p.count == q.count &&
+               std::equal(p.records, p.records + p.count, q.records) &&
+               std::equal(p.positions, p.positions + p.count, q.positions);
+    };
+    const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
+    return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           isSamePath(a.textMemberSteps, b.textMemberSteps);
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
@@ -1463,7 +1489,7 @@ void ChooseFlatSteps(Statement& statement) {
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
-        flat.run = &AssignTexts;
+        flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, each of which may be found.
