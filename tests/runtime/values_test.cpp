@@ -943,11 +943,23 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
             Set(a, ""),
             Set(a, a + ""),
             Print(a, Cmd("取文本长度", a)),
+            Set(a, std::string(20, 'q')),
+            Set(a, a + "r"),
+            Set(b, a),
+            Set(a, "s"),
+            Print(a, b),
+            Set(a, a + "t"),
+            Set(a, "u"),
+            Set(a, "v" + a + "w" + b + "x" + a),
+            Print(a, b),
             Set(a, a + 1),
         },
         {.mayFail = true});
-    EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 )"
-                                "error: 文本数据不能与其它类型的数据相加");
+    EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 "s" ")" +
+                                    std::string(20, 'q') + R"(r" "vuw)" + std::string(20, 'q') + R"(rxu" ")" +
+                                    std::string(20, 'q') +
+                                    R"(r" )"
+                                    "error: 文本数据不能与其它类型的数据相加");
 }
 
 // Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
@@ -994,9 +1006,9 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
 // given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
-// a value), joined and joined onto their own target inline, once while the target shares its text and once while it
-// holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
-// stop at a NUL and texts that differ only in length or case.
+// a value), joined, joined onto their own target and joined before it inline, once while the target shares its text and
+// once while it holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones,
+// texts that stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     std::vector<Expr> values = {"",
                                 "a",
@@ -1078,9 +1090,24 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                       Print(target, mirror),
                       Set(target, CallRecord(19, 0, {target, b, target, a})),
                       Set(mirror, CallRecord(19, general, {mirror, b, mirror, a})),
+                      Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {b, target})),
+                      Set(mirror, CallRecord(19, general, {b, mirror})),
+                      Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {target, a, b, target, a, b})),
+                      Set(mirror, CallRecord(19, general, {mirror, a, b, mirror, a, b})),
                       Print(target, mirror)};
         }
     }
+    // A join onto the member of one element from the same member of another, by numbers and by variables.
+    const Expr one = main.Local(kIntType), two = main.Local(kIntType);
+    block += {Set(one, 1),
+              Set(two, 2),
+              Set(people[2].Member(name), "q"),
+              Set(people[1].Member(name), CallRecord(19, 0, {people[2].Member(name), "x"})),
+              Print(people[1].Member(name), CallRecord(19, general, {"q", "x"})),
+              Set(people[one].Member(name), CallRecord(19, 0, {people[two].Member(name), "y"})),
+              Print(people[one].Member(name), CallRecord(19, general, {"q", "y"}))};
     ExpectPairsAgree(program, block, 3000);
 }
 

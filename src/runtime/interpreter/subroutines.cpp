@@ -1196,9 +1196,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
     if (!text || !IsText(variable)) return nullptr;
-    Value copy = *text;
-    copy.attributes = variable.attributes;
-    variable = std::move(copy);
+    ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
 
@@ -1216,31 +1214,38 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it, or a text stored there, shared until one of its holders changes it. Everything is found before anything
-// changes; anything else gives way to the general road. Only running out of memory can fail here.
+// onto it when the first of them is the target itself, joined anew when it is not, or a text or constant stored there.
+// The target
+// is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
+// is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
+// way to the general road. Only running out of memory can fail here.
+// Where the first term names the target whatever the variables hold, it is not looked for again.
+template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
-    Value* place = TextPlace(locals, target, false);
+    Value* const place = TextPlace(locals, target, true);
     if (!place || !IsText(*place)) return nullptr;
-    const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
-        const Value* more[3];  // longer joins take the general road
-        const std::size_t count = source.operands.size() - 1;
-        if (count > std::size(more) || TextFound(locals, source.operands[0]) != place) return nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+        const Value* texts[16];  // longer joins take the general road
+        const std::size_t count = source.operands.size();
+        if (count > std::size(texts)) return nullptr;
+        texts[0] = place;
+        for (std::size_t i = isOntoItself; i < count; ++i) {
+            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        // A text that was found in a body shared with a copy stays there while the target's is made its own.
-        AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(more, count));
+        if (texts[0] == place) {
+            AppendTexts(*place, std::span(texts + 1, count - 1));
+        } else {
+            Value joined = JoinTexts(std::span(texts, count));
+            joined.attributes = place->attributes;
+            *place = std::move(joined);
+        }
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        Value copy = *text;
-        if (!isVariable) place = TextPlace(locals, target, true);
-        copy.attributes = place->attributes;
-        *place = std::move(copy);
+        source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
 }
@@ -1440,6 +1445,29 @@ void ChooseCounterSteps(FlatNumbers& flat) {
     flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
 }
 
+// Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
+// by the same constant indexes or index variables, along the same members.
+bool NamesTheSamePlace(const Operand& a, const Operand& b) {
+    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
+            return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
+        return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
+               x.slot == y.slot;
+    };
+    const auto isSamePath = [](const std::vector<NumberStep>& x, const std::vector<NumberStep>& y) {
+        if (x.empty() || y.empty()) return x.empty() && y.empty();
+        const MemberPath &p = *x.back().members, &q = *y.back().members;
+        return x.back().indexes == y.back().indexes && p.count == q.count &&
+               std::equal(p.records, p.records + p.count, q.records) &&
+               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
+               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
+    };
+    const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
+    return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           isSamePath(a.textMemberSteps, b.textMemberSteps);
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
@@ -1511,9 +1539,8 @@ void ChooseFlatSteps(Statement& statement) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
-    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
-    // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
-    // the target itself.
+    // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
+    // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
     const auto mayBeJoined = [&](const Operand& operand) {
         return mayBeText(operand) || !operand.textMemberSteps.empty();
@@ -1522,16 +1549,14 @@ void ChooseFlatSteps(Statement& statement) {
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
     // Whether the first term is the target itself is known only when the step finds both.
-    const Operand& first = source.operands.empty() ? source : source.operands[0];
-    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                              source.steps.empty() && first.kind == target.kind && first.variable == target.variable &&
-                              first.slot == target.slot && std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && source.steps.empty() &&
+                        std::ranges::all_of(source.operands, mayBeJoined);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
-    if (statement.kind == Statement::Assign && isTextPlace && (isOntoTarget || isText)) {
-        flat.run = &AssignTexts;
+    if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
+        flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, each of which may be found.
