@@ -1406,9 +1406,10 @@ void ChooseNumberSteps(Statement& statement) {
     case kSecondWithNumber + 2: return ChooseNumberSteps<Number, kSecondWithNumber + 2>(statement);
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
+    case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
-    default: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+    default: return;  // which the decoder lays out no statement as
     }
 }
 
