@@ -966,12 +966,15 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
     Value& whole = At(locals, flat.target);
-    const bool isOfNumbers = ElementOffset<Number>(whole, index, offset);
-    if ((!isOfNumbers && !std::is_same_v<Number, int>) ||
-        !Combined<Number, first, second, layout>(locals, flat, result))
+    if constexpr (std::is_same_v<Number, int>) {
+        // Ints also go into shorts and bytes.
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
+            return StoreNarrowElement(frame, statement, result);
+    } else if (!ElementOffset<Number>(whole, index, offset) ||
+               !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
-    if (!isOfNumbers) [[unlikely]]
-        return StoreNarrowElement(frame, statement, static_cast<int>(result));
+    }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
