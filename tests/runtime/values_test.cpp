@@ -261,6 +261,28 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
         }
     }
 
+    // Elements of arrays of shorts and bytes, as terms and as targets, which keep the low bits of the ints stored into
+    // them as their variables do.
+    const Expr shortCells = program.Global(kShortType, {2}), byteCells = main.Local(kByteType, {2});
+    for (const Expr& narrowCells : {shortCells, byteCells}) {
+        for (std::size_t x = 0; x < std::size(numbers); ++x) {
+            const Expr b = variables[(x + 1) % std::size(numbers)];
+            block += {Set(i, 1), Set(narrowCells[i], variables[x]),
+                      Set(narrowCells[2], CallRecord(19, general, {variables[x], 0})),
+                      Print(narrowCells[1], narrowCells[2])};
+            for (const int command : {15, 19, 20}) {
+                block += {Set(fast, CallRecord(command, 0, {narrowCells[i], b})),
+                          Set(slow, CallRecord(command, general, {narrowCells[1], b})),
+                          Print(fast, slow),
+                          Set(narrowCells[i + 1], CallRecord(command, 0, {b, narrowCells[i]})),
+                          Set(narrowCells[1], CallRecord(command, general, {b, narrowCells[1]})),
+                          Print(narrowCells[1], narrowCells[2])};
+            }
+            block += {IfElse(CallRecord(41, 0, {narrowCells[i], b}), Print(true), Print(false)),
+                      Print(CallRecord(41, general, {narrowCells[1], b}))};
+        }
+    }
+
     // A loop whose variable is a short or a byte counts on from what the variable holds, which the body may change,
     // keeping the low bits, as the loop's command does with an element for its variable. The heads are flat, found by
     // steps, and general.
@@ -464,9 +486,9 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, CallRecord(command, general, {ints[2], b})),
                           Print(whole)};
-                // Three terms of which one is an element, into a double and a member, which is printed beside
+                // Three terms of which one or none is an element, into a double and a member, which is printed beside
                 // it, into an int and compared.
-                for (int where = 0; where < 3; ++where) {
+                for (int where = 0; where < 4; ++where) {
                     if (where == 1 && !(command < 16 || command > 18)) continue;
                     for (int into = 0; into < 3; ++into) {
                         for (int library : {0, general}) {

@@ -240,6 +240,9 @@ struct FlatNumbers {
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
 
+    // Three terms, each read where it lies, with no element: a calculation's third term is combined by `second`.
+    constexpr bool IsOfThreeRead() const { return count == 3 && !elementTerm && !isWithNumbers && !isSecondWithNumber; }
+
     Way way = None;
     std::uint8_t count = 0;  // of `terms`: 1 to 3
     bool hasTarget = false;

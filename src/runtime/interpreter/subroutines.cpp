@@ -812,42 +812,57 @@ HOT bool OnNumbers(int a, int b, int& result) {
     return OnInts<operation>(a, b, result);
 }
 
-template <BuiltIn operation>
-HOT bool OnNumbers(double a, double b, double& result) {
-    if constexpr (operation >= BuiltIn::Equal) {
+// The same by an operation that is known only as the statement runs: how the last of three terms that are read is
+// combined.
+HOT bool OnNumbersBy(BuiltIn operation, int a, int b, int& result) { return ApplyToInts(operation, a, b, result); }
+
+HOT bool OnNumbersBy(BuiltIn operation, double a, double b, double& result) {
+    if (operation >= BuiltIn::Equal) {
         result = Truth(Holds(operation, OrderWithTolerance(a, b)));
         return true;
-    } else if constexpr (operation == BuiltIn::DivideWhole) {
-        return DivideWholeOf(a, b, result);
-    } else if constexpr (operation == BuiltIn::Remainder) {
-        return RemainderOf(a, b, result);
-    } else {
-        result = Calculate(operation, a, b);
-        return operation != BuiltIn::Divide || b != 0;
     }
+    if (operation == BuiltIn::DivideWhole) return DivideWholeOf(a, b, result);
+    if (operation == BuiltIn::Remainder) return RemainderOf(a, b, result);
+    result = Calculate(operation, a, b);
+    return operation != BuiltIn::Divide || b != 0;
 }
 
-// Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
-// none or the index leaves it.
+template <BuiltIn operation>
+HOT bool OnNumbers(double a, double b, double& result) {
+    return OnNumbersBy(operation, a, b, result);
+}
+
+// Where an element of an array of ints, doubles, shorts or bytes lies among its bytes, by its index from 1; false where
+// the array is none, of another type, or the index leaves it.
 template <class Number>
 HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
-    constexpr TypeCode type = std::is_same_v<Number, int> ? kIntType : kDoubleType;
+    constexpr TypeCode type = std::is_same_v<Number, int>            ? kIntType
+                              : std::is_same_v<Number, double>       ? kDoubleType
+                              : std::is_same_v<Number, std::int16_t> ? kShortType
+                                                                     : kByteType;
     const unsigned number = index - 1u;
     offset = std::size_t{number} * sizeof(Number);
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-// An element of an array of ints, or for a double also of doubles.
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
 template <class Number>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!BoundAt(locals, flat, 1, index)) return false;
     const Value& whole = At(locals, flat.element);
-    if (ElementOffset<Number>(whole, index, offset)) {
+    if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else if (!std::is_same_v<Number, int> || whole.form != Form::Array) {
+        return false;
+    } else if (const std::size_t number = index - 1u, size = whole.Body().bytes.size(); whole.type == kShortType) {
+        if (number >= size / sizeof(std::int16_t)) return false;
+        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + number * sizeof(std::int16_t));
+    } else if (whole.type == kByteType && number < size) {
+        value = whole.Body().bytes[number];
     } else {
         return false;
     }
@@ -856,12 +871,16 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
 // kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
-// and kMembers where a term or its target may be a member, which a term that is an element never is with.
-constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16;
+// and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
+// where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
+// first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
+// steps of its own.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
-           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0);
+           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
+           (flat.IsOfThreeRead() ? kThirdRead : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
@@ -881,6 +900,11 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     if constexpr (first == BuiltIn::None) {
         return TermAt<Number, 0, layout>(locals, flat, result);
+    } else if constexpr (layout & kThirdRead) {
+        Number a, b;
+        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
+               OnNumbers<first>(a, b, result) && TermAt<Number, 2, layout>(locals, flat, b) &&
+               OnNumbersBy(flat.second, result, b, result);
     } else if constexpr (layout & kSecondWithNumber) {
         Number a, b, k;
         return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
@@ -958,6 +982,26 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool
     return Then(frame, statement + 1);
 }
 
+// An int stored into an element of an array of shorts or bytes, which keeps its low bits as their variables do, apart
+// from the steps, which then keep their values in registers as they do for ints.
+[[gnu::noinline, gnu::regparm(3)]] const Statement* StoreNarrowElement(Frame& frame, const Statement* statement,
+                                                                       int value) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    int index;
+    std::size_t offset;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    Value& whole = At(locals, flat.target);
+    if (ElementOffset<std::int16_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
+    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::uint8_t>(value));
+    } else {
+        return nullptr;
+    }
+    return Then(frame, statement + 1);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
@@ -967,8 +1011,15 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
     Value& whole = At(locals, flat.target);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
+    if constexpr (std::is_same_v<Number, int>) {
+        // Ints also go into shorts and bytes.
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
+            return StoreNarrowElement(frame, statement, result);
+    } else if (!ElementOffset<Number>(whole, index, offset) ||
+               !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
+    }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
@@ -1321,9 +1372,10 @@ void ChooseIntRuns(Operand& operand) {
 enum class Into { Variable, Element, Head, Tail, Whole };
 
 // Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
-// element.
+// element, or they are all read and have steps for their first operation.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
+    if (layout & kThirdRead) return first != BuiltIn::None && !IsComparison(first) && second == BuiltIn::None;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
     return second == BuiltIn::None || (layout & kElementTerms) != 0;
@@ -1336,7 +1388,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & kElementTerms) == 0;
+        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1365,7 +1417,8 @@ struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
-        constexpr bool isOfThree = (layout & kSecondWithNumber)
+        constexpr bool isOfThree = (layout & kThirdRead) ? second == BuiltIn::None
+                                   : (layout & kSecondWithNumber)
                                        ? IsComparison(first) && second != BuiltIn::None && !IsComparison(second)
                                        : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
@@ -1385,7 +1438,8 @@ struct ConditionSteps {
 template <class Number, std::size_t layout>
 void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
-    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
@@ -1419,6 +1473,8 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+    case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
+    case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
     default: return;  // which the decoder lays out no statement as
     }
 }
