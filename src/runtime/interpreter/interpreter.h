@@ -164,6 +164,8 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
+    const Statement* StepCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -181,6 +183,8 @@ private:
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
     Quick ComparedAfter(const Operand& call, Quick first);
+    // A comparison of which an operand is a call of our own that binds plainly.
+    Quick ComparedWithCall(const Operand& call);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
@@ -232,8 +236,10 @@ private:
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
-    Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next,
+                      ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);
+    Quick ValueCalledPlainly(const Operand& call, ShortText& shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

@@ -527,6 +527,11 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// Whether an operand is a call of a command of ours that binds its arguments where it runs.
+[[gnu::always_inline]] inline bool IsPlainCall(const Operand& operand) {
+    return operand.kind == Operand::Command && operand.plan.bindsPlainly;
+}
+
 // Texts compared by the comparisons' rules, when both lie where they can be read.
 [[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
     const Value* a = TextFound(locals, comparison.operands[0]);
@@ -1478,6 +1483,23 @@ void ChooseFlatSteps(Statement& statement) {
         DecideBy<&LogicFound>(statement);
         return;
     }
+    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
+                                   operand.kind == Operand::Logic || operand.kind == Operand::Not;
+        return IsPlainCall(operand) ||
+               (isCalculation &&
+                std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
+    };
+    const bool isHead = statement.kind == Statement::For || statement.kind == Statement::Counter;
+    const bool isCondition =
+        statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
+        std::any_of(arguments.begin(), arguments.begin() + found,
+                    [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
+        flat.way = FlatNumbers::Called;
+        return;
+    }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
@@ -1625,6 +1647,7 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    if (IsPlainCall(call.operands[0]) || IsPlainCall(call.operands[1])) return ComparedWithCall(call);
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
     if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
@@ -1692,6 +1715,61 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
         if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
     }
     return CallOperator(call, std::span(evaluated, 1), 1);
+}
+
+namespace {
+
+// One side of a comparison with a call: a number, or a text where it lies. A text is a short one that the call left,
+// one that lies where it is read, or a value held here.
+struct ComparedSide {
+    bool IsText() const { return shortText.IsSet() || text; }
+    std::string_view Text() const { return shortText.IsSet() ? shortText.View() : TextContent(*text); }
+
+    Quick quick = Quick::kNothing;
+    const Value* text = nullptr;
+    Value held;
+    ShortText shortText;
+};
+
+}  // namespace
+
+// The operands are evaluated in order, and compared as the general road compares them: numbers by the rules of the
+// comparisons and texts by those of the texts, each where it lies; anything else by the command, given both. A first
+// operand that is neither goes to the command before the second is evaluated, as it does on the general road.
+[[gnu::noinline]] Quick Interpreter::ComparedWithCall(const Operand& call) {
+    ComparedSide sides[2];
+    const auto find = [&](const Operand& operand, ComparedSide& side) __attribute__((always_inline)) {
+        if (IsPlainCall(operand)) {
+            side.quick = ValueCalledPlainly(operand, side.shortText);
+            if (side.shortText.IsSet()) return;
+        } else if (const Value* text = &side == &sides[1] ? TextInPlace(operand) : nullptr) {
+            // The second is read last, so it stays where it lies.
+            side.text = text;
+            return;
+        } else {
+            side.quick = Fetch(operand);
+        }
+        if (side.quick.Is(Quick::kSpilled)) {
+            side.held = ValueOf(side.quick);
+            if (side.held.Is(kTextType)) side.text = &side.held;
+        }
+    };
+    const auto valueOf = [&](ComparedSide& side) {
+        if (side.shortText.IsSet()) return Value::Text(side.shortText.View());
+        if (side.text) return side.text == &side.held ? std::move(side.held) : *side.text;
+        return side.quick.Is(Quick::kSpilled) ? std::move(side.held) : ValueOf(side.quick);
+    };
+    find(call.operands[0], sides[0]);
+    if (!sides[0].IsText() && !sides[0].quick.IsNumber()) {
+        Value first = valueOf(sides[0]);
+        return CallOperator(call, std::span(&first, 1), 1);
+    }
+    find(call.operands[1], sides[1]);
+    if (Quick truth; Compared(call.builtIn, sides[0].quick, sides[1].quick, truth)) return truth;
+    if (sides[0].IsText() && sides[1].IsText())
+        return Quick::Logical(TextsHold(call.builtIn, sides[0].Text(), sides[1].Text()));
+    Value evaluated[] = {valueOf(sides[0]), valueOf(sides[1])};
+    return CallLibCommand(call, true, evaluated, 2);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -1991,6 +2069,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (isNumberReturned) return nullptr;
     } else if (statement->flat.way == FlatNumbers::AssignCall) {
         return AssignCalled(frame, statement);
+    } else if (statement->flat.way == FlatNumbers::Called) {
+        return StepCalled(frame, statement);
     }
     return StepGenerally(frame, statement, result);
 }
@@ -2008,6 +2088,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    if (statement->kind == Statement::For || statement->kind == Statement::Counter)
+        return RunLoopHead(frame, statement);
+    const bool truth = ConditionOf(statement->call.operands[0]);
+    const Flow flow(frame, statement);
+    if (statement->kind == Statement::Branch) return flow.Branch(truth);
+    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {

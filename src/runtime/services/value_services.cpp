@@ -26,6 +26,7 @@ void BringIntoRange(Value& value) {
 // Hands the program a command's value.
 void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
+    if (result.shortText) result.shortText->size = ShortText::kMost + 1;
     result.value.Swap(value);
     BringIntoRange(result.value);
 }
@@ -71,7 +72,17 @@ std::string_view UpToNul(std::string_view text) {
 
 // As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
 int SetTextDirectly(void* result, std::string_view text) try {
-    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Text(UpToNul(text)));
+    if (!result) return 0;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    const std::string_view content = UpToNul(text);
+    if (ShortText* room = buffer.shortText; room && content.size() <= ShortText::kMost) {
+        buffer.bytes.SetEmpty();
+        buffer.value.Clear();
+        std::memcpy(room->chars, content.data(), content.size());
+        room->size = content.size();
+        return 0;
+    }
+    Deliver(buffer, Value::Text(content));
     return 0;
 } catch (...) {
     return kErrUndefined;
@@ -82,6 +93,7 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     if (!result) return;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
+    if (buffer.shortText) buffer.shortText->size = ShortText::kMost + 1;
     if (buffer.value.HasBody()) [[unlikely]]
         buffer.value.Clear();
     buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
@@ -152,6 +164,7 @@ void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* recor
     if (!result) return;
     result->bytes.SetEmpty();
     result->value = {};
+    if (result->shortText) result->shortText->size = ShortText::kMost + 1;
     if (!record || record->type == kNoType) return;
     FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
     Deliver(*result, ValueOfRecord(types, *record));
