@@ -13,13 +13,15 @@ struct ShortText {
 
     bool IsSet() const { return size <= kMost; }
     std::string_view View() const { return {chars, size}; }
+    void Forget() { size = kMost + 1; }
 
     std::uint8_t size = kMost + 1;  // none yet
     char chars[kMost];
 };
 
 // What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes. Where the
-// caller gives room for a short text, a text result that fits goes there instead, and the value stays none.
+// caller gives room for a short text, a text result that fits goes there instead and leaves the value none; the
+// text counts only while the value is none.
 struct ResultBuffer {
     MemBuffer bytes;
     Value value;

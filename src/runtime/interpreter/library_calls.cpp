@@ -398,7 +398,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         return Quick::kNothing;
     }
     const ResultLease lease(*this);
-    lease.result.shortText = shortText;
+    if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
     RunCommand(call, nullptr, views, &lease.result);
     return Handed(lease.result.value);
 }
@@ -412,12 +412,16 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     return value;
 }
 
-// The same for a value that is read at once, a short text where it lies.
+// The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
 Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, &shortText);
-    FailUnless(!value.Is(Quick::kNothing) || shortText.IsSet(), kErrNoValueGiven);
+    if (value.Is(Quick::kNothing)) {
+        FailUnless(shortText.IsSet(), kErrNoValueGiven);
+    } else {
+        shortText.Forget();  // a text that a later result replaced
+    }
     return value;
 }
 

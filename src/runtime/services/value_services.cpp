@@ -24,9 +24,8 @@ void BringIntoRange(Value& value) {
 }
 
 // Hands the program a command's value.
-void Deliver(ResultBuffer& result, Value value) {
+[[gnu::always_inline]] inline void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
-    if (result.shortText) result.shortText->size = ShortText::kMost + 1;
     result.value.Swap(value);
     BringIntoRange(result.value);
 }
@@ -70,19 +69,20 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, size);
 }
 
-// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
+// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road. A short text
+// goes into the room that the caller gave, copied as it is looked at.
 int SetTextDirectly(void* result, std::string_view text) try {
     if (!result) return 0;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
-    const std::string_view content = UpToNul(text);
-    if (ShortText* room = buffer.shortText; room && content.size() <= ShortText::kMost) {
+    if (ShortText* room = buffer.shortText; room && text.size() <= ShortText::kMost) {
+        std::size_t size = 0;
+        for (; size < text.size() && text[size] != '\0'; ++size) room->chars[size] = text[size];
+        room->size = size;
         buffer.bytes.SetEmpty();
-        buffer.value.Clear();
-        std::memcpy(room->chars, content.data(), content.size());
-        room->size = content.size();
+        if (!buffer.value.IsNone()) buffer.value.Clear();
         return 0;
     }
-    Deliver(buffer, Value::Text(content));
+    Deliver(buffer, Value::Text(UpToNul(text)));
     return 0;
 } catch (...) {
     return kErrUndefined;
@@ -93,7 +93,6 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     if (!result) return;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
-    if (buffer.shortText) buffer.shortText->size = ShortText::kMost + 1;
     if (buffer.value.HasBody()) [[unlikely]]
         buffer.value.Clear();
     buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
@@ -164,7 +163,7 @@ void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* recor
     if (!result) return;
     result->bytes.SetEmpty();
     result->value = {};
-    if (result->shortText) result->shortText->size = ShortText::kMost + 1;
+    if (result->shortText) result->shortText->Forget();
     if (!record || record->type == kNoType) return;
     FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
     Deliver(*result, ValueOfRecord(types, *record));
