@@ -1360,7 +1360,8 @@ void ChooseNumberSteps(Statement& statement) {
     case kSecondWithNumber + 2: return ChooseNumberSteps<Number, kSecondWithNumber + 2>(statement);
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
-    default: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+    case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+    default: return;  // which the decoder lays out no statement as
     }
 }
 
