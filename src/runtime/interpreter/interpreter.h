@@ -182,9 +182,7 @@ private:
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
-    Quick ComparedAfter(const Operand& call, Quick first);
-    // A comparison of which an operand is a call of our own that binds plainly.
-    Quick ComparedWithCall(const Operand& call);
+    Quick ComparedAfter(const Operand& call, Quick first, const ShortText& firstText);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);

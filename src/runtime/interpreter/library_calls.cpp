@@ -414,6 +414,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
 
 // The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
 Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
+    stack.Check();
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, &shortText);

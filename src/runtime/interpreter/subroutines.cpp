@@ -1646,15 +1646,18 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
+// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (IsPlainCall(call.operands[0]) || IsPlainCall(call.operands[1])) return ComparedWithCall(call);
+    const Operand& first = call.operands[0];
+    const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
-    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+    if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    const Quick a = Fetch(call.operands[0]);
+    ShortText firstText;
+    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a);
+        return ComparedAfter(call, a, firstText);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1701,75 +1704,29 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return true;
 }
 
-// What the first operand gave is no number. A text is compared with a second that is read where it lies, or that a
-// plain call of one of our commands gives, as the general road would compare them; the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first) {
-    Value evaluated[2] = {ValueOf(first), Value()};
+// What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
+// is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
+// the command takes anything else.
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+    Value evaluated[2];
+    const auto firstValue = [&] {
+        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        return std::span(evaluated, 1);
+    };
+    if (!firstText.IsSet()) {
+        evaluated[0] = ValueOf(first);
+        if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
+    }
+    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
     const Operand& second = call.operands[1];
-    if (evaluated[0].Is(kTextType)) {
-        const Value* text = TextInPlace(second);
-        if (!text && second.kind == Operand::Command && second.plan.bindsPlainly) {
-            evaluated[1] = ValueOf(Evaluate(second));
-            if (!evaluated[1].Is(kTextType)) return CallLibCommand(call, true, evaluated, 2);
-            text = &evaluated[1];
-        }
-        if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
-    }
-    return CallOperator(call, std::span(evaluated, 1), 1);
-}
-
-namespace {
-
-// One side of a comparison with a call: a number, or a text where it lies. A text is a short one that the call left,
-// one that lies where it is read, or a value held here.
-struct ComparedSide {
-    bool IsText() const { return shortText.IsSet() || text; }
-    std::string_view Text() const { return shortText.IsSet() ? shortText.View() : TextContent(*text); }
-
-    Quick quick = Quick::kNothing;
-    const Value* text = nullptr;
-    Value held;
-    ShortText shortText;
-};
-
-}  // namespace
-
-// The operands are evaluated in order, and compared as the general road compares them: numbers by the rules of the
-// comparisons and texts by those of the texts, each where it lies; anything else by the command, given both. A first
-// operand that is neither goes to the command before the second is evaluated, as it does on the general road.
-[[gnu::noinline]] Quick Interpreter::ComparedWithCall(const Operand& call) {
-    ComparedSide sides[2];
-    const auto find = [&](const Operand& operand, ComparedSide& side) __attribute__((always_inline)) {
-        if (IsPlainCall(operand)) {
-            side.quick = ValueCalledPlainly(operand, side.shortText);
-            if (side.shortText.IsSet()) return;
-        } else if (const Value* text = &side == &sides[1] ? TextInPlace(operand) : nullptr) {
-            // The second is read last, so it stays where it lies.
-            side.text = text;
-            return;
-        } else {
-            side.quick = Fetch(operand);
-        }
-        if (side.quick.Is(Quick::kSpilled)) {
-            side.held = ValueOf(side.quick);
-            if (side.held.Is(kTextType)) side.text = &side.held;
-        }
-    };
-    const auto valueOf = [&](ComparedSide& side) {
-        if (side.shortText.IsSet()) return Value::Text(side.shortText.View());
-        if (side.text) return side.text == &side.held ? std::move(side.held) : *side.text;
-        return side.quick.Is(Quick::kSpilled) ? std::move(side.held) : ValueOf(side.quick);
-    };
-    find(call.operands[0], sides[0]);
-    if (!sides[0].IsText() && !sides[0].quick.IsNumber()) {
-        Value first = valueOf(sides[0]);
-        return CallOperator(call, std::span(&first, 1), 1);
-    }
-    find(call.operands[1], sides[1]);
-    if (Quick truth; Compared(call.builtIn, sides[0].quick, sides[1].quick, truth)) return truth;
-    if (sides[0].IsText() && sides[1].IsText())
-        return Quick::Logical(TextsHold(call.builtIn, sides[0].Text(), sides[1].Text()));
-    Value evaluated[] = {valueOf(sides[0]), valueOf(sides[1])};
+    if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
+    if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
+    ShortText secondText;
+    const Quick b = ValueCalledPlainly(second, secondText);
+    if (secondText.IsSet()) return Quick::Logical(TextsHold(call.builtIn, a, secondText.View()));
+    evaluated[1] = ValueOf(b);
+    if (evaluated[1].Is(kTextType)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(evaluated[1])));
+    firstValue();
     return CallLibCommand(call, true, evaluated, 2);
 }
 
