@@ -83,6 +83,38 @@ TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
     }
 }
 
+// A text that a call gives is compared where it lies, short or long, on either side, beside a number, a variable or
+// another call, in a branch, a loop's condition and a joined condition, as the general library compares it.
+TEST(Texts, CallResultsComparedAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType), passes = main.Local(kIntType);
+    std::vector<Expr> texts = {text, "a"}, numbers = {32, 2.5, Cmd("取文本长度", text)};
+    for (const int length : {0, 1, 31, 32, 33, 40}) {
+        texts.push_back(Cmd("取文本左边", Cmd("取重复文本", length, "a") + "b", length + (length % 2)));
+        numbers.push_back(Cmd("取文本长度", texts.back()));
+    }
+    Block block = {Set(text, Cmd("取重复文本", 32, "a"))};
+    for (const std::vector<Expr>* operands : {&texts, &numbers}) {
+        for (const int command : {38, 39, 40, 41, 42, 43}) {
+            for (const Expr& a : *operands) {
+                for (const Expr& b : *operands) {
+                    const Expr compared = CallRecord(command, 0, {a, b}),
+                               reference = CallRecord(command, general, {a, b});
+                    block += {IfElse(compared, Print(true), Print(false)),
+                              Print(reference),
+                              Print(compared, reference),
+                              Set(passes, 0),
+                              While(compared || passes > 1, {Set(passes, 1), Cmd("跳出循环")}),
+                              Print(passes == 1, reference)};
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 1000);
+}
+
 // The core library under a second number is called like any other, never inline.
 TEST(Operators, ShortCutAgreesWithTheCommands) {
     const Expr operands[] = {0,

@@ -231,6 +231,9 @@ struct FlatNumbers {
         // at its term by the index at `bounds` of the same number.
         TextCondition,
         TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
+        // A condition or a loop's head whose operands hold a call of a command of ours that binds its arguments
+        // plainly; the interpreter runs it
+        Called,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next.

@@ -553,6 +553,11 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// Whether an operand is a call of a command of ours that binds its arguments where it runs.
+[[gnu::always_inline]] inline bool IsPlainCall(const Operand& operand) {
+    return operand.kind == Operand::Command && operand.plan.bindsPlainly;
+}
+
 // Texts compared by the comparisons' rules, when both lie where they can be read.
 [[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
     const Value* a = TextFound(locals, comparison.operands[0]);
@@ -1625,6 +1630,23 @@ void ChooseFlatSteps(Statement& statement) {
         DecideBy<&LogicFound>(statement);
         return;
     }
+    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
+                                   operand.kind == Operand::Logic || operand.kind == Operand::Not;
+        return IsPlainCall(operand) ||
+               (isCalculation &&
+                std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
+    };
+    const bool isHead = statement.kind == Statement::For || statement.kind == Statement::Counter;
+    const bool isCondition =
+        statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
+        std::any_of(arguments.begin(), arguments.begin() + found,
+                    [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
+        flat.way = FlatNumbers::Called;
+        return;
+    }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
@@ -1785,14 +1807,18 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
+// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    const Operand& first = call.operands[0];
+    const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
-    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+    if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    const Quick a = Fetch(call.operands[0]);
+    ShortText firstText;
+    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a);
+        return ComparedAfter(call, a, firstText);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1839,21 +1865,30 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return true;
 }
 
-// What the first operand gave is no number. A text is compared with a second that is read where it lies, or that a
-// plain call of one of our commands gives, as the general road would compare them; the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first) {
-    Value evaluated[2] = {ValueOf(first), Value()};
-    const Operand& second = call.operands[1];
-    if (evaluated[0].Is(kTextType)) {
-        const Value* text = TextInPlace(second);
-        if (!text && second.kind == Operand::Command && second.plan.bindsPlainly) {
-            evaluated[1] = ValueOf(Evaluate(second));
-            if (!evaluated[1].Is(kTextType)) return CallLibCommand(call, true, evaluated, 2);
-            text = &evaluated[1];
-        }
-        if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
+// What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
+// is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
+// the command takes anything else.
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+    Value evaluated[2];
+    const auto firstValue = [&] {
+        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        return std::span(evaluated, 1);
+    };
+    if (!firstText.IsSet()) {
+        evaluated[0] = ValueOf(first);
+        if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
     }
-    return CallOperator(call, std::span(evaluated, 1), 1);
+    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
+    const Operand& second = call.operands[1];
+    if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
+    if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
+    ShortText secondText;
+    const Quick b = ValueCalledPlainly(second, secondText);
+    if (secondText.IsSet()) return Quick::Logical(TextsHold(call.builtIn, a, secondText.View()));
+    evaluated[1] = ValueOf(b);
+    if (evaluated[1].Is(kTextType)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(evaluated[1])));
+    firstValue();
+    return CallLibCommand(call, true, evaluated, 2);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -2155,6 +2190,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else if (statement->kind == Statement::Assign) {
         return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
                                                               : Assigning(frame, statement);
+    } else if (statement->flat.way == FlatNumbers::Called) {
+        return StepCalled(frame, statement);
     }
     return StepGenerally(frame, statement, result);
 }
@@ -2186,6 +2223,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    if (statement->kind == Statement::For || statement->kind == Statement::Counter)
+        return RunLoopHead(frame, statement);
+    const bool truth = ConditionOf(statement->call.operands[0]);
+    const Flow flow(frame, statement);
+    if (statement->kind == Statement::Branch) return flow.Branch(truth);
+    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
