@@ -370,14 +370,23 @@ HOT Quick StepsResult(const Operand& operand, double result) {
     return isWhole ? Quick(Quick::kWholeDouble, whole) : Quick::Real(result);
 }
 
+// The int that a parameter by reference names, apart, so that the ints of variables pay nothing for it.
+[[gnu::noinline]] bool IntReferred(Value& reference, int& value) {
+    const Value& variable = Referent(reference);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
+}
+
 HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
         value = step.whole;
         return true;
     }
-    const Value& variable = Named(locals, step.variable, step.slot);
+    Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
-    return variable.form == Form::Int;
+    if (variable.form == Form::Int) [[likely]]
+        return true;
+    return variable.form == Form::Reference && IntReferred(variable, value);
 }
 
 template <BuiltIn operation>
@@ -809,13 +818,21 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
+// The array that lies at a place, or where it is a parameter (`isReferred`), the array that it names, as the general
+// road finds it; anything else is no array, and the steps give way.
+template <bool isReferred>
+HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
+    if constexpr (isReferred) return Referent(At(locals, place));
+    return At(locals, place);
+}
+
 // An element of an array of ints, or for a double also of doubles.
-template <class Number>
+template <class Number, bool isReferred = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!BoundAt(locals, flat, 1, index)) return false;
-    const Value& whole = At(locals, flat.element);
+    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -828,18 +845,20 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
 // kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
-// and kMembers where a term or its target may be a member, which a term that is an element never is with.
-constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16;
+// and kMembers where a term or its target may be a member, which a term that is an element never is with;
+// kReferredArray where the array of an element is a parameter, never with members.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kReferredArray = 32;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
-           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0);
+           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
+           (flat.isArrayReferred ? kReferredArray : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
-        return ElementAt(locals, flat, value);
+        return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         value = flat.numbers[term].As<Number>();
         return true;
@@ -921,7 +940,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     std::size_t offset;
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
-    Value& whole = At(locals, flat.target);
+    Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
         return nullptr;
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
@@ -1273,7 +1292,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & kElementTerms) == 0;
+        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kReferredArray)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1341,6 +1360,27 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
+// The layouts whose array of an element is a parameter, apart, so that they are made only for the statements that have
+// one.
+template <class Number>
+[[gnu::noinline]] void ChooseReferredSteps(Statement& statement) {
+    constexpr std::size_t referred = kReferredArray;
+    switch (LayoutOf(statement.flat)) {
+    case referred: return ChooseNumberSteps<Number, referred>(statement);
+    case referred + 1: return ChooseNumberSteps<Number, referred + 1>(statement);
+    case referred + 2: return ChooseNumberSteps<Number, referred + 2>(statement);
+    case referred + 3: return ChooseNumberSteps<Number, referred + 3>(statement);
+    case referred + kWithNumbers: return ChooseNumberSteps<Number, referred + kWithNumbers>(statement);
+    case referred + kWithNumbers + 1: return ChooseNumberSteps<Number, referred + kWithNumbers + 1>(statement);
+    case referred + kSecondWithNumber: return ChooseNumberSteps<Number, referred + kSecondWithNumber>(statement);
+    case referred + kSecondWithNumber + 1:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 1>(statement);
+    case referred + kSecondWithNumber + 2:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 2>(statement);
+    default: return;  // none that the decoder lays out; the operands' steps take it
+    }
+}
+
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
     switch (LayoutOf(statement.flat)) {
@@ -1355,7 +1395,9 @@ void ChooseNumberSteps(Statement& statement) {
     case kSecondWithNumber + 2: return ChooseNumberSteps<Number, kSecondWithNumber + 2>(statement);
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
-    default: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+    default:
+        if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
+        return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     }
 }
 
@@ -1433,6 +1475,9 @@ void ChooseFlatSteps(Statement& statement) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeTextOrMember = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    };
     const auto mayBeLogical = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
@@ -1441,7 +1486,7 @@ void ChooseFlatSteps(Statement& statement) {
     const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
     const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeTextOrMember))) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
@@ -1449,9 +1494,7 @@ void ChooseFlatSteps(Statement& statement) {
     // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
     // the target itself.
     const Operand &target = arguments[0], &source = arguments[found - 1];
-    const auto mayBeJoined = [&](const Operand& operand) {
-        return mayBeText(operand) || !operand.textMemberSteps.empty();
-    };
+    const auto& mayBeJoined = mayBeTextOrMember;
     const bool isTextPlace = target.kind == Operand::Variable ||
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
@@ -2177,9 +2220,30 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
+// it; anything else, or a value that is no number, takes the general binding.
+[[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableOf(operand);
+        if (source.type == plan.type && source.form == Form::Scalar && !source.HasBody()) {
+            parameter.Restore(plan);
+            StoreAs(parameter.scalar, source.As<std::uint64_t>());
+            return;
+        }
+    }
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.IsNumber()) return BindParameter(frame, index, nullptr, value);
+    parameter.Restore(plan);
+    value.StoreInto(parameter);
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    const Form form = frame.routine->initialValues[index].form;
+    const Value& plan = frame.routine->initialValues[index];
+    const Form form = plan.form;
+    if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
