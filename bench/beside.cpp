@@ -12,6 +12,9 @@ namespace corl::bench {
 void Beside(const Row& row, const char* script, const std::function<void(test::Program&)>& make) {
     if (!Chosen(row.work)) return;
     test::Program program;
+    // The tests' own library is named by every program of theirs, and looking for it costs a run about a millisecond.
+    // A program built for use names only the libraries it calls, and these call the core alone.
+    program.libraries.pop_back();
     make(program);
     const Bytes image = program.Image();
     const auto ours = [&] {

@@ -206,6 +206,35 @@ double TimeOfLooking(std::uint32_t size) {
     return TimeOf(program, size);
 }
 
+// What every run pays around its program, beside the least of it: the hidden window that a run makes and ends.
+void ARunThatReturnsAtOnce() {
+    constexpr char kWork[] = "a run that returns at once";
+    constexpr int kRuns = 21;
+    if (!Chosen(kWork)) return;
+    Program program;
+    program.libraries.pop_back();  // the core library alone
+    program.Main().Body({Return(1)});
+    const Bytes image = program.Image();
+    const double run = MedianTime(
+        [&] {
+            if (RunImage(image.data(), image.size()).exitValue != 1) throw std::logic_error("a wrong result");
+        },
+        kRuns);
+    WNDCLASSA description{};
+    description.lpfnWndProc = DefWindowProcA;
+    description.hInstance = GetModuleHandleA(nullptr);
+    description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    description.lpszClassName = "bench:bare";
+    RegisterClassA(&description);
+    const double window = MedianTime(
+        [&] {
+            DestroyWindow(CreateWindowExA(WS_EX_TOOLWINDOW, description.lpszClassName, "", 0, 0, 0, 0, 0, nullptr,
+                                          nullptr, description.hInstance, nullptr));
+        },
+        kRuns);
+    Report(kWork, run, "a window made and ended", window, 2);
+}
+
 const Benchmark kInterpreter{"interpreter", [] {
                                  CountedLoop();
                                  DoublesUnderACondition();
@@ -220,6 +249,7 @@ const Benchmark kInterpreter{"interpreter", [] {
                                  ComparingTexts();
                                  Sieve();
                                  if (Profiling()) return;  // only the rows beside Lua are counted
+                                 ARunThatReturnsAtOnce();
                                  Report("加入成员, 80,000 integers", TimeOfAppending(kIntType, 5, 80'000), "20,000",
                                         TimeOfAppending(kIntType, 5, 20'000), 5);
                                  Report("加入成员, 80,000 texts", TimeOfAppending(kTextType, "text", 80'000), "20,000",

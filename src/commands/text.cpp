@@ -62,7 +62,11 @@ int FindLast(Text text, Text sought, std::optional<int> position, bool matchCase
 
 std::string HalfWidth(Text text) { return ToHalfWidth(text); }
 DateTime TextToTime(Text text) { return TextToDateTime(text).value_or(DateTime{kFirstDate}); }
-double TextToNumber(Text text) { return ParseDouble(ToHalfWidth(text)); }
+double TextToNumber(Text text) {
+    // Only a double-byte character can be full width.
+    const bool isNarrow = std::ranges::none_of(text, [](char c) { return IsLeadByte(c); });
+    return isNarrow ? ParseDouble(text) : ParseDouble(ToHalfWidth(text));
+}
 
 Text TrimStart(Text text) {
     while (!text.empty() && IsSpace(CharacterAt(text, 0))) text.remove_prefix(CharSize(text, 0));

@@ -123,15 +123,52 @@ std::int64_t ParseLong(std::string_view text) {
     return isNegative ? 0 - value : value;
 }
 
+namespace {
+
+// A number of at most 15 digits times a power of ten of at most 22 is each exact as a double, so that one
+// multiplication or division rounds it as the runtime's reading of its text would. Null where the number is not
+// that small.
+std::optional<double> ReadExactly(std::string_view whole, std::string_view fraction, bool isNegativeExponent,
+                                  std::string_view exponentDigits) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    std::int64_t digits = 0;
+    int count = 0, exponent = 0;
+    for (const std::string_view part : {whole, fraction}) {
+        for (const char digit : part) {
+            if (count > 0 || digit != '0') ++count;
+            digits = digits * 10 + (digit - '0');
+            if (count > 15) return std::nullopt;
+        }
+    }
+    if (exponentDigits.size() > 4) return std::nullopt;
+    for (const char digit : exponentDigits) exponent = exponent * 10 + (digit - '0');
+    exponent = (isNegativeExponent ? -exponent : exponent) - static_cast<int>(fraction.size());
+    if (digits == 0) return 0.0;
+    if (exponent < -22 || exponent > 22) return std::nullopt;
+    const double number = static_cast<double>(digits);
+    return exponent < 0 ? number / kPowers[-exponent] : number * kPowers[exponent];
+}
+
+}  // namespace
+
 double ParseDouble(std::string_view text) {
     SkipWhiteSpace(text);
-    std::string number(TakeSign(text));
-    number += TakeDigits(text);
-    if (Skip(text, ".")) number.append(".").append(TakeDigits(text));
-    if (Skip(text, "e") || Skip(text, "E") || Skip(text, "d") || Skip(text, "D")) {
-        number.append("e").append(TakeSign(text));
-        number += TakeDigits(text);
+    const std::string_view sign = TakeSign(text), whole = TakeDigits(text);
+    const bool hasPoint = Skip(text, ".");
+    const std::string_view fraction = hasPoint ? TakeDigits(text) : "";
+    std::string_view exponentSign, exponentDigits;
+    const bool hasExponent = Skip(text, "e") || Skip(text, "E") || Skip(text, "d") || Skip(text, "D");
+    if (hasExponent) exponentSign = TakeSign(text), exponentDigits = TakeDigits(text);
+    if (!whole.empty() || !fraction.empty()) {
+        if (const std::optional<double> exact = ReadExactly(whole, fraction, !exponentSign.empty(), exponentDigits))
+            return sign.empty() ? *exact : -*exact;
     }
+    std::string number(sign);
+    number.append(whole);
+    if (hasPoint) number.append(".").append(fraction);
+    if (hasExponent) number.append("e").append(exponentSign).append(exponentDigits);
     return std::strtod(number.c_str(), nullptr);
 }
 

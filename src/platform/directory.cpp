@@ -9,6 +9,10 @@ std::string CurrentDirectory() {
     return GetCurrentDirectoryA(MAX_PATH, path) < MAX_PATH ? path : "";
 }
 
+void EnterDirectory(const std::string& path) {
+    if (path != CurrentDirectory()) SetCurrentDirectoryA(path.c_str());
+}
+
 DateTime LocalWriteTime(const WIN32_FIND_DATAA& entry) {
     FILETIME local;
     SYSTEMTIME time;

@@ -8,6 +8,9 @@ namespace corl {
 
 // Empty when it cannot be told.
 std::string CurrentDirectory();
+// Makes a directory the current one. The system opens the directory each time, so one that already is current, by
+// the same path, stays as it is.
+void EnterDirectory(const std::string& path);
 
 // Calls visit(entry) for everything that matches a path with wildcards.
 template <class Visit>

@@ -59,6 +59,7 @@ CORL_OWNER(Icon, HICON, DestroyIcon);
 CORL_OWNER(Cursor, HCURSOR, DestroyCursor);
 CORL_OWNER(Menu, HMENU, DestroyMenu);
 CORL_OWNER(Accelerators, HACCEL, DestroyAcceleratorTable);
+CORL_OWNER(OwnedWindow, HWND, DestroyWindow);
 
 // The module that holds this code and its resources.
 HMODULE ThisModule();

@@ -63,7 +63,17 @@ bool TypeDoubleByte(HWND edit, const Message& message) {
     return true;
 }
 
+HWND CreateWindowOf(const WindowShape& shape) {
+    static const INITCOMMONCONTROLSEX kControls{sizeof kControls, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    [[maybe_unused]] static const bool controlsRegistered = InitCommonControlsEx(&kControls);
+    return CreateWindowExA(shape.exStyle, shape.className, shape.text, shape.style, shape.rect.left, shape.rect.top,
+                           0u + shape.rect.right - shape.rect.left, 0u + shape.rect.bottom - shape.rect.top,
+                           shape.parent, reinterpret_cast<HMENU>(shape.idOrMenu), ThisModule(), nullptr);
+}
+
 }  // namespace
+
+OwnedWindow CreatePlainWindow(const WindowShape& shape) { return OwnedWindow(CreateWindowOf(shape)); }
 
 const char* PlainWindowClass(UINT classStyle, HBRUSH background, HCURSOR cursor) {
     char name[64];
@@ -109,16 +119,11 @@ LRESULT CALLBACK Window::CatchCreation(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Window::Create(const WindowShape& shape) {
-    static const INITCOMMONCONTROLSEX kControls{sizeof kControls, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
-    [[maybe_unused]] static const bool controlsRegistered = InitCommonControlsEx(&kControls);
     if (shape.style & WS_CHILD) ReflectMessagesOf(shape.parent);
 
     const ScopedValue creating(layer.aboutToBeCreated, this);
     const HHOOK hook = SetWindowsHookExA(WH_CBT, CatchCreation, nullptr, GetCurrentThreadId());
-    const HWND handle =
-        CreateWindowExA(shape.exStyle, shape.className, shape.text, shape.style, shape.rect.left, shape.rect.top,
-                        0u + shape.rect.right - shape.rect.left, 0u + shape.rect.bottom - shape.rect.top, shape.parent,
-                        reinterpret_cast<HMENU>(shape.idOrMenu), ThisModule(), nullptr);
+    const HWND handle = CreateWindowOf(shape);
     UnhookWindowsHookEx(hook);
     if (!handle) Detach();
     return IsAlive();

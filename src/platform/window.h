@@ -38,6 +38,10 @@ struct WindowShape {
 const char* PlainWindowClass(UINT classStyle = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, HBRUSH background = nullptr,
                              HCURSOR cursor = nullptr);
 
+// A window that no object of ours sees, so that its class's procedure answers all of its messages. It is made without
+// the hook through which a Window sees its own creation, which the system would call for every message of it.
+OwnedWindow CreatePlainWindow(const WindowShape& shape);
+
 // Any handler may destroy the window, directly or through an event or a message pump. An object that was given to
 // its window (OwnedByWindow) lives on until its running calls have returned; they ask IsAlive() before they go on.
 // Any other object destroys its window when it is itself destroyed.

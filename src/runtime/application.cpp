@@ -1,6 +1,7 @@
 // The spine of a run: from the image's bytes to the exit value.
 #include "corl/run.h"
 #include "frame/gbk.h"
+#include "platform/directory.h"
 #include "platform/file.h"
 #include "platform/scope.h"
 #include "runtime/run_context.h"
@@ -100,14 +101,13 @@ int CCoreLibApp::RunLoadedProgram() {
 int CCoreLibApp::RunProgram(const void* data, int size, std::uint32_t source, HMODULE module, const char* commandLine,
                             int showCommand) {
     if (run) return kNotRun;
-    char directory[MAX_PATH] = "";
-    GetCurrentDirectoryA(MAX_PATH, directory);
+    const std::string directory = CurrentDirectory();
     SmallBlockPool::Instance().ServeThisThread();
     run = std::make_unique<CRunContext>();
     const OnExit end([&] {
-        run->hiddenWindow.Destroy();
+        run->hiddenWindow.Reset();
         run.reset();
-        if (*directory) SetCurrentDirectoryA(directory);
+        if (!directory.empty()) EnterDirectory(directory);
     });
 
     run->start = StartParamsOf(module, commandLine, showCommand);

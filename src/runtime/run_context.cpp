@@ -3,6 +3,7 @@
 #include "corl/run.h"
 #include "frame/handouts.h"
 #include "graphics/drawing/printer_device.h"
+#include "platform/directory.h"
 #include "platform/scope.h"
 #include "runtime/debugger/debugger_link.h"
 #include "runtime/hosting/live_units.h"
@@ -41,9 +42,10 @@ void CRunContext::Start() try {
     if (image.kind == ImageKind::Debug) {
         Resource<DebuggerLink>().Open(*this);
     } else {
-        SetCurrentDirectoryA(start.directory.c_str());
+        EnterDirectory(start.directory);
     }
-    FailUnless(hiddenWindow.Create({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW}), kErrUndefined);
+    hiddenWindow = CreatePlainWindow({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW});
+    FailUnless(hiddenWindow, kErrUndefined);
     image.InitVariables();
     RunInitialisers();
     RunStartUpItem();

@@ -66,8 +66,8 @@ public:
 
     int eventBlocks = 0;  // events are dropped while there are any
     bool isRecreatingUnit = false;
-    UnitRef eventSource;  // of the running handler
-    Window hiddenWindow;  // owns the windows that have no button in the taskbar
+    UnitRef eventSource;       // of the running handler
+    OwnedWindow hiddenWindow;  // owns the windows that have no button in the taskbar
 
     std::vector<std::pair<Word, std::uint8_t>> files;  // file numbers and their flags
     std::unordered_set<Word> pictures;

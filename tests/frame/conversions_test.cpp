@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "frame/display.h"
 #include "frame/gbk.h"
 #include "frame/lib_ref.h"
@@ -57,6 +60,24 @@ TEST(Conversions, TextsGiveTheirLeadingNumber) {
     const std::pair<const char*, double> cases[] = {{"1.5e2x", 150}, {" -.5", -0.5}, {"1d2", 100},
                                                     {"0x10", 0},     {"inf", 0},     {"2e", 2}};
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseDouble(text), value) << text;
+}
+
+// Short numbers are read apart from the runtime, which must give the same double, bit for bit, at every length and
+// power on either side of where the two part.
+TEST(Conversions, NumbersReadAsTheRuntimeReadsThem) {
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::uint32_t below) { return (seed = seed * 1103515245 + 12345) / 65536 % below; };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = next(4) == 0 ? "-" : "";
+        const std::uint32_t digits = next(19), point = next(digits + 2);
+        for (std::uint32_t d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + (d == 0 && next(3) ? 1 + next(9) : next(10)));
+        }
+        if (next(2)) text += Format("e%d", static_cast<int>(next(61)) - 30);
+        const double expected = std::strtod(text.c_str(), nullptr), read = ParseDouble(text);
+        ASSERT_EQ(std::memcmp(&expected, &read, sizeof read), 0) << text << " " << expected << " " << read;
+    }
 }
 
 TEST(Conversions, DatesGoToTextAndBack) {

@@ -2,8 +2,10 @@
 
 #include "corl/run.h"
 #include "corl/services.h"
+#include "platform/directory.h"
 #include "platform/file.h"
 #include "platform/scope.h"
+#include "platform/window.h"
 #include "support/form.h"
 #include "support/probe.h"
 
@@ -115,6 +117,46 @@ TEST(Runs, ReportWhatIsWrongWithTheStream) {
     Bytes image = Program().Image();
     ++image[20];
     EXPECT_EQ(RunBytes(image, {.mayFail = true}).boxes.at(0), "错误: 文件中的数据段信息头校验失败!");
+}
+
+// A modal window's owner is the run's hidden window, which the run makes and ends as its own.
+TEST(Runs, HappenInTheProgramsDirectoryBesideAHiddenWindow) {
+    Program program;
+    Form &main = program.AddForm(), &form = program.AddForm();
+    HWND hidden = nullptr;
+    std::string directory;
+    const Block look = Do([&] {
+        hidden = GetWindow(form.Handle(), GW_OWNER);
+        directory = CurrentDirectory();
+        char className[64] = "", text[8] = "?";
+        GetClassNameA(hidden, className, sizeof className);
+        GetWindowTextA(hidden, text, sizeof text);
+        EXPECT_TRUE(std::string_view(className).starts_with("corl:")) << className;
+        EXPECT_EQ(GetClassLongA(hidden, GCL_STYLE), 0u);
+        EXPECT_EQ(GetClassLongA(hidden, GCL_HCURSOR), reinterpret_cast<DWORD>(LoadCursorA(nullptr, IDC_ARROW)));
+        EXPECT_EQ(GetClassLongA(hidden, GCL_HBRBACKGROUND), 0u);
+        EXPECT_EQ(GetClassLongA(hidden, GCL_HICON), 0u);
+        EXPECT_EQ(GetWindowLongA(hidden, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, DWORD{WS_EX_TOOLWINDOW});
+        EXPECT_EQ(GetWindowLongA(hidden, GWL_STYLE) & (WS_VISIBLE | WS_CHILD | WS_POPUP | WS_DISABLED), 0);
+        EXPECT_EQ(GetAncestor(hidden, GA_PARENT), GetDesktopWindow());
+        EXPECT_EQ(GetWindow(hidden, GW_OWNER), nullptr);
+        EXPECT_STREQ(text, "");
+        EXPECT_EQ(WindowRect(hidden).left | WindowRect(hidden).top, 0);
+    });
+    form.On("空闲", {look, form.Call("销毁")});
+    std::string programDirectory = BuildFolder();
+    programDirectory.pop_back();
+
+    const ScratchFolder folder;
+    for (const std::string& before : {folder.Path(), programDirectory}) {
+        SetCurrentDirectoryA(before.c_str());
+        hidden = nullptr;
+        EXPECT_EQ(program.Run({main.Load(), form.Load(true), main.Call("销毁"), Return(3)}).exitValue, 3);
+        EXPECT_TRUE(hidden);
+        EXPECT_FALSE(IsWindow(hidden)) << "the hidden window goes with the run";
+        EXPECT_EQ(directory, programDirectory);
+        EXPECT_EQ(CurrentDirectory(), before) << "the current directory is put back";
+    }
 }
 
 TEST(Runs, RefuseLibrariesThatWillNotDo) {

@@ -126,6 +126,8 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
     for (const int number : numbers) block += Set(variables.emplace_back(program.Global(kIntType)), number);
     const Expr fast = program.Global(kIntType), slow = program.Global(kIntType), cells = program.Global(kIntType, {2}),
                i = program.Global(kIntType), passes = program.Global(kIntType);
+    RecordType& tally = program.AddRecordType();
+    const Expr member = program.Global(tally.type).Member(tally.Member(kIntType));
     const auto both = [&](int command, const Expr& a, const Expr& b) {
         return std::pair{CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b})};
     };
@@ -188,7 +190,8 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                         block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow),
                                   Print(echo(thrice), echo(slowly)), Print(echo(withNumbers), echo(numbered))};
                     }
-                    // The same with an element for each of the three terms in turn.
+                    // The same with an element for each of the three terms in turn, also into a member, which
+                    // is printed beside the variable.
                     block += {Set(i, 1), Set(cells[1], c)};
                     for (int where = 0; where < 3; ++where) {
                         for (int library : {0, general}) {
@@ -197,7 +200,8 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                             const Expr three = CallRecord(second, library,
                                                           {CallRecord(first, library, {terms[0], terms[1]}), terms[2]});
                             block += second == 40 ? IfElse(three, Print(true), Print(false))
-                                                  : Block{Set(fast, three), Print(fast)};
+                                                  : Block{Set(fast, three), Print(fast), Set(member, three),
+                                                          Print(member, fast)};
                         }
                     }
                 }
@@ -373,6 +377,8 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     const Expr real = main.Local(kDoubleType), other = main.Local(kDoubleType), whole = program.Global(kIntType),
                cells = main.Local(kDoubleType, {2}), ints = program.Global(kIntType, {2}), i = main.Local(kIntType),
                passes = main.Local(kIntType);
+    RecordType& point = program.AddRecordType();
+    const Expr member = main.Local(point.type).Member(point.Member(kDoubleType));
     Sub& quickly = program.AddSub(kDoubleType);
     Sub& generally = program.AddSub(kDoubleType);
     for (Sub* sub : {&quickly, &generally}) {
@@ -458,7 +464,8 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, CallRecord(command, general, {ints[2], b})),
                           Print(whole)};
-                // Three terms of which one is an element, into a double, into an int and compared.
+                // Three terms of which one is an element, into a double and a member, which is printed beside
+                // it, into an int and compared.
                 for (int where = 0; where < 3; ++where) {
                     if (where == 1 && !(command < 16 || command > 18)) continue;
                     for (int into = 0; into < 3; ++into) {
@@ -468,7 +475,8 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                             const Expr two = CallRecord(command, library, {terms[0], terms[1]});
                             const Expr sum = CallRecord(20, library, {two, terms[2]}),
                                        compared = CallRecord(41, library, {two, terms[2]});
-                            block += into == 0   ? Block{Set(real, sum), Print(real)}
+                            block += into == 0
+                                         ? Block{Set(real, sum), Print(real), Set(member, sum), Print(member, real)}
                                      : into == 1 ? Block{Set(whole, sum), Print(whole)}
                                                  : IfElse(compared, Print(true), Print(false));
                         }

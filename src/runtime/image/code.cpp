@@ -140,7 +140,8 @@ public:
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
         default: break;
         }
-        if (flat.way == FlatNumbers::None) {
+        if (flat.way == FlatNumbers::None || (flat.hasMembers && flat.elementTerm && !flat.isLogical)) {
+            // The steps that may meet a member read no element as a term.
             flat = {};
         } else if (IsOnNumbers(flat) && HasByReference(flat)) {
             // Its steps look through a reference where members may be, which the others then pay nothing for.

@@ -1395,9 +1395,10 @@ void ChooseNumberSteps(Statement& statement) {
     case kSecondWithNumber + 2: return ChooseNumberSteps<Number, kSecondWithNumber + 2>(statement);
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
+    case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     default:
         if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
-        return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
+        return;  // which the decoder lays out no statement as
     }
 }
 
