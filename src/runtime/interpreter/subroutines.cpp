@@ -370,23 +370,14 @@ HOT Quick StepsResult(const Operand& operand, double result) {
     return isWhole ? Quick(Quick::kWholeDouble, whole) : Quick::Real(result);
 }
 
-// The int that a parameter by reference names, apart, so that the ints of variables pay nothing for it.
-[[gnu::noinline]] bool IntReferred(Value& reference, int& value) {
-    const Value& variable = Referent(reference);
-    value = variable.As<std::int32_t>();
-    return variable.form == Form::Int;
-}
-
 HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
         value = step.whole;
         return true;
     }
-    Value& variable = Named(locals, step.variable, step.slot);
+    const Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
-    if (variable.form == Form::Int) [[likely]]
-        return true;
-    return variable.form == Form::Reference && IntReferred(variable, value);
+    return variable.form == Form::Int;
 }
 
 template <BuiltIn operation>
@@ -2244,9 +2235,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
-    if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
+        if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
