@@ -539,6 +539,58 @@ void LongTexts() {
 
 void Members() {
     {
+        Beside({"members: a short and an int of a global", 1'000'000, 3'000'000, 1}, R"(
+            local t = {s = 0, n = 0}
+            for i = 1, 1000000 do t.s = i % 4 t.n = t.n + t.s * 2 end
+            return t.n)",
+               [&](Program& program) {
+                   RecordType& tally = program.AddRecordType();
+                   const Id s = tally.Member(kShortType), n = tally.Member(kIntType);
+                   const Expr t = program.Global(tally.type), i = program.Global(kIntType),
+                              result = program.Global(kIntType);
+                   program.Main().Body(
+                       {Count(1'000'000, i, {Set(t.Member(s), i % 4), Set(t.Member(n), t.Member(n) + t.Member(s) * 2)}),
+                        Set(result, t.Member(n)), Return(result)});
+               });
+    }
+    {
+        Beside({"members: doubles of a nested record", 1'000'000, 500'000, 1}, R"(
+            local o = {inner = {x = 0.0, y = 0.0}}
+            for i = 1, 1000000 do o.inner.x = o.inner.x + 0.5 o.inner.y = o.inner.y + o.inner.x * 2 end
+            return math.floor(o.inner.y / 1000000))",
+               [&](Program& program) {
+                   RecordType& point = program.AddRecordType();
+                   const Id x = point.Member(kDoubleType), y = point.Member(kDoubleType);
+                   RecordType& outer = program.AddRecordType();
+                   const Id inner = outer.Member(point.type);
+                   Sub& main = program.Main();
+                   const Expr o = main.Local(outer.type), i = main.Local(kIntType), result = main.Local(kIntType);
+                   const Expr p = o.Member(inner);
+                   main.Body(
+                       {Count(1'000'000, i,
+                              {Set(p.Member(x), p.Member(x) + 0.5), Set(p.Member(y), p.Member(y) + p.Member(x) * 2)}),
+                        Set(result, p.Member(y) / 1'000'000), Return(result)});
+               });
+    }
+    {
+        Beside({"members: ints of an element by a number", 1'000'000, 1'000'000, 1}, R"(
+            local points = {{x = 0, y = 0}, {x = 0, y = 0}}
+            for i = 1, 1000000 do points[2].x = points[2].x + 1 if points[2].x > 0 then points[2].y = points[2].y + 1 end end
+            return points[2].y)",
+               [&](Program& program) {
+                   RecordType& point = program.AddRecordType();
+                   const Id x = point.Member(kIntType), y = point.Member(kIntType);
+                   Sub& main = program.Main();
+                   const Expr points = main.Local(point.type, {2}), i = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   const Expr p = points[2];
+                   main.Body({Count(1'000'000, i,
+                                    {Set(p.Member(x), p.Member(x) + 1),
+                                     If(p.Member(x) > 0, Set(p.Member(y), p.Member(y) + 1))}),
+                              Set(result, p.Member(y)), Return(result)});
+               });
+    }
+    {
         Beside({"members: an int and a long, 否则", 1'000'000, 750'000, 1}, R"(
             local t = {hits = 0, sum = 0}
             for i = 1, 1000000 do if i % 2 == 0 then t.hits = t.hits + 1 else t.sum = t.sum + i end end

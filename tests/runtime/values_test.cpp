@@ -1191,7 +1191,8 @@ TEST(Containers, MembersAreReadAndWrittenInPlace) {
 }
 
 // Members of records take the number road where the records are those that their variable is declared with: in
-// globals, locals, parameters by value and by reference, elements of arrays of records, and records within records.
+// globals, locals, parameters by value and by reference, elements of arrays of records by an int or byte variable, a
+// number or two indexes, and records within records.
 // Each statement agrees with the general road, which the same statements take through a parameter that may be an
 // array or not, and so has no type known for its records. Every holder starts as a copy of one record, which the
 // changes must leave alone.
@@ -1215,7 +1216,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     Sub& main = program.Main();
     const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
-               pass = program.Global(kIntType);
+               pass = program.Global(kIntType), at = program.Global(kByteType);
     const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
@@ -1259,8 +1260,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         block += {Set(seed.Member(outerPairs[i].first), i + 0.25),
                   Set(seed.Member(within).Member(innerPairs[i].first), i + 9.5)};
     }
-    block += {Set(seed.Member(name), "seed"), Set(k, 2), Print(seed)};
-    for (const Expr& holder : {g, l, records[k], grid[2][1]}) {
+    block += {Set(seed.Member(name), "seed"), Set(k, 2), Set(at, 3), Print(seed)};
+    for (const Expr& holder : {g, l, records[k], records[at], records[1], grid[2][1]}) {
         block += {Set(holder, seed), statements(holder, outerPairs, outerTruth), Set(holder, seed), generally(holder)};
     }
     for (const Expr& holder : {g, records[3]}) {
@@ -1273,7 +1274,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 8;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 10;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {

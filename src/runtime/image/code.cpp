@@ -126,6 +126,7 @@ public:
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[1]);
             }
             break;
         case Statement::For:
@@ -135,6 +136,7 @@ public:
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[3]);
             }
             break;
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
@@ -235,14 +237,19 @@ private:
         return {&flat.numbers[term], 0};
     }
 
+    static bool IsIntLiteral(const Operand& operand) {
+        return operand.kind == Operand::QuickLiteral &&
+               (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble));
+    }
+
     // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
     // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
         if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
-        } else if (operand.kind == Operand::QuickLiteral &&
-                   (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
+            flat.hasNarrow |= !IsDeclaredInt(operand);
+        } else if (IsIntLiteral(operand)) {
             place = NumberOf(operand.quick.Payload(), flat, term);
         } else {
             return false;
@@ -385,6 +392,8 @@ private:
             const bool isRead =
                 read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
             if (!isInt(read) && !(isReal && isRead)) return false;
+            flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
+                              !isMemberOf(read, kIntType);
             // The steps before an element calculate its index.
             FlatNumbers::Calculation by;
             const std::size_t calculating = TakeCalculation(std::span(steps).subspan(next), by);
@@ -647,12 +656,21 @@ private:
         const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
         if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
+        // An element by one int variable or number is found by the member's own step, as the place of a member is
+        // in the steps of flat statements.
         std::vector<NumberStep> steps;
-        for (std::size_t i = 0; i < indexes; ++i) {
+        if (indexes == 1 && IsDeclaredWhole(items[0])) {
+            path.isOfElement = true;
+            path.indexVariable = items[0].variable, path.indexSlot = items[0].slot;
+        } else if (indexes == 1 && IsIntLiteral(items[0])) {
+            path.isOfElement = true;
+            path.index = items[0].quick.Payload();
+        }
+        for (std::size_t i = 0; i < indexes && !path.isOfElement; ++i) {
             if (MayBeFloat(items[i]) || !AddSteps(items[i], steps)) return {};
         }
-        steps.push_back({.op = indexes > 0 ? NumberStep::MemberOfElement : NumberStep::Member,
-                         .indexes = static_cast<std::uint8_t>(indexes),
+        steps.push_back({.op = indexes > 0 && !path.isOfElement ? NumberStep::MemberOfElement : NumberStep::Member,
+                         .indexes = static_cast<std::uint8_t>(path.isOfElement ? 0 : indexes),
                          .slot = container.slot,
                          .variable = container.variable,
                          .members = &memberPaths_->emplace_back(path)});

@@ -21,6 +21,12 @@ struct MemberPath {
     TypeCode records[kMostMembers] = {};
     std::int32_t positions[kMostMembers] = {};
     TypeCode type = 0;  // of the member that it leads to
+    // Where the way starts at an element of the variable's array of records, by one index: that of an int variable,
+    // global or of a module at `indexVariable`, or else in the frame's slot `indexSlot`; or where neither, `index`.
+    bool isOfElement = false;
+    Value* indexVariable = nullptr;
+    std::int32_t indexSlot = -1;
+    std::int32_t index = 0;
 };
 
 // A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
@@ -252,6 +258,8 @@ struct FlatNumbers {
     bool isArrayReferred = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
+    // A term or the variable of a counting head is declared a short or a byte, which the steps of ints then take too.
+    bool hasNarrow = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

@@ -25,9 +25,10 @@ struct Frame {
     MemBuffer loops;
     ResultBuffer result;
     // The statement whose flat step runs, which may have gone on to those after it: the one that gave way when the
-    // steps answer null. And how many more may follow before they return to the statement loop.
+    // steps answer null. And how deep the native stack may grow below where they began before they return to the
+    // statement loop, which they do at once where nothing may lie below.
     const Statement* flatRunning = nullptr;
-    int flatStepsLeft = 0;
+    Word flatStackFloor = 0;
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
 };
@@ -49,6 +50,7 @@ struct Routine {
     std::vector<int> restoredSlots;
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;
+    bool restoresSlots = false;  // either of the two
     std::vector<std::unique_ptr<Frame>> frames;
     Frame* spareFrames = nullptr;
 };
@@ -130,7 +132,7 @@ private:
     const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
 
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
-        if (!goesOn) {
+        if (!goesOn) [[unlikely]] {
             if (loop) frame_.loops.PopPair();
             return Target();
         }

@@ -165,6 +165,8 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);

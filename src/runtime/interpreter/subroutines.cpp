@@ -77,10 +77,21 @@ HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
 }
 
+HOT bool WholeIn(const Value& variable, int& value);
+
 // Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
 // not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
-// general road counts on too. Writing makes each record on the way the variable's own, as the general road does.
-HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) {
+// general road counts on too. Writing makes each record on the way the variable's own, as the general road does. A
+// path that starts at an element of an array of records moves the place to it first, by the index that the path names.
+HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
+    if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
+        int index = path.index;
+        if (path.indexVariable || path.indexSlot >= 0) {
+            Value& variable = path.indexVariable ? *path.indexVariable : locals[path.indexSlot];
+            if (!WholeIn(Referent(variable), index)) return false;
+        }
+        if (!(place = PartOfList(*place, {{index, 0}, 1}, isForWriting))) return false;
+    }
     for (std::size_t i = 0;;) {
         if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
@@ -115,20 +126,26 @@ HOT bool NumberIn(const Value& value, double& number) {
 // a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
 HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
 
-// Of a short, or else of a byte.
-[[gnu::noinline]] int NarrowIn(const Value& variable) {
+// Of a short, or else of a byte; apart where ints are taken too.
+HOT int NarrowOf(const Value& variable) {
     return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+[[gnu::noinline]] int NarrowIn(const Value& variable) { return NarrowOf(variable); }
+
+// Into a short, or else a byte.
+HOT void StoreNarrowly(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    }
 }
 
 // Into a short or a byte; false for any other form.
 [[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
-    if (variable.form == Form::Short) {
-        StoreAs<std::int16_t>(variable.scalar, value);
-    } else if (variable.form == Form::Byte) {
-        StoreAs<std::uint8_t>(variable.scalar, value);
-    } else {
-        return false;
-    }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
+    StoreNarrowly(variable, value);
     return true;
 }
 
@@ -152,6 +169,13 @@ auto Adjusting(Value* variable) {
         } else {
             StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
         }
+    };
+}
+
+// The same for a short or a byte, where a head made for them adjusts it in place.
+auto AdjustingNarrowly(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreNarrowly(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowOf(*variable), amount));
     };
 }
 
@@ -227,17 +251,17 @@ HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& ne
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
     Value* member = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
-    return member && AlongMembers(member, *step.members, false) && NumberIn(*member, top);
+    return member && AlongMembers(locals, member, *step.members, false) && NumberIn(*member, top);
 }
 
-HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
+HOT bool LoadMember(Value* locals, Value& variable, const NumberStep& step, double& value) {
     Value* member = &Referent(variable);
-    return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
+    return AlongMembers(locals, member, *step.members, false) && NumberIn(*member, value);
 }
 
 // Apart where the statement loop takes it in, so that its frame stays small enough for deep recursion.
-[[gnu::noinline]] bool LoadMemberApart(Value& variable, const NumberStep& step, double& value) {
-    return LoadMember(variable, step, value);
+[[gnu::noinline]] bool LoadMemberApart(Value* locals, Value& variable, const NumberStep& step, double& value) {
+    return LoadMember(locals, variable, step, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -252,7 +276,7 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (step.op == NumberStep::Member) {
-        return LoadMemberApart(variable, step, value);
+        return LoadMemberApart(locals, variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -316,7 +340,8 @@ HOT bool IsOfTwo(const NumberStep& step) {
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
-            if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
+            if (isMember ? !LoadMember(locals, Named(locals, step.variable, step.slot), step, top)
+                         : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
@@ -518,7 +543,8 @@ Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) 
             return nullptr;
         if (!(place = PartOfList(*place, {{first, second}, count}, isForWriting))) return nullptr;
     }
-    return !isMember || AlongMembers(place, *operand.textMemberSteps.back().members, isForWriting) ? place : nullptr;
+    const MemberPath* path = isMember ? operand.textMemberSteps.back().members : nullptr;
+    return !path || AlongMembers(locals, place, *path, isForWriting) ? place : nullptr;
 }
 
 // A text that a literal, a variable, an element or a text member holds, where it lies; null for anything else.
@@ -592,7 +618,7 @@ HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting,
     const NumberStep& step = container.memberSteps.back();
     member = &Referent(Named(locals, step.variable, step.slot));
     if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
-    return member && AlongMembers(member, *step.members, isForWriting);
+    return member && AlongMembers(locals, member, *step.members, isForWriting);
 }
 
 // A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
@@ -713,7 +739,9 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // or null where the general road is to run the statement from its start.
 
 HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
-    Value* const first = place.global ? place.global : locals;
+    // Chosen with no jump, since locals and globals are as likely as each other.
+    const bool isGlobal = __builtin_expect_with_probability(place.global != nullptr, true, 0.5);
+    Value* const first = isGlobal ? place.global : locals;
     return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
 }
 
@@ -721,7 +749,7 @@ HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
 // where a record is not of the type that the place was laid out for.
 HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
     Value* found = &Referent(At(locals, place));
-    return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
+    return AlongMembers(locals, found, *place.members, isForWriting) ? found : nullptr;
 }
 
 // Where a number lies. Where the statement may have a member, which it does too where it has a parameter by
@@ -735,13 +763,13 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    return variable && WholeIn(*variable, value);
+    return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
-    if (!found) return false;
+    if (mayBeMember && !found) return false;
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
@@ -851,7 +879,8 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
-        value = flat.numbers[term].As<Number>();
+        using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
+        value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
@@ -880,28 +909,42 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 }
 
 // A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
-// a loop of them, run one after another with no return to the statement loop in between. After a number of them it
-// returns all the same, so that the native stack stays small where the compiler makes a call of the jump; a debugger
-// sees each statement, since the statement loop then lets only one run. Where a step gives way, the statement loop
+// a loop of them, run one after another with no return to the statement loop in between. Where the compiler makes a
+// call of the jump, they return all the same once the native stack has grown by kFlatStackInARow, so that it stays
+// small; a debugger sees each statement, since the statement loop then lets only one run. Nothing is counted on the
+// way, so that no step waits for a number that the one before it stored. Where a step gives way, the statement loop
 // finds it in the frame.
-constexpr int kFlatStepsInARow = 128;
+constexpr Word kFlatStackInARow = 8 * 1024;
+
+HOT Word StackTop() {
+    Word top;
+    asm("movl %%esp, %0" : "=r"(top));
+    return top;
+}
 
 HOT const Statement* Then(Frame& frame, const Statement* next) {
     const FlatNumbers::Run run = next->flat.run;
-    if (!run || --frame.flatStepsLeft == 0) return next;
+    if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
+        return next;
     frame.flatRunning = next;
     return run(frame, next, false);
 }
+
+// The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
+// are combined: making the records on its way the variable's own may call out, which would cost the numbers their
+// registers. Any other target is found after them, once they are known. Null where the member is not found.
+HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
@@ -915,10 +958,12 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target || target->form != Form::Int) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
+    if (target->form != Form::Int) return nullptr;
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
@@ -955,8 +1000,9 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
 
 // Where a branch or a do loop's tail leads.
 HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
-    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
-                                                : DoEndApart(frame, statement, truth);
+    if (statement->kind == Statement::Branch) [[likely]]
+        return Flow(frame, statement).Branch(truth);
+    return DoEndApart(frame, statement, truth);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -973,15 +1019,27 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
-template <bool mayBeMember = false>
+// A counting head of a number of passes that is its own, or else read where it lies, whose variable, if it has one, is
+// declared an int, or else may be a short or a byte.
+template <bool mayBeMember, bool isOwnCount, bool mayBeNarrow>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
+    if (isOwnCount) {
+        passes = flat.numbers[0].As<int>();
+    } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) {
+        return nullptr;
+    }
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
     Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
-    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
+    if (mayBeMember && !variable) return nullptr;
+    if (!mayBeNarrow || variable->form == Form::Int) {
+        if (variable->form != Form::Int) return nullptr;
+        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
+    }
+    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -1402,6 +1460,19 @@ void DecideBy(Statement& statement) {
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
 }
 
+template <bool... how>
+void CountBy(FlatNumbers& flat) {
+    flat.run = &FirstPass, flat.again = &CounterOfInts<how...>, flat.end = &LoopEndOf<&CounterOfInts<how...>>;
+}
+
+// The steps of a counting head by where its number of passes lies and what its variable may be.
+void ChooseCounterSteps(FlatNumbers& flat) {
+    const bool isOwnCount = flat.terms[0].global == &flat.numbers[0];
+    if (flat.hasMembers) return flat.hasNarrow ? CountBy<true, false, true>(flat) : CountBy<true, false, false>(flat);
+    if (isOwnCount) return flat.hasNarrow ? CountBy<false, true, true>(flat) : CountBy<false, true, false>(flat);
+    flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
+}
+
 void ChooseFlatSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
@@ -1420,13 +1491,7 @@ void ChooseFlatSteps(Statement& statement) {
         }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
-    case FlatNumbers::Counter:
-        if (flat.hasMembers) {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
-        } else {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
-        }
-        break;
+    case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition:
         if (statement.kind != Statement::While) {
             flat.run = &ConditionLaidOut<&TextsDecided>;
@@ -1540,7 +1605,9 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     if (form > Form::Logical) return false;
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
-    parameter.type = plan.type, parameter.attributes = 0, parameter.form = form;
+    // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
+    // first byte, which the value then overwrites.
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
     if (operand.kind == Operand::Variable) {
         const Value& source = VariableIn(callers, operand);
         if (source.form != form) return false;
@@ -1582,25 +1649,28 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
+    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
 }
 
-// Lends a frame to one call, and takes it back with its initial values where the next call would not set them.
+// Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
+// frame's caller is the top one when it is lent, which is the top again when the lease ends, however it ends.
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
-        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)) {
+        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)), top_(interpreter.top_) {
         routine.spareFrames = frame.next;
+        frame.next = top_;
         if (++interpreter.lastSerial_ == 0) ++interpreter.lastSerial_;
         frame.serial = interpreter.lastSerial_;
     }
 
+    // Once the parameters are bound, the frame's statements run on top.
+    void Push() const { top_ = &frame; }
+
     HOT ~FrameLease() {
+        top_ = frame.next;
         Routine& routine = *frame.routine;
-        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
-        for (const int slot : routine.parameterSlots) {
-            if (frame.variables[slot].form != Form::Reference)
-                frame.variables[slot].Restore(routine.initialValues[slot]);
-        }
+        if (routine.restoresSlots) Restore(routine);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -1611,6 +1681,14 @@ public:
     Frame& frame;
 
 private:
+    void Restore(Routine& routine) const {
+        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+        for (const int slot : routine.parameterSlots) {
+            if (frame.variables[slot].form != Form::Reference)
+                frame.variables[slot].Restore(routine.initialValues[slot]);
+        }
+    }
+
     [[gnu::noinline]] static Frame& AddFrame(Routine& routine) {
         auto added = std::make_unique<Frame>();
         added->routine = &routine;
@@ -1622,6 +1700,8 @@ private:
                         .module = routine.module};
         return *routine.frames.emplace_back(std::move(added));
     }
+
+    Frame*& top_;
 };
 
 HOT Value& Interpreter::VariableOf(const Operand& operand) const {
@@ -2014,7 +2094,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
         frame.flatRunning = statement;
-        frame.flatStepsLeft = isObserved ? 1 : kFlatStepsInARow;
+        frame.flatStackFloor = isObserved ? ~Word{0} : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
@@ -2024,10 +2104,26 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
                                       Found(frame.variables.data(), statement->call.operands[0], result) &&
                                       result.IsNumber() && frame.routine->returnsNumber;
         if (isNumberReturned) return nullptr;
-    } else if (statement->flat.way == FlatNumbers::AssignCall) {
-        return AssignCalled(frame, statement);
+        return Returning(frame, statement, result);
+    } else if (statement->kind == Statement::Assign) {
+        return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
+                                                              : Assigning(frame, statement);
     }
     return StepGenerally(frame, statement, result);
+}
+
+// A 返回 and an assignment as the general road runs them, in frames of their own that a call in them, such as
+// `返回 f(n - 1) + f(n - 2)` or `total = total + f(i)`, adds to the native stack instead of the general road's.
+[[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
+    frame.entry.nextOffset = statement->offset + 1;
+    result = Return(frame, *statement);
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    Assign(statement->call.operands[0], statement->call.operands[1]);
+    return statement + 1;
 }
 
 // As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
@@ -2124,8 +2220,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 
     frame.entry.result = wantsValue ? &frame.result : nullptr;
-    frame.next = top_;
-    const ScopedValue pushed(top_, &frame);
+    lease.Push();
     if (observer) [[unlikely]]
         return RunObserved(frame);
     return RunStatements(frame);
