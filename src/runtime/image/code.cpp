@@ -96,7 +96,7 @@ public:
                                                               element.operands.size() == 1 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
-                const bool isLaidOut = (type == kIntType && TakeInts(arguments[1], flat)) ||
+                const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
                                        (type == kDoubleType && TakeReals(arguments[1], flat));
                 if (isLaidOut && TakeIndex(element.operands[0], flat, 3, false)) {
                     flat.way = FlatNumbers::AssignElement;
@@ -126,15 +126,17 @@ public:
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[1]);
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeIndex(arguments[1], flat, 3, true) &&
-                TakeIndex(arguments[2], flat, 4, true) &&
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() &&
+                TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
                 (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;
+                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[3]);
             }
             break;
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
@@ -146,6 +148,8 @@ public:
         } else if (IsOnNumbers(flat) && HasByReference(flat)) {
             // Its steps look through a reference where members may be, which the others then pay nothing for.
             flat.hasMembers = true;
+        } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
+            flat.isArrayReferred = true;
         }
     }
 
@@ -178,6 +182,23 @@ private:
             if (flat.boundsBy[bound].first != BuiltIn::None) has |= isByReference(flat.boundsBy[bound].at);
         }
         return has;
+    }
+
+    // Whether the array of an element that a flat statement on numbers reads or stores is a parameter.
+    bool HasArrayParameter(const FlatNumbers& flat) const {
+        const auto isParameter = [&](const FlatNumbers::Place& place) {
+            return !place.global && !place.members && sub_ &&
+                   place.offset / static_cast<int>(sizeof(Value)) < sub_->parameters.Count();
+        };
+        switch (flat.way) {
+        case FlatNumbers::AssignElement:
+            if (isParameter(flat.target)) return true;
+            [[fallthrough]];
+        case FlatNumbers::Assign:
+        case FlatNumbers::AssignWhole:
+        case FlatNumbers::Condition: return flat.elementTerm && isParameter(flat.element);
+        default: return false;
+        }
     }
 
     bool IsDeclared(const Operand& operand, TypeCode type) const {
@@ -216,14 +237,19 @@ private:
         return {&flat.numbers[term], 0};
     }
 
+    static bool IsIntLiteral(const Operand& operand) {
+        return operand.kind == Operand::QuickLiteral &&
+               (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble));
+    }
+
     // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
     // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
         if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
-        } else if (operand.kind == Operand::QuickLiteral &&
-                   (operand.quick.Is(Quick::kInt) || operand.quick.Is(Quick::kWholeDouble))) {
+            flat.hasNarrow |= !IsDeclaredInt(operand);
+        } else if (IsIntLiteral(operand)) {
             place = NumberOf(operand.quick.Payload(), flat, term);
         } else {
             return false;
@@ -366,6 +392,8 @@ private:
             const bool isRead =
                 read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
             if (!isInt(read) && !(isReal && isRead)) return false;
+            flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
+                              !isMemberOf(read, kIntType);
             // The steps before an element calculate its index.
             FlatNumbers::Calculation by;
             const std::size_t calculating = TakeCalculation(std::span(steps).subspan(next), by);
@@ -379,7 +407,7 @@ private:
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
             if (flat.elementTerm || element.indexes != 1 || !isInt(read) ||
-                !(type == kIntType || (isReal && type == kDoubleType))) {
+                !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
                 return false;
             }
             if (!PlaceBound(read, by, flat, 4)) return false;
@@ -405,7 +433,7 @@ private:
                    is(NumberStep::kComparisons, NumberStep::kComparisonsTo);
         };
         // What the first two terms give, combined with a third that is read, or a number of its own where the
-        // first two are not: one of the three is an element.
+        // first two are not.
         const auto withThird = [&] {
             if (flat.first >= BuiltIn::Equal || next == steps.size()) return true;
             if (flat.isWithNumbers) {
@@ -419,7 +447,7 @@ private:
                 flat.second = steps[next++].builtIn;
             }
             flat.count = 3;
-            return flat.elementTerm != 0;
+            return true;
         };
         if (isWithNumber()) {
             if (!withNumber(1, flat.first)) return false;
@@ -628,12 +656,21 @@ private:
         const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
         if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
+        // An element by one int variable or number is found by the member's own step, as the place of a member is
+        // in the steps of flat statements.
         std::vector<NumberStep> steps;
-        for (std::size_t i = 0; i < indexes; ++i) {
+        if (indexes == 1 && IsDeclaredWhole(items[0])) {
+            path.isOfElement = true;
+            path.indexVariable = items[0].variable, path.indexSlot = items[0].slot;
+        } else if (indexes == 1 && IsIntLiteral(items[0])) {
+            path.isOfElement = true;
+            path.index = items[0].quick.Payload();
+        }
+        for (std::size_t i = 0; i < indexes && !path.isOfElement; ++i) {
             if (MayBeFloat(items[i]) || !AddSteps(items[i], steps)) return {};
         }
-        steps.push_back({.op = indexes > 0 ? NumberStep::MemberOfElement : NumberStep::Member,
-                         .indexes = static_cast<std::uint8_t>(indexes),
+        steps.push_back({.op = indexes > 0 && !path.isOfElement ? NumberStep::MemberOfElement : NumberStep::Member,
+                         .indexes = static_cast<std::uint8_t>(path.isOfElement ? 0 : indexes),
                          .slot = container.slot,
                          .variable = container.variable,
                          .members = &memberPaths_->emplace_back(path)});

@@ -21,6 +21,12 @@ struct MemberPath {
     TypeCode records[kMostMembers] = {};
     std::int32_t positions[kMostMembers] = {};
     TypeCode type = 0;  // of the member that it leads to
+    // Where the way starts at an element of the variable's array of records, by one index: that of an int variable,
+    // global or of a module at `indexVariable`, or else in the frame's slot `indexSlot`; or where neither, `index`.
+    bool isOfElement = false;
+    Value* indexVariable = nullptr;
+    std::int32_t indexSlot = -1;
+    std::int32_t index = 0;
 };
 
 // A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
@@ -228,6 +234,9 @@ struct FlatNumbers {
         // at its term by the index at `bounds` of the same number.
         TextCondition,
         TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
+        // A condition or a loop's head whose operands hold a call of a command of ours that binds its arguments
+        // plainly; the interpreter runs it
+        Called,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next.
@@ -236,6 +245,9 @@ struct FlatNumbers {
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
+
+    // Three terms, each read where it lies, with no element: a calculation's third term is combined by `second`.
+    constexpr bool IsOfThreeRead() const { return count == 3 && !elementTerm && !isWithNumbers && !isSecondWithNumber; }
 
     Way way = None;
     std::uint8_t count = 0;  // of `terms`: 1 to 3
@@ -250,8 +262,13 @@ struct FlatNumbers {
     // A term or the target is a member, or a parameter by reference, which the steps look through; then no term is
     // an element.
     bool hasMembers = false;
+    // The array of the element that a term reads or that the statement stores is a parameter, which names the array
+    // that it was given; the steps look through it, and other statements pay nothing for it. Never with members.
+    bool isArrayReferred = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
+    // A term or the variable of a counting head is declared a short or a byte, which the steps of ints then take too.
+    bool hasNarrow = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

@@ -7,10 +7,25 @@
 
 namespace corl {
 
-// What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes.
+// Room for a short text that a command gives, which its caller reads at once, where it lies.
+struct ShortText {
+    static constexpr std::size_t kMost = 32;
+
+    bool IsSet() const { return size <= kMost; }
+    std::string_view View() const { return {chars, size}; }
+    void Forget() { size = kMost + 1; }
+
+    std::uint8_t size = kMost + 1;  // none yet
+    char chars[kMost];
+};
+
+// What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes. Where the
+// caller gives room for a short text, a text result that fits goes there instead and leaves the value none; the
+// text counts only while the value is none.
 struct ResultBuffer {
     MemBuffer bytes;
     Value value;
+    ShortText* shortText = nullptr;
 };
 
 // Frames are reused and last as long as the run, so an anchor can always ask one whether its call still runs.
@@ -25,9 +40,10 @@ struct Frame {
     MemBuffer loops;
     ResultBuffer result;
     // The statement whose flat step runs, which may have gone on to those after it: the one that gave way when the
-    // steps answer null. And how many more may follow before they return to the statement loop.
+    // steps answer null. And how deep the native stack may grow below where they began before they return to the
+    // statement loop, which they do at once where nothing may lie below.
     const Statement* flatRunning = nullptr;
-    int flatStepsLeft = 0;
+    Word flatStackFloor = 0;
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
 };
@@ -131,7 +147,7 @@ private:
     const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
 
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
-        if (!goesOn) {
+        if (!goesOn) [[unlikely]] {
             if (loop) frame_.loops.PopPair();
             return Target();
         }

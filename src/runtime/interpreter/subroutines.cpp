@@ -77,10 +77,21 @@ HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
 }
 
+HOT bool WholeIn(const Value& variable, int& value);
+
 // Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
 // not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
-// general road counts on too. Writing makes each record on the way the variable's own, as the general road does.
-HOT bool AlongMembers(Value*& place, const MemberPath& path, bool isForWriting) {
+// general road counts on too. Writing makes each record on the way the variable's own, as the general road does. A
+// path that starts at an element of an array of records moves the place to it first, by the index that the path names.
+HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
+    if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
+        int index = path.index;
+        if (path.indexVariable || path.indexSlot >= 0) {
+            Value& variable = path.indexVariable ? *path.indexVariable : locals[path.indexSlot];
+            if (!WholeIn(Referent(variable), index)) return false;
+        }
+        if (!(place = PartOfList(*place, {{index, 0}, 1}, isForWriting))) return false;
+    }
     for (std::size_t i = 0;;) {
         if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
@@ -115,20 +126,26 @@ HOT bool NumberIn(const Value& value, double& number) {
 // a byte keeps the low bits of an int stored into it, as the conversion of numbers keeps them.
 HOT bool IsWholeForm(Form form) { return form == Form::Int || form == Form::Short || form == Form::Byte; }
 
-// Of a short, or else of a byte.
-[[gnu::noinline]] int NarrowIn(const Value& variable) {
+// Of a short, or else of a byte; apart where ints are taken too.
+HOT int NarrowOf(const Value& variable) {
     return variable.form == Form::Short ? variable.As<std::int16_t>() : variable.As<std::uint8_t>();
+}
+
+[[gnu::noinline]] int NarrowIn(const Value& variable) { return NarrowOf(variable); }
+
+// Into a short, or else a byte.
+HOT void StoreNarrowly(Value& variable, int value) {
+    if (variable.form == Form::Short) {
+        StoreAs<std::int16_t>(variable.scalar, value);
+    } else {
+        StoreAs<std::uint8_t>(variable.scalar, value);
+    }
 }
 
 // Into a short or a byte; false for any other form.
 [[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
-    if (variable.form == Form::Short) {
-        StoreAs<std::int16_t>(variable.scalar, value);
-    } else if (variable.form == Form::Byte) {
-        StoreAs<std::uint8_t>(variable.scalar, value);
-    } else {
-        return false;
-    }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
+    StoreNarrowly(variable, value);
     return true;
 }
 
@@ -152,6 +169,13 @@ auto Adjusting(Value* variable) {
         } else {
             StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
         }
+    };
+}
+
+// The same for a short or a byte, where a head made for them adjusts it in place.
+auto AdjustingNarrowly(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreNarrowly(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowOf(*variable), amount));
     };
 }
 
@@ -227,17 +251,17 @@ HOT bool MemberOfElementOnTop(Value* locals, const NumberStep& step, double*& ne
     Indexes indexes;
     if (!IndexesOnTop(step, next, top, indexes)) return false;
     Value* member = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
-    return member && AlongMembers(member, *step.members, false) && NumberIn(*member, top);
+    return member && AlongMembers(locals, member, *step.members, false) && NumberIn(*member, top);
 }
 
-HOT bool LoadMember(Value& variable, const NumberStep& step, double& value) {
+HOT bool LoadMember(Value* locals, Value& variable, const NumberStep& step, double& value) {
     Value* member = &Referent(variable);
-    return AlongMembers(member, *step.members, false) && NumberIn(*member, value);
+    return AlongMembers(locals, member, *step.members, false) && NumberIn(*member, value);
 }
 
 // Apart where the statement loop takes it in, so that its frame stays small enough for deep recursion.
-[[gnu::noinline]] bool LoadMemberApart(Value& variable, const NumberStep& step, double& value) {
-    return LoadMember(variable, step, value);
+[[gnu::noinline]] bool LoadMemberApart(Value* locals, Value& variable, const NumberStep& step, double& value) {
+    return LoadMember(locals, variable, step, value);
 }
 
 // The value of a step that reads a variable or gives a number.
@@ -252,7 +276,7 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else if (step.op == NumberStep::RealVariable && variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (step.op == NumberStep::Member) {
-        return LoadMemberApart(variable, step, value);
+        return LoadMemberApart(locals, variable, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -316,7 +340,8 @@ HOT bool IsOfTwo(const NumberStep& step) {
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
-            if (isMember ? !LoadMember(Named(locals, step.variable, step.slot), step, top) : !Load(locals, step, top))
+            if (isMember ? !LoadMember(locals, Named(locals, step.variable, step.slot), step, top)
+                         : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
             if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
@@ -518,13 +543,19 @@ Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) 
             return nullptr;
         if (!(place = PartOfList(*place, {{first, second}, count}, isForWriting))) return nullptr;
     }
-    return !isMember || AlongMembers(place, *operand.textMemberSteps.back().members, isForWriting) ? place : nullptr;
+    const MemberPath* path = isMember ? operand.textMemberSteps.back().members : nullptr;
+    return !path || AlongMembers(locals, place, *path, isForWriting) ? place : nullptr;
 }
 
 // A text that a literal, a variable, an element or a text member holds, where it lies; null for anything else.
 HOT const Value* TextFound(Value* locals, const Operand& operand) {
     const Value* text = operand.kind == Operand::Literal ? &operand.value : TextPlace(locals, operand, false);
     return text && IsText(*text) ? text : nullptr;
+}
+
+// Whether an operand is a call of a command of ours that binds its arguments where it runs.
+[[gnu::always_inline]] inline bool IsPlainCall(const Operand& operand) {
+    return operand.kind == Operand::Command && operand.plan.bindsPlainly;
 }
 
 // Texts compared by the comparisons' rules, when both lie where they can be read.
@@ -592,7 +623,7 @@ HOT bool MemberFound(Value* locals, const Operand& container, bool isForWriting,
     const NumberStep& step = container.memberSteps.back();
     member = &Referent(Named(locals, step.variable, step.slot));
     if (step.op != NumberStep::Member) member = ElementOfRecordsFound(locals, container, *member, isForWriting);
-    return member && AlongMembers(member, *step.members, isForWriting);
+    return member && AlongMembers(locals, member, *step.members, isForWriting);
 }
 
 // A member read alone, for the general road. The steps of numbers take it in only as part of a calculation, since
@@ -713,7 +744,9 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // or null where the general road is to run the statement from its start.
 
 HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
-    Value* const first = place.global ? place.global : locals;
+    // Chosen with no jump, since locals and globals are as likely as each other.
+    const bool isGlobal = __builtin_expect_with_probability(place.global != nullptr, true, 0.5);
+    Value* const first = isGlobal ? place.global : locals;
     return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
 }
 
@@ -721,7 +754,7 @@ HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
 // where a record is not of the type that the place was laid out for.
 HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
     Value* found = &Referent(At(locals, place));
-    return AlongMembers(found, *place.members, isForWriting) ? found : nullptr;
+    return AlongMembers(locals, found, *place.members, isForWriting) ? found : nullptr;
 }
 
 // Where a number lies. Where the statement may have a member, which it does too where it has a parameter by
@@ -735,13 +768,13 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    return variable && WholeIn(*variable, value);
+    return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
-    if (!found) return false;
+    if (mayBeMember && !found) return false;
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
@@ -784,42 +817,65 @@ HOT bool OnNumbers(int a, int b, int& result) {
     return OnInts<operation>(a, b, result);
 }
 
-template <BuiltIn operation>
-HOT bool OnNumbers(double a, double b, double& result) {
-    if constexpr (operation >= BuiltIn::Equal) {
+// The same by an operation that is known only as the statement runs: how the last of three terms that are read is
+// combined.
+HOT bool OnNumbersBy(BuiltIn operation, int a, int b, int& result) { return ApplyToInts(operation, a, b, result); }
+
+HOT bool OnNumbersBy(BuiltIn operation, double a, double b, double& result) {
+    if (operation >= BuiltIn::Equal) {
         result = Truth(Holds(operation, OrderWithTolerance(a, b)));
         return true;
-    } else if constexpr (operation == BuiltIn::DivideWhole) {
-        return DivideWholeOf(a, b, result);
-    } else if constexpr (operation == BuiltIn::Remainder) {
-        return RemainderOf(a, b, result);
-    } else {
-        result = Calculate(operation, a, b);
-        return operation != BuiltIn::Divide || b != 0;
     }
+    if (operation == BuiltIn::DivideWhole) return DivideWholeOf(a, b, result);
+    if (operation == BuiltIn::Remainder) return RemainderOf(a, b, result);
+    result = Calculate(operation, a, b);
+    return operation != BuiltIn::Divide || b != 0;
 }
 
-// Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
-// none or the index leaves it.
+template <BuiltIn operation>
+HOT bool OnNumbers(double a, double b, double& result) {
+    return OnNumbersBy(operation, a, b, result);
+}
+
+// Where an element of an array of ints, doubles, shorts or bytes lies among its bytes, by its index from 1; false where
+// the array is none, of another type, or the index leaves it.
 template <class Number>
 HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
-    constexpr TypeCode type = std::is_same_v<Number, int> ? kIntType : kDoubleType;
+    constexpr TypeCode type = std::is_same_v<Number, int>            ? kIntType
+                              : std::is_same_v<Number, double>       ? kDoubleType
+                              : std::is_same_v<Number, std::int16_t> ? kShortType
+                                                                     : kByteType;
     const unsigned number = index - 1u;
     offset = std::size_t{number} * sizeof(Number);
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-// An element of an array of ints, or for a double also of doubles.
-template <class Number>
+// The array that lies at a place, or where it is a parameter (`isReferred`), the array that it names, as the general
+// road finds it; anything else is no array, and the steps give way.
+template <bool isReferred>
+HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
+    if constexpr (isReferred) return Referent(At(locals, place));
+    return At(locals, place);
+}
+
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
+template <class Number, bool isReferred = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!BoundAt(locals, flat, 1, index)) return false;
-    const Value& whole = At(locals, flat.element);
-    if (ElementOffset<Number>(whole, index, offset)) {
+    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
+    if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else if (!std::is_same_v<Number, int> || whole.form != Form::Array) {
+        return false;
+    } else if (const std::size_t number = index - 1u, size = whole.Body().bytes.size(); whole.type == kShortType) {
+        if (number >= size / sizeof(std::int16_t)) return false;
+        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + number * sizeof(std::int16_t));
+    } else if (whole.type == kByteType && number < size) {
+        value = whole.Body().bytes[number];
     } else {
         return false;
     }
@@ -828,20 +884,26 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
 // kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
-// and kMembers where a term or its target may be a member, which a term that is an element never is with.
-constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16;
+// and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
+// where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
+// first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
+// steps of its own. kReferredArray where the array of an element is a parameter, never with members.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
+                      kReferredArray = 64;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
-           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0);
+           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
+           (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
-        return ElementAt(locals, flat, value);
+        return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
-        value = flat.numbers[term].As<Number>();
+        using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
+        value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
@@ -852,6 +914,11 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     if constexpr (first == BuiltIn::None) {
         return TermAt<Number, 0, layout>(locals, flat, result);
+    } else if constexpr (layout & kThirdRead) {
+        Number a, b;
+        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
+               OnNumbers<first>(a, b, result) && TermAt<Number, 2, layout>(locals, flat, b) &&
+               OnNumbersBy(flat.second, result, b, result);
     } else if constexpr (layout & kSecondWithNumber) {
         Number a, b, k;
         return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
@@ -870,28 +937,42 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 }
 
 // A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
-// a loop of them, run one after another with no return to the statement loop in between. After a number of them it
-// returns all the same, so that the native stack stays small where the compiler makes a call of the jump; a debugger
-// sees each statement, since the statement loop then lets only one run. Where a step gives way, the statement loop
+// a loop of them, run one after another with no return to the statement loop in between. Where the compiler makes a
+// call of the jump, they return all the same once the native stack has grown by kFlatStackInARow, so that it stays
+// small; a debugger sees each statement, since the statement loop then lets only one run. Nothing is counted on the
+// way, so that no step waits for a number that the one before it stored. Where a step gives way, the statement loop
 // finds it in the frame.
-constexpr int kFlatStepsInARow = 128;
+constexpr Word kFlatStackInARow = 8 * 1024;
+
+HOT Word StackTop() {
+    Word top;
+    asm("movl %%esp, %0" : "=r"(top));
+    return top;
+}
 
 HOT const Statement* Then(Frame& frame, const Statement* next) {
     const FlatNumbers::Run run = next->flat.run;
-    if (!run || --frame.flatStepsLeft == 0) return next;
+    if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
+        return next;
     frame.flatRunning = next;
     return run(frame, next, false);
 }
+
+// The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
+// are combined: making the records on its way the variable's own may call out, which would cost the numbers their
+// registers. Any other target is found after them, once they are known. Null where the member is not found.
+HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
@@ -905,11 +986,33 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
+    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if (!Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
-    Value* target = PlaceAt<(layout & kMembers) != 0>(locals, flat.target, true);
-    if (!target || target->form != Form::Int) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if (!mayBeMember) target = &At(locals, flat.target);
+    if (target->form != Form::Int) return nullptr;
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
+    return Then(frame, statement + 1);
+}
+
+// An int stored into an element of an array of shorts or bytes, which keeps its low bits as their variables do, apart
+// from the steps, which then keep their values in registers as they do for ints.
+[[gnu::noinline, gnu::regparm(3)]] const Statement* StoreNarrowElement(Frame& frame, const Statement* statement,
+                                                                       int value) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    int index;
+    std::size_t offset;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    Value& whole = At(locals, flat.target);
+    if (ElementOffset<std::int16_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
+    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::uint8_t>(value));
+    } else {
+        return nullptr;
+    }
     return Then(frame, statement + 1);
 }
 
@@ -921,9 +1024,16 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     std::size_t offset;
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
-    Value& whole = At(locals, flat.target);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
+    Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
+    if constexpr (std::is_same_v<Number, int>) {
+        // Ints also go into shorts and bytes.
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
+            return StoreNarrowElement(frame, statement, result);
+    } else if (!ElementOffset<Number>(whole, index, offset) ||
+               !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
+    }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
@@ -945,8 +1055,9 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, boo
 
 // Where a branch or a do loop's tail leads.
 HOT const Statement* Decided(Frame& frame, const Statement* statement, bool truth) {
-    return statement->kind == Statement::Branch ? Flow(frame, statement).Branch(truth)
-                                                : DoEndApart(frame, statement, truth);
+    if (statement->kind == Statement::Branch) [[likely]]
+        return Flow(frame, statement).Branch(truth);
+    return DoEndApart(frame, statement, truth);
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -963,15 +1074,27 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
-template <bool mayBeMember = false>
+// A counting head of a number of passes that is its own, or else read where it lies, whose variable, if it has one, is
+// declared an int, or else may be a short or a byte.
+template <bool mayBeMember, bool isOwnCount, bool mayBeNarrow>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     int passes;
-    if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) return nullptr;
+    if (isOwnCount) {
+        passes = flat.numbers[0].As<int>();
+    } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) {
+        return nullptr;
+    }
     if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
     Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
-    return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, passes, adjust); });
+    if (mayBeMember && !variable) return nullptr;
+    if (!mayBeNarrow || variable->form == Form::Int) {
+        if (variable->form != Form::Int) return nullptr;
+        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
+    }
+    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -1138,9 +1261,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
     if (!text || !IsText(variable)) return nullptr;
-    Value copy = *text;
-    copy.attributes = variable.attributes;
-    variable = std::move(copy);
+    ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
 
@@ -1158,31 +1279,38 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it, or a text stored there, shared until one of its holders changes it. Everything is found before anything
-// changes; anything else gives way to the general road. Only running out of memory can fail here.
+// onto it when the first of them is the target itself, joined anew when it is not, or a text or constant stored there.
+// The target
+// is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
+// is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
+// way to the general road. Only running out of memory can fail here.
+// Where the first term names the target whatever the variables hold, it is not looked for again.
+template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
-    Value* place = TextPlace(locals, target, false);
+    Value* const place = TextPlace(locals, target, true);
     if (!place || !IsText(*place)) return nullptr;
-    const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
-        const Value* more[3];  // longer joins take the general road
-        const std::size_t count = source.operands.size() - 1;
-        if (count > std::size(more) || TextFound(locals, source.operands[0]) != place) return nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+        const Value* texts[16];  // longer joins take the general road
+        const std::size_t count = source.operands.size();
+        if (count > std::size(texts)) return nullptr;
+        texts[0] = place;
+        for (std::size_t i = isOntoItself; i < count; ++i) {
+            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        // A text that was found in a body shared with a copy stays there while the target's is made its own.
-        AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(more, count));
+        if (texts[0] == place) {
+            AppendTexts(*place, std::span(texts + 1, count - 1));
+        } else {
+            Value joined = JoinTexts(std::span(texts, count));
+            joined.attributes = place->attributes;
+            *place = std::move(joined);
+        }
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        Value copy = *text;
-        if (!isVariable) place = TextPlace(locals, target, true);
-        copy.attributes = place->attributes;
-        *place = std::move(copy);
+        source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
 }
@@ -1258,9 +1386,10 @@ void ChooseIntRuns(Operand& operand) {
 enum class Into { Variable, Element, Head, Tail, Whole };
 
 // Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
-// element.
+// element, or they are all read and have steps for their first operation.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
+    if (layout & kThirdRead) return first != BuiltIn::None && !IsComparison(first) && second == BuiltIn::None;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
     return second == BuiltIn::None || (layout & kElementTerms) != 0;
@@ -1273,7 +1402,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & kElementTerms) == 0;
+        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead | kReferredArray)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1302,7 +1431,8 @@ struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
-        constexpr bool isOfThree = (layout & kSecondWithNumber)
+        constexpr bool isOfThree = (layout & kThirdRead) ? second == BuiltIn::None
+                                   : (layout & kSecondWithNumber)
                                        ? IsComparison(first) && second != BuiltIn::None && !IsComparison(second)
                                        : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
@@ -1322,7 +1452,8 @@ struct ConditionSteps {
 template <class Number, std::size_t layout>
 void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
-    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
@@ -1341,6 +1472,27 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
+// The layouts whose array of an element is a parameter, apart, so that they are made only for the statements that have
+// one.
+template <class Number>
+[[gnu::noinline]] void ChooseReferredSteps(Statement& statement) {
+    constexpr std::size_t referred = kReferredArray;
+    switch (LayoutOf(statement.flat)) {
+    case referred: return ChooseNumberSteps<Number, referred>(statement);
+    case referred + 1: return ChooseNumberSteps<Number, referred + 1>(statement);
+    case referred + 2: return ChooseNumberSteps<Number, referred + 2>(statement);
+    case referred + 3: return ChooseNumberSteps<Number, referred + 3>(statement);
+    case referred + kWithNumbers: return ChooseNumberSteps<Number, referred + kWithNumbers>(statement);
+    case referred + kWithNumbers + 1: return ChooseNumberSteps<Number, referred + kWithNumbers + 1>(statement);
+    case referred + kSecondWithNumber: return ChooseNumberSteps<Number, referred + kSecondWithNumber>(statement);
+    case referred + kSecondWithNumber + 1:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 1>(statement);
+    case referred + kSecondWithNumber + 2:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 2>(statement);
+    default: return;  // none that the decoder lays out; the operands' steps take it
+    }
+}
+
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
     switch (LayoutOf(statement.flat)) {
@@ -1356,7 +1508,11 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
-    default: return;  // which the decoder lays out no statement as
+    case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
+    case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
+    default:
+        if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
+        return;  // which the decoder lays out no statement as
     }
 }
 
@@ -1367,6 +1523,42 @@ void DecideBy(Statement& statement) {
     if (statement.kind == Statement::Branch || statement.kind == Statement::DoEnd) flat.run = &ConditionBy<decide>;
     if (statement.kind == Statement::While)
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
+}
+
+template <bool... how>
+void CountBy(FlatNumbers& flat) {
+    flat.run = &FirstPass, flat.again = &CounterOfInts<how...>, flat.end = &LoopEndOf<&CounterOfInts<how...>>;
+}
+
+// The steps of a counting head by where its number of passes lies and what its variable may be.
+void ChooseCounterSteps(FlatNumbers& flat) {
+    const bool isOwnCount = flat.terms[0].global == &flat.numbers[0];
+    if (flat.hasMembers) return flat.hasNarrow ? CountBy<true, false, true>(flat) : CountBy<true, false, false>(flat);
+    if (isOwnCount) return flat.hasNarrow ? CountBy<false, true, true>(flat) : CountBy<false, true, false>(flat);
+    flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
+}
+
+// Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
+// by the same constant indexes or index variables, along the same members.
+bool NamesTheSamePlace(const Operand& a, const Operand& b) {
+    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
+            return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
+        return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
+               x.slot == y.slot;
+    };
+    const auto isSamePath = [](const std::vector<NumberStep>& x, const std::vector<NumberStep>& y) {
+        if (x.empty() || y.empty()) return x.empty() && y.empty();
+        const MemberPath &p = *x.back().members, &q = *y.back().members;
+        return x.back().indexes == y.back().indexes && p.count == q.count &&
+               std::equal(p.records, p.records + p.count, q.records) &&
+               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
+               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
+    };
+    const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
+    return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           isSamePath(a.textMemberSteps, b.textMemberSteps);
 }
 
 void ChooseFlatSteps(Statement& statement) {
@@ -1387,13 +1579,7 @@ void ChooseFlatSteps(Statement& statement) {
         }
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
-    case FlatNumbers::Counter:
-        if (flat.hasMembers) {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<true>, flat.end = &LoopEndOf<&CounterOfInts<true>>;
-        } else {
-            flat.run = &FirstPass, flat.again = &CounterOfInts<>, flat.end = &LoopEndOf<&CounterOfInts<>>;
-        }
-        break;
+    case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition:
         if (statement.kind != Statement::While) {
             flat.run = &ConditionLaidOut<&TextsDecided>;
@@ -1434,6 +1620,9 @@ void ChooseFlatSteps(Statement& statement) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeTextOrMember = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    };
     const auto mayBeLogical = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
@@ -1442,31 +1631,26 @@ void ChooseFlatSteps(Statement& statement) {
     const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
     const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeTextOrMember))) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
-    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
-    // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
-    // the target itself.
+    // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
+    // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
-    const auto mayBeJoined = [&](const Operand& operand) {
-        return mayBeText(operand) || !operand.textMemberSteps.empty();
-    };
+    const auto& mayBeJoined = mayBeTextOrMember;
     const bool isTextPlace = target.kind == Operand::Variable ||
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
     // Whether the first term is the target itself is known only when the step finds both.
-    const Operand& first = source.operands.empty() ? source : source.operands[0];
-    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                              source.steps.empty() && first.kind == target.kind && first.variable == target.variable &&
-                              first.slot == target.slot && std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && source.steps.empty() &&
+                        std::ranges::all_of(source.operands, mayBeJoined);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
-    if (statement.kind == Statement::Assign && isTextPlace && (isOntoTarget || isText)) {
-        flat.run = &AssignTexts;
+    if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
+        flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, each of which may be found.
@@ -1477,6 +1661,23 @@ void ChooseFlatSteps(Statement& statement) {
     if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
         mayBeDecided(mayBeDecided, condition)) {
         DecideBy<&LogicFound>(statement);
+        return;
+    }
+    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
+                                   operand.kind == Operand::Logic || operand.kind == Operand::Not;
+        return IsPlainCall(operand) ||
+               (isCalculation &&
+                std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
+    };
+    const bool isHead = statement.kind == Statement::For || statement.kind == Statement::Counter;
+    const bool isCondition =
+        statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
+        std::any_of(arguments.begin(), arguments.begin() + found,
+                    [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
+        flat.way = FlatNumbers::Called;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1666,14 +1867,18 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
+// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    const Operand& first = call.operands[0];
+    const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
-    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+    if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    const Quick a = Fetch(call.operands[0]);
+    ShortText firstText;
+    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a);
+        return ComparedAfter(call, a, firstText);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1720,21 +1925,30 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return true;
 }
 
-// What the first operand gave is no number. A text is compared with a second that is read where it lies, or that a
-// plain call of one of our commands gives, as the general road would compare them; the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first) {
-    Value evaluated[2] = {ValueOf(first), Value()};
-    const Operand& second = call.operands[1];
-    if (evaluated[0].Is(kTextType)) {
-        const Value* text = TextInPlace(second);
-        if (!text && second.kind == Operand::Command && second.plan.bindsPlainly) {
-            evaluated[1] = ValueOf(Evaluate(second));
-            if (!evaluated[1].Is(kTextType)) return CallLibCommand(call, true, evaluated, 2);
-            text = &evaluated[1];
-        }
-        if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
+// What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
+// is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
+// the command takes anything else.
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+    Value evaluated[2];
+    const auto firstValue = [&] {
+        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        return std::span(evaluated, 1);
+    };
+    if (!firstText.IsSet()) {
+        evaluated[0] = ValueOf(first);
+        if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
     }
-    return CallOperator(call, std::span(evaluated, 1), 1);
+    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
+    const Operand& second = call.operands[1];
+    if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
+    if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
+    ShortText secondText;
+    const Quick b = ValueCalledPlainly(second, secondText);
+    if (secondText.IsSet()) return Quick::Logical(TextsHold(call.builtIn, a, secondText.View()));
+    evaluated[1] = ValueOf(b);
+    if (evaluated[1].Is(kTextType)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(evaluated[1])));
+    firstValue();
+    return CallLibCommand(call, true, evaluated, 2);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -2022,7 +2236,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
         frame.flatRunning = statement;
-        frame.flatStepsLeft = isObserved ? 1 : kFlatStepsInARow;
+        frame.flatStackFloor = isObserved ? ~Word{0} : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement, isObserved);
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
@@ -2036,6 +2250,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else if (statement->kind == Statement::Assign) {
         return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
                                                               : Assigning(frame, statement);
+    } else if (statement->flat.way == FlatNumbers::Called) {
+        return StepCalled(frame, statement);
     }
     return StepGenerally(frame, statement, result);
 }
@@ -2067,6 +2283,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    if (statement->kind == Statement::For || statement->kind == Statement::Counter)
+        return RunLoopHead(frame, statement);
+    const bool truth = ConditionOf(statement->call.operands[0]);
+    const Flow flow(frame, statement);
+    if (statement->kind == Statement::Branch) return flow.Branch(truth);
+    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
@@ -2235,11 +2461,32 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
+// it; anything else, or a value that is no number, takes the general binding.
+[[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableOf(operand);
+        if (source.type == plan.type && source.form == Form::Scalar && !source.HasBody()) {
+            parameter.Restore(plan);
+            StoreAs(parameter.scalar, source.As<std::uint64_t>());
+            return;
+        }
+    }
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.IsNumber()) return BindParameter(frame, index, nullptr, value);
+    parameter.Restore(plan);
+    value.StoreInto(parameter);
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    const Form form = frame.routine->initialValues[index].form;
+    const Value& plan = frame.routine->initialValues[index];
+    const Form form = plan.form;
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
+        if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
