@@ -1726,11 +1726,13 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
-// The form of a plain number or logical taken by value, or Scalar for any other.
+// A parameter that takes a number or a logical by value, which is plain where its form is one of those.
+bool IsPlain(const VariableRecord& parameter) {
+    return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
+}
+
 Form PlainFormOf(const VariableRecord& parameter) {
-    const bool isPlain =
-        !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
-    return isPlain ? Value::Scalar(parameter.type, {}).form : Form::Scalar;
+    return IsPlain(parameter) ? Value::Scalar(parameter.type, {}).form : Form::Scalar;
 }
 
 // Marks the arguments of the calls in an operand that are variables of the frame of `caller`, each declared as the
@@ -1770,7 +1772,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
-        initialValues.push_back(PlainFormOf(parameter) <= Form::Logical ? Value::Scalar(parameter.type, {}) : Value());
+        initialValues.push_back(IsPlain(parameter) ? Value::Scalar(parameter.type, {}) : Value());
         if (initialValues.back().form > Form::Logical) parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
