@@ -185,7 +185,9 @@ private:
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
-    Quick ComparedAfter(const Operand& call, Quick first, const ShortText& firstText);
+    Quick ComparedFromACall(const Operand& call);
+    Quick ComparedWith(const Operand& call, Quick a);
+    Quick ComparedAfter(const Operand& call, Quick first, const ShortText* firstText);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);

@@ -1840,7 +1840,6 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
-// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     const Operand& first = call.operands[0];
@@ -1848,10 +1847,25 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
     if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    ShortText firstText;
-    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
+    if (IsPlainCall(first)) return ComparedFromACall(call);
+    const Quick a = Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a, firstText);
+        return ComparedAfter(call, a, nullptr);
+    return ComparedWith(call, a);
+}
+
+// A first operand that is a call of ours may leave a short text in room of its own, which lies apart from the frame
+// of the other comparisons, so that a recursion through them needs no more native stack for it.
+[[gnu::noinline]] Quick Interpreter::ComparedFromACall(const Operand& call) {
+    ShortText firstText;
+    const Quick a = ValueCalledPlainly(call.operands[0], firstText);
+    if (!a.IsNumber()) [[unlikely]]
+        return ComparedAfter(call, a, &firstText);
+    return ComparedWith(call, a);
+}
+
+// A first operand that gave a number, compared with the second.
+HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1901,17 +1915,18 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
 // What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
 // is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
 // the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText* firstText) {
     Value evaluated[2];
+    const bool isShort = firstText && firstText->IsSet();
     const auto firstValue = [&] {
-        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        if (isShort) evaluated[0] = Value::Text(firstText->View());
         return std::span(evaluated, 1);
     };
-    if (!firstText.IsSet()) {
+    if (!isShort) {
         evaluated[0] = ValueOf(first);
         if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
     }
-    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
+    const std::string_view a = isShort ? firstText->View() : TextContent(evaluated[0]);
     const Operand& second = call.operands[1];
     if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
     if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
