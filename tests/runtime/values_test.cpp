@@ -1681,6 +1681,90 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
+// A long or a float parameter takes what it is given as an assignment converts it: a variable of its own type or of
+// another, a literal, a calculation, a call, a reference passed on; what is no number is refused as before.
+TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
+    Program program;
+    const Expr wide = program.Global(kLongType), real = program.Global(kDoubleType), whole = program.Global(kIntType),
+               single = program.Global(kFloatType), longs = program.Global(kLongType, {2});
+    Sub& show = program.AddSub(kLongType);
+    const Expr l = show.Param(kLongType), f = show.Param(kFloatType), o = show.Param(kLongType, kOptional);
+    show.Body({Print(l, f, Cmd("是否为空", o), o), Set(l, l + 1), Set(f, f * 2), Set(o, 9), Return(l)});
+    Sub& down = program.AddSub(kLongType);
+    const Expr n = down.Param(kLongType);
+    down.Body({If(n <= 0, Return(n)), Return(down(n - 1) + n)});
+    Sub& pass = program.AddSub();
+    const Expr r = pass.Param(kLongType, kByRef);
+    pass.Body({Print(show(r, r, r)), Set(r, r * 3)});
+    const Block setUp = {Set(wide, Long((1LL << 40) + 3)), Set(real, 2.75), Set(whole, -7), Set(single, Float(0.1f)),
+                         Set(longs[2], Long(-12))};
+    const std::pair<Expr, const char*> cases[] = {
+        {show(wide, single), "1099511627779L 0.1f true 0L 1099511627780L"},
+        {show(whole, whole, whole), "-7L -7f false -7L -6L"},
+        {show(real, real, 0 - real), "2L 2.75f false -2L 3L"},
+        {show(wide + 1, real * 3, whole - 0.5), "1099511627780L 8.25f false -7L 1099511627781L"},
+        {show(Long(1LL << 62) * 4, 1e40, 1e300),
+         "-9223372036854775808L 1.#INFf false -9223372036854775808L -9223372036854775808L"},
+        {show(longs[2], longs[2] + 0.5, Long(5)), "-12L -11.5f false 5L -11L"},
+        {show(show(1, 2), Long(3)), "1L 2f true 0L 2L 3f true 0L 3L"},
+        {show(Byte(200), Short(-3), 2147483648.0), "200L -3f false 2147483648L 201L"},
+        {show(single, wide), "0L 1.09951e+012f true 0L 1L"},
+        {down(Long(30)) + down(20), "675.0"},
+        {show("a", 1), "error 20026"},
+        {show(1, "a"), "error 20026"},
+        {show(longs, 1), "error 20043"},
+        {show(1, Omitted()), "error 20003"},
+        {show(true, 1), "error 20026"},
+    };
+    for (const auto& [call, shown] : cases) {
+        Block body = setUp;
+        body += Print(call);
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+    }
+    Block body = setUp;
+    body += {pass(wide), Print(wide, real, whole, single)};
+    EXPECT_EQ(Summary(program.Run(body)),
+              "1099511627779L 1.09951e+012f false 1099511627779L 1099511627780L "
+              "3298534883337L 2.75 -7 0.1f");
+}
+
+// An element of an array that a parameter takes is the element of the array that it names, read, compared and stored
+// where it lies: the caller sees each store and a copy that shared the array keeps its elements. An array given
+// converted is the parameter's own, and an index beyond the array fails as before.
+TEST(Subroutines, ElementsOfArrayParametersAreTheCallersElements) {
+    Program program;
+    Sub& scale = program.AddSub(kDoubleType);
+    const Expr into = scale.Param(kDoubleType, kByRef | kArray), from = scale.Param(kIntType, kArray),
+               at = scale.Param(kIntType), n = scale.Local(kIntType), sum = scale.Local(kDoubleType);
+    scale.Body({Count(Cmd("取数组成员数", from), n,
+                      {Set(into[n], from[n] * 0.5 + 1), Set(sum, sum + into[n]),
+                       If(into[n] > 2, Set(from[n], from[n] - 1)), Set(sum, sum + from[n % 3 + 1])}),
+                Set(into[at], at), Set(from[at - 1], into[at] + 10), Return(sum)});
+    Sub& relay = program.AddSub(kDoubleType);
+    const Expr ri = relay.Param(kDoubleType, kByRef | kArray), rf = relay.Param(kIntType, kArray);
+    relay.Body(Return(scale(ri, rf, 2)));
+    const Expr reals = program.Global(kDoubleType, {3}), ints = program.Global(kIntType, {3}),
+               copy = program.Global(kDoubleType, {3}), intsCopy = program.Global(kIntType, {3});
+    Sub& main = program.Main();
+    const Expr localReals = main.Local(kDoubleType, {3}), localInts = main.Local(kIntType, {3});
+    const Block setUp = {Set(ints[1], 2), Set(ints[2], 4), Set(ints[3], 7), Set(localInts[2], 9)};
+    const std::pair<Block, const char*> cases[] = {
+        {Print(scale(reals, ints, 3), reals, ints), "22.5 [2.0, 3.0, 3.0] [2, 13, 6]"},
+        {{Set(copy, reals), Set(intsCopy, ints), Print(relay(reals, ints), reals, ints, copy, intsCopy)},
+         "22.5 [2.0, 2.0, 4.5] [12, 3, 6] [0.0, 0.0, 0.0] [2, 4, 7]"},
+        {Print(scale(ints, ints, 2), ints), "22.5 [12, 3, 6]"},
+        {Print(scale(localReals, localInts, 3), localReals, localInts), "16.5 [1.0, 5.5, 3.0] [0, 13, 0]"},
+        {Print(relay(localReals, ints), localReals, ints), "22.5 [2.0, 2.0, 4.5] [12, 3, 6]"},
+        {Print(scale(reals, ints, 4)), "error 20063"},
+        {Print(scale(reals, ints, 1)), "error 20073"},
+    };
+    for (const auto& [calls, shown] : cases) {
+        Block body = setUp;
+        body += calls;
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+    }
+}
+
 // A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on
 // names, and is as quick to read and write as a variable; an element or a member is named by its designation, which
 // follows the array when it is redimensioned; anything else is copied, converted or refused. Arrays and records are

@@ -148,6 +148,8 @@ public:
         } else if (IsOnNumbers(flat) && HasByReference(flat)) {
             // Its steps look through a reference where members may be, which the others then pay nothing for.
             flat.hasMembers = true;
+        } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
+            flat.isArrayReferred = true;
         }
     }
 
@@ -180,6 +182,23 @@ private:
             if (flat.boundsBy[bound].first != BuiltIn::None) has |= isByReference(flat.boundsBy[bound].at);
         }
         return has;
+    }
+
+    // Whether the array of an element that a flat statement on numbers reads or stores is a parameter.
+    bool HasArrayParameter(const FlatNumbers& flat) const {
+        const auto isParameter = [&](const FlatNumbers::Place& place) {
+            return !place.global && !place.members && sub_ &&
+                   place.offset / static_cast<int>(sizeof(Value)) < sub_->parameters.Count();
+        };
+        switch (flat.way) {
+        case FlatNumbers::AssignElement:
+            if (isParameter(flat.target)) return true;
+            [[fallthrough]];
+        case FlatNumbers::Assign:
+        case FlatNumbers::AssignWhole:
+        case FlatNumbers::Condition: return flat.elementTerm && isParameter(flat.element);
+        default: return false;
+        }
     }
 
     bool IsDeclared(const Operand& operand, TypeCode type) const {

@@ -262,6 +262,9 @@ struct FlatNumbers {
     // A term or the target is a member, or a parameter by reference, which the steps look through; then no term is
     // an element.
     bool hasMembers = false;
+    // The array of the element that a term reads or that the statement stores is a parameter, which names the array
+    // that it was given; the steps look through it, and other statements pay nothing for it. Never with members.
+    bool isArrayReferred = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     // A term or the variable of a counting head is declared a short or a byte, which the steps of ints then take too.

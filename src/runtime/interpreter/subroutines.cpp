@@ -850,13 +850,21 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
+// The array that lies at a place, or where it is a parameter (`isReferred`), the array that it names, as the general
+// road finds it; anything else is no array, and the steps give way.
+template <bool isReferred>
+HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
+    if constexpr (isReferred) return Referent(At(locals, place));
+    return At(locals, place);
+}
+
 // An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
-template <class Number>
+template <class Number, bool isReferred = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!BoundAt(locals, flat, 1, index)) return false;
-    const Value& whole = At(locals, flat.element);
+    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
     if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -879,19 +887,20 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 // and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
 // where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
 // first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
-// steps of its own.
-constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32;
+// steps of its own. kReferredArray where the array of an element is a parameter, never with members.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
+                      kReferredArray = 64;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
-           (flat.IsOfThreeRead() ? kThirdRead : 0);
+           (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
-        return ElementAt(locals, flat, value);
+        return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
         value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
@@ -1015,7 +1024,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     std::size_t offset;
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
-    Value& whole = At(locals, flat.target);
+    Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     if constexpr (std::is_same_v<Number, int>) {
         // Ints also go into shorts and bytes.
         if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
@@ -1393,7 +1402,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead)) == 0;
+        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead | kReferredArray)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1463,6 +1472,27 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
+// The layouts whose array of an element is a parameter, apart, so that they are made only for the statements that have
+// one.
+template <class Number>
+[[gnu::noinline]] void ChooseReferredSteps(Statement& statement) {
+    constexpr std::size_t referred = kReferredArray;
+    switch (LayoutOf(statement.flat)) {
+    case referred: return ChooseNumberSteps<Number, referred>(statement);
+    case referred + 1: return ChooseNumberSteps<Number, referred + 1>(statement);
+    case referred + 2: return ChooseNumberSteps<Number, referred + 2>(statement);
+    case referred + 3: return ChooseNumberSteps<Number, referred + 3>(statement);
+    case referred + kWithNumbers: return ChooseNumberSteps<Number, referred + kWithNumbers>(statement);
+    case referred + kWithNumbers + 1: return ChooseNumberSteps<Number, referred + kWithNumbers + 1>(statement);
+    case referred + kSecondWithNumber: return ChooseNumberSteps<Number, referred + kSecondWithNumber>(statement);
+    case referred + kSecondWithNumber + 1:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 1>(statement);
+    case referred + kSecondWithNumber + 2:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 2>(statement);
+    default: return;  // none that the decoder lays out; the operands' steps take it
+    }
+}
+
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
     switch (LayoutOf(statement.flat)) {
@@ -1480,7 +1510,9 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
-    default: return;  // which the decoder lays out no statement as
+    default:
+        if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
+        return;  // which the decoder lays out no statement as
     }
 }
 
@@ -1588,6 +1620,9 @@ void ChooseFlatSteps(Statement& statement) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeTextOrMember = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    };
     const auto mayBeLogical = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
@@ -1596,16 +1631,14 @@ void ChooseFlatSteps(Statement& statement) {
     const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
     const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeTextOrMember))) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
     // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
     // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
-    const auto mayBeJoined = [&](const Operand& operand) {
-        return mayBeText(operand) || !operand.textMemberSteps.empty();
-    };
+    const auto& mayBeJoined = mayBeTextOrMember;
     const bool isTextPlace = target.kind == Operand::Variable ||
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
@@ -2401,11 +2434,32 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
+// it; anything else, or a value that is no number, takes the general binding.
+[[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableOf(operand);
+        if (source.type == plan.type && source.form == Form::Scalar && !source.HasBody()) {
+            parameter.Restore(plan);
+            StoreAs(parameter.scalar, source.As<std::uint64_t>());
+            return;
+        }
+    }
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.IsNumber()) return BindParameter(frame, index, nullptr, value);
+    parameter.Restore(plan);
+    value.StoreInto(parameter);
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    const Form form = frame.routine->initialValues[index].form;
+    const Value& plan = frame.routine->initialValues[index];
+    const Form form = plan.form;
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
+        if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
