@@ -1533,6 +1533,53 @@ TEST(Containers, ArraysAreEditedAndFlattened) {
     EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537), {.mayFail = true})), "error 20016");
 }
 
+// The members of a variable are counted where it lies, in every statement that reads the count, and anew on every
+// turn; a member of a record, which a reference names by more than its variable, is counted on the table's road, and
+// gives the same.
+TEST(Containers, MembersCountedWhereTheyLieAgreeWithTheTableRoad) {
+    Program program;
+    RecordType& record = program.AddRecordType();
+    const Id listed = record.Member(kIntType, {3}), gridded = record.Member(kIntType, {2, 3}),
+             emptied = record.Member(kIntType, {0}), alone = record.Member(kIntType);
+    const Expr held = program.Global(record.type);
+    const Expr numbers = program.Global(kIntType, {3}), grid = program.Global(kIntType, {2, 3});
+    const Expr none = program.Global(kIntType, {0}), single = program.Global(kIntType);
+    Sub& shapes = program.AddSub();
+    const Expr v = shapes.Param(kIntType, kByRef | kArrayOrNot), n = shapes.Local(kIntType), k = shapes.Local(kIntType),
+               turns = shapes.Local(kIntType);
+    const Expr count = Cmd("取数组成员数", v);
+    shapes.Body({
+        Set(n, count),
+        Count(count, k, Set(turns, turns + 1)),
+        Set(k, 0),
+        While(k < count, Set(k, k + 1)),
+        Print(n, turns, k),
+        Set(turns, 0),
+        For(1, count, 1, k, Set(turns, turns + 1)),
+        IfElse(count > 0, Print("some", turns), Print("none", turns)),
+    });
+    const std::tuple<Expr, Id, const char*> cases[] = {
+        {numbers, listed, R"(3 3 3 "some" 3)"},
+        {grid, gridded, R"(6 6 6 "some" 6)"},
+        {none, emptied, R"(0 0 0 "none" 0)"},
+        {single, alone, R"(-1 0 0 "none" 0)"},
+    };
+    for (const auto& [variable, member, counted] : cases) {
+        EXPECT_EQ(Summary(program.Run(shapes(variable))), counted);
+        EXPECT_EQ(Summary(program.Run(shapes(held.Member(member)))), counted);
+    }
+
+    // A body that changes the array changes the number of turns.
+    const Expr array = program.Global(kIntType, {2}), turn = program.Global(kIntType), at = program.Global(kIntType);
+    const Block grows = If(turn < 4, Cmd("加入成员", array, turn));
+    EXPECT_EQ(Summary(program.Run({Count(Cmd("取数组成员数", array), at, {Set(turn, turn + 1), grows}),
+                                   Print(turn, Cmd("取数组成员数", array))})),
+              "5 5");
+    EXPECT_EQ(Summary(program.Run({Set(turn, 0), While(turn < Cmd("取数组成员数", array), Cmd("删除成员", array, 1)),
+                                   Print(Cmd("取数组成员数", array))})),
+              "0");
+}
+
 TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
     Program program;
     const Expr a = program.Global(kIntType), b = program.Global(kIntType), array = program.Global(kIntType, {3});

@@ -115,6 +115,9 @@ struct CommandPlan {
     // Of ours, no method, with at most kMostPlain arguments, each of them plain: they are bound where the call runs,
     // with no argument table.
     bool bindsPlainly = false;
+    // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
+    // there, and the call binds plainly.
+    bool countsMembers = false;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
 
     static constexpr std::size_t kMostPlain = 8;
