@@ -746,6 +746,254 @@ void Sieves() {
     }
 }
 
+void EverydayArithmetic() {
+    {
+        Beside({"three terms: a + b + c into a variable", 3'000'000, 3000, 1}, R"(
+            local step, offset, last, hits = 3, 7, 0, 0
+            for i = 1, 3000000 do
+                last = i + step + offset
+                if last % 1000 == 0 then hits = hits + 1 end
+            end
+            return hits)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr step = main.Local(kIntType), offset = main.Local(kIntType), last = main.Local(kIntType),
+                              hits = main.Local(kIntType), i = main.Local(kIntType);
+                   main.Body(
+                       {Set(step, 3), Set(offset, 7),
+                        Count(3'000'000, i, {Set(last, i + step + offset), If(last % 1000 == 0, Set(hits, hits + 1))}),
+                        Return(hits)});
+               });
+    }
+    {
+        Beside({"three terms: doubles, a - b + c onto itself", 3'000'000, 4'500'000, 1}, R"(
+            local total, gain, loss = 0.0, 2.5, 1.0
+            for i = 1, 3000000 do total = total + gain - loss end
+            return math.floor(total))",
+               [&](Program& program) {
+                   const Expr total = program.Global(kDoubleType), gain = program.Global(kDoubleType),
+                              loss = program.Global(kDoubleType), i = program.Global(kIntType),
+                              result = program.Global(kIntType);
+                   program.Main().Body({Set(gain, 2.5), Set(loss, 1.0),
+                                        Count(3'000'000, i, Set(total, total + gain - loss)), Set(result, total),
+                                        Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"x = x * 2 + y, cut with 大于或等于", 3'000'000, 37'501, 1}, R"(
+            local x, y = 1, 3
+            for i = 1, 3000000 do
+                x = x * 2 + y
+                if x >= 100000 then x = x % 100000 end
+            end
+            return x)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr x = main.Local(kIntType), y = main.Local(kIntType), i = main.Local(kIntType);
+                main.Body({Set(x, 1), Set(y, 3),
+                           Count(3'000'000, i, {Set(x, x * 2 + y), If(x >= 100'000, Set(x, x % 100'000))}), Return(x)});
+            });
+    }
+}
+
+void EverydayArrays() {
+    {
+        Beside({"arrays: sum of squares of elements", 3'000'000, 85'500'000, 1}, R"(
+            local values, sum = {}, 0
+            for k = 1, 1000 do values[k] = k % 10 end
+            for pass = 1, 3000 do for k = 1, 1000 do sum = sum + values[k] * values[k] end end
+            return sum)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr values = main.Local(kIntType, {1000}), k = main.Local(kIntType),
+                              pass = main.Local(kIntType), sum = main.Local(kIntType);
+                   main.Body({Count(1000, k, Set(values[k], k % 10)),
+                              Count(3000, pass, Count(1000, k, Set(sum, sum + values[k] * values[k]))), Return(sum)});
+               });
+    }
+    {
+        Beside({"arrays: shorts filled and summed", 2'000'000, 249'500'000, 1}, R"(
+            local values, sum = {}, 0
+            for k = 1, 1000000 do values[k] = k % 500 end
+            for k = 1, 1000000 do sum = sum + values[k] end
+            return sum)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr values = main.Local(kShortType, {1'000'000}), k = main.Local(kIntType),
+                              sum = main.Local(kIntType);
+                   main.Body({Count(1'000'000, k, Set(values[k], k % 500)),
+                              Count(1'000'000, k, Set(sum, sum + values[k])), Return(sum)});
+               });
+    }
+    {
+        Beside(
+            {"arrays: bytes compared with 大于", 2'000'000, 495'000, 1}, R"(
+            local values, count = {}, 0
+            for k = 1, 1000000 do values[k] = k % 200 end
+            for k = 1, 1000000 do if values[k] > 100 then count = count + 1 end end
+            return count)",
+            [&](Program& program) {
+                const Expr values = program.Global(kByteType, {1'000'000}), k = program.Global(kIntType),
+                           count = program.Global(kIntType);
+                program.Main().Body({Count(1'000'000, k, Set(values[k], k % 200)),
+                                     Count(1'000'000, k, If(values[k] > 100, Set(count, count + 1))), Return(count)});
+            });
+    }
+    {
+        Beside({"arrays: ints in two dimensions, 不等于, 否则", 2'000'000, 666'667, 1}, R"(
+            local cells, zeros, others = {}, 0, 0
+            for row = 1, 1000 do
+                local line = {}
+                cells[row] = line
+                for column = 1, 1000 do line[column] = (row + column) % 3 end
+            end
+            for row = 1, 1000 do
+                for column = 1, 1000 do
+                    if cells[row][column] ~= 0 then others = others + 1 else zeros = zeros + 1 end
+                end
+            end
+            return others)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr cells = main.Local(kIntType, {1000, 1000}), row = main.Local(kIntType),
+                              column = main.Local(kIntType), zeros = main.Local(kIntType),
+                              others = main.Local(kIntType);
+                   main.Body(
+                       {Count(1000, row, Count(1000, column, Set(cells[row][column], (row + column) % 3))),
+                        Count(1000, row,
+                              Count(1000, column,
+                                    IfElse(cells[row][column] != 0, Set(others, others + 1), Set(zeros, zeros + 1)))),
+                        Return(others)});
+               });
+    }
+    {
+        Beside({"arrays: 计次循环首 over 取数组成员数", 3'000'000, 1'501'500'000, 1}, R"(
+            local values, sum = {}, 0
+            for k = 1, 1000 do values[k] = k end
+            for pass = 1, 3000 do for k = 1, #values do sum = sum + values[k] end end
+            return sum)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr values = main.Local(kIntType, {1000}), k = main.Local(kIntType),
+                              pass = main.Local(kIntType), sum = main.Local(kIntType);
+                   main.Body({Count(1000, k, Set(values[k], k)),
+                              Count(3000, pass, Count(Cmd("取数组成员数", values), k, Set(sum, sum + values[k]))),
+                              Return(sum)});
+               });
+    }
+}
+
+void EverydayTexts() {
+    {
+        Beside({"寻找文本 in a condition, 大于或等于", 1'000'000, 500'000, 1}, R"(
+            local names, count = {"alpha", "beta", "gamma", "delta"}, 0
+            for i = 1, 1000000 do
+                local name = names[i % 4 + 1]
+                local at = string.find(name, "ta", 1, true)
+                if at and at >= 3 then count = count + 1 end
+            end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType),
+                              i = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({Set(names[1], "alpha"), Set(names[2], "beta"), Set(names[3], "gamma"),
+                              Set(names[4], "delta"),
+                              Count(1'000'000, i,
+                                    {Set(name, names[i % 4 + 1]),
+                                     If(Cmd("寻找文本", name, "ta", Omitted(), false) >= 3, Set(count, count + 1))}),
+                              Return(count)});
+               });
+    }
+    {
+        Beside({"取文本左边 of a variable in a condition", 1'000'000, 250'000, 1}, R"(
+            local names, count = {"alpha", "beta", "gamma", "delta"}, 0
+            for i = 1, 1000000 do
+                local name = names[i % 4 + 1]
+                if name:sub(1, 2) == "ga" then count = count + 1 end
+            end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType),
+                              i = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({Set(names[1], "alpha"), Set(names[2], "beta"), Set(names[3], "gamma"),
+                              Set(names[4], "delta"),
+                              Count(1'000'000, i,
+                                    {Set(name, names[i % 4 + 1]),
+                                     If(Cmd("取文本左边", name, 2) == "ga", Set(count, count + 1))}),
+                              Return(count)});
+               });
+    }
+    {
+        Beside({"文本到数值 of elements", 1'000'000, 30'625'000, 1}, R"(
+            local texts, total = {"12", "3.5", "100", "7"}, 0.0
+            for i = 1, 1000000 do total = total + tonumber(texts[i % 4 + 1]) end
+            return math.floor(total))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr texts = main.Local(kTextType, {4}), i = main.Local(kIntType),
+                              total = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Set(texts[1], "12"), Set(texts[2], "3.5"), Set(texts[3], "100"), Set(texts[4], "7"),
+                              Count(1'000'000, i, Set(total, total + Cmd("文本到数值", texts[i % 4 + 1]))),
+                              Set(result, total), Return(result)});
+               });
+    }
+}
+
+void EverydaySubroutines() {
+    {
+        Beside({"calls: a subroutine returning a double", 1'000'000, 250'000'250, 1}, R"(
+            local function half(n) return n * 0.5 end
+            local sum = 0.0
+            for i = 1, 1000000 do sum = sum + half(i) end
+            return math.floor(sum / 1000))",
+               [&](Program& program) {
+                   Sub& half = program.AddSub(kDoubleType);
+                   const Expr n = half.Param(kIntType);
+                   half.Body({Return(n * 0.5)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), sum = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, Set(sum, sum + half(i))), Set(result, sum / 1000), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"calls: a logical subroutine as a condition", 1'000'000, 333'333, 1}, R"(
+            local function divisible(n, by) return n % by == 0 end
+            local count = 0
+            for i = 1, 1000000 do if divisible(i, 3) then count = count + 1 end end
+            return count)",
+            [&](Program& program) {
+                Sub& divisible = program.AddSub(kLogicalType);
+                const Expr n = divisible.Param(kIntType), by = divisible.Param(kIntType);
+                divisible.Body({Return(n % by == 0)});
+                const Expr i = program.Global(kIntType), count = program.Global(kIntType);
+                program.Main().Body({Count(1'000'000, i, If(divisible(i, 3), Set(count, count + 1))), Return(count)});
+            });
+    }
+    {
+        Beside({"calls: a global text joined in a subroutine", 1'000'000, 100'000, 1}, R"(
+            local log, count = "", 0
+            local function note(piece)
+                log = log .. piece
+                if #log >= 30 then count = count + 1 log = "" end
+            end
+            for i = 1, 1000000 do note("abc") end
+            return count)",
+               [&](Program& program) {
+                   const Expr log = program.Global(kTextType), count = program.Global(kIntType),
+                              i = program.Global(kIntType);
+                   Sub& note = program.AddSub();
+                   const Expr piece = note.Param(kTextType);
+                   note.Body({Set(log, log + piece),
+                              If(Cmd("取文本长度", log) >= 30, {Set(count, count + 1), Set(log, "")})});
+                   program.Main().Body({Count(1'000'000, i, note("abc")), Return(count)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -761,6 +1009,10 @@ const Benchmark kVariants{"variants", [] {
                               Members();
                               TextComparisons();
                               Sieves();
+                              EverydayArithmetic();
+                              EverydayArrays();
+                              EverydayTexts();
+                              EverydaySubroutines();
                           }};
 
 }  // namespace

@@ -83,6 +83,38 @@ TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
     }
 }
 
+// A text that a call gives is compared where it lies, short or long, on either side, beside a number, a variable or
+// another call, in a branch, a loop's condition and a joined condition, as the general library compares it.
+TEST(Texts, CallResultsComparedAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType), passes = main.Local(kIntType);
+    std::vector<Expr> texts = {text, "a"}, numbers = {32, 2.5, Cmd("取文本长度", text)};
+    for (const int length : {0, 1, 31, 32, 33, 40}) {
+        texts.push_back(Cmd("取文本左边", Cmd("取重复文本", length, "a") + "b", length + (length % 2)));
+        numbers.push_back(Cmd("取文本长度", texts.back()));
+    }
+    Block block = {Set(text, Cmd("取重复文本", 32, "a"))};
+    for (const std::vector<Expr>* operands : {&texts, &numbers}) {
+        for (const int command : {38, 39, 40, 41, 42, 43}) {
+            for (const Expr& a : *operands) {
+                for (const Expr& b : *operands) {
+                    const Expr compared = CallRecord(command, 0, {a, b}),
+                               reference = CallRecord(command, general, {a, b});
+                    block += {IfElse(compared, Print(true), Print(false)),
+                              Print(reference),
+                              Print(compared, reference),
+                              Set(passes, 0),
+                              While(compared || passes > 1, {Set(passes, 1), Cmd("跳出循环")}),
+                              Print(passes == 1, reference)};
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 1000);
+}
+
 // The core library under a second number is called like any other, never inline.
 TEST(Operators, ShortCutAgreesWithTheCommands) {
     const Expr operands[] = {0,
@@ -258,6 +290,28 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                 block += {IfElse(quick, Print(true), Print(false)), Print(commanded),
                           IfElse(withInt, Print(true), Print(false)), Print(withIntCommanded)};
             }
+        }
+    }
+
+    // Elements of arrays of shorts and bytes, as terms and as targets, which keep the low bits of the ints stored into
+    // them as their variables do.
+    const Expr shortCells = program.Global(kShortType, {2}), byteCells = main.Local(kByteType, {2});
+    for (const Expr& narrowCells : {shortCells, byteCells}) {
+        for (std::size_t x = 0; x < std::size(numbers); ++x) {
+            const Expr b = variables[(x + 1) % std::size(numbers)];
+            block += {Set(i, 1), Set(narrowCells[i], variables[x]),
+                      Set(narrowCells[2], CallRecord(19, general, {variables[x], 0})),
+                      Print(narrowCells[1], narrowCells[2])};
+            for (const int command : {15, 19, 20}) {
+                block += {Set(fast, CallRecord(command, 0, {narrowCells[i], b})),
+                          Set(slow, CallRecord(command, general, {narrowCells[1], b})),
+                          Print(fast, slow),
+                          Set(narrowCells[i + 1], CallRecord(command, 0, {b, narrowCells[i]})),
+                          Set(narrowCells[1], CallRecord(command, general, {b, narrowCells[1]})),
+                          Print(narrowCells[1], narrowCells[2])};
+            }
+            block += {IfElse(CallRecord(41, 0, {narrowCells[i], b}), Print(true), Print(false)),
+                      Print(CallRecord(41, general, {narrowCells[1], b}))};
         }
     }
 
@@ -464,9 +518,9 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, CallRecord(command, general, {ints[2], b})),
                           Print(whole)};
-                // Three terms of which one is an element, into a double and a member, which is printed beside
+                // Three terms of which one or none is an element, into a double and a member, which is printed beside
                 // it, into an int and compared.
-                for (int where = 0; where < 3; ++where) {
+                for (int where = 0; where < 4; ++where) {
                     if (where == 1 && !(command < 16 || command > 18)) continue;
                     for (int into = 0; into < 3; ++into) {
                         for (int library : {0, general}) {
@@ -958,11 +1012,23 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
             Set(a, ""),
             Set(a, a + ""),
             Print(a, Cmd("取文本长度", a)),
+            Set(a, std::string(20, 'q')),
+            Set(a, a + "r"),
+            Set(b, a),
+            Set(a, "s"),
+            Print(a, b),
+            Set(a, a + "t"),
+            Set(a, "u"),
+            Set(a, "v" + a + "w" + b + "x" + a),
+            Print(a, b),
             Set(a, a + 1),
         },
         {.mayFail = true});
-    EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 )"
-                                "error: 文本数据不能与其它类型的数据相加");
+    EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 "s" ")" +
+                                    std::string(20, 'q') + R"(r" "vuw)" + std::string(20, 'q') + R"(rxu" ")" +
+                                    std::string(20, 'q') +
+                                    R"(r" )"
+                                    "error: 文本数据不能与其它类型的数据相加");
 }
 
 // Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
@@ -1009,9 +1075,9 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
 // given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
-// a value), joined and joined onto their own target inline, once while the target shares its text and once while it
-// holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones, texts that
-// stop at a NUL and texts that differ only in length or case.
+// a value), joined, joined onto their own target and joined before it inline, once while the target shares its text and
+// once while it holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones,
+// texts that stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     std::vector<Expr> values = {"",
                                 "a",
@@ -1093,9 +1159,24 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                       Print(target, mirror),
                       Set(target, CallRecord(19, 0, {target, b, target, a})),
                       Set(mirror, CallRecord(19, general, {mirror, b, mirror, a})),
+                      Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {b, target})),
+                      Set(mirror, CallRecord(19, general, {b, mirror})),
+                      Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {target, a, b, target, a, b})),
+                      Set(mirror, CallRecord(19, general, {mirror, a, b, mirror, a, b})),
                       Print(target, mirror)};
         }
     }
+    // A join onto the member of one element from the same member of another, by numbers and by variables.
+    const Expr one = main.Local(kIntType), two = main.Local(kIntType);
+    block += {Set(one, 1),
+              Set(two, 2),
+              Set(people[2].Member(name), "q"),
+              Set(people[1].Member(name), CallRecord(19, 0, {people[2].Member(name), "x"})),
+              Print(people[1].Member(name), CallRecord(19, general, {"q", "x"})),
+              Set(people[one].Member(name), CallRecord(19, 0, {people[two].Member(name), "y"})),
+              Print(people[one].Member(name), CallRecord(19, general, {"q", "y"}))};
     ExpectPairsAgree(program, block, 3000);
 }
 
@@ -1566,6 +1647,90 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "200b -300s 7 2.5 true true 0 0 16.0 7b 7s 2 7.0 true false 4 0 11.0 1b 2s 6 3.5 false true 0 0 15.0 "
               "1b 2s 3 4.0 true false 5 0 201b -600s -2147483642 0.0 true false 12 0 -2147483633.0 6 10 6.0 10 3s "
               "1b 2s 6 6.0 false true 0 0 15.0 6");
+}
+
+// A long or a float parameter takes what it is given as an assignment converts it: a variable of its own type or of
+// another, a literal, a calculation, a call, a reference passed on; what is no number is refused as before.
+TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
+    Program program;
+    const Expr wide = program.Global(kLongType), real = program.Global(kDoubleType), whole = program.Global(kIntType),
+               single = program.Global(kFloatType), longs = program.Global(kLongType, {2});
+    Sub& show = program.AddSub(kLongType);
+    const Expr l = show.Param(kLongType), f = show.Param(kFloatType), o = show.Param(kLongType, kOptional);
+    show.Body({Print(l, f, Cmd("是否为空", o), o), Set(l, l + 1), Set(f, f * 2), Set(o, 9), Return(l)});
+    Sub& down = program.AddSub(kLongType);
+    const Expr n = down.Param(kLongType);
+    down.Body({If(n <= 0, Return(n)), Return(down(n - 1) + n)});
+    Sub& pass = program.AddSub();
+    const Expr r = pass.Param(kLongType, kByRef);
+    pass.Body({Print(show(r, r, r)), Set(r, r * 3)});
+    const Block setUp = {Set(wide, Long((1LL << 40) + 3)), Set(real, 2.75), Set(whole, -7), Set(single, Float(0.1f)),
+                         Set(longs[2], Long(-12))};
+    const std::pair<Expr, const char*> cases[] = {
+        {show(wide, single), "1099511627779L 0.1f true 0L 1099511627780L"},
+        {show(whole, whole, whole), "-7L -7f false -7L -6L"},
+        {show(real, real, 0 - real), "2L 2.75f false -2L 3L"},
+        {show(wide + 1, real * 3, whole - 0.5), "1099511627780L 8.25f false -7L 1099511627781L"},
+        {show(Long(1LL << 62) * 4, 1e40, 1e300),
+         "-9223372036854775808L 1.#INFf false -9223372036854775808L -9223372036854775808L"},
+        {show(longs[2], longs[2] + 0.5, Long(5)), "-12L -11.5f false 5L -11L"},
+        {show(show(1, 2), Long(3)), "1L 2f true 0L 2L 3f true 0L 3L"},
+        {show(Byte(200), Short(-3), 2147483648.0), "200L -3f false 2147483648L 201L"},
+        {show(single, wide), "0L 1.09951e+012f true 0L 1L"},
+        {down(Long(30)) + down(20), "675.0"},
+        {show("a", 1), "error 20026"},
+        {show(1, "a"), "error 20026"},
+        {show(longs, 1), "error 20043"},
+        {show(1, Omitted()), "error 20003"},
+        {show(true, 1), "error 20026"},
+    };
+    for (const auto& [call, shown] : cases) {
+        Block body = setUp;
+        body += Print(call);
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+    }
+    Block body = setUp;
+    body += {pass(wide), Print(wide, real, whole, single)};
+    EXPECT_EQ(Summary(program.Run(body)),
+              "1099511627779L 1.09951e+012f false 1099511627779L 1099511627780L "
+              "3298534883337L 2.75 -7 0.1f");
+}
+
+// An element of an array that a parameter takes is the element of the array that it names, read, compared and stored
+// where it lies: the caller sees each store and a copy that shared the array keeps its elements. An array given
+// converted is the parameter's own, and an index beyond the array fails as before.
+TEST(Subroutines, ElementsOfArrayParametersAreTheCallersElements) {
+    Program program;
+    Sub& scale = program.AddSub(kDoubleType);
+    const Expr into = scale.Param(kDoubleType, kByRef | kArray), from = scale.Param(kIntType, kArray),
+               at = scale.Param(kIntType), n = scale.Local(kIntType), sum = scale.Local(kDoubleType);
+    scale.Body({Count(Cmd("取数组成员数", from), n,
+                      {Set(into[n], from[n] * 0.5 + 1), Set(sum, sum + into[n]),
+                       If(into[n] > 2, Set(from[n], from[n] - 1)), Set(sum, sum + from[n % 3 + 1])}),
+                Set(into[at], at), Set(from[at - 1], into[at] + 10), Return(sum)});
+    Sub& relay = program.AddSub(kDoubleType);
+    const Expr ri = relay.Param(kDoubleType, kByRef | kArray), rf = relay.Param(kIntType, kArray);
+    relay.Body(Return(scale(ri, rf, 2)));
+    const Expr reals = program.Global(kDoubleType, {3}), ints = program.Global(kIntType, {3}),
+               copy = program.Global(kDoubleType, {3}), intsCopy = program.Global(kIntType, {3});
+    Sub& main = program.Main();
+    const Expr localReals = main.Local(kDoubleType, {3}), localInts = main.Local(kIntType, {3});
+    const Block setUp = {Set(ints[1], 2), Set(ints[2], 4), Set(ints[3], 7), Set(localInts[2], 9)};
+    const std::pair<Block, const char*> cases[] = {
+        {Print(scale(reals, ints, 3), reals, ints), "22.5 [2.0, 3.0, 3.0] [2, 13, 6]"},
+        {{Set(copy, reals), Set(intsCopy, ints), Print(relay(reals, ints), reals, ints, copy, intsCopy)},
+         "22.5 [2.0, 2.0, 4.5] [12, 3, 6] [0.0, 0.0, 0.0] [2, 4, 7]"},
+        {Print(scale(ints, ints, 2), ints), "22.5 [12, 3, 6]"},
+        {Print(scale(localReals, localInts, 3), localReals, localInts), "16.5 [1.0, 5.5, 3.0] [0, 13, 0]"},
+        {Print(relay(localReals, ints), localReals, ints), "22.5 [2.0, 2.0, 4.5] [12, 3, 6]"},
+        {Print(scale(reals, ints, 4)), "error 20063"},
+        {Print(scale(reals, ints, 1)), "error 20073"},
+    };
+    for (const auto& [calls, shown] : cases) {
+        Block body = setUp;
+        body += calls;
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+    }
 }
 
 // A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on

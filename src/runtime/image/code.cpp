@@ -97,7 +97,7 @@ public:
                                                               element.operands.size() == 1 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
-                const bool isLaidOut = (type == kIntType && TakeInts(arguments[1], flat)) ||
+                const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
                                        (type == kDoubleType && TakeReals(arguments[1], flat));
                 if (isLaidOut && TakeIndex(element.operands[0], flat, 3, false)) {
                     flat.way = FlatNumbers::AssignElement;
@@ -131,8 +131,8 @@ public:
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && !flat.elementTerm && TakeIndex(arguments[1], flat, 3, true) &&
-                TakeIndex(arguments[2], flat, 4, true) &&
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() &&
+                TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
                 (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
@@ -149,6 +149,8 @@ public:
         } else if (IsOnNumbers(flat) && HasByReference(flat)) {
             // Its steps look through a reference where members may be, which the others then pay nothing for.
             flat.hasMembers = true;
+        } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
+            flat.isArrayReferred = true;
         }
     }
 
@@ -181,6 +183,23 @@ private:
             if (flat.boundsBy[bound].first != BuiltIn::None) has |= isByReference(flat.boundsBy[bound].at);
         }
         return has;
+    }
+
+    // Whether the array of an element that a flat statement on numbers reads or stores is a parameter.
+    bool HasArrayParameter(const FlatNumbers& flat) const {
+        const auto isParameter = [&](const FlatNumbers::Place& place) {
+            return !place.global && !place.members && sub_ &&
+                   place.offset / static_cast<int>(sizeof(Value)) < sub_->parameters.Count();
+        };
+        switch (flat.way) {
+        case FlatNumbers::AssignElement:
+            if (isParameter(flat.target)) return true;
+            [[fallthrough]];
+        case FlatNumbers::Assign:
+        case FlatNumbers::AssignWhole:
+        case FlatNumbers::Condition: return flat.elementTerm && isParameter(flat.element);
+        default: return false;
+        }
     }
 
     bool IsDeclared(const Operand& operand, TypeCode type) const {
@@ -389,7 +408,7 @@ private:
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
             if (flat.elementTerm || element.indexes != 1 || !isInt(read) ||
-                !(type == kIntType || (isReal && type == kDoubleType))) {
+                !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
                 return false;
             }
             if (!PlaceBound(read, by, flat, 4)) return false;
@@ -415,7 +434,7 @@ private:
                    is(NumberStep::kComparisons, NumberStep::kComparisonsTo);
         };
         // What the first two terms give, combined with a third that is read, or a number of its own where the
-        // first two are not: one of the three is an element.
+        // first two are not.
         const auto withThird = [&] {
             if (flat.first >= BuiltIn::Equal || next == steps.size()) return true;
             if (flat.isWithNumbers) {
@@ -429,7 +448,7 @@ private:
                 flat.second = steps[next++].builtIn;
             }
             flat.count = 3;
-            return flat.elementTerm != 0;
+            return true;
         };
         if (isWithNumber()) {
             if (!withNumber(1, flat.first)) return false;

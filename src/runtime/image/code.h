@@ -231,6 +231,9 @@ struct FlatNumbers {
         // at its term by the index at `bounds` of the same number.
         TextCondition,
         TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
+        // A condition or a loop's head whose operands hold a call of a command of ours that binds its arguments
+        // plainly; the interpreter runs it
+        Called,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.
@@ -238,6 +241,9 @@ struct FlatNumbers {
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
+
+    // Three terms, each read where it lies, with no element: a calculation's third term is combined by `second`.
+    constexpr bool IsOfThreeRead() const { return count == 3 && !elementTerm && !isWithNumbers && !isSecondWithNumber; }
 
     Way way = None;
     std::uint8_t count = 0;  // of `terms`: 1 to 3
@@ -252,6 +258,9 @@ struct FlatNumbers {
     // A term or the target is a member, or a parameter by reference, which the steps look through; then no term is
     // an element.
     bool hasMembers = false;
+    // The array of the element that a term reads or that the statement stores is a parameter, which names the array
+    // that it was given; the steps look through it, and other statements pay nothing for it. Never with members.
+    bool isArrayReferred = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the

@@ -161,6 +161,13 @@ std::size_t Value::ElementCount() const {
 
 Value JoinTexts(std::span<const Value* const> texts) { return Joined({}, texts, nullptr); }
 
+// The text's own content appended again, `own` bytes.
+[[gnu::noinline]] void AppendOwn(Bytes& bytes, std::size_t own) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + own);
+    std::memcpy(bytes.data() + at, bytes.data(), own);
+}
+
 // A text of its own keeps its content where it lies and loses only what follows it, its NUL or the bytes beyond a NUL
 // within it. A shared text is joined anew rather than copied and then grown.
 void AppendTexts(Value& text, std::span<const Value* const> more) {
@@ -169,7 +176,29 @@ void AppendTexts(Value& text, std::span<const Value* const> more) {
     const std::size_t own = TextContent(text).size();
     Bytes& bytes = text.OwnBody().bytes;
     bytes.erase(bytes.begin() + own, bytes.end());
-    AppendContents(bytes, more, &text, own);
+    for (const Value* each : more) {
+        if (each != &text) [[likely]]
+            AppendChars(bytes, TextContent(*each));
+        else
+            AppendOwn(bytes, own);
+    }
+    bytes.push_back(0);
+}
+
+void ShareText(Value& target, const Value& text) {
+    Value copy = text;
+    copy.attributes = target.attributes;
+    target = std::move(copy);
+}
+
+void StoreText(Value& target, const Value& text) {
+    const Bytes& from = text.Body().bytes;
+    if (&target != &text && target.Body().owners == 1 && from.size() <= kFewBytes &&
+        target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {
+        target.OwnBody().bytes.assign(from.begin(), from.end());
+        return;
+    }
+    ShareText(target, text);
 }
 
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {

@@ -54,7 +54,14 @@ public:
         std::memcpy(scalar, other.scalar, sizeof scalar);
         if (body_) ++body_->owners;
     }
-    Value(Value&& other) noexcept { Swap(other); }
+    // Leaves `other` as a new value. Each part is read and written at the width and place that it lies at.
+    Value(Value&& other) noexcept
+        : type(other.type), attributes(other.attributes), form(other.form), body_(other.body_) {
+        std::memcpy(scalar, other.scalar, sizeof scalar);
+        other.type = kNoType, other.attributes = 0, other.form = Form::Scalar;
+        StoreAs<std::uint64_t>(other.scalar, 0);
+        other.body_ = nullptr;
+    }
     Value& operator=(Value other) noexcept {
         Swap(other);
         return *this;
@@ -193,6 +200,11 @@ inline std::string_view TextContent(const Value& text) {
 Value JoinTexts(std::span<const Value* const> texts);
 // The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
 void AppendTexts(Value& text, std::span<const Value* const> more);
+// Stores a text into a text, which keeps its attributes, sharing its body until one of their holders changes it.
+void ShareText(Value& target, const Value& text);
+// The same for a constant, which is most often where a text to be joined onto starts: a short one is copied into the
+// body that the target holds alone, so that what is joined onto it next grows there; a longer one is shared.
+void StoreText(Value& target, const Value& text);
 
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.

@@ -7,10 +7,25 @@
 
 namespace corl {
 
-// What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes.
+// Room for a short text that a command gives, which its caller reads at once, where it lies.
+struct ShortText {
+    static constexpr std::size_t kMost = 32;
+
+    bool IsSet() const { return size <= kMost; }
+    std::string_view View() const { return {chars, size}; }
+    void Forget() { size = kMost + 1; }
+
+    std::uint8_t size = kMost + 1;  // none yet
+    char chars[kMost];
+};
+
+// What a result handle points to. Service 11 fills the value; 返回 appends a typed value to the bytes. Where the
+// caller gives room for a short text, a text result that fits goes there instead and leaves the value none; the
+// text counts only while the value is none.
 struct ResultBuffer {
     MemBuffer bytes;
     Value value;
+    ShortText* shortText = nullptr;
 };
 
 // Frames are reused and last as long as the run, so an anchor can always ask one whether its call still runs.

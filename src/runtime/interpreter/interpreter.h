@@ -151,6 +151,7 @@ private:
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindValue(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
+    void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
     Quick RunObserved(Frame& frame);
@@ -166,6 +167,8 @@ private:
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
+    // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
+    const Statement* StepCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -182,7 +185,7 @@ private:
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
-    Quick ComparedAfter(const Operand& call, Quick first);
+    Quick ComparedAfter(const Operand& call, Quick first, const ShortText& firstText);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
@@ -234,8 +237,10 @@ private:
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
-    Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next,
+                      ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);
+    Quick ValueCalledPlainly(const Operand& call, ShortText& shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

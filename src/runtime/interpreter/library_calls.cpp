@@ -156,6 +156,7 @@ public:
     ResultLease(const ResultLease&) = delete;
     [[gnu::always_inline]] ~ResultLease() {
         result.value.Clear();
+        result.shortText = nullptr;
         --interpreter_.resultsInUse_;
     }
 
@@ -367,8 +368,10 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 // Its arguments are bound in the order in which they are written, each as soon as it is evaluated, as they are into
 // a table. The command reads them from their views and asks for nothing by the argument handle, which it therefore
 // is not given: a value taken by value has no container to tell, and a call that takes none has no table to lease.
+// A text result that fits into `shortText` is left there, and the call answers nothing.
 [[gnu::always_inline]] inline Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue,
-                                                             std::span<Value> evaluated, std::size_t next) {
+                                                             std::span<Value> evaluated, std::size_t next,
+                                                             ShortText* shortText) {
     const CommandPlan& plan = call.plan;
     if (plan.resetsDbError) lastDbError_ = 0;
     const std::size_t given = evaluated.size() + call.operands.size() - next;
@@ -395,6 +398,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         return Quick::kNothing;
     }
     const ResultLease lease(*this);
+    if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
     RunCommand(call, nullptr, views, &lease.result);
     return Handed(lease.result.value);
 }
@@ -403,14 +407,28 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
-    const Quick value = CallPlainly(call, true, {}, 0);
+    const Quick value = CallPlainly(call, true, {}, 0, nullptr);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
+    return value;
+}
+
+// The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
+Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
+    stack.Check();
+    PausePoint();
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    const Quick value = CallPlainly(call, true, {}, 0, &shortText);
+    if (value.Is(Quick::kNothing)) {
+        FailUnless(shortText.IsSet(), kErrNoValueGiven);
+    } else {
+        shortText.Forget();  // a text that a later result replaced
+    }
     return value;
 }
 
 Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     if (call.plan.bindsPlainly) [[likely]]
-        return CallPlainly(call, wantsValue, evaluated, next);
+        return CallPlainly(call, wantsValue, evaluated, next, nullptr);
     return CallThroughTable(call, wantsValue, evaluated, next);
 }
 

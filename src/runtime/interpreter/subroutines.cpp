@@ -553,6 +553,11 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// Whether an operand is a call of a command of ours that binds its arguments where it runs.
+[[gnu::always_inline]] inline bool IsPlainCall(const Operand& operand) {
+    return operand.kind == Operand::Command && operand.plan.bindsPlainly;
+}
+
 // Texts compared by the comparisons' rules, when both lie where they can be read.
 [[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
     const Value* a = TextFound(locals, comparison.operands[0]);
@@ -812,42 +817,65 @@ HOT bool OnNumbers(int a, int b, int& result) {
     return OnInts<operation>(a, b, result);
 }
 
-template <BuiltIn operation>
-HOT bool OnNumbers(double a, double b, double& result) {
-    if constexpr (operation >= BuiltIn::Equal) {
+// The same by an operation that is known only as the statement runs: how the last of three terms that are read is
+// combined.
+HOT bool OnNumbersBy(BuiltIn operation, int a, int b, int& result) { return ApplyToInts(operation, a, b, result); }
+
+HOT bool OnNumbersBy(BuiltIn operation, double a, double b, double& result) {
+    if (operation >= BuiltIn::Equal) {
         result = Truth(Holds(operation, OrderWithTolerance(a, b)));
         return true;
-    } else if constexpr (operation == BuiltIn::DivideWhole) {
-        return DivideWholeOf(a, b, result);
-    } else if constexpr (operation == BuiltIn::Remainder) {
-        return RemainderOf(a, b, result);
-    } else {
-        result = Calculate(operation, a, b);
-        return operation != BuiltIn::Divide || b != 0;
     }
+    if (operation == BuiltIn::DivideWhole) return DivideWholeOf(a, b, result);
+    if (operation == BuiltIn::Remainder) return RemainderOf(a, b, result);
+    result = Calculate(operation, a, b);
+    return operation != BuiltIn::Divide || b != 0;
 }
 
-// Where an element of an array of ints or doubles lies among its bytes, by its index from 1; false where the array is
-// none or the index leaves it.
+template <BuiltIn operation>
+HOT bool OnNumbers(double a, double b, double& result) {
+    return OnNumbersBy(operation, a, b, result);
+}
+
+// Where an element of an array of ints, doubles, shorts or bytes lies among its bytes, by its index from 1; false where
+// the array is none, of another type, or the index leaves it.
 template <class Number>
 HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
-    constexpr TypeCode type = std::is_same_v<Number, int> ? kIntType : kDoubleType;
+    constexpr TypeCode type = std::is_same_v<Number, int>            ? kIntType
+                              : std::is_same_v<Number, double>       ? kDoubleType
+                              : std::is_same_v<Number, std::int16_t> ? kShortType
+                                                                     : kByteType;
     const unsigned number = index - 1u;
     offset = std::size_t{number} * sizeof(Number);
     return whole.form == Form::Array && whole.type == type && number < whole.Body().bytes.size() / sizeof(Number);
 }
 
-// An element of an array of ints, or for a double also of doubles.
-template <class Number>
+// The array that lies at a place, or where it is a parameter (`isReferred`), the array that it names, as the general
+// road finds it; anything else is no array, and the steps give way.
+template <bool isReferred>
+HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
+    if constexpr (isReferred) return Referent(At(locals, place));
+    return At(locals, place);
+}
+
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
+template <class Number, bool isReferred = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
     if (!BoundAt(locals, flat, 1, index)) return false;
-    const Value& whole = At(locals, flat.element);
-    if (ElementOffset<Number>(whole, index, offset)) {
+    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
+    if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else if (!std::is_same_v<Number, int> || whole.form != Form::Array) {
+        return false;
+    } else if (const std::size_t number = index - 1u, size = whole.Body().bytes.size(); whole.type == kShortType) {
+        if (number >= size / sizeof(std::int16_t)) return false;
+        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + number * sizeof(std::int16_t));
+    } else if (whole.type == kByteType && number < size) {
+        value = whole.Body().bytes[number];
     } else {
         return false;
     }
@@ -856,18 +884,23 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
 // kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
-// and kMembers where a term or its target may be a member, which a term that is an element never is with.
-constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16;
+// and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
+// where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
+// first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
+// steps of its own. kReferredArray where the array of an element is a parameter, never with members.
+constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
+                      kReferredArray = 64;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
-           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0);
+           (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
+           (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
-        return ElementAt(locals, flat, value);
+        return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
         value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
@@ -881,6 +914,11 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
     if constexpr (first == BuiltIn::None) {
         return TermAt<Number, 0, layout>(locals, flat, result);
+    } else if constexpr (layout & kThirdRead) {
+        Number a, b;
+        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
+               OnNumbers<first>(a, b, result) && TermAt<Number, 2, layout>(locals, flat, b) &&
+               OnNumbersBy(flat.second, result, b, result);
     } else if constexpr (layout & kSecondWithNumber) {
         Number a, b, k;
         return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
@@ -980,6 +1018,26 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// An int stored into an element of an array of shorts or bytes, which keeps its low bits as their variables do, apart
+// from the steps, which then keep their values in registers as they do for ints.
+[[gnu::noinline, gnu::regparm(3)]] const Statement* StoreNarrowElement(Frame& frame, const Statement* statement,
+                                                                       int value) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    int index;
+    std::size_t offset;
+    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    Value& whole = At(locals, flat.target);
+    if (ElementOffset<std::int16_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
+    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::uint8_t>(value));
+    } else {
+        return nullptr;
+    }
+    return Then(frame, statement + 1);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -988,9 +1046,16 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     std::size_t offset;
     Number result;
     if (!BoundAt(locals, flat, 0, index)) return nullptr;
-    Value& whole = At(locals, flat.target);
-    if (!ElementOffset<Number>(whole, index, offset) || !Combined<Number, first, second, layout>(locals, flat, result))
+    Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
+    if constexpr (std::is_same_v<Number, int>) {
+        // Ints also go into shorts and bytes.
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
+            return StoreNarrowElement(frame, statement, result);
+    } else if (!ElementOffset<Number>(whole, index, offset) ||
+               !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
+    }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
 }
@@ -1218,9 +1283,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
     if (!text || !IsText(variable)) return nullptr;
-    Value copy = *text;
-    copy.attributes = variable.attributes;
-    variable = std::move(copy);
+    ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
 
@@ -1238,31 +1301,38 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it, or a text stored there, shared until one of its holders changes it. Everything is found before anything
-// changes; anything else gives way to the general road. Only running out of memory can fail here.
+// onto it when the first of them is the target itself, joined anew when it is not, or a text or constant stored there.
+// The target
+// is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
+// is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
+// way to the general road. Only running out of memory can fail here.
+// Where the first term names the target whatever the variables hold, it is not looked for again.
+template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
-    Value* place = TextPlace(locals, target, false);
+    Value* const place = TextPlace(locals, target, true);
     if (!place || !IsText(*place)) return nullptr;
-    const bool isVariable = target.kind == Operand::Variable;
     if (source.kind == Operand::Arithmetic) {
-        const Value* more[3];  // longer joins take the general road
-        const std::size_t count = source.operands.size() - 1;
-        if (count > std::size(more) || TextFound(locals, source.operands[0]) != place) return nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!(more[i] = TextFound(locals, source.operands[i + 1]))) return nullptr;
+        const Value* texts[16];  // longer joins take the general road
+        const std::size_t count = source.operands.size();
+        if (count > std::size(texts)) return nullptr;
+        texts[0] = place;
+        for (std::size_t i = isOntoItself; i < count; ++i) {
+            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        // A text that was found in a body shared with a copy stays there while the target's is made its own.
-        AppendTexts(isVariable ? *place : *TextPlace(locals, target, true), std::span(more, count));
+        if (texts[0] == place) {
+            AppendTexts(*place, std::span(texts + 1, count - 1));
+        } else {
+            Value joined = JoinTexts(std::span(texts, count));
+            joined.attributes = place->attributes;
+            *place = std::move(joined);
+        }
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return nullptr;
-        Value copy = *text;
-        if (!isVariable) place = TextPlace(locals, target, true);
-        copy.attributes = place->attributes;
-        *place = std::move(copy);
+        source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
 }
@@ -1338,9 +1408,10 @@ void ChooseIntRuns(Operand& operand) {
 enum class Into { Variable, Element, Head, Tail, Whole };
 
 // Numbers of its own follow a first term, which may be an element; three terms are with numbers, or one of them is an
-// element.
+// element, or they are all read and have steps for their first operation.
 constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     const bool isWithNumbers = layout & kWithNumbers;
+    if (layout & kThirdRead) return first != BuiltIn::None && !IsComparison(first) && second == BuiltIn::None;
     if (layout & kSecondWithNumber) return first != BuiltIn::None && second != BuiltIn::None && !IsComparison(second);
     if (isWithNumbers) return first != BuiltIn::None && (layout & kElementTerms) <= 1;
     return second == BuiltIn::None || (layout & kElementTerms) != 0;
@@ -1353,7 +1424,7 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & kElementTerms) == 0;
+        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead | kReferredArray)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1382,7 +1453,8 @@ struct ConditionSteps {
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isOfTwo = second == BuiltIn::None && IsComparison(first);
-        constexpr bool isOfThree = (layout & kSecondWithNumber)
+        constexpr bool isOfThree = (layout & kThirdRead) ? second == BuiltIn::None
+                                   : (layout & kSecondWithNumber)
                                        ? IsComparison(first) && second != BuiltIn::None && !IsComparison(second)
                                        : first != BuiltIn::None && !IsComparison(first) && IsComparison(second);
         constexpr bool isLaidOut = (isOfTwo || isOfThree) && IsLaidOut(first, second, layout);
@@ -1402,7 +1474,8 @@ struct ConditionSteps {
 template <class Number, std::size_t layout>
 void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
-    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         const bool isCopy = layout == 0 && flat.first == BuiltIn::None && !flat.hasNarrow;
         flat.run = isCopy ? &CopyNumber<Number> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
@@ -1422,6 +1495,27 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
+// The layouts whose array of an element is a parameter, apart, so that they are made only for the statements that have
+// one.
+template <class Number>
+[[gnu::noinline]] void ChooseReferredSteps(Statement& statement) {
+    constexpr std::size_t referred = kReferredArray;
+    switch (LayoutOf(statement.flat)) {
+    case referred: return ChooseNumberSteps<Number, referred>(statement);
+    case referred + 1: return ChooseNumberSteps<Number, referred + 1>(statement);
+    case referred + 2: return ChooseNumberSteps<Number, referred + 2>(statement);
+    case referred + 3: return ChooseNumberSteps<Number, referred + 3>(statement);
+    case referred + kWithNumbers: return ChooseNumberSteps<Number, referred + kWithNumbers>(statement);
+    case referred + kWithNumbers + 1: return ChooseNumberSteps<Number, referred + kWithNumbers + 1>(statement);
+    case referred + kSecondWithNumber: return ChooseNumberSteps<Number, referred + kSecondWithNumber>(statement);
+    case referred + kSecondWithNumber + 1:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 1>(statement);
+    case referred + kSecondWithNumber + 2:
+        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 2>(statement);
+    default: return;  // none that the decoder lays out; the operands' steps take it
+    }
+}
+
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
     switch (LayoutOf(statement.flat)) {
@@ -1437,7 +1531,11 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers: return ChooseNumberSteps<Number, kMembers>(statement);
     case kMembers + kWithNumbers: return ChooseNumberSteps<Number, kMembers + kWithNumbers>(statement);
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
-    default: return;  // which the decoder lays out no statement as
+    case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
+    case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
+    default:
+        if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
+        return;  // which the decoder lays out no statement as
     }
 }
 
@@ -1461,6 +1559,29 @@ void ChooseCounterSteps(FlatNumbers& flat) {
     if (flat.hasMembers) return flat.hasNarrow ? CountBy<true, false, true>(flat) : CountBy<true, false, false>(flat);
     if (isOwnCount) return flat.hasNarrow ? CountBy<false, true, true>(flat) : CountBy<false, true, false>(flat);
     flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
+}
+
+// Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
+// by the same constant indexes or index variables, along the same members.
+bool NamesTheSamePlace(const Operand& a, const Operand& b) {
+    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
+            return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
+        return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
+               x.slot == y.slot;
+    };
+    const auto isSamePath = [](const std::vector<NumberStep>& x, const std::vector<NumberStep>& y) {
+        if (x.empty() || y.empty()) return x.empty() && y.empty();
+        const MemberPath &p = *x.back().members, &q = *y.back().members;
+        return x.back().indexes == y.back().indexes && p.count == q.count &&
+               std::equal(p.records, p.records + p.count, q.records) &&
+               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
+               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
+    };
+    const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
+    return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           isSamePath(a.textMemberSteps, b.textMemberSteps);
 }
 
 void ChooseFlatSteps(Statement& statement) {
@@ -1522,6 +1643,9 @@ void ChooseFlatSteps(Statement& statement) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
+    const auto mayBeTextOrMember = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    };
     const auto mayBeLogical = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
@@ -1530,31 +1654,26 @@ void ChooseFlatSteps(Statement& statement) {
     const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
     const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeText))) {
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeTextOrMember))) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
-    // An assignment to a variable of a text literal or an element with no steps, or of texts joined onto the variable;
-    // and to an element with no steps or a text member of those, of a text variable or member, or of texts joined onto
-    // the target itself.
+    // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
+    // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
-    const auto mayBeJoined = [&](const Operand& operand) {
-        return mayBeText(operand) || !operand.textMemberSteps.empty();
-    };
+    const auto& mayBeJoined = mayBeTextOrMember;
     const bool isTextPlace = target.kind == Operand::Variable ||
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
     // Whether the first term is the target itself is known only when the step finds both.
-    const Operand& first = source.operands.empty() ? source : source.operands[0];
-    const bool isOntoTarget = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add &&
-                              source.steps.empty() && first.kind == target.kind && first.variable == target.variable &&
-                              first.slot == target.slot && std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && source.steps.empty() &&
+                        std::ranges::all_of(source.operands, mayBeJoined);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
-    if (statement.kind == Statement::Assign && isTextPlace && (isOntoTarget || isText)) {
-        flat.run = &AssignTexts;
+    if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
+        flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, each of which may be found.
@@ -1565,6 +1684,23 @@ void ChooseFlatSteps(Statement& statement) {
     if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
         mayBeDecided(mayBeDecided, condition)) {
         DecideBy<&LogicFound>(statement);
+        return;
+    }
+    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
+                                   operand.kind == Operand::Logic || operand.kind == Operand::Not;
+        return IsPlainCall(operand) ||
+               (isCalculation &&
+                std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
+    };
+    const bool isHead = statement.kind == Statement::For || statement.kind == Statement::Counter;
+    const bool isCondition =
+        statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
+        std::any_of(arguments.begin(), arguments.begin() + found,
+                    [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
+        flat.way = FlatNumbers::Called;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
@@ -1727,14 +1863,18 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
+// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
+    const Operand& first = call.operands[0];
+    const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
-    if (bool truth; call.steps.empty() && LogicalsCompared(top_->variables.data(), call, truth))
+    if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    const Quick a = Fetch(call.operands[0]);
+    ShortText firstText;
+    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a);
+        return ComparedAfter(call, a, firstText);
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1781,21 +1921,30 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return true;
 }
 
-// What the first operand gave is no number. A text is compared with a second that is read where it lies, or that a
-// plain call of one of our commands gives, as the general road would compare them; the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first) {
-    Value evaluated[2] = {ValueOf(first), Value()};
-    const Operand& second = call.operands[1];
-    if (evaluated[0].Is(kTextType)) {
-        const Value* text = TextInPlace(second);
-        if (!text && second.kind == Operand::Command && second.plan.bindsPlainly) {
-            evaluated[1] = ValueOf(Evaluate(second));
-            if (!evaluated[1].Is(kTextType)) return CallLibCommand(call, true, evaluated, 2);
-            text = &evaluated[1];
-        }
-        if (text) return Quick::Logical(TextsHold(call.builtIn, TextContent(evaluated[0]), TextContent(*text)));
+// What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
+// is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
+// the command takes anything else.
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+    Value evaluated[2];
+    const auto firstValue = [&] {
+        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        return std::span(evaluated, 1);
+    };
+    if (!firstText.IsSet()) {
+        evaluated[0] = ValueOf(first);
+        if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
     }
-    return CallOperator(call, std::span(evaluated, 1), 1);
+    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
+    const Operand& second = call.operands[1];
+    if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
+    if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
+    ShortText secondText;
+    const Quick b = ValueCalledPlainly(second, secondText);
+    if (secondText.IsSet()) return Quick::Logical(TextsHold(call.builtIn, a, secondText.View()));
+    evaluated[1] = ValueOf(b);
+    if (evaluated[1].Is(kTextType)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(evaluated[1])));
+    firstValue();
+    return CallLibCommand(call, true, evaluated, 2);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -2097,6 +2246,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else if (statement->kind == Statement::Assign) {
         return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
                                                               : Assigning(frame, statement);
+    } else if (statement->flat.way == FlatNumbers::Called) {
+        return StepCalled(frame, statement);
     }
     return StepGenerally(frame, statement, result);
 }
@@ -2128,6 +2279,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    if (statement->kind == Statement::For || statement->kind == Statement::Counter)
+        return RunLoopHead(frame, statement);
+    const bool truth = ConditionOf(statement->call.operands[0]);
+    const Flow flow(frame, statement);
+    if (statement->kind == Statement::Branch) return flow.Branch(truth);
+    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
@@ -2296,11 +2457,32 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
+// it; anything else, or a value that is no number, takes the general binding.
+[[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    if (operand.kind == Operand::Variable) {
+        const Value& source = VariableOf(operand);
+        if (source.type == plan.type && source.form == Form::Scalar && !source.HasBody()) {
+            parameter.Restore(plan);
+            StoreAs(parameter.scalar, source.As<std::uint64_t>());
+            return;
+        }
+    }
+    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    if (!value.IsNumber()) return BindParameter(frame, index, nullptr, value);
+    parameter.Restore(plan);
+    value.StoreInto(parameter);
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    const Form form = frame.routine->initialValues[index].form;
+    const Value& plan = frame.routine->initialValues[index];
+    const Form form = plan.form;
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
+        if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);

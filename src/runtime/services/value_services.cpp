@@ -24,7 +24,7 @@ void BringIntoRange(Value& value) {
 }
 
 // Hands the program a command's value.
-void Deliver(ResultBuffer& result, Value value) {
+[[gnu::always_inline]] inline void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
     result.value.Swap(value);
     BringIntoRange(result.value);
@@ -69,9 +69,20 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, size);
 }
 
-// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road.
+// As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road. A short text
+// goes into the room that the caller gave, copied as it is looked at.
 int SetTextDirectly(void* result, std::string_view text) try {
-    if (result) Deliver(*static_cast<ResultBuffer*>(result), Value::Text(UpToNul(text)));
+    if (!result) return 0;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    if (ShortText* room = buffer.shortText; room && text.size() <= ShortText::kMost) {
+        std::size_t size = 0;
+        for (; size < text.size() && text[size] != '\0'; ++size) room->chars[size] = text[size];
+        room->size = size;
+        buffer.bytes.SetEmpty();
+        if (!buffer.value.IsNone()) buffer.value.Clear();
+        return 0;
+    }
+    Deliver(buffer, Value::Text(UpToNul(text)));
     return 0;
 } catch (...) {
     return kErrUndefined;
@@ -152,6 +163,7 @@ void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* recor
     if (!result) return;
     result->bytes.SetEmpty();
     result->value = {};
+    if (result->shortText) result->shortText->Forget();
     if (!record || record->type == kNoType) return;
     FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
     Deliver(*result, ValueOfRecord(types, *record));
