@@ -699,6 +699,21 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the
+// target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes.
+TEST(Operators, CopiesOfNumbersTakeTheTypeOfTheirTarget) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), j = program.Global(kIntType), s = main.Local(kShortType),
+               b = program.Global(kByteType), d = main.Local(kDoubleType), e = program.Global(kDoubleType);
+    const Outcome outcome = program.Run({
+        Set(i, 70000), Set(j, i), Set(s, j),  Set(b, s),     Print(i, j, s, b), Set(d, -2.75), Set(e, d),
+        Set(i, e),     Set(d, j), Set(j, -1), Set(b, j),     Set(s, b),         Print(d, e),   Print(i, j, b, s),
+        Set(e, 3),     Set(d, e), Set(i, i),  Set(e, 1e300), Set(d, e),         Set(j, s),     Print(d, e, i, j),
+    });
+    EXPECT_EQ(Summary(outcome), "70000 70000 4464s 112b 70000.0 -2.75 -2 -1 255b 255s 1e+300 1e+300 -2 255");
+}
+
 // A divisor of 0 fails the same way on both roads, whatever the types.
 TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     Program program;
