@@ -76,7 +76,7 @@ const CommandSet kArrays{Category::Arrays, {
       {"是否保留以前的内容", "为真时按存放顺序留下原有成员。", Default{false}},
       {"数组对应维的上限值", "每维一个，至多 200 维。"}}, {.kind = BuiltIn::Redim}},
     {56, "取数组成员数", "GetAryElementCount", "数组全部成员的个数；不是数组时为 -1。", Implemented<CountMembers>,
-     {{"欲检查的容器", "任何容器。", kAnyVariable}}},
+     {{"欲检查的容器", "任何容器。", kAnyVariable}}, {.countsMembers = true}},
     {57, "取数组下标", "UBound", "数组某一维的最大下标；没有这一维时为 0。", Implemented<UpperBound>,
      {{"欲取某维最大下标的数组容器", "任何容器。", kAnyVariable}, {"欲取其最大下标的维", "从 1 数起；省略时为 1。"}}},
     {58, "复制数组", "CopyAry", "用另一个数组的全部成员取代数组的内容。", Implemented<Copy>,

@@ -158,6 +158,7 @@ struct CommandTraits {
     std::uint16_t flags = 0;  // beyond "repeats" and "array result", which the signature gives
     std::uint32_t designWord = 0;
     std::optional<TypeCode> declaredResult = std::nullopt;  // in place of the signature's
+    bool countsMembers = false;  // answers the number of members of the container that it is given, and nothing else
 };
 
 struct Command {
@@ -187,6 +188,7 @@ struct CommandCatalogue {
     std::array<CommandDesc, CommandCount> descriptions{};
     std::array<CommandFunc, CommandCount> CommandTable{};
     std::array<DirectCommandFunc, CommandCount> directCommands{};
+    std::array<bool, CommandCount> countsMembers{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;
 

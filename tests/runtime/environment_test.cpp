@@ -210,6 +210,21 @@ TEST_F(Debugger, BreakpointsAndSteps) {
     EXPECT_EQ(Short(kStep), 0);
 }
 
+// Stepping over the statements of a loop stops at its head on every pass, though its tail runs the head in the same
+// step where no debugger watches.
+TEST_F(Debugger, StepsStopAtALoopsHeadOnEveryPass) {
+    const Expr total = program.Global(kIntType), i = program.Global(kIntType);
+    SetBreakpoint(0, program.Main(), 0);
+    Debug({Count(2, i, Set(total, total + i)), Return(total)});
+    std::string stops;
+    for (std::string stop = NextStop(); stop != "none" && stops.size() < 200; stop = NextStop()) {
+        stops += stop + ";";
+        Continue(1, 0, kOver);
+    }
+    EXPECT_EQ(stops, "1/1 m0;1/0 m35;1/0 m94;1/0 m0;1/0 m35;1/0 m94;1/0 m0;1/0 m113;");
+    EXPECT_EQ(process->ExitCode(), 3);
+}
+
 TEST_F(Debugger, ReadsAndWritesVariables) {
     const Expr number = program.Global(kIntType), bytes = program.Global(kByteSetType);
     const Expr grid = program.Global(kIntType, {2, 3}), names = program.ModuleVariable(kTextType, {4});

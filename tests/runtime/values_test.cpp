@@ -699,6 +699,21 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the
+// target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes.
+TEST(Operators, CopiesOfNumbersTakeTheTypeOfTheirTarget) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), j = program.Global(kIntType), s = main.Local(kShortType),
+               b = program.Global(kByteType), d = main.Local(kDoubleType), e = program.Global(kDoubleType);
+    const Outcome outcome = program.Run({
+        Set(i, 70000), Set(j, i), Set(s, j),  Set(b, s),     Print(i, j, s, b), Set(d, -2.75), Set(e, d),
+        Set(i, e),     Set(d, j), Set(j, -1), Set(b, j),     Set(s, b),         Print(d, e),   Print(i, j, b, s),
+        Set(e, 3),     Set(d, e), Set(i, i),  Set(e, 1e300), Set(d, e),         Set(j, s),     Print(d, e, i, j),
+    });
+    EXPECT_EQ(Summary(outcome), "70000 70000 4464s 112b 70000.0 -2.75 -2 -1 255b 255s 1e+300 1e+300 -2 255");
+}
+
 // A divisor of 0 fails the same way on both roads, whatever the types.
 TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     Program program;
@@ -1531,6 +1546,53 @@ TEST(Containers, ArraysAreEditedAndFlattened) {
     EXPECT_EQ(Summary(program.Run(Cmd("插入成员", numbers, 6, 1), {.mayFail = true})), "error 20049");
     EXPECT_EQ(Summary(program.Run(Cmd("加入成员", texts, 1), {.mayFail = true})), "error 20026");
     EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537), {.mayFail = true})), "error 20016");
+}
+
+// The members of a variable are counted where it lies, in every statement that reads the count, and anew on every
+// turn; a member of a record, which a reference names by more than its variable, is counted on the table's road, and
+// gives the same.
+TEST(Containers, MembersCountedWhereTheyLieAgreeWithTheTableRoad) {
+    Program program;
+    RecordType& record = program.AddRecordType();
+    const Id listed = record.Member(kIntType, {3}), gridded = record.Member(kIntType, {2, 3}),
+             emptied = record.Member(kIntType, {0}), alone = record.Member(kIntType);
+    const Expr held = program.Global(record.type);
+    const Expr numbers = program.Global(kIntType, {3}), grid = program.Global(kIntType, {2, 3});
+    const Expr none = program.Global(kIntType, {0}), single = program.Global(kIntType);
+    Sub& shapes = program.AddSub();
+    const Expr v = shapes.Param(kIntType, kByRef | kArrayOrNot), n = shapes.Local(kIntType), k = shapes.Local(kIntType),
+               turns = shapes.Local(kIntType);
+    const Expr count = Cmd("取数组成员数", v);
+    shapes.Body({
+        Set(n, count),
+        Count(count, k, Set(turns, turns + 1)),
+        Set(k, 0),
+        While(k < count, Set(k, k + 1)),
+        Print(n, turns, k),
+        Set(turns, 0),
+        For(1, count, 1, k, Set(turns, turns + 1)),
+        IfElse(count > 0, Print("some", turns), Print("none", turns)),
+    });
+    const std::tuple<Expr, Id, const char*> cases[] = {
+        {numbers, listed, R"(3 3 3 "some" 3)"},
+        {grid, gridded, R"(6 6 6 "some" 6)"},
+        {none, emptied, R"(0 0 0 "none" 0)"},
+        {single, alone, R"(-1 0 0 "none" 0)"},
+    };
+    for (const auto& [variable, member, counted] : cases) {
+        EXPECT_EQ(Summary(program.Run(shapes(variable))), counted);
+        EXPECT_EQ(Summary(program.Run(shapes(held.Member(member)))), counted);
+    }
+
+    // A body that changes the array changes the number of turns.
+    const Expr array = program.Global(kIntType, {2}), turn = program.Global(kIntType), at = program.Global(kIntType);
+    const Block grows = If(turn < 4, Cmd("加入成员", array, turn));
+    EXPECT_EQ(Summary(program.Run({Count(Cmd("取数组成员数", array), at, {Set(turn, turn + 1), grows}),
+                                   Print(turn, Cmd("取数组成员数", array))})),
+              "5 5");
+    EXPECT_EQ(Summary(program.Run({Set(turn, 0), While(turn < Cmd("取数组成员数", array), Cmd("删除成员", array, 1)),
+                                   Print(Cmd("取数组成员数", array))})),
+              "0");
 }
 
 TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {

@@ -77,6 +77,7 @@ public:
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
+                flat.hasNarrow |= type != kIntType;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign

@@ -115,6 +115,9 @@ struct CommandPlan {
     // Of ours, no method, with at most kMostPlain arguments, each of them plain: they are bound where the call runs,
     // with no argument table.
     bool bindsPlainly = false;
+    // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
+    // there, and the call binds plainly.
+    bool countsMembers = false;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
 
     static constexpr std::size_t kMostPlain = 8;
@@ -239,9 +242,8 @@ struct FlatNumbers {
         Called,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
-    // the next.
-    using Run = const Statement*(__attribute__((regparm(2))) *)(Frame& frame, const Statement* statement,
-                                                                bool isObserved);
+    // the next; the frame tells them whether a debugger is to see each statement.
+    using Run = const Statement*(__attribute__((regparm(2))) *)(Frame& frame, const Statement* statement);
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
@@ -267,7 +269,8 @@ struct FlatNumbers {
     bool isArrayReferred = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
-    // A term or the variable of a counting head is declared a short or a byte, which the steps of ints then take too.
+    // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
+    // steps of ints then take too.
     bool hasNarrow = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;

@@ -185,7 +185,9 @@ private:
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
-    Quick ComparedAfter(const Operand& call, Quick first, const ShortText& firstText);
+    Quick ComparedFromACall(const Operand& call);
+    Quick ComparedWith(const Operand& call, Quick a);
+    Quick ComparedAfter(const Operand& call, Quick first, const ShortText* firstText);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
@@ -237,6 +239,7 @@ private:
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
+    Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next,
                       ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);

@@ -119,6 +119,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.bindsPlainly = plan.direct && plan.library->execute && !plan.isLeftOut &&
                         command.category != kMethodCategory && !call.Object() && fits &&
                         std::ranges::all_of(plan.arguments, &CommandPlan::Argument::isPlain);
+    const Operand* counted = given == 1 ? &call.operands[0] : nullptr;
+    plan.countsMembers = plan.direct && plan.library->execute && !plan.isLeftOut &&
+                         CommandCatalogue::Instance().countsMembers[call.id] && counted &&
+                         counted->kind == Operand::Variable && counted->operands.empty() && !IsUnitId(counted->id);
+    plan.bindsPlainly = plan.bindsPlainly || plan.countsMembers;
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -373,6 +378,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                                                              std::span<Value> evaluated, std::size_t next,
                                                              ShortText* shortText) {
     const CommandPlan& plan = call.plan;
+    if (plan.countsMembers) [[unlikely]]
+        return MembersCounted(call, wantsValue, evaluated, next);
     if (plan.resetsDbError) lastDbError_ = 0;
     const std::size_t given = evaluated.size() + call.operands.size() - next;
     const std::size_t described = plan.arguments.size(), count = std::max(given, described);
@@ -401,6 +408,15 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
     RunCommand(call, nullptr, views, &lease.result);
     return Handed(lease.result.value);
+}
+
+// The members of a variable that is found where it lies, or of an array that it names whole, are counted there, with
+// neither a designation nor a copy; the table's road takes any other, which tells its own errors.
+[[gnu::noinline]] Quick Interpreter::MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated,
+                                                    std::size_t next) {
+    const Value* variable = wantsValue && evaluated.empty() && next == 0 ? VariableInPlace(call.operands[0]) : nullptr;
+    if (!variable) return CallThroughTable(call, wantsValue, evaluated, next);
+    return {Quick::kInt, MemberCount(*variable)};
 }
 
 // A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.

@@ -944,6 +944,12 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 // finds it in the frame.
 constexpr Word kFlatStackInARow = 8 * 1024;
 
+// The floor of a step that a debugger is to see, which no step goes on from, and where a loop's tail does not run its
+// head.
+constexpr Word kObservedFloor = ~Word{0};
+
+HOT bool IsObserved(const Frame& frame) { return frame.flatStackFloor == kObservedFloor; }
+
 HOT Word StackTop() {
     Word top;
     asm("movl %%esp, %0" : "=r"(top));
@@ -955,7 +961,7 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
     if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
         return next;
     frame.flatRunning = next;
-    return run(frame, next, false);
+    return run(frame, next);
 }
 
 // The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
@@ -964,7 +970,7 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
 HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
@@ -981,9 +987,25 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement, bo
     return Then(frame, statement + 1);
 }
 
+// A plain copy of a number, from a variable or a number of the statement's own into a variable, where the forms are
+// the ones that the step is for, as their declared types make them; any other form takes the step of a calculation,
+// which converts it.
+template <class Number>
+FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    const Value& source = At(locals, flat.terms[0]);
+    Value& target = At(locals, flat.target);
+    if (source.form != form || target.form != form) [[unlikely]]
+        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
+    StoreAs(target.scalar, source.As<Number>());
+    return Then(frame, statement + 1);
+}
+
 // Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
 template <BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr bool mayBeMember = (layout & kMembers) != 0;
@@ -1017,7 +1039,7 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement, bool
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     int index;
@@ -1038,7 +1060,7 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement, bo
     return Then(frame, statement + 1);
 }
 
-FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
@@ -1061,7 +1083,7 @@ HOT const Statement* Decided(Frame& frame, const Statement* statement, bool trut
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement) {
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
     return Then(frame, Decided(frame, statement, holds != 0));
@@ -1150,7 +1172,7 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
 // A condition laid out flat that `decide` finds, of logicals or of texts, in a branch or a do loop's tail, and in a
 // while loop's head.
 template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
-FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement) {
     bool holds;
     if (!decide(frame.variables.data(), statement->flat, holds)) return nullptr;
     return Then(frame, Decided(frame, statement, holds));
@@ -1163,7 +1185,7 @@ FLAT_HEAD const Statement* WhileLaidOut(Frame& frame, const Statement* head, Mem
 }
 
 // A logical copied as it is into a variable, a member, or an element of an array of logicals.
-FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     std::int16_t truth;
@@ -1181,17 +1203,17 @@ FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement, bo
     return Then(frame, statement + 1);
 }
 
-FLAT const Statement* FirstPass(Frame& frame, const Statement* head, bool) {
+FLAT const Statement* FirstPass(Frame& frame, const Statement* head) {
     const Statement* next = head->flat.again(frame, head, Flow(frame, head).RunningLoop());
     return next ? Then(frame, next) : nullptr;
 }
 
 // Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
 // head gives way, it runs in a step of its own. A tail whose head has steps of its own runs them in place.
-FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isObserved) {
+FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail) {
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
-    if (isObserved || head != tail->target) return head;
+    if (IsObserved(frame) || head != tail->target) return head;
     const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
     return next ? Then(frame, next) : head;
 }
@@ -1199,10 +1221,10 @@ FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail, bool isOb
 // The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
 // own on every pass but where a jump out of a nested loop has left that loop's entry there.
 template <FlatNumbers::Again again>
-FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObserved) {
+FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail) {
     const Statement* head = tail->target;
     MemBuffer::Pair* loop = frame.loops.PeekPair();
-    if (!loop || loop->first != head->offset || isObserved) [[unlikely]]
+    if (!loop || loop->first != head->offset || IsObserved(frame)) [[unlikely]]
         return Flow(frame, tail).LoopEnd();
     const Statement* next = again(frame, head, loop);
     return next ? Then(frame, next) : head;
@@ -1210,7 +1232,7 @@ FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail, bool isObse
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
-FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignFound(Frame& frame, const Statement* statement) {
     const Operand* arguments = statement->call.operands.data();
     if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return nullptr;
     return Then(frame, statement + 1);
@@ -1219,7 +1241,7 @@ FLAT const Statement* AssignFound(Frame& frame, const Statement* statement, bool
 // A condition that `decide` finds where its operands lie: on numbers, or on texts. Where it gives way, the general road
 // runs the statement from its start.
 template <bool (*decide)(Value*, const Operand&, bool&)>
-FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     bool truth;
     if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
     return Then(frame, Decided(frame, statement, truth));
@@ -1256,7 +1278,7 @@ HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
 }
 
 // A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
-FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
@@ -1266,15 +1288,15 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement, bool) {
 }
 
 // The flow commands that take nothing, and the marks that jump over the rest of a branch.
-FLAT const Statement* ContinueStep(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* ContinueStep(Frame& frame, const Statement* statement) {
     return Then(frame, Flow(frame, statement).Continue());
 }
 
-FLAT const Statement* BreakStep(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* BreakStep(Frame& frame, const Statement* statement) {
     return Then(frame, Flow(frame, statement).Break());
 }
 
-FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
     return statement->target ? Then(frame, statement->target) : nullptr;
 }
 
@@ -1286,7 +1308,7 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement, bool) {
 // way to the general road. Only running out of memory can fail here.
 // Where the first term names the target whatever the variables hold, it is not looked for again.
 template <bool isOntoItself>
-FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement, bool) {
+FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
     Value* const place = TextPlace(locals, target, true);
@@ -1455,7 +1477,8 @@ void ChooseNumberSteps(Statement& statement) {
     const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
-        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        const bool isCopy = layout == 0 && flat.first == BuiltIn::None && !flat.hasNarrow;
+        flat.run = isCopy ? &CopyNumber<Number> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
@@ -1869,7 +1892,6 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
     return total;
 }
 
-// A first operand that is a call of ours may leave a short text in room of its own.
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     const Operand& first = call.operands[0];
@@ -1877,10 +1899,25 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
     if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    ShortText firstText;
-    const Quick a = IsPlainCall(first) ? ValueCalledPlainly(first, firstText) : Fetch(first);
+    if (IsPlainCall(first)) return ComparedFromACall(call);
+    const Quick a = Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
-        return ComparedAfter(call, a, firstText);
+        return ComparedAfter(call, a, nullptr);
+    return ComparedWith(call, a);
+}
+
+// A first operand that is a call of ours may leave a short text in room of its own, which lies apart from the frame
+// of the other comparisons, so that a recursion through them needs no more native stack for it.
+[[gnu::noinline]] Quick Interpreter::ComparedFromACall(const Operand& call) {
+    ShortText firstText;
+    const Quick a = ValueCalledPlainly(call.operands[0], firstText);
+    if (!a.IsNumber()) [[unlikely]]
+        return ComparedAfter(call, a, &firstText);
+    return ComparedWith(call, a);
+}
+
+// A first operand that gave a number, compared with the second.
+HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
@@ -1930,17 +1967,18 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
 // What the first operand gave is no number: a text, in its short room or its value, is compared with a second that
 // is read where it lies, or that a plain call of one of our commands gives, as the general road would compare them;
 // the command takes anything else.
-[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText& firstText) {
+[[gnu::noinline]] Quick Interpreter::ComparedAfter(const Operand& call, Quick first, const ShortText* firstText) {
     Value evaluated[2];
+    const bool isShort = firstText && firstText->IsSet();
     const auto firstValue = [&] {
-        if (firstText.IsSet()) evaluated[0] = Value::Text(firstText.View());
+        if (isShort) evaluated[0] = Value::Text(firstText->View());
         return std::span(evaluated, 1);
     };
-    if (!firstText.IsSet()) {
+    if (!isShort) {
         evaluated[0] = ValueOf(first);
         if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
     }
-    const std::string_view a = firstText.IsSet() ? firstText.View() : TextContent(evaluated[0]);
+    const std::string_view a = isShort ? firstText->View() : TextContent(evaluated[0]);
     const Operand& second = call.operands[1];
     if (const Value* text = TextInPlace(second)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(*text)));
     if (!IsPlainCall(second)) return CallOperator(call, firstValue(), 1);
@@ -2238,8 +2276,8 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
     if (const FlatNumbers::Run run = statement->flat.run) {
         frame.flatRunning = statement;
-        frame.flatStackFloor = isObserved ? ~Word{0} : StackTop() - kFlatStackInARow;
-        const Statement* next = run(frame, statement, isObserved);
+        frame.flatStackFloor = isObserved ? kObservedFloor : StackTop() - kFlatStackInARow;
+        const Statement* next = run(frame, statement);
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
     if (statement->kind == Statement::Return) {

@@ -53,9 +53,12 @@ void SortAs(Bytes& bytes, bool ascending) {
 
 }  // namespace
 
+int MemberCount(const Value& value) {
+    return value.IsArray() ? static_cast<int>(ArrayDescElementCount(value.Body().dimensions)) : -1;
+}
+
 int GetArraySize(Interpreter& interpreter, const void* designation) {
-    const Value value = Read(interpreter, designation);
-    return value.IsArray() ? ArrayDescElementCount(value.Body().dimensions) : -1;
+    return MemberCount(Read(interpreter, designation));
 }
 
 void GetDimSize(Interpreter& interpreter, DimSizeRequest& request) {

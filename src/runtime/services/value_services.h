@@ -24,6 +24,8 @@ void ConvertNumber(ConvertRequest& request);
 bool MakeReference(CRunContext& run, const void* variable, const void* target);
 
 int GetArraySize(Interpreter& interpreter, const void* designation);
+// The number of members of a container's value, or -1 for one that is no array.
+int MemberCount(const Value& value);
 void GetDimSize(Interpreter& interpreter, DimSizeRequest& request);
 void RedimArray(CRunContext& run, const RedimRequest& request);
 void CopyArray(CRunContext& run, const ArrayOpRequest& request);
