@@ -167,6 +167,7 @@ private:
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
+    const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
     // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
     const Statement* StepCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);

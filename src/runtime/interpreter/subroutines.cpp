@@ -2292,15 +2292,25 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
                                                               : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         return StepCalled(frame, statement);
+    } else if (statement->kind == Statement::Call) {
+        return Calling(frame, statement, result);
     }
     return StepGenerally(frame, statement, result);
 }
 
-// A 返回 and an assignment as the general road runs them, in frames of their own that a call in them, such as
-// `返回 f(n - 1) + f(n - 2)` or `total = total + f(i)`, adds to the native stack instead of the general road's.
+// A 返回, a call and an assignment as the general road runs them, in frames of their own that a call in them, such
+// as `返回 f(n - 1) + f(n - 2)`, `f(n - 1)` or `total = total + f(i)`, adds to the native stack instead of the
+// general road's.
 [[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
     result = Return(frame, *statement);
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
+    frame.entry.nextOffset = statement->offset + 1;
+    if (const Statement* next = RunCall(frame, statement)) return next;
+    result = ReturnedInBuffer(frame);
     return nullptr;
 }
 
