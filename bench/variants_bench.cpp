@@ -885,8 +885,18 @@ void EverydayArrays() {
 }
 
 void EverydayTexts() {
-    {
-        Beside({"寻找文本 in a condition, 大于或等于", 1'000'000, 500'000, 1}, R"(
+    // Four names taken in turn, counted where a condition on the one taken holds.
+    const auto countNames = [](const Row& row, const char* script, const std::function<Expr(const Expr&)>& holds) {
+        Beside(row, script, [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType), i = main.Local(kIntType),
+                       count = main.Local(kIntType);
+            main.Body({Set(names[1], "alpha"), Set(names[2], "beta"), Set(names[3], "gamma"), Set(names[4], "delta"),
+                       Count(1'000'000, i, {Set(name, names[i % 4 + 1]), If(holds(name), Set(count, count + 1))}),
+                       Return(count)});
+        });
+    };
+    countNames({"寻找文本 in a condition, 大于或等于", 1'000'000, 500'000, 1}, R"(
             local names, count = {"alpha", "beta", "gamma", "delta"}, 0
             for i = 1, 1000000 do
                 local name = names[i % 4 + 1]
@@ -894,38 +904,15 @@ void EverydayTexts() {
                 if at and at >= 3 then count = count + 1 end
             end
             return count)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType),
-                              i = main.Local(kIntType), count = main.Local(kIntType);
-                   main.Body({Set(names[1], "alpha"), Set(names[2], "beta"), Set(names[3], "gamma"),
-                              Set(names[4], "delta"),
-                              Count(1'000'000, i,
-                                    {Set(name, names[i % 4 + 1]),
-                                     If(Cmd("寻找文本", name, "ta", Omitted(), false) >= 3, Set(count, count + 1))}),
-                              Return(count)});
-               });
-    }
-    {
-        Beside({"取文本左边 of a variable in a condition", 1'000'000, 250'000, 1}, R"(
+               [](const Expr& name) { return Cmd("寻找文本", name, "ta", Omitted(), false) >= 3; });
+    countNames({"取文本左边 of a variable in a condition", 1'000'000, 250'000, 1}, R"(
             local names, count = {"alpha", "beta", "gamma", "delta"}, 0
             for i = 1, 1000000 do
                 local name = names[i % 4 + 1]
                 if name:sub(1, 2) == "ga" then count = count + 1 end
             end
             return count)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType),
-                              i = main.Local(kIntType), count = main.Local(kIntType);
-                   main.Body({Set(names[1], "alpha"), Set(names[2], "beta"), Set(names[3], "gamma"),
-                              Set(names[4], "delta"),
-                              Count(1'000'000, i,
-                                    {Set(name, names[i % 4 + 1]),
-                                     If(Cmd("取文本左边", name, 2) == "ga", Set(count, count + 1))}),
-                              Return(count)});
-               });
-    }
+               [](const Expr& name) { return Cmd("取文本左边", name, 2) == "ga"; });
     {
         Beside({"文本到数值 of elements", 1'000'000, 30'625'000, 1}, R"(
             local texts, total = {"12", "3.5", "100", "7"}, 0.0
