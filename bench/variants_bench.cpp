@@ -408,20 +408,25 @@ void ArraysOfNumbers() {
     }
 }
 
-void LongArray() {
-    Beside({"arrays: longs", 2'000'000, 499'500'000, 1}, R"(
-        local values, sum = {}, 0
-        for k = 1, 1000000 do values[k] = k % 1000 end
-        for k = 1, 1000000 do sum = sum + values[k] end
-        return sum)",
-           [&](Program& program) {
-               Sub& main = program.Main();
-               const Expr values = main.Local(kLongType, {1'000'000}), k = main.Local(kIntType),
-                          sum = main.Local(kLongType), result = main.Local(kIntType);
-               main.Body({Count(1'000'000, k, Set(values[k], k % 1000)), Count(1'000'000, k, Set(sum, sum + values[k])),
-                          Set(result, sum), Return(result)});
-           });
+// A million elements filled with k % `modulus` and summed, with elements and sum of the types given.
+void FillAndSum(const Row& row, TypeCode element, TypeCode total, int modulus) {
+    const std::string script =
+        "local values, sum = {}, 0\n"
+        "for k = 1, 1000000 do values[k] = k % " +
+        std::to_string(modulus) +
+        " end\n"
+        "for k = 1, 1000000 do sum = sum + values[k] end\n"
+        "return sum";
+    Beside(row, script.c_str(), [&](Program& program) {
+        Sub& main = program.Main();
+        const Expr values = main.Local(element, {1'000'000}), k = main.Local(kIntType), sum = main.Local(total),
+                   result = main.Local(kIntType);
+        main.Body({Count(1'000'000, k, Set(values[k], k % modulus)), Count(1'000'000, k, Set(sum, sum + values[k])),
+                   Set(result, sum), Return(result)});
+    });
 }
+
+void LongArray() { FillAndSum({"arrays: longs", 2'000'000, 499'500'000, 1}, kLongType, kLongType, 1000); }
 
 void Joinings() {
     {
@@ -812,20 +817,7 @@ void EverydayArrays() {
                               Count(3000, pass, Count(1000, k, Set(sum, sum + values[k] * values[k]))), Return(sum)});
                });
     }
-    {
-        Beside({"arrays: shorts filled and summed", 2'000'000, 249'500'000, 1}, R"(
-            local values, sum = {}, 0
-            for k = 1, 1000000 do values[k] = k % 500 end
-            for k = 1, 1000000 do sum = sum + values[k] end
-            return sum)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr values = main.Local(kShortType, {1'000'000}), k = main.Local(kIntType),
-                              sum = main.Local(kIntType);
-                   main.Body({Count(1'000'000, k, Set(values[k], k % 500)),
-                              Count(1'000'000, k, Set(sum, sum + values[k])), Return(sum)});
-               });
-    }
+    FillAndSum({"arrays: shorts filled and summed", 2'000'000, 249'500'000, 1}, kShortType, kIntType, 500);
     {
         Beside(
             {"arrays: bytes compared with 大于", 2'000'000, 495'000, 1}, R"(
