@@ -157,7 +157,8 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
     std::vector<Expr> variables;
     for (const int number : numbers) block += Set(variables.emplace_back(program.Global(kIntType)), number);
     const Expr fast = program.Global(kIntType), slow = program.Global(kIntType), cells = program.Global(kIntType, {2}),
-               i = program.Global(kIntType), passes = program.Global(kIntType);
+               i = program.Global(kIntType), passes = program.Global(kIntType), grid = program.Global(kIntType, {2, 3}),
+               j = program.Global(kIntType);
     RecordType& tally = program.AddRecordType();
     const Expr member = program.Global(tally.type).Member(tally.Member(kIntType));
     const auto both = [&](int command, const Expr& a, const Expr& b) {
@@ -198,6 +199,26 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                           Set(cells[i + 1], CallRecord(command, 0, {cells[i], b})),
                           Set(cells[1], CallRecord(command, general, {cells[1], b})),
                           Print(cells[1], cells[2])};
+                // Elements by two indexes, as terms in each place and as targets, beside the same cells read and
+                // stored by the commands.
+                block += {Set(j, 3),
+                          Set(grid[i + 1][j], quick),
+                          Set(grid[1][j], commanded),
+                          Print(grid[2][3], grid[1][3]),
+                          Set(fast, CallRecord(command, 0, {grid[i + 1][j], b})),
+                          Set(slow, CallRecord(command, general, {grid[2][3], b})),
+                          Print(fast, slow),
+                          Set(fast, CallRecord(20, 0, {b, grid[i + 1][3]})),
+                          Set(slow, CallRecord(20, general, {b, grid[2][3]})),
+                          Print(fast, slow),
+                          Set(grid[i][2], CallRecord(19, 0, {quick, a})),
+                          Set(grid[1][1], CallRecord(19, general, {commanded, a})),
+                          Print(grid[1][2], grid[1][1]),
+                          Set(grid[2][j], CallRecord(19, 0, {grid[i][2], 7})),
+                          Set(grid[2][1], CallRecord(19, general, {grid[1][1], 7})),
+                          Print(grid[2][3], grid[2][1]),
+                          IfElse(CallRecord(41, 0, {grid[i][2], b}), Print(true), Print(false)),
+                          Print(CallRecord(41, general, {grid[1][1], b}))};
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
                 const auto [quick, commanded] = both(command, a, b);
@@ -295,7 +316,20 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
 
     // Elements of arrays of shorts and bytes, as terms and as targets, which keep the low bits of the ints stored into
     // them as their variables do.
-    const Expr shortCells = program.Global(kShortType, {2}), byteCells = main.Local(kByteType, {2});
+    const Expr shortCells = program.Global(kShortType, {2}), byteCells = main.Local(kByteType, {2}),
+               shortGrid = main.Local(kShortType, {3, 2}), byteGrid = program.Global(kByteType, {2, 2});
+    for (const Expr& narrowGrid : {shortGrid, byteGrid}) {
+        for (const int number : numbers) {
+            block += {Set(i, 2),
+                      Set(j, 2),
+                      Set(narrowGrid[i][j], CallRecord(19, 0, {number, i})),
+                      Set(narrowGrid[1][1], CallRecord(19, general, {number, i})),
+                      Print(narrowGrid[2][2], narrowGrid[1][1]),
+                      Set(fast, CallRecord(15, 0, {narrowGrid[i][j], 3})),
+                      Set(slow, CallRecord(15, general, {narrowGrid[1][1], 3})),
+                      Print(fast, slow)};
+        }
+    }
     for (const Expr& narrowCells : {shortCells, byteCells}) {
         for (std::size_t x = 0; x < std::size(numbers); ++x) {
             const Expr b = variables[(x + 1) % std::size(numbers)];
@@ -383,7 +417,7 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
                k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
-               zero = program.Global(kDoubleType);
+               zero = program.Global(kDoubleType), grid = program.Global(kDoubleType, {2, 3});
     const auto cases = [&](int library) {
         const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
         const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
@@ -403,6 +437,16 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
             {Set(words[2], "pear"), Set(k, 4), Set(whole, 0),
              While(CallRecord(39, library, {words[rest(k, 3)], "pear"}), Set(k, k + 1)), Print(k)},
+            // Two indexes, either out of its dimension, and two for an array of one.
+            {Set(k, 3), Set(real, plus(grid[k][1], 1))},
+            {Set(k, 4), Set(real, plus(grid[2][k], 1))},
+            {Set(k, 0), Set(grid[2][k], plus(real, 1))},
+            {Set(k, 2147483647), Set(grid[k + 1][3], plus(real, 1))},
+            {Set(k, 3), Set(grid[k][1], over(real, zero))},
+            {Set(k, 1), Set(grid[1][k], over(grid[2][3], zero))},
+            {Set(k, -1), If(CallRecord(41, library, {grid[1][k], real}), Print(1))},
+            {Set(k, 1), Set(real, plus(cells[1][k], 1))},
+            {Set(k, 1), Set(cells[k][k], plus(real, 1))},
         };
     };
     const std::vector<Block> flat = cases(0), commanded = cases(general);
@@ -430,7 +474,7 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     }
     const Expr real = main.Local(kDoubleType), other = main.Local(kDoubleType), whole = program.Global(kIntType),
                cells = main.Local(kDoubleType, {2}), ints = program.Global(kIntType, {2}), i = main.Local(kIntType),
-               passes = main.Local(kIntType);
+               passes = main.Local(kIntType), plane = main.Local(kDoubleType, {2, 3}), j = program.Global(kIntType);
     RecordType& point = program.AddRecordType();
     const Expr member = main.Local(point.type).Member(point.Member(kDoubleType));
     Sub& quickly = program.AddSub(kDoubleType);
@@ -518,6 +562,24 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                           Print(whole),
                           Set(whole, CallRecord(command, general, {ints[2], b})),
                           Print(whole)};
+                // Elements by two indexes, as terms and as targets, beside the same cells read and stored by the
+                // commands.
+                block += {Set(j, 3),
+                          Set(plane[i + 1][j], quick),
+                          Set(plane[1][1], commanded),
+                          Print(plane[2][3], plane[1][1]),
+                          Set(real, CallRecord(command, 0, {plane[i + 1][j], b})),
+                          Set(other, CallRecord(command, general, {plane[1][1], b})),
+                          Print(real, other),
+                          Set(whole, CallRecord(20, 0, {b, plane[i + 1][3]})),
+                          Print(whole),
+                          Set(whole, CallRecord(20, general, {b, plane[1][1]})),
+                          Print(whole),
+                          Set(plane[i + 1][j], CallRecord(19, 0, {a, CallRecord(15, 0, {b, 0.5})})),
+                          Set(plane[1][1], CallRecord(19, general, {a, CallRecord(15, general, {b, 0.5})})),
+                          Print(plane[2][3], plane[1][1]),
+                          IfElse(CallRecord(41, 0, {plane[i + 1][j], b}), Print(true), Print(false)),
+                          Print(CallRecord(41, general, {plane[1][1], b}))};
                 // Three terms of which one or none is an element, into a double and a member, which is printed beside
                 // it, into an int and compared.
                 for (int where = 0; where < 4; ++where) {

@@ -105,12 +105,17 @@ public:
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
-                                                              element.operands.size() == 1 &&
+                                                              element.operands.size() <= 2 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
                 const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
                                        (type == kDoubleType && TakeReals(arguments[1], flat));
-                if (isLaidOut && TakeIndex(element.operands[0], flat, 3, false)) {
+                // An element that the terms read has as many indexes as the target.
+                const bool isByTwo = element.operands.size() == 2;
+                const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
+                if (isLaidOut && isAsTerms && TakeIndex(element.operands[0], flat, 3, false) &&
+                    (!isByTwo || TakeInt(element.operands[1], flat, 5))) {
+                    flat.isByTwoIndexes = isByTwo;
                     flat.way = FlatNumbers::AssignElement;
                     flat.target = PlaceOf(element);
                     flat.hasTarget = true;
@@ -280,7 +285,9 @@ private:
     // An int, short or byte variable or an int number, as the term of an index of `terms`, or then of `bounds`; false
     // where it is neither.
     bool TakeInt(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
-        FlatNumbers::Place& place = term < 3 ? flat.terms[term] : flat.bounds[term - 3];
+        FlatNumbers::Place& place = term < 3   ? flat.terms[term]
+                                    : term < 5 ? flat.bounds[term - 3]
+                                               : flat.columns[term - 5];
         if (IsDeclaredWhole(operand)) {
             place = PlaceOf(operand);
             flat.hasNarrow |= !IsDeclaredInt(operand);
@@ -439,20 +446,26 @@ private:
             // The steps before an element calculate its index.
             FlatNumbers::Calculation by;
             const std::size_t calculating = TakeCalculation(std::span(steps).subspan(next), by);
-            if (next + calculating == steps.size() || steps[next + calculating].op != NumberStep::Element) {
+            // Of two indexes, the second is an int variable or number.
+            const std::size_t at = next + calculating;
+            const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
+                                 steps[at + 1].indexes == 2 && isInt(steps[at]) && steps[at].op != NumberStep::Member;
+            if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
                 flat.terms[term] = PlaceOf(read, flat, term, isReal);
                 return true;
             }
-            next += calculating;
+            next = at;
+            if (isByTwo) flat.columns[1] = PlaceOf(steps[next++], flat, 6, false);
             const NumberStep& element = steps[next++];
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
-            if (flat.elementTerm || element.indexes != 1 || !isInt(read) ||
+            if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !isInt(read) ||
                 !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
                 return false;
             }
             if (!PlaceBound(read, by, flat, 4)) return false;
+            flat.isByTwoIndexes = isByTwo;
             flat.element = PlaceOf(array);
             flat.elementTerm = static_cast<std::uint8_t>(term + 1);
             return true;

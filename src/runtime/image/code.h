@@ -267,6 +267,9 @@ struct FlatNumbers {
     // The array of the element that a term reads or that the statement stores is a parameter, which names the array
     // that it was given; the steps look through it, and other statements pay nothing for it. Never with members.
     bool isArrayReferred = false;
+    // Every element that the statement reads or stores is of an array of two dimensions, by two indexes: the first at
+    // `bounds`, the second at `columns` of the same number, an int variable or number.
+    bool isByTwoIndexes = false;
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
@@ -279,10 +282,10 @@ struct FlatNumbers {
     bool isMemberCount = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
-    Place terms[3], bounds[2];
+    Place terms[3], bounds[2], columns[2];
     Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
     std::uint8_t textElements = 0;
-    Value numbers[5];   // for the terms, then the bounds
+    Value numbers[7];   // for the terms, then the bounds, then the columns
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;
     Run end = nullptr;  // of a loop's head: the step of its tail, which runs the head in place

@@ -893,13 +893,32 @@ HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
     return At(locals, place);
 }
 
+// The index from 1 of an element among all the elements of its array, which is the int of `bounds` where it has one
+// index, or where it has two (`isByTwo`), the element that they name in stored order; false where an index is no int
+// or leaves its dimension, which the general road then reports.
+template <bool isByTwo>
+HOT bool IndexAt(Value* locals, const FlatNumbers& flat, std::size_t bound, const Value& whole, int& index) {
+    if (!BoundAt(locals, flat, bound, index)) return false;
+    if constexpr (isByTwo) {
+        int column;
+        if (!NumberAt(locals, flat.columns[bound], column) || whole.form != Form::Array) return false;
+        const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
+        const unsigned row = index - 1u, at = column - 1u;
+        if (dimensions.size() != 2 || row >= dimensions[0] || at >= dimensions[1]) return false;
+        const std::uint64_t number = std::uint64_t{row} * dimensions[1] + at;
+        if (number >= std::uint64_t{INT_MAX}) return false;
+        index = static_cast<int>(number) + 1;
+    }
+    return true;
+}
+
 // An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
-template <class Number, bool isReferred = false>
+template <class Number, bool isReferred = false, bool isByTwo = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     std::size_t offset;
-    if (!BoundAt(locals, flat, 1, index)) return false;
     const Value& whole = ArrayAt<isReferred>(locals, flat.element);
+    if (!IndexAt<isByTwo>(locals, flat, 1, whole, index)) return false;
     if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
@@ -922,20 +941,22 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 // and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
 // where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
 // first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
-// steps of its own. kReferredArray where the array of an element is a parameter, never with members.
+// steps of its own. kReferredArray where the array of an element is a parameter, never with members. kTwoIndexes
+// where every element is by two indexes.
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64;
+                      kReferredArray = 64, kTwoIndexes = 128;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
-           (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0);
+           (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0) |
+           (flat.isByTwoIndexes ? kTwoIndexes : 0);
 }
 
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
     if constexpr (term + 1 == (layout & kElementTerms)) {
-        return ElementAt<Number, (layout & kReferredArray) != 0>(locals, flat, value);
+        return ElementAt<Number, (layout & kReferredArray) != 0, (layout & kTwoIndexes) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
         value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
@@ -1072,13 +1093,14 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
 
 // An int stored into an element of an array of shorts or bytes, which keeps its low bits as their variables do, apart
 // from the steps, which then keep their values in registers as they do for ints.
+template <bool isByTwo>
 [[gnu::noinline, gnu::regparm(3)]] const Statement* StoreNarrowElement(Frame& frame, const Statement* statement,
                                                                        int value) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     int index;
     std::size_t offset;
-    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    if (!IndexAt<isByTwo>(locals, flat, 0, At(locals, flat.target), index)) return nullptr;
     Value& whole = At(locals, flat.target);
     if (ElementOffset<std::int16_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
@@ -1097,13 +1119,15 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     int index;
     std::size_t offset;
     Number result;
-    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    constexpr bool isByTwo = (layout & kTwoIndexes) != 0;
+    if (!IndexAt<isByTwo>(locals, flat, 0, ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target), index))
+        return nullptr;
     Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     if constexpr (std::is_same_v<Number, int>) {
         // Ints also go into shorts and bytes.
         if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
-            return StoreNarrowElement(frame, statement, result);
+            return StoreNarrowElement<isByTwo>(frame, statement, result);
     } else if (!ElementOffset<Number>(whole, index, offset) ||
                !Combined<Number, first, second, layout>(locals, flat, result)) {
         return nullptr;
@@ -1497,7 +1521,8 @@ struct CalculationSteps {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
         constexpr bool isLaidOut =
             isCalculation && (first != BuiltIn::None || second == BuiltIn::None) && IsLaidOut(first, second, layout);
-        constexpr bool isHead = isLaidOut && (layout & (kElementTerms | kThirdRead | kReferredArray)) == 0;
+        constexpr bool isHead =
+            isLaidOut && (layout & (kElementTerms | kThirdRead | kReferredArray | kTwoIndexes)) == 0;
         if constexpr (into == Into::Head) {
             if constexpr (isHead) return &ForOfInts<first, second, layout>;
             return FlatNumbers::Again(nullptr);
@@ -1570,23 +1595,22 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
-// The layouts whose array of an element is a parameter, apart, so that they are made only for the statements that have
-// one.
-template <class Number>
-[[gnu::noinline]] void ChooseReferredSteps(Statement& statement) {
-    constexpr std::size_t referred = kReferredArray;
+// The layouts with a bit that only statements with an element have, `apart`: where the array of an element is a
+// parameter, or where the elements are by two indexes. Apart, so that they are made only for the statements that
+// have one.
+template <class Number, std::size_t apart>
+[[gnu::noinline]] void ChooseStepsApart(Statement& statement) {
     switch (LayoutOf(statement.flat)) {
-    case referred: return ChooseNumberSteps<Number, referred>(statement);
-    case referred + 1: return ChooseNumberSteps<Number, referred + 1>(statement);
-    case referred + 2: return ChooseNumberSteps<Number, referred + 2>(statement);
-    case referred + 3: return ChooseNumberSteps<Number, referred + 3>(statement);
-    case referred + kWithNumbers: return ChooseNumberSteps<Number, referred + kWithNumbers>(statement);
-    case referred + kWithNumbers + 1: return ChooseNumberSteps<Number, referred + kWithNumbers + 1>(statement);
-    case referred + kSecondWithNumber: return ChooseNumberSteps<Number, referred + kSecondWithNumber>(statement);
-    case referred + kSecondWithNumber + 1:
-        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 1>(statement);
-    case referred + kSecondWithNumber + 2:
-        return ChooseNumberSteps<Number, referred + kSecondWithNumber + 2>(statement);
+    case apart: return ChooseNumberSteps<Number, apart>(statement);
+    case apart + 1: return ChooseNumberSteps<Number, apart + 1>(statement);
+    case apart + 2: return ChooseNumberSteps<Number, apart + 2>(statement);
+    case apart + 3: return ChooseNumberSteps<Number, apart + 3>(statement);
+    case apart + kWithNumbers: return ChooseNumberSteps<Number, apart + kWithNumbers>(statement);
+    case apart + kWithNumbers + 1: return ChooseNumberSteps<Number, apart + kWithNumbers + 1>(statement);
+    case apart + kSecondWithNumber: return ChooseNumberSteps<Number, apart + kSecondWithNumber>(statement);
+    case apart + kSecondWithNumber + 1: return ChooseNumberSteps<Number, apart + kSecondWithNumber + 1>(statement);
+    case apart + kSecondWithNumber + 2: return ChooseNumberSteps<Number, apart + kSecondWithNumber + 2>(statement);
+    case apart + kThirdRead: return ChooseNumberSteps<Number, apart + kThirdRead>(statement);
     default: return;  // none that the decoder lays out; the operands' steps take it
     }
 }
@@ -1609,7 +1633,8 @@ void ChooseNumberSteps(Statement& statement) {
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
     default:
-        if (statement.flat.isArrayReferred) return ChooseReferredSteps<Number>(statement);
+        if (statement.flat.isArrayReferred) return ChooseStepsApart<Number, kReferredArray>(statement);
+        if (statement.flat.isByTwoIndexes) return ChooseStepsApart<Number, kTwoIndexes>(statement);
         return;  // which the decoder lays out no statement as
     }
 }
