@@ -93,10 +93,16 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     if (!result) return;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
-    if (buffer.value.HasBody()) [[unlikely]]
-        buffer.value.Clear();
-    buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
-    BringIntoRange(buffer.value);
+    Value& value = buffer.value;
+    if (value.HasBody()) [[unlikely]]
+        value.Clear();
+    if (type == kIntType) {  // the most common, set as Value::Scalar sets it
+        value.type = kIntType, value.attributes = 0, value.form = Form::Int;
+        StoreAs(value.scalar, bits);
+        return;
+    }
+    value.Restore(Value::Scalar(type, BytesOf(bits)));
+    BringIntoRange(value);
 }
 
 }  // namespace
