@@ -93,16 +93,10 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     if (!result) return;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
-    Value& value = buffer.value;
-    if (value.HasBody()) [[unlikely]]
-        value.Clear();
-    if (type == kIntType) {  // the most common, set as Value::Scalar sets it
-        value.type = kIntType, value.attributes = 0, value.form = Form::Int;
-        StoreAs(value.scalar, bits);
-        return;
-    }
-    value.Restore(Value::Scalar(type, BytesOf(bits)));
-    BringIntoRange(value);
+    if (buffer.value.HasBody()) [[unlikely]]
+        buffer.value.Clear();
+    buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
+    BringIntoRange(buffer.value);
 }
 
 }  // namespace
