@@ -69,7 +69,13 @@ public:
         for (std::size_t i = 0; i < made; ++i) values[i].~Value();
     }
 
-    [[gnu::always_inline]] Value& Make(Value value) { return *new (&values[made++]) Value(std::move(value)); }
+    // The value that `make` answers, made where it stays.
+    template <class Maker>
+    [[gnu::always_inline]] Value& Make(Maker make) {
+        Value& value = *new (&values[made]) Value(make());
+        ++made;
+        return value;
+    }
     [[gnu::always_inline]] const Value& Hold(const Value& value) { return *new (&values[made++]) Value(value); }
 
     // A number or logical, by its form, as its bits.
@@ -78,8 +84,9 @@ public:
         views[index] = {{type, false, &scalars[index], kQuickSizes[static_cast<int>(form)]}};
     }
 
-    // A record or a list is packed for its view; nothing else needs room for that.
+    // A record or a list is packed for its view; nothing else needs room for that, and is given room that stays empty.
     Bytes& PackedFor(const Value& value, std::size_t index) {
+        static Bytes unpacked;
         if (value.form != Form::Record && value.form != Form::List) return unpacked;
         if (!packed) packed = std::make_unique<Bytes[]>(CommandPlan::kMostPlain);
         return packed[index];
@@ -96,7 +103,6 @@ public:
 
 private:
     std::unique_ptr<Bytes[]> packed;
-    Bytes unpacked;  // stays empty
 };
 
 // What a literal of a number or a logical is bound as, as Quick::ToValue makes it: its type, form and bits.
@@ -466,21 +472,21 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const auto wantedAt = [&](std::size_t i) __attribute__((always_inline))->const CommandPlan::Argument& {
         return plan.arguments[std::min(i, described - 1)];
     };
-    const auto bind = [&](Value made, const CommandPlan::Argument& wanted, std::size_t i)
+    const auto bind = [&](Value & value, const CommandPlan::Argument& wanted, std::size_t i)
         __attribute__((always_inline)) {
-        Value& value = arguments.Make(std::move(made));
         if (value.type != wanted.type || value.IsArray() || wanted.type == kNoType)
             Adapted(value, wanted.type, wanted.attributes, false);
         if (!ViewInPlace(value, arguments.views[i]))
             arguments.views[i] = {RecordOf(value, arguments.PackedFor(value, i))};
     };
     std::size_t i = 0;
-    for (; i < evaluated.size(); ++i) bind(std::move(evaluated[i]), wantedAt(i), i);
+    for (; i < evaluated.size(); ++i) bind(arguments.Make([&] { return std::move(evaluated[i]); }), wantedAt(i), i);
     for (const Operand* operand = call.operands.data() + next; i < given; ++i, ++operand) {
         const CommandPlan::Argument& wanted = wantedAt(i);
-        if (!viewedAsItLies(*operand, wanted.type, i)) bind(PlainValue(*operand), wanted, i);
+        if (!viewedAsItLies(*operand, wanted.type, i))
+            bind(arguments.Make([&] { return PlainValue(*operand); }), wanted, i);
     }
-    for (; i < count; ++i) bind(Value(), wantedAt(i), i);
+    for (; i < count; ++i) bind(arguments.Make([] { return Value(); }), wantedAt(i), i);
     const std::span views(arguments.views, count);
     if (!wantsValue) {
         RunCommand(call, nullptr, views, nullptr);
