@@ -105,6 +105,12 @@ private:
     std::unique_ptr<Bytes[]> packed;
 };
 
+// Whether a plain argument of a number, logical or text type is bound as it is to an argument that wants `wanted`:
+// the same type, any type, or any number for a number. A plain argument takes no array.
+[[gnu::always_inline]] inline bool TakenAsItIs(TypeCode wanted, TypeCode type) {
+    return type == wanted || wanted == kAnyType || (wanted == kAnyNumberType && IsNumericType(type));
+}
+
 // What a literal of a number or a logical is bound as, as Quick::ToValue makes it: its type, form and bits.
 [[gnu::always_inline]] inline bool LiteralScalar(Quick literal, TypeCode& type, Form& form, std::uint64_t& bits) {
     if (literal.Is(Quick::kInt)) {
@@ -437,19 +443,19 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const std::size_t described = plan.arguments.size();
     const std::size_t count = isWhole ? plan.plainCount : std::max(given, described);
     PlainArguments arguments;
-    // An operand whose value is a number or logical of the very type wanted, or a text that a literal or a variable
+    // An operand whose value is a number or logical that is taken as it is, or a text that a literal or a variable
     // holds, needs no adapting and is viewed at once.
     const auto viewedAsItLies = [&](const Operand& operand, TypeCode wanted, std::size_t i)
         __attribute__((always_inline)) {
         if (operand.kind == Operand::Variable) {
             const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
             const Value* variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
-            if (!variable || variable->type != wanted) return false;
+            if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
             if (variable->form <= Form::Logical) {
-                arguments.ViewScalar(i, wanted, variable->form, LoadAs<std::uint64_t>(variable->scalar));
+                arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
                 return true;
             }
-            if (variable->form != Form::Block || wanted != kTextType) return false;
+            if (variable->form != Form::Block || variable->type != kTextType) return false;
             arguments.views[i] = TextView(arguments.Hold(*variable));
             return true;
         }
@@ -457,13 +463,13 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             TypeCode type;
             Form form;
             std::uint64_t bits;
-            if (!LiteralScalar(operand.quick, type, form, bits) || type != wanted) return false;
+            if (!LiteralScalar(operand.quick, type, form, bits) || !TakenAsItIs(wanted, type)) return false;
             arguments.ViewScalar(i, type, form, bits);
             return true;
         }
         // A literal's text lies in the decoded body, which outlives the call.
-        if (operand.kind == Operand::Literal && operand.value.form == Form::Block && operand.value.type == wanted &&
-            wanted == kTextType) {
+        if (operand.kind == Operand::Literal && operand.value.form == Form::Block && operand.value.type == kTextType &&
+            TakenAsItIs(wanted, kTextType)) {
             arguments.views[i] = TextView(operand.value);
             return true;
         }
