@@ -1079,6 +1079,25 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
                                     "error: 文本数据不能与其它类型的数据相加");
 }
 
+// A join onto a member reads the members that it names: its own where it comes first, another of the same record
+// where that does, in a variable and in an element.
+TEST(Texts, JoinsOntoAMemberReadTheMembersTheyName) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id first = pair.Member(kTextType), second = pair.Member(kTextType);
+    const Expr r = program.Global(pair.type), list = program.Global(pair.type, {2});
+    Block block;
+    for (const Expr& record : {r, list[2]}) {
+        block += {Set(record.Member(first), "a"),
+                  Set(record.Member(second), "b"),
+                  Set(record.Member(first), record.Member(first) + "c"),
+                  Set(record.Member(second), record.Member(first) + record.Member(second)),
+                  Set(record.Member(first), record.Member(second) + "d"),
+                  Print(record.Member(first), record.Member(second))};
+    }
+    EXPECT_EQ(Summary(program.Run(block)), R"("acbd" "acb" "acbd" "acb")");
+}
+
 // Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
 // itself among the texts joined on), and joined anew keep every byte, whether they are a few bytes or longer.
 TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {

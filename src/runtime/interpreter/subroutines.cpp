@@ -1315,17 +1315,18 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     if (!place || !IsText(*place)) return nullptr;
     if (source.kind == Operand::Arithmetic) {
         const Value* texts[16];  // longer joins take the general road
-        const std::size_t count = source.operands.size();
-        if (count > std::size(texts)) return nullptr;
-        texts[0] = place;
-        for (std::size_t i = isOntoItself; i < count; ++i) {
-            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
+        const Operand *each = source.operands.data(), *const end = each + source.operands.size();
+        if (end - each > std::ssize(texts)) return nullptr;
+        const Value** found = texts;
+        if (isOntoItself) *found++ = place, ++each;
+        for (; each != end; ++each) {
+            if (!(*found++ = TextFound(locals, *each))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        if (texts[0] == place) {
-            AppendTexts(*place, std::span(texts + 1, count - 1));
+        if (isOntoItself || texts[0] == place) {
+            AppendTexts(*place, std::span(texts + 1, found));
         } else {
-            Value joined = JoinTexts(std::span(texts, count));
+            Value joined = JoinTexts(std::span(texts, found));
             joined.attributes = place->attributes;
             *place = std::move(joined);
         }
@@ -1564,7 +1565,8 @@ void ChooseCounterSteps(FlatNumbers& flat) {
 // Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
 // by the same constant indexes or index variables, along the same members.
 bool NamesTheSamePlace(const Operand& a, const Operand& b) {
-    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+    const auto isSameItem = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::Member && y.kind == Operand::Member) return x.id == y.id && x.qualifier == y.qualifier;
         if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
             return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
         return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
@@ -1580,7 +1582,7 @@ bool NamesTheSamePlace(const Operand& a, const Operand& b) {
     };
     const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
     return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
-           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameItem) &&
            isSamePath(a.textMemberSteps, b.textMemberSteps);
 }
 
