@@ -853,14 +853,14 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
 // The command, called by another library through the host's services, as the test sees it. The probe adds an
 // argument of its own at the end, which a command that repeats its last argument would take.
 std::string ThroughHost(Program& program, const char* name, const std::vector<Expr>& arguments,
-                        bool takesVariable = false, const Expr& shown = Omitted()) {
+                        bool takesVariable = false, const Expr& shown = Omitted(), const Block& before = {}) {
     int status = 0;
     const auto command = [&, index = CommandIndex(name)](void* handle, void* result) {
         status = Description().execute(index, handle, result);
         return 0;
     };
     const Expr call = Serve(command, arguments, takesVariable);
-    const Block body = shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call);
+    const Block body = {before, shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call)};
     const std::string seen = Summary(program.Run(body, {.mayFail = true}));
     if (status > 0) return "error " + std::to_string(status);
     const char* text = Description().errorTexts;
@@ -916,6 +916,54 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
     EXPECT_EQ(ThroughHost(program, "加入成员", {numbers, 7.9}, true, numbers), "[0, 0, 7]");
     EXPECT_EQ(Summary(program.Run({Cmd("加入成员", numbers, 7.9), Print(numbers, Cmd("取数组成员数", single))})),
               "[0, 0, 7] -1");
+}
+
+// Variables, global and local, of each plain type are given to the commands as the host's road gives them, of the
+// very type that a command declares and of another that it converts. One that it cannot take fails the call as a
+// wrong argument, which the command, called by another library, reads as it can.
+TEST(Commands, TakeVariablesOfEachTypeAsFromAnotherLibrary) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TypeCode, Expr>> arguments;  // a variable of the type holds the value
+        bool isRefused = false;
+    };
+    const Case cases[] = {
+        {"取文本中间", {{kTextType, "中文abc"}, {kIntType, 3}, {kIntType, 2}}},
+        {"取文本中间", {{kTextType, "abcdef"}, {kDoubleType, 2.7}, {kShortType, Short(2)}}},
+        {"取文本中间", {{kTextType, ""}, {kByteType, Byte(2)}, {kLongType, Long(1)}}},
+        {"取文本中间", {{kTextType, "abc"}, {kLogicalType, true}, {kIntType, 1}}, true},
+        {"取文本中间", {{kIntType, 12345}, {kIntType, 2}, {kIntType, 2}}, true},
+        {"取文本左边", {{kTextType, "中文"}, {kFloatType, Float(3.5)}}},
+        {"取文本长度", {{kTextType, std::string(40, 'x')}}},
+        {"取文本长度", {{kDoubleType, 2.5}}, true},
+        {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "CA"}, {kIntType, 2}, {kLogicalType, false}}},
+        {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "ca"}, {kDoubleType, 4.0}, {kLogicalType, true}}},
+        {"到文本", {{kDoubleType, 2.5}}},
+        {"到文本", {{kLogicalType, true}}},
+        {"到文本", {{kShortType, Short(-7)}}},
+        {"四舍五入", {{kDoubleType, 2.345}, {kIntType, 2}}},
+        {"四舍五入", {{kIntType, 7}, {kByteType, Byte(1)}}},
+        {"求平方根", {{kIntType, 9}}},
+        {"取绝对值", {{kShortType, Short(-32768)}}},
+        {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kLogicalType, false}}},
+        {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kIntType, 1}}, true},
+    };
+    for (const auto& [name, given, isRefused] : cases) {
+        for (const bool areLocal : {false, true}) {
+            Program program;
+            std::vector<Expr> variables;
+            Block before;
+            for (const auto& [type, value] : given) {
+                variables.push_back(areLocal ? program.Main().Local(type) : program.Global(type));
+                before = {before, Set(variables.back(), value)};
+            }
+            const std::string direct =
+                Summary(program.Run({before, Print(CallCommand(name, variables))}, {.mayFail = true}));
+            const std::string expected =
+                isRefused ? "error 20026" : ThroughHost(program, name, variables, false, Omitted(), before);
+            EXPECT_EQ(direct, expected) << name << areLocal;
+        }
+    }
 }
 
 // The slots of a command's arguments serve the next call at the same depth, which sees nothing of the call before: not

@@ -118,6 +118,9 @@ struct CommandPlan {
     // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
     // there, and the call binds plainly.
     bool countsMembers = false;
+    bool endsTheRun = false;  // 结束
+    // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
+    std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
 
     static constexpr std::size_t kMostPlain = 8;

@@ -2000,6 +2000,10 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 [[gnu::noinline]] Quick Interpreter::ComparedFromACall(const Operand& call) {
     ShortText firstText;
     const Quick a = ValueCalledPlainly(call.operands[0], firstText);
+    if (firstText.IsSet()) {
+        if (const Value* text = TextInPlace(call.operands[1]))
+            return Quick::Logical(TextsHold(call.builtIn, firstText.View(), TextContent(*text)));
+    }
     if (!a.IsNumber()) [[unlikely]]
         return ComparedAfter(call, a, &firstText);
     return ComparedWith(call, a);
