@@ -65,8 +65,7 @@ public:
         std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (arguments[1].kind == Operand::SubCall &&
-                (IsDeclaredInt(arguments[0]) || IsDeclared(arguments[0], kDoubleType))) {
+            if (arguments[1].kind == Operand::SubCall && IsDeclaredNumber(arguments[0])) {
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -210,6 +209,11 @@ private:
     static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
     bool IsDeclaredWhole(const Operand& operand) const {
         return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
+    // Of a type whose variables hold a number in place.
+    bool IsDeclaredNumber(const Operand& operand) const {
+        const TypeCode type = operand.kind == Operand::Variable ? DeclaredType(operand, false) : TypeCode{0};
+        return IsWholeType(type) || type == kDoubleType || type == kLongType || type == kFloatType;
     }
 
     // A calculation of doubles, or an element, that its steps find.
@@ -702,6 +706,10 @@ private:
         if (steps.size() == 5 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
             steps[2].op < NumberStep::kComparisons && isInt(steps[3]) && isOfTwo(steps[4])) {
             return NumberStep::IntAndIntThenInt;
+        }
+        if (steps.size() == 4 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
+            steps[2].op < NumberStep::kComparisons && isWithInt(steps[3])) {
+            return NumberStep::IntAndIntWithInt;
         }
         if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
         if (isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;

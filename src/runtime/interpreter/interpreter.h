@@ -165,10 +165,12 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    void AssignWideCalled(const Operand& target, const Operand& source);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
-    // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
+    // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other
+    // statements' general road.
     const Statement* StepCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
