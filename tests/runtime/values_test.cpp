@@ -2010,6 +2010,44 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
     for (const auto& [body, shown] : failing) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
 }
 
+// A call combined with another operand and stored into a number variable: the operands are taken in their order, so
+// that a variable read before the call holds what it held then; the result is converted into its target, and what is
+// no number, or a division by 0, goes to the command as before.
+TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
+    Program program;
+    const Expr g = program.Global(kIntType), d = program.Global(kDoubleType), s = program.Global(kShortType),
+               y = program.Global(kByteType), l = program.Global(kLongType), t = program.Global(kTextType);
+    Sub& bump = program.AddSub(kIntType);
+    bump.Body({Set(g, 100), Set(d, 0.25), Return(1)});
+    Sub& half = program.AddSub(kDoubleType);
+    const Expr n = half.Param(kIntType);
+    half.Body(Return(n * 0.5));
+    Sub& word = program.AddSub(kTextType);
+    word.Body(Return("ab"));
+    Sub& zero = program.AddSub(kIntType);
+    zero.Body(Return(0));
+    const Block setUp = {Set(g, 7),  Set(d, 1.5), Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
+                         Set(t, "x")};
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(g, g + bump()), Print(g, d)}, "8 0.25"},
+        {{Set(d, d * bump()), Print(g, d)}, "100 1.5"},
+        {{Set(g, bump() + g), Set(d, bump() - d), Print(g, d)}, "100 0.75"},
+        {{Set(d, d + half(3)), Set(g, g + half(3)), Set(s, s + half(2)), Set(y, half(4) + y), Print(d, g, s, y)},
+         "3.0 8 -32768s 1b"},
+        {{Set(g, g + half(2147483647)), Set(d, l + half(2)), Print(g, d)}, "1073741830 1099511627778.0"},
+        {{Set(g, 2147483647), Set(g, g + bump()), Print(g)}, "-2147483648"},
+        {{Set(d, t + bump()), Print(d)}, "error: 文本数据不能与其它类型的数据相加"},
+        {{Set(g, g + word()), Print(g)}, "error: 进行算术运算不能使用非数值型的数据"},
+        {{Set(g, g / zero()), Print(g)}, "error: 被除数不能为零"},
+        {{Set(d, half(1) % zero()), Print(d)}, "error: 被除数不能为零"},
+    };
+    for (const auto& [body, shown] : cases) {
+        Block block = setUp;
+        block += body;
+        EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), shown) << shown;
+    }
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

@@ -69,6 +69,9 @@ public:
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
+            } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&
+                       (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType)) {
+                flat.way = FlatNumbers::AssignCallCombined;
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
                        (TakeInts(arguments[1], flat) || (type == kIntType && TakeReals(arguments[1], flat)))) {
@@ -214,6 +217,13 @@ private:
     bool IsDeclaredNumber(const Operand& operand) const {
         const TypeCode type = operand.kind == Operand::Variable ? DeclaredType(operand, false) : TypeCode{0};
         return IsWholeType(type) || type == kDoubleType || type == kLongType || type == kFloatType;
+    }
+
+    // A calculation of two operands, one of which is a call of a subroutine.
+    static bool IsCallCombined(const Operand& operand) {
+        const auto isCall = [](const Operand& each) { return each.kind == Operand::SubCall; };
+        return operand.kind == Operand::Arithmetic && operand.operands.size() == 2 &&
+               std::ranges::any_of(operand.operands, isCall);
     }
 
     // A calculation of doubles, or an element, that its steps find.

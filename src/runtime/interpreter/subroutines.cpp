@@ -2306,8 +2306,10 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (isReturned) return nullptr;
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
-                                                              : Assigning(frame, statement);
+        const FlatNumbers::Way way = statement->flat.way;
+        return way == FlatNumbers::AssignCall           ? AssignCalled(frame, statement)
+               : way == FlatNumbers::AssignCallCombined ? AssignCallCombined(frame, statement)
+                                                        : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         return StepCalled(frame, statement);
     } else if (statement->kind == Statement::Call) {
@@ -2350,6 +2352,31 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         Value& variable = VariableOf(target);
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
+    return statement + 1;
+}
+
+// As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
+// and the command where they are no numbers or their result leaves the quick rules.
+[[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Assigning(frame, statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind != Operand::Variable) return Fetch(operand);
+        const Value& variable = VariableOf(operand);
+        const Quick value = Quick::Of(variable.form, variable.scalar);
+        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    };
+    const Quick first = take(source.operands[0]);
+    Quick total;
+    if (!first.IsNumber()) [[unlikely]] {
+        total = FinishGenerally(source, 1, first);
+    } else if (const Quick second = take(source.operands[1]); !Calculated(source.builtIn, first, second, total)) {
+        total = FinishGenerally(source, 2, first, second);
+    }
+    Value& variable = VariableOf(target);
+    if (!total.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, total);
     return statement + 1;
 }
 
