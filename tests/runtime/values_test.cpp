@@ -2048,6 +2048,29 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     }
 }
 
+// A text parameter taken by value holds the text that it is given, from a literal, a variable of the caller, a
+// parameter by reference or an element, and its changes stay its own; one by reference changes the caller's. A number
+// is refused as before.
+TEST(Subroutines, TextParametersTakeTheirTextsAsCopies) {
+    Program program;
+    const Expr log = program.Global(kTextType), number = program.Global(kIntType);
+    Sub& note = program.AddSub(kIntType);
+    const Expr piece = note.Param(kTextType);
+    note.Body({Set(log, log + piece), Set(piece, piece + "!"), Print(piece), Return(Cmd("取文本长度", log))});
+    Sub& onto = program.AddSub();
+    const Expr into = onto.Param(kTextType, kByRef);
+    onto.Body(Set(into, into + "?"));
+    Sub& caller = program.AddSub();
+    const Expr held = caller.Param(kTextType, kByRef), own = caller.Local(kTextType),
+               texts = caller.Local(kTextType, {2});
+    caller.Body({Set(own, "own"), Set(texts[2], "two"), Print(note("abc"), note(own), note(held), note(texts[2])),
+                 Print(note(log)), onto(own), onto(held), Print(own, held, texts[2])});
+    EXPECT_EQ(Summary(program.Run({Set(log, ""), caller(log), Print(log)})),
+              R"("abc!" "own!" "abcown!" "two!" 3 6 12 15 "abcownabcowntwo!" 30 "own?" )"
+              R"("abcownabcowntwoabcownabcowntwo?" "two" "abcownabcowntwoabcownabcowntwo?")");
+    EXPECT_EQ(Summary(program.Run({Set(number, 42), Print(note(number))}, {.mayFail = true})), "error 20026");
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

@@ -151,6 +151,7 @@ private:
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindValue(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
+    bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);

@@ -2573,6 +2573,20 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A text parameter taken by value shares the text of a literal or a variable, as the general binding copies it; false
+// for anything else, or any other parameter.
+[[gnu::noinline]] bool Interpreter::BindText(Frame& frame, int index, const Operand& operand) {
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    if (parameter.type != kTextType || parameter.attributes & (kByReference | kTakesArray | kTakesEither)) return false;
+    const bool isNamed = operand.kind == Operand::Variable && !IsUnitId(operand.id);
+    const Value* text = operand.kind == Operand::Literal ? &operand.value : isNamed ? &VariableOf(operand) : nullptr;
+    if (!text || !IsText(*text)) return false;
+    Value& bound = frame.variables[index];
+    bound = *text;
+    bound.attributes = 0;
+    return true;
+}
+
 // A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
 // it; anything else, or a value that is no number, takes the general binding.
 [[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
@@ -2597,7 +2611,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
     if (form > Form::Logical) {
-        if (BindReference(frame, index, operand)) return;
+        if (BindText(frame, index, operand) || BindReference(frame, index, operand)) return;
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
         return BindParameter(frame, index, &operand, std::nullopt);
     }
