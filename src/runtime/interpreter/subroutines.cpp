@@ -2611,8 +2611,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
     if (form > Form::Logical) {
-        if (BindText(frame, index, operand) || BindReference(frame, index, operand)) return;
+        if (BindReference(frame, index, operand)) return;
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
+        if (BindText(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
