@@ -56,7 +56,8 @@ struct Routine {
     const CModuleDef* module;
     DecodedBody body;
     int parameterCount;
-    bool returnsNumber;  // its type is one of the numbers, which a number is returned as
+    bool returnsNumber;   // its type is one of the numbers, which a number is returned as
+    bool returnsLogical;  // its type is the logical, which a logical is returned as
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share

@@ -453,6 +453,8 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
                ApplyToInts(step[2].builtIn, a, step[2].whole, result);
     if (!LoadInt(locals, step[1], b)) return false;
     if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].builtIn, a, b, result);
+    if (shape == NumberStep::IntAndIntWithInt)
+        return ApplyToInts(step[2].builtIn, a, b, a) && ApplyToInts(step[3].builtIn, a, step[3].whole, result);
     return ApplyToInts(step[2].builtIn, a, b, a) && LoadInt(locals, step[3], b) &&
            ApplyToInts(step[4].builtIn, a, b, result);
 }
@@ -470,6 +472,8 @@ template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
         return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
     } else if constexpr (shape == NumberStep::IntAndInt) {
         return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+    } else if constexpr (shape == NumberStep::IntAndIntWithInt) {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && OnInts<second>(a, step[3].whole, result);
     } else {
         return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
                OnInts<second>(a, b, result);
@@ -1474,6 +1478,9 @@ void ChooseIntRuns(Operand& operand) {
     case NumberStep::IntAndIntThenInt:
         operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
         break;
+    case NumberStep::IntAndIntWithInt:
+        operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(step[2].builtIn, step[3].builtIn);
+        break;
     }
 }
 
@@ -1775,11 +1782,12 @@ void ChooseFlatSteps(Statement& statement) {
         DecideBy<&LogicFound>(statement);
         return;
     }
-    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    // A condition or a loop's head that holds a call of ours or of a subroutine has a step of its own, which the
+    // interpreter runs.
     const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
         const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
                                    operand.kind == Operand::Logic || operand.kind == Operand::Not;
-        return IsPlainCall(operand) ||
+        return IsPlainCall(operand) || operand.kind == Operand::SubCall ||
                (isCalculation &&
                 std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
     };
@@ -1804,6 +1812,12 @@ void ChooseFlatSteps(Statement& statement) {
     case Statement::For: flat.run = &FirstPass, flat.again = &CountFound, flat.end = &LoopEndOf<&CountFound>; break;
     default: break;
     }
+}
+
+// A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
+// is returned as it is.
+HOT bool IsReturnedAsItIs(const Routine& routine, Quick value) {
+    return (value.IsNumber() && routine.returnsNumber) || (value.Is(Quick::kLogical) && routine.returnsLogical);
 }
 
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
@@ -1878,7 +1892,8 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
       parameterCount(sub.parameters.Count()),
-      returnsNumber(IsNumericType(sub.returnType)) {
+      returnsNumber(IsNumericType(sub.returnType)),
+      returnsLogical(sub.returnType == kLogicalType) {
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
     }
@@ -2355,7 +2370,11 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-    if (value.IsNumber() && frame.routine->returnsNumber) return value;
+    if (IsReturnedAsItIs(*frame.routine, value)) return value;
+    // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
+    // subroutine may return it.
+    const bool isAside = value.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
+    if (isAside && IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) return value;
     return ReturnedQuick(frame, value);
 }
 
@@ -2374,15 +2393,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return next ? next : StepGenerally(frame, frame.flatRunning, result);
     }
     if (statement->kind == Statement::Return) {
-        // A number that a subroutine declared with a number type returns as it is.
-        const bool isNumberReturned = statement->call.operands.size() == 1 &&
-                                      Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                      result.IsNumber() && frame.routine->returnsNumber;
-        if (isNumberReturned) return nullptr;
+        const bool isReturned = statement->call.operands.size() == 1 &&
+                                Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                IsReturnedAsItIs(*frame.routine, result);
+        if (isReturned) return nullptr;
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
-                                                              : Assigning(frame, statement);
+        const FlatNumbers::Way way = statement->flat.way;
+        return way == FlatNumbers::AssignCall           ? AssignCalled(frame, statement)
+               : way == FlatNumbers::AssignCallCombined ? AssignCallCombined(frame, statement)
+                                                        : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         return StepCalled(frame, statement);
     } else if (statement->kind == Statement::Call) {
@@ -2419,13 +2439,55 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     if (VariableOf(target).form > Form::Logical) [[unlikely]] {
-        AssignGenerally(target, {}, source);
+        AssignWideCalled(target, source);
     } else {
         const Quick value = CallSubWith(source, true, true);
         Value& variable = VariableOf(target);
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+// As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
+// and the command where they are no numbers or their result leaves the quick rules.
+[[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Assigning(frame, statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind != Operand::Variable) return Fetch(operand);
+        const Value& variable = VariableOf(operand);
+        const Quick value = Quick::Of(variable.form, variable.scalar);
+        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    };
+    const Quick first = take(source.operands[0]);
+    Quick total;
+    if (!first.IsNumber()) [[unlikely]] {
+        total = FinishGenerally(source, 1, first);
+    } else if (const Quick second = take(source.operands[1]); !Calculated(source.builtIn, first, second, total)) {
+        total = FinishGenerally(source, 2, first, second);
+    }
+    Value& variable = VariableOf(target);
+    if (!total.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, total);
+    return statement + 1;
+}
+
+// The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
+// is; a variable that holds anything else takes the general assignment.
+[[gnu::noinline]] void Interpreter::AssignWideCalled(const Operand& target, const Operand& source) {
+    const Value& variable = VariableOf(target);
+    if (variable.form != Form::Scalar || (variable.type != kLongType && variable.type != kFloatType))
+        return AssignGenerally(target, {}, source);
+    const Quick value = CallSubWith(source, true, true);
+    Value& stored = VariableOf(target);
+    if (value.StoreInto(stored)) return;
+    if (value.Is(Quick::kSpilled) && spilled_.type == stored.type && !spilled_.IsArray() && !stored.IsArray()) {
+        spilled_.attributes = stored.attributes;
+        stored = std::move(spilled_);
+        return;
+    }
+    StoreResult(target, {}, value);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
@@ -2604,6 +2666,20 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A text parameter taken by value shares the text of a literal or a variable, as the general binding copies it; false
+// for anything else, or any other parameter.
+[[gnu::noinline]] bool Interpreter::BindText(Frame& frame, int index, const Operand& operand) {
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    if (parameter.type != kTextType || parameter.attributes & (kByReference | kTakesArray | kTakesEither)) return false;
+    const bool isNamed = operand.kind == Operand::Variable && !IsUnitId(operand.id);
+    const Value* text = operand.kind == Operand::Literal ? &operand.value : isNamed ? &VariableOf(operand) : nullptr;
+    if (!text || !IsText(*text)) return false;
+    Value& bound = frame.variables[index];
+    bound = *text;
+    bound.attributes = 0;
+    return true;
+}
+
 // A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
 // it; anything else, or a value that is no number, takes the general binding.
 [[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
@@ -2630,6 +2706,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
+        if (BindText(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
