@@ -782,9 +782,12 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
-// A float as the operator commands round it; false for anything else. Apart, since it calls out.
-[[gnu::noinline]] bool FloatIn(const Value& variable, double& value) {
-    if (variable.form != Form::Scalar || variable.type != kFloatType) return false;
+// A long as the double that it is calculated with, where that holds it exactly, and a float as the operator commands
+// round it; false for anything else. Apart, so that the frames of the number steps' callers stay small.
+[[gnu::noinline]] bool WideIn(const Value& variable, double& value) {
+    if (variable.form != Form::Scalar) return false;
+    if (variable.type == kLongType) return LongIn(variable.scalar, value);
+    if (variable.type != kFloatType) return false;
     value = RoundFloatToDouble(variable.As<float>());
     return true;
 }
@@ -814,13 +817,10 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
         value = variable.As<double>();
     } else if (variable.form == Form::Int) {
         value = variable.As<std::int32_t>();
-    } else if (variable.type == kLongType && variable.form == Form::Scalar) {
-        // As the double that it is calculated with, where that holds it exactly.
-        return LongIn(variable.scalar, value);
     } else if (int whole; WholeIn(variable, whole)) {
         value = whole;
     } else {
-        return FloatIn(variable, value);
+        return WideIn(variable, value);
     }
     return true;
 }
