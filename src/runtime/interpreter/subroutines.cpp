@@ -1229,6 +1229,12 @@ FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail) {
     return next ? Then(frame, next) : GiveWay(head);
 }
 
+// Where a loop's tail leads when the loop on top of the loop stack is not its head's, apart from the steps, which then
+// keep their values in registers.
+[[gnu::noinline]] const Statement* LoopEndApart(Frame& frame, const Statement* tail) {
+    return Flow(frame, tail).LoopEnd();
+}
+
 // The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
 // own on every pass but where a jump out of a nested loop has left that loop's entry there.
 template <FlatNumbers::Again again>
@@ -1236,7 +1242,7 @@ FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail) {
     const Statement* head = tail->target;
     MemBuffer::Pair* loop = frame.loops.PeekPair();
     if (!loop || loop->first != head->offset) [[unlikely]]
-        return Flow(frame, tail).LoopEnd();
+        return LoopEndApart(frame, tail);
     const Statement* next = again(frame, head, loop);
     return next ? Then(frame, next) : GiveWay(head);
 }
