@@ -979,15 +979,13 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 // a loop of them, run one after another with no return to the statement loop in between. Where the compiler makes a
 // call of the jump, they return all the same once the native stack has grown by kFlatStackInARow, so that it stays
 // small; a debugger sees each statement, since the statement loop then lets only one run. Nothing is counted on the
-// way, so that no step waits for a number that the one before it stored. Where a step gives way, the statement loop
-// finds it in the frame.
+// way, so that no step waits for a number that the one before it stored. A step that gives way answers its statement
+// marked (`GiveWay`), which the statement loop then runs on the general road; every other statement has a step that
+// hands it back to the statement loop (`Unflat`), so that going on needs no test of its own.
 constexpr Word kFlatStackInARow = 8 * 1024;
 
-// The floor of a step that a debugger is to see, which no step goes on from, and where a loop's tail does not run its
-// head.
+// The floor of a step that a debugger is to see, which no step goes on from.
 constexpr Word kObservedFloor = ~Word{0};
-
-HOT bool IsObserved(const Frame& frame) { return frame.flatStackFloor == kObservedFloor; }
 
 HOT Word StackTop() {
     Word top;
@@ -995,12 +993,22 @@ HOT Word StackTop() {
     return top;
 }
 
+HOT const Statement* GiveWay(const Statement* statement) {
+    return reinterpret_cast<const Statement*>(reinterpret_cast<std::uintptr_t>(statement) | 1);
+}
+
+// The statement that a step gave way at, or null where the step answered the one to run next.
+HOT const Statement* GivenWayAt(const Statement* next) {
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(next);
+    return bits & 1 ? reinterpret_cast<const Statement*>(bits - 1) : nullptr;
+}
+
+FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
+
 HOT const Statement* Then(Frame& frame, const Statement* next) {
-    const FlatNumbers::Run run = next->flat.run;
-    if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
+    if (StackTop() < frame.flatStackFloor) [[unlikely]]
         return next;
-    frame.flatRunning = next;
-    return run(frame, next);
+    return next->flat.run(frame, next);
 }
 
 // The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
@@ -1016,13 +1024,14 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result))
+        return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double ? !StoreWideNumber(*target, result)
                                     : !StoreNarrow(*target, static_cast<int>(result))) {
-        return nullptr;
+        return GiveWay(statement);
     }
     return Then(frame, statement + 1);
 }
@@ -1067,9 +1076,10 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result))
+        return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
-    if (target->form != Form::Int) return nullptr;
+    if (target->form != Form::Int) return GiveWay(statement);
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
@@ -1082,14 +1092,14 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     const FlatNumbers& flat = statement->flat;
     int index;
     std::size_t offset;
-    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    if (!BoundAt(locals, flat, 0, index)) return GiveWay(statement);
     Value& whole = At(locals, flat.target);
     if (ElementOffset<std::int16_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
     } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::uint8_t>(value));
     } else {
-        return nullptr;
+        return GiveWay(statement);
     }
     return Then(frame, statement + 1);
 }
@@ -1101,16 +1111,16 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     int index;
     std::size_t offset;
     Number result;
-    if (!BoundAt(locals, flat, 0, index)) return nullptr;
+    if (!BoundAt(locals, flat, 0, index)) return GiveWay(statement);
     Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     if constexpr (std::is_same_v<Number, int>) {
         // Ints also go into shorts and bytes.
-        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
             return StoreNarrowElement(frame, statement, result);
     } else if (!ElementOffset<Number>(whole, index, offset) ||
                !Combined<Number, first, second, layout>(locals, flat, result)) {
-        return nullptr;
+        return GiveWay(statement);
     }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
@@ -1121,7 +1131,7 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
-        return nullptr;
+        return GiveWay(statement);
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
 }
@@ -1141,7 +1151,8 @@ HOT const Statement* Decided(Frame& frame, const Statement* statement, bool trut
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement) {
     Number holds;
-    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds))
+        return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds != 0));
 }
 
@@ -1250,7 +1261,7 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
 template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
 FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement) {
     bool holds;
-    if (!decide(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!decide(frame.variables.data(), statement->flat, holds)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds));
 }
 
@@ -1265,33 +1276,39 @@ FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     std::int16_t truth;
-    if (!LogicalAt(locals, flat, 0, truth)) return nullptr;
+    if (!LogicalAt(locals, flat, 0, truth)) return GiveWay(statement);
     if (flat.way == FlatNumbers::Assign) {
         Value* target = PlaceAt<true>(locals, flat.target, true);
-        if (!target || target->form != Form::Logical) return nullptr;
+        if (!target || target->form != Form::Logical) return GiveWay(statement);
         StoreAs(target->scalar, truth);
         return Then(frame, statement + 1);
     }
     Value& whole = At(locals, flat.target);
     std::size_t offset;
-    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return nullptr;
+    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return GiveWay(statement);
     StoreAs(whole.OwnBody().bytes.data() + offset, truth);
     return Then(frame, statement + 1);
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head) {
     const Statement* next = head->flat.again(frame, head, Flow(frame, head).RunningLoop());
-    return next ? Then(frame, next) : nullptr;
+    return next ? Then(frame, next) : GiveWay(head);
 }
 
-// Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
-// head gives way, it runs in a step of its own. A tail whose head has steps of its own runs them in place.
+// A loop's head runs in the same step as its tail, which has found its loop, unless a debugger is to see it, in which
+// case the statement loop runs the tail apart. A tail whose head has steps of its own runs them in place.
 FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail) {
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
-    if (IsObserved(frame) || head != tail->target) return head;
-    const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
-    return next ? Then(frame, next) : head;
+    if (head != tail->target || !head->flat.again) return head;
+    const Statement* next = head->flat.again(frame, head, loop);
+    return next ? Then(frame, next) : GiveWay(head);
+}
+
+// Where a loop's tail leads when the loop on top of the loop stack is not its head's, apart from the steps, which then
+// keep their values in registers.
+[[gnu::noinline]] const Statement* LoopEndApart(Frame& frame, const Statement* tail) {
+    return Flow(frame, tail).LoopEnd();
 }
 
 // The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
@@ -1300,17 +1317,17 @@ template <FlatNumbers::Again again>
 FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail) {
     const Statement* head = tail->target;
     MemBuffer::Pair* loop = frame.loops.PeekPair();
-    if (!loop || loop->first != head->offset || IsObserved(frame)) [[unlikely]]
-        return Flow(frame, tail).LoopEnd();
+    if (!loop || loop->first != head->offset) [[unlikely]]
+        return LoopEndApart(frame, tail);
     const Statement* next = again(frame, head, loop);
-    return next ? Then(frame, next) : head;
+    return next ? Then(frame, next) : GiveWay(head);
 }
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
 FLAT const Statement* AssignFound(Frame& frame, const Statement* statement) {
     const Operand* arguments = statement->call.operands.data();
-    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return nullptr;
+    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return GiveWay(statement);
     return Then(frame, statement + 1);
 }
 
@@ -1319,7 +1336,7 @@ FLAT const Statement* AssignFound(Frame& frame, const Statement* statement) {
 template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     bool truth;
-    if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, truth));
 }
 
@@ -1358,7 +1375,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
-    if (!text || !IsText(variable)) return nullptr;
+    if (!text || !IsText(variable)) return GiveWay(statement);
     ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
@@ -1373,7 +1390,7 @@ FLAT const Statement* BreakStep(Frame& frame, const Statement* statement) {
 }
 
 FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
-    return statement->target ? Then(frame, statement->target) : nullptr;
+    return statement->target ? Then(frame, statement->target) : GiveWay(statement);
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
@@ -1388,15 +1405,15 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
     Value* const place = TextPlace(locals, target, true);
-    if (!place || !IsText(*place)) return nullptr;
+    if (!place || !IsText(*place)) return GiveWay(statement);
     if (source.kind == Operand::Arithmetic) {
         const Value* texts[16];  // longer joins take the general road
         const Operand *each = source.operands.data(), *const end = each + source.operands.size();
-        if (end - each > std::ssize(texts)) return nullptr;
+        if (end - each > std::ssize(texts)) return GiveWay(statement);
         const Value** found = texts;
         if (isOntoItself) *found++ = place, ++each;
         for (; each != end; ++each) {
-            if (!(*found++ = TextFound(locals, *each))) return nullptr;
+            if (!(*found++ = TextFound(locals, *each))) return GiveWay(statement);
         }
         frame.entry.nextOffset = statement->offset + 1;
         if (isOntoItself || texts[0] == place) {
@@ -1408,7 +1425,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
         }
     } else {
         const Value* text = TextFound(locals, source);
-        if (!text) return nullptr;
+        if (!text) return GiveWay(statement);
         source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
@@ -1896,6 +1913,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsLogical(sub.returnType == kLogicalType) {
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
+        if (!statement.flat.run) statement.flat.run = &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
@@ -2386,11 +2404,13 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // logicals decide is decided by their steps, which call nothing, so only the general road needs the running
 // statement's offset.
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
-    if (const FlatNumbers::Run run = statement->flat.run) {
-        frame.flatRunning = statement;
+    if (const FlatNumbers::Run run = statement->flat.run; run != &Unflat) {
+        // The head that a loop's tail leads to is a statement of its own where a debugger is to see it.
+        if (isObserved && statement->kind == Statement::LoopEnd) return Flow(frame, statement).LoopEnd();
         frame.flatStackFloor = isObserved ? kObservedFloor : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement);
-        return next ? next : StepGenerally(frame, frame.flatRunning, result);
+        const Statement* givenWay = GivenWayAt(next);
+        return givenWay ? StepGenerally(frame, givenWay, result) : next;
     }
     if (statement->kind == Statement::Return) {
         const bool isReturned = statement->call.operands.size() == 1 &&
