@@ -72,12 +72,11 @@ void Call::Return(const ValueRecord& value) {
     if (const int status = direct_->setResult(result_, &value)) throw CommandFailure(status);
 }
 
-void Call::Return(std::string_view text) {
-    if (direct_) {
-        if (const int status = direct_->setText(result_, text)) throw CommandFailure(status);
-        return;
-    }
-    const std::string copy(text);  // the host's road takes a text with its NUL
+void Call::Refused(int status) { throw CommandFailure(status); }
+
+// The host's road takes a text with its NUL.
+void Call::ReturnThroughHost(std::string_view text) {
+    const std::string copy(text);
     Return({kTextType, false, copy.c_str(), static_cast<int>(std::strlen(copy.c_str())) + 1});
 }
 

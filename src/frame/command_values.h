@@ -142,7 +142,11 @@ public:
     void Return(double value) { ReturnScalar(kDoubleType, value); }
     void Return(DateTime value) { ReturnScalar(kDateTimeType, value); }
     // A text ends at its first NUL.
-    void Return(std::string_view text);
+    void Return(std::string_view text) {
+        if (!direct_) return ReturnThroughHost(text);
+        if (const int status = direct_->setText(result_, text)) [[unlikely]]
+            Refused(status);
+    }
     void Return(const std::string& text) { Return(std::string_view(text)); }
     void Return(const char* text) { Return(std::string_view(text ? text : "")); }
     void Return(ByteView bytes) { Return({kByteSetType, false, bytes.data(), static_cast<int>(bytes.size())}); }
@@ -162,6 +166,8 @@ public:
 
 private:
     AnyValue FromHost(int index) const;
+    void ReturnThroughHost(std::string_view text);
+    [[noreturn]] static void Refused(int status);
 
     template <class T>
     void ReturnScalar(TypeCode type, T value) {

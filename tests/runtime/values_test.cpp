@@ -236,12 +236,27 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                     const Expr withNumbers = CallRecord(second, 0, {CallRecord(first, 0, {a, numbers[y]}), third}),
                                numbered =
                                    CallRecord(second, general, {CallRecord(first, general, {a, numbers[y]}), third});
+                    // Two terms combined, then with a number of its own.
+                    const Expr withOne = CallRecord(second, 0, {quick, third}),
+                               oneSlowly = CallRecord(second, general, {commanded, third});
                     if (second == 40) {
-                        block += {IfElse(thrice, Print(true), Print(false)), Print(slowly), Print(thrice, slowly),
-                                  Print(withNumbers, numbered)};
+                        block += {IfElse(thrice, Print(true), Print(false)),
+                                  Print(slowly),
+                                  Print(thrice, slowly),
+                                  Print(withNumbers, numbered),
+                                  IfElse(withOne, Print(true), Print(false)),
+                                  Print(oneSlowly),
+                                  Print(withOne, oneSlowly)};
                     } else {
-                        block += {Set(fast, thrice), Set(slow, slowly), Print(fast, slow),
-                                  Print(echo(thrice), echo(slowly)), Print(echo(withNumbers), echo(numbered))};
+                        block += {Set(fast, thrice),
+                                  Set(slow, slowly),
+                                  Print(fast, slow),
+                                  Print(echo(thrice), echo(slowly)),
+                                  Print(echo(withNumbers), echo(numbered)),
+                                  Set(fast, withOne),
+                                  Set(slow, oneSlowly),
+                                  Print(fast, slow),
+                                  Print(echo(withOne), echo(oneSlowly))};
                     }
                     // The same with an element for each of the three terms in turn, also into a member, which
                     // is printed beside the variable.
@@ -915,14 +930,14 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
 // The command, called by another library through the host's services, as the test sees it. The probe adds an
 // argument of its own at the end, which a command that repeats its last argument would take.
 std::string ThroughHost(Program& program, const char* name, const std::vector<Expr>& arguments,
-                        bool takesVariable = false, const Expr& shown = Omitted()) {
+                        bool takesVariable = false, const Expr& shown = Omitted(), const Block& before = {}) {
     int status = 0;
     const auto command = [&, index = CommandIndex(name)](void* handle, void* result) {
         status = Description().execute(index, handle, result);
         return 0;
     };
     const Expr call = Serve(command, arguments, takesVariable);
-    const Block body = shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call);
+    const Block body = {before, shown.Code().size() > 1 ? Block{call, Print(shown)} : Print(call)};
     const std::string seen = Summary(program.Run(body, {.mayFail = true}));
     if (status > 0) return "error " + std::to_string(status);
     const char* text = Description().errorTexts;
@@ -978,6 +993,54 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
     EXPECT_EQ(ThroughHost(program, "加入成员", {numbers, 7.9}, true, numbers), "[0, 0, 7]");
     EXPECT_EQ(Summary(program.Run({Cmd("加入成员", numbers, 7.9), Print(numbers, Cmd("取数组成员数", single))})),
               "[0, 0, 7] -1");
+}
+
+// Variables, global and local, of each plain type are given to the commands as the host's road gives them, of the
+// very type that a command declares and of another that it converts. One that it cannot take fails the call as a
+// wrong argument, which the command, called by another library, reads as it can.
+TEST(Commands, TakeVariablesOfEachTypeAsFromAnotherLibrary) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TypeCode, Expr>> arguments;  // a variable of the type holds the value
+        bool isRefused = false;
+    };
+    const Case cases[] = {
+        {"取文本中间", {{kTextType, "中文abc"}, {kIntType, 3}, {kIntType, 2}}},
+        {"取文本中间", {{kTextType, "abcdef"}, {kDoubleType, 2.7}, {kShortType, Short(2)}}},
+        {"取文本中间", {{kTextType, ""}, {kByteType, Byte(2)}, {kLongType, Long(1)}}},
+        {"取文本中间", {{kTextType, "abc"}, {kLogicalType, true}, {kIntType, 1}}, true},
+        {"取文本中间", {{kIntType, 12345}, {kIntType, 2}, {kIntType, 2}}, true},
+        {"取文本左边", {{kTextType, "中文"}, {kFloatType, Float(3.5)}}},
+        {"取文本长度", {{kTextType, std::string(40, 'x')}}},
+        {"取文本长度", {{kDoubleType, 2.5}}, true},
+        {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "CA"}, {kIntType, 2}, {kLogicalType, false}}},
+        {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "ca"}, {kDoubleType, 4.0}, {kLogicalType, true}}},
+        {"到文本", {{kDoubleType, 2.5}}},
+        {"到文本", {{kLogicalType, true}}},
+        {"到文本", {{kShortType, Short(-7)}}},
+        {"四舍五入", {{kDoubleType, 2.345}, {kIntType, 2}}},
+        {"四舍五入", {{kIntType, 7}, {kByteType, Byte(1)}}},
+        {"求平方根", {{kIntType, 9}}},
+        {"取绝对值", {{kShortType, Short(-32768)}}},
+        {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kLogicalType, false}}},
+        {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kIntType, 1}}, true},
+    };
+    for (const auto& [name, given, isRefused] : cases) {
+        for (const bool areLocal : {false, true}) {
+            Program program;
+            std::vector<Expr> variables;
+            Block before;
+            for (const auto& [type, value] : given) {
+                variables.push_back(areLocal ? program.Main().Local(type) : program.Global(type));
+                before = {before, Set(variables.back(), value)};
+            }
+            const std::string direct =
+                Summary(program.Run({before, Print(CallCommand(name, variables))}, {.mayFail = true}));
+            const std::string expected =
+                isRefused ? "error 20026" : ThroughHost(program, name, variables, false, Omitted(), before);
+            EXPECT_EQ(direct, expected) << name << areLocal;
+        }
+    }
 }
 
 // The slots of a command's arguments serve the next call at the same depth, which sees nothing of the call before: not
@@ -2010,6 +2073,167 @@ TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
                  Print(show(p, n, p)), Print(n, p, own, real, half)});
     EXPECT_EQ(Summary(program.Run({Set(number, 40), caller(number, 7), Print(number)})),
               "40 7 2.75 140 5 5 5.0 105 3 5 3.0 103 5 60 6.0 105 40 40 40.0 140 40 40 6 2.75 3s 40");
+}
+
+// A logical subroutine gives its logical as a condition, a value or nothing, each as the general road does: in a
+// branch, a loop's head, a join of conditions, a store into a logical, a number or a variable of any type. A logical
+// returned by a subroutine of numbers, a number by a logical one, and none where one is wanted fail as before.
+TEST(Subroutines, LogicalsAreReturnedAsConditionsAndValues) {
+    Program program;
+    Sub& divisible = program.AddSub(kLogicalType);
+    const Expr n = divisible.Param(kIntType), by = divisible.Param(kIntType);
+    divisible.Body(Return(n % by == 0));
+    Sub& echo = program.AddSub(kLogicalType);
+    const Expr truth = echo.Param(kLogicalType);
+    echo.Body(Return(truth));
+    Sub& wrong = program.AddSub(kLogicalType);
+    wrong.Body(Return(wrong.Param(kIntType) + 1));
+    Sub& asked = program.AddSub(kIntType);
+    asked.Body(Return(asked.Param(kIntType) > 2));
+    Sub& silent = program.AddSub(kLogicalType);
+    silent.Body(Set(silent.Local(kIntType), 1));
+    const Expr i = program.Global(kIntType), count = program.Global(kIntType), flag = program.Global(kLogicalType),
+               number = program.Global(kIntType);
+    const std::pair<Block, const char*> cases[] = {
+        {{Count(30, i, If(divisible(i, 3), Set(count, count + 1))), Print(count)}, "10"},
+        {{Count(30, i, If(divisible(i, 3) && !divisible(i, 5), Set(count, count + 1))), Print(count)}, "8"},
+        {{Set(i, 1), While(!divisible(i, 7), Set(i, i + 1)), Print(i)}, "7"},
+        {{Set(i, 0), DoWhile(Set(i, i + 2), echo(i < 9)), Print(i)}, "10"},
+        {{Set(flag, divisible(12, 4)), Print(flag, echo(true), echo(flag), divisible(12, 5))}, "true true true false"},
+        {Print(Cmd("到文本", divisible(3, 3)), divisible(3, 3) == echo(true), echo(false) != divisible(6, 4)),
+         "\"真\" true false"},
+        {{divisible(4, 2), echo(false), Print(1)}, "1"},
+        {Print(divisible(1, 0)), "error: 被除数不能为零"},
+        {If(divisible(1, 0), Print(1)), "error: 被除数不能为零"},
+        {Print(wrong(1)), "error 20057"},
+        {If(wrong(1), Print(1)), "error 20057"},
+        {Print(asked(3)), "error 20057"},
+        {Set(number, asked(3)), "error 20057"},
+        {If(silent(), Print(1)), "error 20014"},
+        {Set(flag, silent()), "error 20014"},
+        {Set(number, divisible(4, 2)), "error 20026"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+}
+
+// A call's number is stored into a variable of every number type as an assignment converts it: into a long or a
+// float, a long is taken as it is, however large, and a double cut or rounded; a short or a byte keeps the low bits of
+// a whole number. What is no number fails as before, and a long target that a parameter names by reference is the
+// caller's.
+TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
+    Program program;
+    Sub& wide = program.AddSub(kLongType);
+    const Expr held = wide.Param(kLongType);
+    wide.Body(Return(held));
+    Sub& sum = program.AddSub(kLongType);
+    const Expr a = sum.Param(kLongType), b = sum.Param(kLongType);
+    sum.Body(Return(a + b));
+    Sub& real = program.AddSub(kDoubleType);
+    real.Body(Return(real.Param(kDoubleType)));
+    Sub& single = program.AddSub(kFloatType);
+    single.Body(Return(single.Param(kFloatType)));
+    Sub& text = program.AddSub(kTextType);
+    text.Body(Return("7"));
+    Sub& none = program.AddSub(kLongType);
+    none.Body(Set(none.Local(kIntType), 1));
+    Sub& relay = program.AddSub();
+    const Expr into = relay.Param(kLongType, kByRef);
+    relay.Body({Set(into, wide(Long(-5))), Set(into, sum(into, 1))});
+    const Expr l = program.Global(kLongType), f = program.Global(kFloatType), s = program.Global(kShortType),
+               y = program.Global(kByteType), d = program.Global(kDoubleType), w = program.Global(kIntType);
+    const Block stores = {Set(l, wide(Long((1LL << 60) + 1))),
+                          Set(f, wide(Long(-3))),
+                          Print(l, f),
+                          Set(l, sum(Long(1LL << 40), 2)),
+                          Set(f, sum(2, 3)),
+                          Print(l, f),
+                          Set(l, real(-2.75)),
+                          Set(f, real(1e40)),
+                          Print(l, f),
+                          Set(l, single(Float(2.5f))),
+                          Set(f, single(Float(-0.1f))),
+                          Print(l, f),
+                          Set(s, sum(32767, 1)),
+                          Set(y, sum(255, 2)),
+                          Set(d, wide(Long(1LL << 60))),
+                          Print(s, y, d),
+                          Set(s, real(2.5)),
+                          Set(y, single(Float(7.0f))),
+                          Set(w, wide(Long((1LL << 32) + 9))),
+                          Print(s, y, w),
+                          relay(l),
+                          Print(l)};
+    EXPECT_EQ(Summary(program.Run(stores)),
+              "1152921504606846977L -3f 1099511627778L 5f -2L 1.#INFf 2L -0.1f -32768s 1b "
+              "1.152921504607e+018 2s 7b 9 -4L");
+    const std::pair<Block, const char*> failing[] = {
+        {Set(l, text()), "error 20026"},
+        {Set(f, text()), "error 20026"},
+        {Set(l, none()), "error 20014"},
+        {Set(s, none()), "error 20014"},
+    };
+    for (const auto& [body, shown] : failing) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+}
+
+// A call combined with another operand and stored into a number variable: the operands are taken in their order, so
+// that a variable read before the call holds what it held then; the result is converted into its target, and what is
+// no number, or a division by 0, goes to the command as before.
+TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
+    Program program;
+    const Expr g = program.Global(kIntType), d = program.Global(kDoubleType), s = program.Global(kShortType),
+               y = program.Global(kByteType), l = program.Global(kLongType), t = program.Global(kTextType);
+    Sub& bump = program.AddSub(kIntType);
+    bump.Body({Set(g, 100), Set(d, 0.25), Return(1)});
+    Sub& half = program.AddSub(kDoubleType);
+    const Expr n = half.Param(kIntType);
+    half.Body(Return(n * 0.5));
+    Sub& word = program.AddSub(kTextType);
+    word.Body(Return("ab"));
+    Sub& zero = program.AddSub(kIntType);
+    zero.Body(Return(0));
+    const Block setUp = {Set(g, 7),  Set(d, 1.5), Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
+                         Set(t, "x")};
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(g, g + bump()), Print(g, d)}, "8 0.25"},
+        {{Set(d, d * bump()), Print(g, d)}, "100 1.5"},
+        {{Set(g, bump() + g), Set(d, bump() - d), Print(g, d)}, "100 0.75"},
+        {{Set(d, d + half(3)), Set(g, g + half(3)), Set(s, s + half(2)), Set(y, half(4) + y), Print(d, g, s, y)},
+         "3.0 8 -32768s 1b"},
+        {{Set(g, g + half(2147483647)), Set(d, l + half(2)), Print(g, d)}, "1073741830 1099511627778.0"},
+        {{Set(g, 2147483647), Set(g, g + bump()), Print(g)}, "-2147483648"},
+        {{Set(d, t + bump()), Print(d)}, "error: 文本数据不能与其它类型的数据相加"},
+        {{Set(g, g + word()), Print(g)}, "error: 进行算术运算不能使用非数值型的数据"},
+        {{Set(g, g / zero()), Print(g)}, "error: 被除数不能为零"},
+        {{Set(d, half(1) % zero()), Print(d)}, "error: 被除数不能为零"},
+    };
+    for (const auto& [body, shown] : cases) {
+        Block block = setUp;
+        block += body;
+        EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), shown) << shown;
+    }
+}
+
+// A text parameter taken by value holds the text that it is given, from a literal, a variable of the caller, a
+// parameter by reference or an element, and its changes stay its own; one by reference changes the caller's. A number
+// is refused as before.
+TEST(Subroutines, TextParametersTakeTheirTextsAsCopies) {
+    Program program;
+    const Expr log = program.Global(kTextType), number = program.Global(kIntType);
+    Sub& note = program.AddSub(kIntType);
+    const Expr piece = note.Param(kTextType);
+    note.Body({Set(log, log + piece), Set(piece, piece + "!"), Print(piece), Return(Cmd("取文本长度", log))});
+    Sub& onto = program.AddSub();
+    const Expr into = onto.Param(kTextType, kByRef);
+    onto.Body(Set(into, into + "?"));
+    Sub& caller = program.AddSub();
+    const Expr held = caller.Param(kTextType, kByRef), own = caller.Local(kTextType),
+               texts = caller.Local(kTextType, {2});
+    caller.Body({Set(own, "own"), Set(texts[2], "two"), Print(note("abc"), note(own), note(held), note(texts[2])),
+                 Print(note(log)), onto(own), onto(held), Print(own, held, texts[2])});
+    EXPECT_EQ(Summary(program.Run({Set(log, ""), caller(log), Print(log)})),
+              R"("abc!" "own!" "abcown!" "two!" 3 6 12 15 "abcownabcowntwo!" 30 "own?" )"
+              R"("abcownabcowntwoabcownabcowntwo?" "two" "abcownabcowntwoabcownabcowntwo?")");
+    EXPECT_EQ(Summary(program.Run({Set(number, 42), Print(note(number))}, {.mayFail = true})), "error 20026");
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {

@@ -65,11 +65,13 @@ public:
         std::vector<Operand>& arguments = statement.call.operands;
         switch (statement.kind) {
         case Statement::Assign:
-            if (arguments[1].kind == Operand::SubCall &&
-                (IsDeclaredInt(arguments[0]) || IsDeclared(arguments[0], kDoubleType))) {
+            if (arguments[1].kind == Operand::SubCall && IsDeclaredNumber(arguments[0])) {
                 flat.way = FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
+            } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&
+                       (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType)) {
+                flat.way = FlatNumbers::AssignCallCombined;
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
                        (TakeInts(arguments[1], flat) ||
@@ -227,6 +229,18 @@ private:
     static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
     bool IsDeclaredWhole(const Operand& operand) const {
         return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
+    // Of a type whose variables hold a number in place.
+    bool IsDeclaredNumber(const Operand& operand) const {
+        const TypeCode type = operand.kind == Operand::Variable ? DeclaredType(operand, false) : TypeCode{0};
+        return IsWholeType(type) || type == kDoubleType || type == kLongType || type == kFloatType;
+    }
+
+    // A calculation of two operands, one of which is a call of a subroutine.
+    static bool IsCallCombined(const Operand& operand) {
+        const auto isCall = [](const Operand& each) { return each.kind == Operand::SubCall; };
+        return operand.kind == Operand::Arithmetic && operand.operands.size() == 2 &&
+               std::ranges::any_of(operand.operands, isCall);
     }
 
     // Longs and floats are taken on the flat road as the doubles that the operator commands calculate with, and a
@@ -756,6 +770,10 @@ private:
         if (steps.size() == 5 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
             steps[2].op < NumberStep::kComparisons && isInt(steps[3]) && isOfTwo(steps[4])) {
             return NumberStep::IntAndIntThenInt;
+        }
+        if (steps.size() == 4 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2]) &&
+            steps[2].op < NumberStep::kComparisons && isWithInt(steps[3])) {
+            return NumberStep::IntAndIntWithInt;
         }
         if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
         if (isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;

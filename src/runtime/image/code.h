@@ -84,6 +84,7 @@ struct NumberStep {
         IntAndInt,         // two of them, with the third step
         IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
         IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
+        IntAndIntWithInt,  // two of them, calculated by the third step, then with the `whole` of the fourth
     };
 
     Op op = Number;
@@ -118,6 +119,9 @@ struct CommandPlan {
     // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
     // there, and the call binds plainly.
     bool countsMembers = false;
+    bool endsTheRun = false;  // 结束
+    // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
+    std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
 
     static constexpr std::size_t kMostPlain = 8;
@@ -230,16 +234,19 @@ struct FlatNumbers {
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
         For,            // a head from the ints combined to `bounds[0]` by `bounds[1]`, with `target` its variable
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
-        AssignCall,     // `target`, an int or double, = what a call of a subroutine gives; the interpreter runs it
+        AssignCall,     // `target`, a number variable, = what a call of a subroutine gives; the interpreter runs it
         AssignWhole,    // `target`, an int, = the doubles combined, cut to an int as any number stored in an int is
         // Of a branch, a while loop's head or a do loop's tail: the texts at `terms[0]` and `terms[1]` compared by
         // `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element of the array
         // at its term by the index at `bounds` of the same number.
         TextCondition,
         TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
-        // A condition or a loop's head whose operands hold a call of a command of ours that binds its arguments
-        // plainly; the interpreter runs it
+        // A condition or a loop's head whose operands hold a call of a subroutine or of a command of ours that binds
+        // its arguments plainly; the interpreter runs it
         Called,
+        // An assignment into a variable declared an int, a double, a short or a byte of a call of a subroutine combined
+        // with one other operand, as `sum = sum + half(i)`; the interpreter runs it
+        AssignCallCombined,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

@@ -39,10 +39,8 @@ struct Frame {
     Frame* next = nullptr;         // the caller, or the next spare frame
     MemBuffer loops;
     ResultBuffer result;
-    // The statement whose flat step runs, which may have gone on to those after it: the one that gave way when the
-    // steps answer null. And how deep the native stack may grow below where they began before they return to the
-    // statement loop, which they do at once where nothing may lie below.
-    const Statement* flatRunning = nullptr;
+    // How deep the native stack may grow below where the flat steps began before they return to the statement loop,
+    // which they do at once where nothing may lie below.
     Word flatStackFloor = 0;
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
@@ -56,7 +54,8 @@ struct Routine {
     const CModuleDef* module;
     DecodedBody body;
     int parameterCount;
-    bool returnsNumber;  // its type is one of the numbers, which a number is returned as
+    bool returnsNumber;   // its type is one of the numbers, which a number is returned as
+    bool returnsLogical;  // its type is the logical, which a logical is returned as
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share

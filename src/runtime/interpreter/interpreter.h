@@ -151,6 +151,7 @@ private:
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindValue(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
+    bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
@@ -165,10 +166,13 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    void AssignWideCalled(const Operand& target, const Operand& source);
+    const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
-    // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
+    // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other
+    // statements' general road.
     const Statement* StepCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);

@@ -30,15 +30,24 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
 
 // What a command of this library reads of a number or a text: the value where it lies. False for any other value,
 // which it reads as the host's road shows it.
+constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
+
+[[gnu::always_inline]] inline AnyValue TextView(const Value& text) {
+    const Bytes& bytes = text.Body().bytes;
+    return {{kTextType, false, bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())}};
+}
+
 [[gnu::always_inline]] inline bool ViewInPlace(const Value& value, AnyValue& view) {
-    static constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
     if (value.form <= Form::Logical) {
         view = {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
         return true;
     }
     if (value.form == Form::Block && value.type == kTextType) {
-        const Bytes& text = value.Body().bytes;
-        view = {{kTextType, false, text.empty() ? nullptr : text.data(), static_cast<int>(text.size())}};
+        view = TextView(value);
+        return true;
+    }
+    if (value.IsNone() && !value.HasBody()) {  // omitted
+        view = {{kNoType, false, nullptr, 0}};
         return true;
     }
     return false;
@@ -49,17 +58,36 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return ViewInPlace(argument.value, view) ? view : AnyValue{RecordOf(argument.value, argument.packed)};
 }
 
-// The arguments of a call that binds them plainly, and their views. The slots are made as they are bound.
+// The arguments of a call that binds them plainly, and their views. A number or logical of the very type wanted is
+// copied beside its view; a text that a variable holds is viewed where it lies, its body held by a value until the
+// call ends; any other argument becomes a value, made as it is bound.
 class PlainArguments {
 public:
     PlainArguments() {}  // NOLINT(modernize-use-equals-default): leaves the slots unmade
     PlainArguments(const PlainArguments&) = delete;
     ~PlainArguments() {
-        for (std::size_t i = 0; i < count; ++i) values[i].~Value();
+        for (std::size_t i = 0; i < made; ++i) values[i].~Value();
     }
 
-    // A record is packed for its view.
-    Bytes& PackedAt(std::size_t index) {
+    // The value that `make` answers, made where it stays.
+    template <class Maker>
+    [[gnu::always_inline]] Value& Make(Maker make) {
+        Value& value = *new (&values[made]) Value(make());
+        ++made;
+        return value;
+    }
+    [[gnu::always_inline]] const Value& Hold(const Value& value) { return *new (&values[made++]) Value(value); }
+
+    // A number or logical, by its form, as its bits.
+    [[gnu::always_inline]] void ViewScalar(std::size_t index, TypeCode type, Form form, std::uint64_t bits) {
+        scalars[index] = bits;
+        views[index] = {{type, false, &scalars[index], kQuickSizes[static_cast<int>(form)]}};
+    }
+
+    // A record or a list is packed for its view; nothing else needs room for that, and is given room that stays empty.
+    Bytes& PackedFor(const Value& value, std::size_t index) {
+        static Bytes unpacked;
+        if (value.form != Form::Record && value.form != Form::List) return unpacked;
         if (!packed) packed = std::make_unique<Bytes[]>(CommandPlan::kMostPlain);
         return packed[index];
     }
@@ -70,11 +98,36 @@ public:
     union {
         AnyValue views[CommandPlan::kMostPlain];
     };
-    std::size_t count = 0;  // of the values made
+    std::uint64_t scalars[CommandPlan::kMostPlain];  // NOLINT(cppcoreguidelines-pro-type-member-init): set as viewed
+    std::size_t made = 0;                            // of the values
 
 private:
     std::unique_ptr<Bytes[]> packed;
 };
+
+// Whether a plain argument of a number, logical or text type is bound as it is to an argument that wants `wanted`:
+// the same type, any type, or any number for a number. A plain argument takes no array.
+[[gnu::always_inline]] inline bool TakenAsItIs(TypeCode wanted, TypeCode type) {
+    return type == wanted || wanted == kAnyType || (wanted == kAnyNumberType && IsNumericType(type));
+}
+
+// What a literal of a number or a logical is bound as, as Quick::ToValue makes it: its type, form and bits.
+[[gnu::always_inline]] inline bool LiteralScalar(Quick literal, TypeCode& type, Form& form, std::uint64_t& bits) {
+    if (literal.Is(Quick::kInt)) {
+        type = kIntType, form = Form::Int, bits = static_cast<std::uint32_t>(literal.Payload());
+    } else if (literal.Is(Quick::kLogical) || literal.Is(Quick::kShort)) {
+        const bool isShort = literal.Is(Quick::kShort);
+        type = isShort ? kShortType : kLogicalType, form = isShort ? Form::Short : Form::Logical;
+        bits = static_cast<std::uint16_t>(literal.Payload());
+    } else if (literal.Is(Quick::kByte)) {
+        type = kByteType, form = Form::Byte, bits = static_cast<std::uint8_t>(literal.Payload());
+    } else if (literal.IsNumber()) {
+        type = kDoubleType, form = Form::Double, bits = std::bit_cast<std::uint64_t>(literal.AsDouble());
+    } else {
+        return false;
+    }
+    return true;
+}
 
 template <class T>
 [[gnu::noinline]] void AddSpare(std::vector<std::unique_ptr<T>>& spares) {
@@ -124,6 +177,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                          CommandCatalogue::Instance().countsMembers[call.id] && counted &&
                          counted->kind == Operand::Variable && counted->operands.empty() && !IsUnitId(counted->id);
     plan.bindsPlainly = plan.bindsPlainly || plan.countsMembers;
+    plan.endsTheRun = command.kind == BuiltIn::End;
+    plan.plainGiven = plan.bindsPlainly ? given : 0;
+    plan.plainCount = plan.bindsPlainly ? std::max(given, described) : 0;
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -338,7 +394,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
             TranslateStatus(*plan.library, status);
     }
-    if (call.command->kind == BuiltIn::End) [[unlikely]] {
+    if (plan.endsTheRun) [[unlikely]] {
         FailUnless(CurrentRun().DoEvents(), RunFailure::kRecorded);
         ++CurrentRun().eventBlocks;
         Fail(kErrProgramEnded);
@@ -381,24 +437,62 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     if (plan.countsMembers) [[unlikely]]
         return MembersCounted(call, wantsValue, evaluated, next);
     if (plan.resetsDbError) lastDbError_ = 0;
-    const std::size_t given = evaluated.size() + call.operands.size() - next;
-    const std::size_t described = plan.arguments.size(), count = std::max(given, described);
+    // Nothing evaluated yet, as when the call is an operand: what it binds is known from its plan.
+    const bool isWhole = evaluated.empty() && next == 0;
+    const std::size_t given = isWhole ? plan.plainGiven : evaluated.size() + call.operands.size() - next;
+    const std::size_t described = plan.arguments.size();
+    const std::size_t count = isWhole ? plan.plainCount : std::max(given, described);
     PlainArguments arguments;
-    for (std::size_t i = 0; i < count; ++i) {
-        const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
-        Value* value = &arguments.values[i];
-        if (i < evaluated.size()) {
-            new (value) Value(std::move(evaluated[i]));
-        } else if (i < given) {
-            new (value) Value(PlainValue(call.operands[next++]));
-        } else {
-            new (value) Value();
+    // An operand whose value is a number or logical that is taken as it is, or a text that a literal or a variable
+    // holds, needs no adapting and is viewed at once.
+    const auto viewedAsItLies = [&](const Operand& operand, TypeCode wanted, std::size_t i)
+        __attribute__((always_inline)) {
+        if (operand.kind == Operand::Variable) {
+            const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
+            const Value* variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
+            if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
+            if (variable->form <= Form::Logical) {
+                arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
+                return true;
+            }
+            if (variable->form != Form::Block || variable->type != kTextType) return false;
+            arguments.views[i] = TextView(arguments.Hold(*variable));
+            return true;
         }
-        arguments.count = i + 1;
-        if (value->type != wanted.type || value->IsArray() || wanted.type == kNoType)
-            Adapted(*value, wanted.type, wanted.attributes, false);
-        if (!ViewInPlace(*value, arguments.views[i])) arguments.views[i] = {RecordOf(*value, arguments.PackedAt(i))};
+        if (operand.kind == Operand::QuickLiteral) {
+            TypeCode type;
+            Form form;
+            std::uint64_t bits;
+            if (!LiteralScalar(operand.quick, type, form, bits) || !TakenAsItIs(wanted, type)) return false;
+            arguments.ViewScalar(i, type, form, bits);
+            return true;
+        }
+        // A literal's text lies in the decoded body, which outlives the call.
+        if (operand.kind == Operand::Literal && operand.value.form == Form::Block && operand.value.type == kTextType &&
+            TakenAsItIs(wanted, kTextType)) {
+            arguments.views[i] = TextView(operand.value);
+            return true;
+        }
+        return false;
+    };
+    const auto wantedAt = [&](std::size_t i) __attribute__((always_inline))->const CommandPlan::Argument& {
+        return plan.arguments[std::min(i, described - 1)];
+    };
+    const auto bind = [&](Value & value, const CommandPlan::Argument& wanted, std::size_t i)
+        __attribute__((always_inline)) {
+        if (value.type != wanted.type || value.IsArray() || wanted.type == kNoType)
+            Adapted(value, wanted.type, wanted.attributes, false);
+        if (!ViewInPlace(value, arguments.views[i]))
+            arguments.views[i] = {RecordOf(value, arguments.PackedFor(value, i))};
+    };
+    std::size_t i = 0;
+    for (; i < evaluated.size(); ++i) bind(arguments.Make([&] { return std::move(evaluated[i]); }), wantedAt(i), i);
+    for (const Operand* operand = call.operands.data() + next; i < given; ++i, ++operand) {
+        const CommandPlan::Argument& wanted = wantedAt(i);
+        if (!viewedAsItLies(*operand, wanted.type, i))
+            bind(arguments.Make([&] { return PlainValue(*operand); }), wanted, i);
     }
+    for (; i < count; ++i) bind(arguments.Make([] { return Value(); }), wantedAt(i), i);
     const std::span views(arguments.views, count);
     if (!wantsValue) {
         RunCommand(call, nullptr, views, nullptr);

@@ -453,6 +453,8 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
                ApplyToInts(step[2].builtIn, a, step[2].whole, result);
     if (!LoadInt(locals, step[1], b)) return false;
     if (shape == NumberStep::IntAndInt) return ApplyToInts(step[2].builtIn, a, b, result);
+    if (shape == NumberStep::IntAndIntWithInt)
+        return ApplyToInts(step[2].builtIn, a, b, a) && ApplyToInts(step[3].builtIn, a, step[3].whole, result);
     return ApplyToInts(step[2].builtIn, a, b, a) && LoadInt(locals, step[3], b) &&
            ApplyToInts(step[4].builtIn, a, b, result);
 }
@@ -470,6 +472,8 @@ template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
         return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
     } else if constexpr (shape == NumberStep::IntAndInt) {
         return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+    } else if constexpr (shape == NumberStep::IntAndIntWithInt) {
+        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && OnInts<second>(a, step[3].whole, result);
     } else {
         return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
                OnInts<second>(a, b, result);
@@ -778,9 +782,12 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
-// A float as the operator commands round it; false for anything else. Apart, since it calls out.
-[[gnu::noinline]] bool FloatIn(const Value& variable, double& value) {
-    if (variable.form != Form::Scalar || variable.type != kFloatType) return false;
+// A long as the double that it is calculated with, where that holds it exactly, and a float as the operator commands
+// round it; false for anything else. Apart, so that the frames of the number steps' callers stay small.
+[[gnu::noinline]] bool WideIn(const Value& variable, double& value) {
+    if (variable.form != Form::Scalar) return false;
+    if (variable.type == kLongType) return LongIn(variable.scalar, value);
+    if (variable.type != kFloatType) return false;
     value = RoundFloatToDouble(variable.As<float>());
     return true;
 }
@@ -810,13 +817,10 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
         value = variable.As<double>();
     } else if (variable.form == Form::Int) {
         value = variable.As<std::int32_t>();
-    } else if (variable.type == kLongType && variable.form == Form::Scalar) {
-        // As the double that it is calculated with, where that holds it exactly.
-        return LongIn(variable.scalar, value);
     } else if (int whole; WholeIn(variable, whole)) {
         value = whole;
     } else {
-        return FloatIn(variable, value);
+        return WideIn(variable, value);
     }
     return true;
 }
@@ -996,15 +1000,13 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
 // a loop of them, run one after another with no return to the statement loop in between. Where the compiler makes a
 // call of the jump, they return all the same once the native stack has grown by kFlatStackInARow, so that it stays
 // small; a debugger sees each statement, since the statement loop then lets only one run. Nothing is counted on the
-// way, so that no step waits for a number that the one before it stored. Where a step gives way, the statement loop
-// finds it in the frame.
+// way, so that no step waits for a number that the one before it stored. A step that gives way answers its statement
+// marked (`GiveWay`), which the statement loop then runs on the general road; every other statement has a step that
+// hands it back to the statement loop (`Unflat`), so that going on needs no test of its own.
 constexpr Word kFlatStackInARow = 8 * 1024;
 
-// The floor of a step that a debugger is to see, which no step goes on from, and where a loop's tail does not run its
-// head.
+// The floor of a step that a debugger is to see, which no step goes on from.
 constexpr Word kObservedFloor = ~Word{0};
-
-HOT bool IsObserved(const Frame& frame) { return frame.flatStackFloor == kObservedFloor; }
 
 HOT Word StackTop() {
     Word top;
@@ -1012,12 +1014,22 @@ HOT Word StackTop() {
     return top;
 }
 
+HOT const Statement* GiveWay(const Statement* statement) {
+    return reinterpret_cast<const Statement*>(reinterpret_cast<std::uintptr_t>(statement) | 1);
+}
+
+// The statement that a step gave way at, or null where the step answered the one to run next.
+HOT const Statement* GivenWayAt(const Statement* next) {
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(next);
+    return bits & 1 ? reinterpret_cast<const Statement*>(bits - 1) : nullptr;
+}
+
+FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
+
 HOT const Statement* Then(Frame& frame, const Statement* next) {
-    const FlatNumbers::Run run = next->flat.run;
-    if (!run || StackTop() < frame.flatStackFloor) [[unlikely]]
+    if (StackTop() < frame.flatStackFloor) [[unlikely]]
         return next;
-    frame.flatRunning = next;
-    return run(frame, next);
+    return next->flat.run(frame, next);
 }
 
 // The target of an assignment of numbers, a member or where the statement may have one, is found before the numbers
@@ -1033,13 +1045,14 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result))
+        return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double ? !StoreWideNumber(*target, result)
                                     : !StoreNarrow(*target, static_cast<int>(result))) {
-        return nullptr;
+        return GiveWay(statement);
     }
     return Then(frame, statement + 1);
 }
@@ -1084,9 +1097,10 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result)) return nullptr;
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result))
+        return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
-    if (target->form != Form::Int) return nullptr;
+    if (target->form != Form::Int) return GiveWay(statement);
     StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));
     return Then(frame, statement + 1);
 }
@@ -1100,14 +1114,14 @@ template <bool isByTwo>
     const FlatNumbers& flat = statement->flat;
     int index;
     std::size_t offset;
-    if (!IndexAt<isByTwo>(locals, flat, 0, At(locals, flat.target), index)) return nullptr;
+    if (!IndexAt<isByTwo>(locals, flat, 0, At(locals, flat.target), index)) return GiveWay(statement);
     Value& whole = At(locals, flat.target);
     if (ElementOffset<std::int16_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
     } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::uint8_t>(value));
     } else {
-        return nullptr;
+        return GiveWay(statement);
     }
     return Then(frame, statement + 1);
 }
@@ -1121,16 +1135,16 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     Number result;
     constexpr bool isByTwo = (layout & kTwoIndexes) != 0;
     if (!IndexAt<isByTwo>(locals, flat, 0, ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target), index))
-        return nullptr;
+        return GiveWay(statement);
     Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     if constexpr (std::is_same_v<Number, int>) {
         // Ints also go into shorts and bytes.
-        if (!Combined<Number, first, second, layout>(locals, flat, result)) return nullptr;
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
             return StoreNarrowElement<isByTwo>(frame, statement, result);
     } else if (!ElementOffset<Number>(whole, index, offset) ||
                !Combined<Number, first, second, layout>(locals, flat, result)) {
-        return nullptr;
+        return GiveWay(statement);
     }
     StoreAs(whole.OwnBody().bytes.data() + offset, result);
     return Then(frame, statement + 1);
@@ -1141,7 +1155,7 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
     if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
-        return nullptr;
+        return GiveWay(statement);
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
 }
@@ -1161,7 +1175,8 @@ HOT const Statement* Decided(Frame& frame, const Statement* statement, bool trut
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement) {
     Number holds;
-    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds))
+        return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds != 0));
 }
 
@@ -1270,7 +1285,7 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
 template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
 FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement) {
     bool holds;
-    if (!decide(frame.variables.data(), statement->flat, holds)) return nullptr;
+    if (!decide(frame.variables.data(), statement->flat, holds)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds));
 }
 
@@ -1285,33 +1300,39 @@ FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     std::int16_t truth;
-    if (!LogicalAt(locals, flat, 0, truth)) return nullptr;
+    if (!LogicalAt(locals, flat, 0, truth)) return GiveWay(statement);
     if (flat.way == FlatNumbers::Assign) {
         Value* target = PlaceAt<true>(locals, flat.target, true);
-        if (!target || target->form != Form::Logical) return nullptr;
+        if (!target || target->form != Form::Logical) return GiveWay(statement);
         StoreAs(target->scalar, truth);
         return Then(frame, statement + 1);
     }
     Value& whole = At(locals, flat.target);
     std::size_t offset;
-    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return nullptr;
+    if (!LogicalOffset(locals, whole, flat.bounds[0], offset)) return GiveWay(statement);
     StoreAs(whole.OwnBody().bytes.data() + offset, truth);
     return Then(frame, statement + 1);
 }
 
 FLAT const Statement* FirstPass(Frame& frame, const Statement* head) {
     const Statement* next = head->flat.again(frame, head, Flow(frame, head).RunningLoop());
-    return next ? Then(frame, next) : nullptr;
+    return next ? Then(frame, next) : GiveWay(head);
 }
 
-// Unless a debugger is to see it, a loop's head runs in the same step as its tail, which has found its loop; where the
-// head gives way, it runs in a step of its own. A tail whose head has steps of its own runs them in place.
+// A loop's head runs in the same step as its tail, which has found its loop, unless a debugger is to see it, in which
+// case the statement loop runs the tail apart. A tail whose head has steps of its own runs them in place.
 FLAT const Statement* LoopEndFlat(Frame& frame, const Statement* tail) {
     MemBuffer::Pair* loop;
     const Statement* head = Flow(frame, tail).LoopEnd(loop);
-    if (IsObserved(frame) || head != tail->target) return head;
-    const Statement* next = head->flat.again ? head->flat.again(frame, head, loop) : nullptr;
-    return next ? Then(frame, next) : head;
+    if (head != tail->target || !head->flat.again) return head;
+    const Statement* next = head->flat.again(frame, head, loop);
+    return next ? Then(frame, next) : GiveWay(head);
+}
+
+// Where a loop's tail leads when the loop on top of the loop stack is not its head's, apart from the steps, which then
+// keep their values in registers.
+[[gnu::noinline]] const Statement* LoopEndApart(Frame& frame, const Statement* tail) {
+    return Flow(frame, tail).LoopEnd();
 }
 
 // The same for a tail that knows its head and what the head runs: the loop on top of the loop stack is the head's
@@ -1320,17 +1341,17 @@ template <FlatNumbers::Again again>
 FLAT const Statement* LoopEndOf(Frame& frame, const Statement* tail) {
     const Statement* head = tail->target;
     MemBuffer::Pair* loop = frame.loops.PeekPair();
-    if (!loop || loop->first != head->offset || IsObserved(frame)) [[unlikely]]
-        return Flow(frame, tail).LoopEnd();
+    if (!loop || loop->first != head->offset) [[unlikely]]
+        return LoopEndApart(frame, tail);
     const Statement* next = again(frame, head, loop);
-    return next ? Then(frame, next) : head;
+    return next ? Then(frame, next) : GiveWay(head);
 }
 
 // The same ways for statements that are not laid out flat, through the steps of their operands.
 
 FLAT const Statement* AssignFound(Frame& frame, const Statement* statement) {
     const Operand* arguments = statement->call.operands.data();
-    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return nullptr;
+    if (!AssignFound(frame.variables.data(), arguments[0], arguments[1])) return GiveWay(statement);
     return Then(frame, statement + 1);
 }
 
@@ -1339,7 +1360,7 @@ FLAT const Statement* AssignFound(Frame& frame, const Statement* statement) {
 template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     bool truth;
-    if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return nullptr;
+    if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, truth));
 }
 
@@ -1378,7 +1399,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value& variable = Referent(At(locals, statement->flat.target));
     const Value* text = TextAt(locals, statement->flat, 0);
-    if (!text || !IsText(variable)) return nullptr;
+    if (!text || !IsText(variable)) return GiveWay(statement);
     ShareText(variable, *text);
     return Then(frame, statement + 1);
 }
@@ -1393,7 +1414,7 @@ FLAT const Statement* BreakStep(Frame& frame, const Statement* statement) {
 }
 
 FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
-    return statement->target ? Then(frame, statement->target) : nullptr;
+    return statement->target ? Then(frame, statement->target) : GiveWay(statement);
 }
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
@@ -1408,15 +1429,15 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
     Value* const place = TextPlace(locals, target, true);
-    if (!place || !IsText(*place)) return nullptr;
+    if (!place || !IsText(*place)) return GiveWay(statement);
     if (source.kind == Operand::Arithmetic) {
         const Value* texts[16];  // longer joins take the general road
         const Operand *each = source.operands.data(), *const end = each + source.operands.size();
-        if (end - each > std::ssize(texts)) return nullptr;
+        if (end - each > std::ssize(texts)) return GiveWay(statement);
         const Value** found = texts;
         if (isOntoItself) *found++ = place, ++each;
         for (; each != end; ++each) {
-            if (!(*found++ = TextFound(locals, *each))) return nullptr;
+            if (!(*found++ = TextFound(locals, *each))) return GiveWay(statement);
         }
         frame.entry.nextOffset = statement->offset + 1;
         if (isOntoItself || texts[0] == place) {
@@ -1428,7 +1449,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
         }
     } else {
         const Value* text = TextFound(locals, source);
-        if (!text) return nullptr;
+        if (!text) return GiveWay(statement);
         source.kind == Operand::Literal ? StoreText(*place, *text) : ShareText(*place, *text);
     }
     return Then(frame, statement + 1);
@@ -1497,6 +1518,9 @@ void ChooseIntRuns(Operand& operand) {
         break;
     case NumberStep::IntAndIntThenInt:
         operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
+        break;
+    case NumberStep::IntAndIntWithInt:
+        operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(step[2].builtIn, step[3].builtIn);
         break;
     }
 }
@@ -1800,11 +1824,12 @@ void ChooseFlatSteps(Statement& statement) {
         DecideBy<&LogicFound>(statement);
         return;
     }
-    // A condition or a loop's head that holds a call of ours has a step of its own, which the interpreter runs.
+    // A condition or a loop's head that holds a call of ours or of a subroutine has a step of its own, which the
+    // interpreter runs.
     const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
         const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
                                    operand.kind == Operand::Logic || operand.kind == Operand::Not;
-        return IsPlainCall(operand) ||
+        return IsPlainCall(operand) || operand.kind == Operand::SubCall ||
                (isCalculation &&
                 std::ranges::any_of(operand.operands, [&](const Operand& each) { return self(self, each); }));
     };
@@ -1829,6 +1854,12 @@ void ChooseFlatSteps(Statement& statement) {
     case Statement::For: flat.run = &FirstPass, flat.again = &CountFound, flat.end = &LoopEndOf<&CountFound>; break;
     default: break;
     }
+}
+
+// A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
+// is returned as it is.
+HOT bool IsReturnedAsItIs(const Routine& routine, Quick value) {
+    return (value.IsNumber() && routine.returnsNumber) || (value.Is(Quick::kLogical) && routine.returnsLogical);
 }
 
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
@@ -1903,9 +1934,11 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
       parameterCount(sub.parameters.Count()),
-      returnsNumber(IsNumericType(sub.returnType)) {
+      returnsNumber(IsNumericType(sub.returnType)),
+      returnsLogical(sub.returnType == kLogicalType) {
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
+        if (!statement.flat.run) statement.flat.run = &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
@@ -2025,6 +2058,10 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 [[gnu::noinline]] Quick Interpreter::ComparedFromACall(const Operand& call) {
     ShortText firstText;
     const Quick a = ValueCalledPlainly(call.operands[0], firstText);
+    if (firstText.IsSet()) {
+        if (const Value* text = TextInPlace(call.operands[1]))
+            return Quick::Logical(TextsHold(call.builtIn, firstText.View(), TextContent(*text)));
+    }
     if (!a.IsNumber()) [[unlikely]]
         return ComparedAfter(call, a, &firstText);
     return ComparedWith(call, a);
@@ -2376,7 +2413,11 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
-    if (value.IsNumber() && frame.routine->returnsNumber) return value;
+    if (IsReturnedAsItIs(*frame.routine, value)) return value;
+    // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
+    // subroutine may return it.
+    const bool isAside = value.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
+    if (isAside && IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) return value;
     return ReturnedQuick(frame, value);
 }
 
@@ -2388,22 +2429,25 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // logicals decide is decided by their steps, which call nothing, so only the general road needs the running
 // statement's offset.
 HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved) {
-    if (const FlatNumbers::Run run = statement->flat.run) {
-        frame.flatRunning = statement;
+    if (const FlatNumbers::Run run = statement->flat.run; run != &Unflat) {
+        // The head that a loop's tail leads to is a statement of its own where a debugger is to see it.
+        if (isObserved && statement->kind == Statement::LoopEnd) return Flow(frame, statement).LoopEnd();
         frame.flatStackFloor = isObserved ? kObservedFloor : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement);
-        return next ? next : StepGenerally(frame, frame.flatRunning, result);
+        const Statement* givenWay = GivenWayAt(next);
+        return givenWay ? StepGenerally(frame, givenWay, result) : next;
     }
     if (statement->kind == Statement::Return) {
-        // A number that a subroutine declared with a number type returns as it is.
-        const bool isNumberReturned = statement->call.operands.size() == 1 &&
-                                      Found(frame.variables.data(), statement->call.operands[0], result) &&
-                                      result.IsNumber() && frame.routine->returnsNumber;
-        if (isNumberReturned) return nullptr;
+        const bool isReturned = statement->call.operands.size() == 1 &&
+                                Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                IsReturnedAsItIs(*frame.routine, result);
+        if (isReturned) return nullptr;
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        return statement->flat.way == FlatNumbers::AssignCall ? AssignCalled(frame, statement)
-                                                              : Assigning(frame, statement);
+        const FlatNumbers::Way way = statement->flat.way;
+        return way == FlatNumbers::AssignCall           ? AssignCalled(frame, statement)
+               : way == FlatNumbers::AssignCallCombined ? AssignCallCombined(frame, statement)
+                                                        : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         return StepCalled(frame, statement);
     } else if (statement->kind == Statement::Call) {
@@ -2440,13 +2484,55 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     if (VariableOf(target).form > Form::Logical) [[unlikely]] {
-        AssignGenerally(target, {}, source);
+        AssignWideCalled(target, source);
     } else {
         const Quick value = CallSubWith(source, true, true);
         Value& variable = VariableOf(target);
         if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
+}
+
+// As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
+// and the command where they are no numbers or their result leaves the quick rules.
+[[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Assigning(frame, statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind != Operand::Variable) return Fetch(operand);
+        const Value& variable = VariableOf(operand);
+        const Quick value = Quick::Of(variable.form, variable.scalar);
+        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    };
+    const Quick first = take(source.operands[0]);
+    Quick total;
+    if (!first.IsNumber()) [[unlikely]] {
+        total = FinishGenerally(source, 1, first);
+    } else if (const Quick second = take(source.operands[1]); !Calculated(source.builtIn, first, second, total)) {
+        total = FinishGenerally(source, 2, first, second);
+    }
+    Value& variable = VariableOf(target);
+    if (!total.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, total);
+    return statement + 1;
+}
+
+// The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
+// is; a variable that holds anything else takes the general assignment.
+[[gnu::noinline]] void Interpreter::AssignWideCalled(const Operand& target, const Operand& source) {
+    const Value& variable = VariableOf(target);
+    if (variable.form != Form::Scalar || (variable.type != kLongType && variable.type != kFloatType))
+        return AssignGenerally(target, {}, source);
+    const Quick value = CallSubWith(source, true, true);
+    Value& stored = VariableOf(target);
+    if (value.StoreInto(stored)) return;
+    if (value.Is(Quick::kSpilled) && spilled_.type == stored.type && !spilled_.IsArray() && !stored.IsArray()) {
+        spilled_.attributes = stored.attributes;
+        stored = std::move(spilled_);
+        return;
+    }
+    StoreResult(target, {}, value);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
@@ -2625,6 +2711,20 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
+// A text parameter taken by value shares the text of a literal or a variable, as the general binding copies it; false
+// for anything else, or any other parameter.
+[[gnu::noinline]] bool Interpreter::BindText(Frame& frame, int index, const Operand& operand) {
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    if (parameter.type != kTextType || parameter.attributes & (kByReference | kTakesArray | kTakesEither)) return false;
+    const bool isNamed = operand.kind == Operand::Variable && !IsUnitId(operand.id);
+    const Value* text = operand.kind == Operand::Literal ? &operand.value : isNamed ? &VariableOf(operand) : nullptr;
+    if (!text || !IsText(*text)) return false;
+    Value& bound = frame.variables[index];
+    bound = *text;
+    bound.attributes = 0;
+    return true;
+}
+
 // A plain long or float parameter: a variable of its type is copied, and a number converted as an assignment converts
 // it; anything else, or a value that is no number, takes the general binding.
 [[gnu::noinline]] void Interpreter::BindWideNumber(Frame& frame, int index, const Operand& operand) {
@@ -2651,6 +2751,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (form > Form::Logical) {
         if (BindReference(frame, index, operand)) return;
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
+        if (BindText(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
