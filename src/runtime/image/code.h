@@ -240,6 +240,8 @@ struct FlatNumbers {
         // A condition or a loop's head whose operands hold a call of a command of ours that binds its arguments
         // plainly; the interpreter runs it
         Called,
+        // A 返回 of a calculation whose first or last operand is a call of a subroutine; the interpreter runs it
+        ReturnCalculated,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

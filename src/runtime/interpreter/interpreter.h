@@ -166,6 +166,7 @@ private:
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
     // A condition or a loop's head that holds a call of a command of ours, without the other statements' general road.
