@@ -186,8 +186,6 @@ private:
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
-    Quick CalculatedOneByOne(const Operand& call);
-    Quick FinishedApart(const Operand& call, std::size_t next, Quick first, const Quick* second);
     Quick Comparison(const Operand& call);
     Quick ComparedFromACall(const Operand& call);
     Quick ComparedWith(const Operand& call, Quick a);

@@ -477,7 +477,7 @@ HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
 }
 
 // The same, apart, for the callers that run a subroutine's statements: a frame that holds a double is realigned.
-[[gnu::noinline]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
+[[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
     return RunDoubleStepsOf(locals, operand, value);
 }
 
@@ -519,12 +519,17 @@ HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) 
     return CalculatedApart(operation, a, b, result);
 }
 
-// Quick::StoreInto, with a whole number for an int stored in the caller's frame and anything else apart.
+// Quick::StoreInto, with a whole number for an int and the bits of a double for a double stored in the caller's frame
+// and anything else apart.
 [[gnu::noinline]] bool StoredApart(Quick value, Form form, void* data) { return value.StoreInto(form, data); }
 
 HOT bool StoredOnWholes(Quick value, Form form, void* data) {
     if (form == Form::Int && value.IsWhole()) [[likely]] {
         StoreAs(data, value.Payload());
+        return true;
+    }
+    if (form == Form::Double && value.IsReal()) {
+        StoreAs(data, std::bit_cast<std::uint64_t>(value));
         return true;
     }
     return StoredApart(value, form, data);
@@ -1931,32 +1936,21 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
-    if (Quick value; RunStepsOf<true>(top_->variables.data(), call, value)) return value;
+    if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     if (Quick joined;
         call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextsInPlace(call) && JoinedTexts(call, joined)) {
         return joined;
     }
-    return CalculatedOneByOne(call);
-}
-
-// Whole numbers are calculated in the frame, which holds no double, since calls such as `f(n - 1)` run in it; the
-// others, and what is no number, apart.
-HOT Quick Interpreter::CalculatedOneByOne(const Operand& call) {
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
-        return FinishedApart(call, 1, total, nullptr);
+        return FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (!CalculatedOnWholes(call.builtIn, total, next, total)) [[unlikely]]
-            return FinishedApart(call, operand - first + 1, total, &next);
+        if (!Calculated(call.builtIn, total, next, total))
+            return FinishGenerally(call, operand - first + 1, total, next);
     }
     return total;
-}
-
-[[gnu::noinline]] Quick Interpreter::FinishedApart(const Operand& call, std::size_t next, Quick first,
-                                                   const Quick* second) {
-    return second ? FinishGenerally(call, next, first, *second) : FinishGenerally(call, next, first);
 }
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
@@ -2273,7 +2267,7 @@ HOT void Interpreter::Assign(const Operand& target, const Operand& source) {
     if (target.kind == Operand::Variable && VariableOf(target).form <= Form::Logical) {
         const Quick value = source.kind == Operand::Arithmetic ? Arithmetic(source) : Fetch(source);
         Value& variable = VariableOf(target);
-        if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
+        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
     } else if (target.kind == Operand::Element) {
         const Indexes indexes = IndexesOf(target);
         if (!PlaceOfElement(VariableOf(target), indexes)) return AssignGenerally(target, indexes.View(), source);
@@ -2381,7 +2375,23 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 [[gnu::noinline]] const Statement* Interpreter::ReturningCalculated(Frame& frame, const Statement* statement,
                                                                     Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
-    const Quick total = CalculatedOneByOne(statement->call.operands[0]);
+    const Operand& call = statement->call.operands[0];
+    const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
+        return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
+    };
+    Quick total = Fetch(*first);
+    if (!total.IsNumber()) [[unlikely]] {
+        total = finish(1, total, nullptr);
+    } else {
+        for (const Operand* operand = first + 1; operand != end; ++operand) {
+            const Quick next = Fetch(*operand);
+            if (!CalculatedOnWholes(call.builtIn, total, next, total)) [[unlikely]] {
+                total = finish(operand - first + 1, total, &next);
+                break;
+            }
+        }
+    }
     result = total.IsNumber() && frame.routine->returnsNumber ? total : ReturnedQuick(frame, total);
     return nullptr;
 }
