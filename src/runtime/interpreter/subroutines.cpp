@@ -519,20 +519,23 @@ HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) 
     return CalculatedApart(operation, a, b, result);
 }
 
-// Quick::StoreInto, with a whole number for an int and the bits of a double for a double stored in the caller's frame
-// and anything else apart.
+// Quick::StoreInto, with a whole number for a whole form, a logical, and the bits of a double for a double stored in
+// the caller's frame, and a number converted apart.
 [[gnu::noinline]] bool StoredApart(Quick value, Form form, void* data) { return value.StoreInto(form, data); }
 
 HOT bool StoredOnWholes(Quick value, Form form, void* data) {
     if (form == Form::Int && value.IsWhole()) [[likely]] {
         StoreAs(data, value.Payload());
-        return true;
-    }
-    if (form == Form::Double && value.IsReal()) {
+    } else if (form == Form::Double && value.IsReal()) {
         StoreAs(data, std::bit_cast<std::uint64_t>(value));
-        return true;
+    } else if ((form == Form::Logical && value.Is(Quick::kLogical)) || (form == Form::Short && value.IsWhole())) {
+        StoreAs<std::int16_t>(data, value.Payload());
+    } else if (form == Form::Byte && value.IsWhole()) {
+        StoreAs<std::uint8_t>(data, value.Payload());
+    } else {
+        return StoredApart(value, form, data);
     }
-    return StoredApart(value, form, data);
+    return true;
 }
 
 HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
