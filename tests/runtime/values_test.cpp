@@ -647,7 +647,13 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         // An element of an array of three dimensions is read and stored by the general road.
         const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
                    whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
-                   cell = main.Local(type, {2})[one];
+                   cell = main.Local(type, {2})[one], other = program.Global(type), passes = main.Local(kIntType);
+        RecordType& record = program.AddRecordType();
+        const Expr member = main.Local(record.type).Member(record.Member(type));
+        // Through parameters by reference: one calculated on, one by the general library.
+        Sub& through = program.AddSub();
+        const Expr p = through.Param(type, kByRef), q = through.Param(type, kByRef), r = through.Param(type, kByRef);
+        through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q}))});
         block += Set(one, 1);
         for (std::size_t x = 0; x < numbers.size(); ++x) {
             for (std::size_t y = 0; y < numbers.size(); ++y) {
@@ -666,9 +672,32 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                     for (const int command : {38, 39, 40, 41, 42, 43}) {
                         const Expr quick = CallRecord(command, 0, {a, b}),
                                    commanded = CallRecord(command, general, {a, b});
-                        block += {IfElse(quick, Print(true), Print(false)), Print(commanded)};
+                        block += {IfElse(quick, Print(true), Print(false)),
+                                  Print(commanded),
+                                  Set(passes, 0),
+                                  While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
+                                  Print(passes),
+                                  IfElse(commanded, Print(1), Print(0))};
                     }
+                    // A member as target and term, and a calculation of three terms.
+                    const Expr sum = CallRecord(20, 0, {CallRecord(19, 0, {a, member}), b}),
+                               generalSum = CallRecord(20, general, {CallRecord(19, general, {a, slow}), b});
+                    block += {Set(member, CallRecord(15, 0, {a, b})),
+                              Set(slow, CallRecord(15, general, {a, b})),
+                              Print(member, slow),
+                              Set(fast, sum),
+                              Set(slow, generalSum),
+                              Print(fast, slow)};
                 }
+                // Read alone into other types, and through references.
+                block += {Set(fast, a),      Set(slow, a),
+                          Print(fast, slow), Set(whole, a),
+                          Print(whole),      Set(whole, slow),
+                          Print(whole),      Set(real, a),
+                          Print(real),       Set(real, slow),
+                          Print(real),       Set(fast, a),
+                          Set(other, a),     through(fast, variables[y], other),
+                          Print(fast, other)};
                 block += {Set(fast, a),
                           Set(slow, variables[y]),
                           Set(fast, slow),
@@ -1029,6 +1058,25 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
                                     std::string(20, 'q') +
                                     R"(r" )"
                                     "error: 文本数据不能与其它类型的数据相加");
+}
+
+// A join onto a member reads the members that it names: its own where it comes first, another of the same record
+// where that does, in a variable and in an element.
+TEST(Texts, JoinsOntoAMemberReadTheMembersTheyName) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id first = pair.Member(kTextType), second = pair.Member(kTextType);
+    const Expr r = program.Global(pair.type), list = program.Global(pair.type, {2});
+    Block block;
+    for (const Expr& record : {r, list[2]}) {
+        block += {Set(record.Member(first), "a"),
+                  Set(record.Member(second), "b"),
+                  Set(record.Member(first), record.Member(first) + "c"),
+                  Set(record.Member(second), record.Member(first) + record.Member(second)),
+                  Set(record.Member(first), record.Member(second) + "d"),
+                  Print(record.Member(first), record.Member(second))};
+    }
+    EXPECT_EQ(Summary(program.Run(block)), R"("acbd" "acb" "acbd" "acb")");
 }
 
 // Texts made by commands, joined onto their variable while it shares its text and while it holds it alone (with
@@ -1593,6 +1641,13 @@ TEST(Containers, MembersCountedWhereTheyLieAgreeWithTheTableRoad) {
     EXPECT_EQ(Summary(program.Run({Set(turn, 0), While(turn < Cmd("取数组成员数", array), Cmd("删除成员", array, 1)),
                                    Print(Cmd("取数组成员数", array))})),
               "0");
+    // So does one that shrinks a local array, counted by a short.
+    Sub& shrinking = program.AddSub();
+    const Expr list = shrinking.Local(kIntType, {5}), s = shrinking.Local(kShortType),
+               passes = shrinking.Local(kIntType);
+    shrinking.Body({Count(Cmd("取数组成员数", list), s, {Set(passes, passes + 1), Cmd("删除成员", list, 1)}),
+                    Print(passes, s, Cmd("取数组成员数", list))});
+    EXPECT_EQ(Summary(program.Run(shrinking())), "3 4s 2");
 }
 
 TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {

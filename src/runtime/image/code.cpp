@@ -72,7 +72,8 @@ public:
                 flat.hasTarget = true;
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
-                       (TakeInts(arguments[1], flat) || (type == kIntType && TakeReals(arguments[1], flat)))) {
+                       (TakeInts(arguments[1], flat) ||
+                        (type == kIntType && TakeReals(arguments[1], flat) && !IsWideAlone(arguments[1], type)))) {
                 // Doubles are cut to the int.
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -80,12 +81,22 @@ public:
                 flat.hasNarrow |= type != kIntType;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
-                flat.way = TakeReals(arguments[1], flat) ? FlatNumbers::Assign
+                flat.way = TakeReals(arguments[1], flat) && !IsWideAlone(arguments[1], kDoubleType)
+                               ? FlatNumbers::Assign
                            : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
                                                          : FlatNumbers::None;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (const TypeCode wide = TargetType(arguments[0]);
+                       IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
+                       !IsWideAlone(arguments[1], wide)) {
+                // Calculated on doubles, and converted into the long or float as any number stored there is.
+                flat.way = FlatNumbers::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
+                flat.isLongCopy = IsDeclared(arguments[0], kLongType) && IsDeclared(arguments[1], kLongType);
             } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
                        (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
                        (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
@@ -122,8 +133,9 @@ public:
             }
             break;
         case Statement::Counter:
-            if (TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm &&
-                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[1]))) {
+            if ((TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm) ||
+                TakeMemberCount(arguments[0], flat)) {
+                if (statement.hasLoopVariable && !IsDeclaredWhole(arguments[1])) break;
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -210,6 +222,28 @@ private:
     static bool IsWholeType(TypeCode type) { return type == kIntType || type == kShortType || type == kByteType; }
     bool IsDeclaredWhole(const Operand& operand) const {
         return operand.kind == Operand::Variable && IsWholeType(DeclaredType(operand, false));
+    }
+
+    // Longs and floats are taken on the flat road as the doubles that the operator commands calculate with, and a
+    // double is converted into them as any number stored there is.
+    static bool IsWideType(TypeCode type) { return type == kLongType || type == kFloatType; }
+
+    // A call of our command that counts the members of the one whole variable that it is given, which binds plainly.
+    static bool TakeMemberCount(const Operand& call, FlatNumbers& flat) {
+        flat = {};
+        if (call.kind != Operand::Command || !call.plan.countsMembers) return false;
+        flat.terms[0] = PlaceOf(call.operands[0]);
+        flat.count = 1;
+        flat.isMemberCount = true;
+        return true;
+    }
+
+    // A long or float variable or member read alone into a target of `type`, which the general road converts by its
+    // own rules, and copies a float as it is: only a long into a long is laid out, as the double that holds it
+    // exactly.
+    bool IsWideAlone(const Operand& source, TypeCode type) const {
+        const TypeCode read = TargetType(source);
+        return IsWideType(read) && !(read == kLongType && type == kLongType);
     }
 
     // A calculation of doubles, or an element, that its steps find.
@@ -361,7 +395,8 @@ private:
         flat.isReal = isReal;
         if (isReal && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             flat.terms[0] = PlaceOf({.op = NumberStep::Number, .number = operand.quick.AsDouble()}, flat, 0, true);
-        } else if (isReal && IsDeclared(operand, kDoubleType)) {
+        } else if (isReal && (IsDeclared(operand, kDoubleType) || IsDeclared(operand, kLongType) ||
+                              IsDeclared(operand, kFloatType))) {
             flat.terms[0] = PlaceOf(operand);
         } else if (!TakeInt(operand, flat, 0)) {
             return TakeSteps(IsMember(operand) ? operand.memberSteps : operand.steps, flat);
@@ -387,11 +422,17 @@ private:
                    isNarrow || isMemberOf(read, kIntType) || isMemberOf(read, kShortType) ||
                    isMemberOf(read, kByteType);
         };
+        const auto isWide = [&](const NumberStep& read) {
+            Operand variable;
+            variable.variable = read.variable, variable.slot = read.slot;
+            return (read.op == NumberStep::Variable && IsWideType(DeclaredType(variable, false))) ||
+                   isMemberOf(read, kLongType) || isMemberOf(read, kFloatType);
+        };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
             const NumberStep& read = steps[next++];
-            const bool isRead =
-                read.op == NumberStep::RealVariable || read.op == NumberStep::Number || isMemberOf(read, kDoubleType);
+            const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number ||
+                                isMemberOf(read, kDoubleType) || isWide(read);
             if (!isInt(read) && !(isReal && isRead)) return false;
             flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
                               !isMemberOf(read, kIntType);

@@ -274,6 +274,11 @@ struct FlatNumbers {
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
     // steps of ints then take too.
     bool hasNarrow = false;
+    // Of an assignment of one term: a variable declared a long copied into another, which is copied as it lies.
+    bool isLongCopy = false;
+    // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
+    // of the command that counts them, given that variable whole, finds it.
+    bool isMemberCount = false;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2];

@@ -49,18 +49,6 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     return size;
 }
 
-// Appends chars that do not lie in `bytes`. A few are stored one by one, with no filling with zeros first; the vector
-// grows as it always does, so that joining one character at a time stays linear.
-[[gnu::always_inline]] inline void AppendChars(Bytes& bytes, std::string_view chars) {
-    if (chars.size() <= kFewBytes) {
-        for (const char c : chars) bytes.push_back(static_cast<std::uint8_t>(c));
-        return;
-    }
-    const std::size_t at = bytes.size();
-    bytes.resize(at + chars.size());
-    std::memcpy(bytes.data() + at, chars.data(), chars.size());
-}
-
 // Appends the contents of texts one after another, then a NUL. The text that is `self` gives the first `own` bytes
 // of `bytes` again.
 [[gnu::always_inline]] inline void AppendContents(Bytes& bytes, std::span<const Value* const> texts, const Value* self,
@@ -68,10 +56,8 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     for (const Value* text : texts) {
         if (text != self) {
             AppendChars(bytes, TextContent(*text));
-        } else if (own) {
-            const std::size_t at = bytes.size();
-            bytes.resize(at + own);
-            std::memcpy(bytes.data() + at, bytes.data(), own);
+        } else {
+            detail::AppendOwn(bytes, own);
         }
     }
     bytes.push_back(0);
@@ -88,14 +74,29 @@ void AppendList(Bytes& out, const std::vector<Value>& elements) {
     return joined;
 }
 
-// A shared text, joined with more in a body of its own.
-[[gnu::noinline]] void JoinAnew(Value& text, std::span<const Value* const> more) {
+}  // namespace
+
+namespace detail {
+
+void JoinAnew(Value& text, std::span<const Value* const> more) {
     Value joined = Joined(TextContent(text), more, &text);
     joined.attributes = text.attributes;
     text = std::move(joined);
 }
 
-}  // namespace
+void AppendOwn(Bytes& bytes, std::size_t own) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + own);
+    std::memcpy(bytes.data() + at, bytes.data(), own);
+}
+
+void AppendMany(Bytes& bytes, std::string_view chars) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + chars.size());
+    std::memcpy(bytes.data() + at, chars.data(), chars.size());
+}
+
+}  // namespace detail
 
 Value Value::WithBody(TypeCode type, Form form) {
     Value value;
@@ -161,30 +162,6 @@ std::size_t Value::ElementCount() const {
 
 Value JoinTexts(std::span<const Value* const> texts) { return Joined({}, texts, nullptr); }
 
-// The text's own content appended again, `own` bytes.
-[[gnu::noinline]] void AppendOwn(Bytes& bytes, std::size_t own) {
-    const std::size_t at = bytes.size();
-    bytes.resize(at + own);
-    std::memcpy(bytes.data() + at, bytes.data(), own);
-}
-
-// A text of its own keeps its content where it lies and loses only what follows it, its NUL or the bytes beyond a NUL
-// within it. A shared text is joined anew rather than copied and then grown.
-void AppendTexts(Value& text, std::span<const Value* const> more) {
-    if (text.Body().owners > 1) [[unlikely]]
-        return JoinAnew(text, more);
-    const std::size_t own = TextContent(text).size();
-    Bytes& bytes = text.OwnBody().bytes;
-    bytes.erase(bytes.begin() + own, bytes.end());
-    for (const Value* each : more) {
-        if (each != &text) [[likely]]
-            AppendChars(bytes, TextContent(*each));
-        else
-            AppendOwn(bytes, own);
-    }
-    bytes.push_back(0);
-}
-
 void ShareText(Value& target, const Value& text) {
     Value copy = text;
     copy.attributes = target.attributes;
@@ -195,7 +172,9 @@ void StoreText(Value& target, const Value& text) {
     const Bytes& from = text.Body().bytes;
     if (&target != &text && target.Body().owners == 1 && from.size() <= kFewBytes &&
         target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {
-        target.OwnBody().bytes.assign(from.begin(), from.end());
+        Bytes& bytes = target.OwnBody().bytes;
+        bytes.clear();
+        AppendChars(bytes, AsChars(from));
         return;
     }
     ShareText(target, text);

@@ -174,7 +174,8 @@ private:
 // The bytes of a text as commands read it: up to its last byte when that is its NUL, else up to its first NUL.
 inline std::string_view TextContent(const Value& text) {
     const Bytes& bytes = text.Body().bytes;
-    if (bytes.empty() || bytes.back() == 0) return AsChars(ByteView(bytes).first(bytes.size() - !bytes.empty()));
+    if (!bytes.empty() && bytes.back() == 0) [[likely]]
+        return AsChars(ByteView(bytes).first(bytes.size() - 1));
     return TextUpToNul(bytes);
 }
 
@@ -198,8 +199,40 @@ inline std::string_view TextContent(const Value& text) {
 
 // Texts joined as 相加 joins them: each as commands read it, and the joined text with its NUL.
 Value JoinTexts(std::span<const Value* const> texts);
+
+namespace detail {
+// What few joins onto a text need: a shared text joined anew, the text's own `own` bytes appended again, and more
+// than a few bytes appended.
+void JoinAnew(Value& text, std::span<const Value* const> more);
+void AppendOwn(Bytes& bytes, std::size_t own);
+void AppendMany(Bytes& bytes, std::string_view chars);
+}  // namespace detail
+
+// Appends chars that do not lie in `bytes`. A few are stored one by one, with no filling with zeros first; the vector
+// grows as it always does, so that joining one character at a time stays linear.
+[[gnu::always_inline]] inline void AppendChars(Bytes& bytes, std::string_view chars) {
+    if (chars.size() > kFewBytes) [[unlikely]]
+        return detail::AppendMany(bytes, chars);
+    for (const char c : chars) bytes.push_back(static_cast<std::uint8_t>(c));
+}
+
 // The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
-void AppendTexts(Value& text, std::span<const Value* const> more);
+// A text of its own keeps its content where it lies and loses only what follows it, its NUL or the bytes beyond a NUL
+// within it. A shared text is joined anew rather than copied and then grown.
+[[gnu::always_inline]] inline void AppendTexts(Value& text, std::span<const Value* const> more) {
+    if (text.Body().owners > 1) [[unlikely]]
+        return detail::JoinAnew(text, more);
+    Bytes& bytes = text.OwnBody().bytes;
+    const std::size_t own = TextContent(text).size();
+    bytes.erase(bytes.begin() + own, bytes.end());
+    for (const Value* each : more) {
+        if (each != &text) [[likely]]
+            AppendChars(bytes, TextContent(*each));
+        else
+            detail::AppendOwn(bytes, own);
+    }
+    bytes.push_back(0);
+}
 // Stores a text into a text, which keeps its attributes, sharing its body until one of their holders changes it.
 void ShareText(Value& target, const Value& text);
 // The same for a constant, which is most often where a text to be joined onto starts: a short one is copied into the

@@ -6,6 +6,7 @@
 #include "platform/scope.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
+#include "runtime/services/value_services.h"
 #include "runtime/value_order.h"
 
 #define HOT [[gnu::always_inline]] inline
@@ -103,6 +104,12 @@ HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool
 // A long as the double that the operator commands calculate with, where that double holds it exactly, so that a
 // comparison decides as theirs does.
 HOT bool LongIn(const void* data, double& number) {
+    // Most longs are ints, which convert without the x87 unit.
+    const auto low = LoadAs<std::int32_t>(data), high = LoadAs<std::int32_t>(static_cast<const char*>(data) + 4);
+    if (high == low >> 31) [[likely]] {
+        number = low;
+        return true;
+    }
     constexpr std::int64_t kExactly = std::int64_t{1} << 53;
     const auto whole = LoadAs<std::int64_t>(data);
     number = static_cast<double>(whole);
@@ -819,6 +826,29 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
+// A float as the operator commands round it; false for anything else. Apart, since it calls out.
+[[gnu::noinline]] bool FloatIn(const Value& variable, double& value) {
+    if (variable.form != Form::Scalar || variable.type != kFloatType) return false;
+    value = RoundFloatToDouble(variable.As<float>());
+    return true;
+}
+
+// A double stored into a long or a float, as a number is converted into them; false for anything else.
+[[gnu::noinline]] bool StoreWideNumber(Value& variable, double value) {
+    if (variable.form != Form::Scalar) return false;
+    if (variable.type == kLongType) {
+        // What an int holds is cut without the x87 unit, and without changing its rounding.
+        constexpr double kInts = 2147483648.0;
+        const bool isInt = std::fabs(value) < kInts;
+        StoreAs(variable.scalar, isInt ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value));
+    } else if (variable.type == kFloatType) {
+        StoreAs(variable.scalar, static_cast<float>(value));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
@@ -826,10 +856,15 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     const Value& variable = *found;
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
+    } else if (variable.form == Form::Int) {
+        value = variable.As<std::int32_t>();
+    } else if (variable.type == kLongType && variable.form == Form::Scalar) {
+        // As the double that it is calculated with, where that holds it exactly.
+        return LongIn(variable.scalar, value);
     } else if (int whole; WholeIn(variable, whole)) {
         value = whole;
     } else {
-        return false;
+        return FloatIn(variable, value);
     }
     return true;
 }
@@ -1029,7 +1064,8 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
-    } else if (form == Form::Double || !StoreNarrow(*target, static_cast<int>(result))) {
+    } else if (form == Form::Double ? !StoreWideNumber(*target, result)
+                                    : !StoreNarrow(*target, static_cast<int>(result))) {
         return nullptr;
     }
     return Then(frame, statement + 1);
@@ -1048,6 +1084,22 @@ FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     if (source.form != form || target.form != form) [[unlikely]]
         return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
     StoreAs(target.scalar, source.As<Number>());
+    return Then(frame, statement + 1);
+}
+
+// A long copied between variables declared so, bit for bit as the general road copies it, while both hold longs;
+// anything else takes the step of a calculation, which converts.
+FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    const Value& source = At(locals, flat.terms[0]);
+    Value& target = At(locals, flat.target);
+    const auto isLong = [](const Value& variable) {
+        return variable.type == kLongType && variable.form == Form::Scalar;
+    };
+    if (!isLong(source) || !isLong(target)) [[unlikely]]
+        return AssignNumbers<double, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
+    StoreAs(target.scalar, source.As<std::int64_t>());
     return Then(frame, statement + 1);
 }
 
@@ -1144,8 +1196,23 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     return Flow(frame, head).While(loop, holds != 0);
 }
 
-// A counting head of a number of passes that is its own, or else read where it lies, whose variable, if it has one, is
-// declared an int, or else may be a short or a byte.
+// A counting head's pass, given its number of passes, whose variable, if it has one, is declared an int, or else may
+// be a short or a byte.
+template <bool mayBeMember, bool mayBeNarrow>
+HOT const Statement* CountPasses(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int passes) {
+    const FlatNumbers& flat = head->flat;
+    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
+    Value* variable = PlaceAt<mayBeMember>(frame.variables.data(), flat.target, true);
+    if (mayBeMember && !variable) return nullptr;
+    if (!mayBeNarrow || variable->form == Form::Int) {
+        if (variable->form != Form::Int) return nullptr;
+        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
+    }
+    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
+}
+
+// A counting head of a number of passes that is its own, or else read where it lies.
 template <bool mayBeMember, bool isOwnCount, bool mayBeNarrow>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
@@ -1156,15 +1223,20 @@ FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, Me
     } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) {
         return nullptr;
     }
-    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
-    Value* variable = PlaceAt<mayBeMember>(locals, flat.target, true);
-    if (mayBeMember && !variable) return nullptr;
-    if (!mayBeNarrow || variable->form == Form::Int) {
-        if (variable->form != Form::Int) return nullptr;
-        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
-    }
-    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
-    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
+    return CountPasses<mayBeMember, mayBeNarrow>(frame, head, loop, passes);
+}
+
+// A counting head whose number of passes is the count of the members of a variable, as the command that counts them
+// finds it where it lies, or where it is a reference to a whole one, there: an array's elements, or -1 for anything
+// else. Any other reference takes the command's road.
+template <bool mayBeMember, bool mayBeNarrow>
+FLAT_HEAD const Statement* CounterOfMembers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    const Value& counted = Referent(At(frame.variables.data(), head->flat.terms[0]));
+    if (counted.form == Form::Reference) return nullptr;
+    const bool isOfOne = counted.IsArray() && counted.Body().dimensions.size() == 1 &&
+                         counted.Body().dimensions[0] <= std::uint32_t{INT_MAX};
+    const int passes = isOfOne ? static_cast<int>(counted.Body().dimensions[0]) : MemberCount(counted);
+    return CountPasses<mayBeMember, mayBeNarrow>(frame, head, loop, passes);
 }
 
 template <BuiltIn first, BuiltIn second, std::size_t layout>
@@ -1363,17 +1435,18 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     if (!place || !IsText(*place)) return nullptr;
     if (source.kind == Operand::Arithmetic) {
         const Value* texts[16];  // longer joins take the general road
-        const std::size_t count = source.operands.size();
-        if (count > std::size(texts)) return nullptr;
-        texts[0] = place;
-        for (std::size_t i = isOntoItself; i < count; ++i) {
-            if (!(texts[i] = TextFound(locals, source.operands[i]))) return nullptr;
+        const Operand *each = source.operands.data(), *const end = each + source.operands.size();
+        if (end - each > std::ssize(texts)) return nullptr;
+        const Value** found = texts;
+        if (isOntoItself) *found++ = place, ++each;
+        for (; each != end; ++each) {
+            if (!(*found++ = TextFound(locals, *each))) return nullptr;
         }
         frame.entry.nextOffset = statement->offset + 1;
-        if (texts[0] == place) {
-            AppendTexts(*place, std::span(texts + 1, count - 1));
+        if (isOntoItself || texts[0] == place) {
+            AppendTexts(*place, std::span(texts + 1, found));
         } else {
-            Value joined = JoinTexts(std::span(texts, count));
+            Value joined = JoinTexts(std::span(texts, found));
             joined.attributes = place->attributes;
             *place = std::move(joined);
         }
@@ -1526,7 +1599,9 @@ void ChooseNumberSteps(Statement& statement) {
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         const bool isCopy = layout == 0 && flat.first == BuiltIn::None && !flat.hasNarrow;
-        flat.run = isCopy ? &CopyNumber<Number> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        flat.run = isCopy && flat.isLongCopy ? &CopyLong
+                   : isCopy                  ? &CopyNumber<Number>
+                                             : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
@@ -1596,14 +1671,27 @@ void DecideBy(Statement& statement) {
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
 }
 
+template <FlatNumbers::Again again>
+void HeadBy(FlatNumbers& flat) {
+    flat.run = &FirstPass, flat.again = again, flat.end = &LoopEndOf<again>;
+}
+
 template <bool... how>
 void CountBy(FlatNumbers& flat) {
-    flat.run = &FirstPass, flat.again = &CounterOfInts<how...>, flat.end = &LoopEndOf<&CounterOfInts<how...>>;
+    HeadBy<&CounterOfInts<how...>>(flat);
 }
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
     const bool isOwnCount = flat.terms[0].global == &flat.numbers[0];
+    if (flat.isMemberCount && flat.hasMembers) {
+        return flat.hasNarrow ? HeadBy<&CounterOfMembers<true, true>>(flat)
+                              : HeadBy<&CounterOfMembers<true, false>>(flat);
+    }
+    if (flat.isMemberCount) {
+        return flat.hasNarrow ? HeadBy<&CounterOfMembers<false, true>>(flat)
+                              : HeadBy<&CounterOfMembers<false, false>>(flat);
+    }
     if (flat.hasMembers) return flat.hasNarrow ? CountBy<true, false, true>(flat) : CountBy<true, false, false>(flat);
     if (isOwnCount) return flat.hasNarrow ? CountBy<false, true, true>(flat) : CountBy<false, true, false>(flat);
     flat.hasNarrow ? CountBy<false, false, true>(flat) : CountBy<false, false, false>(flat);
@@ -1612,7 +1700,8 @@ void ChooseCounterSteps(FlatNumbers& flat) {
 // Whether two operands that a step finds texts at name the same place whatever the variables hold: the same variable,
 // by the same constant indexes or index variables, along the same members.
 bool NamesTheSamePlace(const Operand& a, const Operand& b) {
-    const auto isSameIndex = [](const Operand& x, const Operand& y) {
+    const auto isSameItem = [](const Operand& x, const Operand& y) {
+        if (x.kind == Operand::Member && y.kind == Operand::Member) return x.id == y.id && x.qualifier == y.qualifier;
         if (x.kind == Operand::QuickLiteral && y.kind == Operand::QuickLiteral)
             return x.quick.IsWhole() && y.quick.IsWhole() && x.quick.Payload() == y.quick.Payload();
         return x.kind == Operand::Variable && y.kind == Operand::Variable && x.variable == y.variable &&
@@ -1628,7 +1717,7 @@ bool NamesTheSamePlace(const Operand& a, const Operand& b) {
     };
     const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
     return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
-           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameIndex) &&
+           b.steps.empty() && std::ranges::equal(a.operands, b.operands, isSameItem) &&
            isSamePath(a.textMemberSteps, b.textMemberSteps);
 }
 
