@@ -2236,6 +2236,71 @@ TEST(Subroutines, TextParametersTakeTheirTextsAsCopies) {
     EXPECT_EQ(Summary(program.Run({Set(number, 42), Print(note(number))}, {.mayFail = true})), "error 20026");
 }
 
+// A 返回 of a calculation whose first or last operand is a call gives what the same calculation gives where it is
+// printed: whatever the types, operations and number of operands, calls made in order, and the same errors; what the
+// subroutine's type refuses fails.
+TEST(Subroutines, ReturnedCalculationsOfCallsAgreeWithTheCalculations) {
+    Program program;
+    const Expr order = program.Global(kIntType), word = program.Global(kTextType);
+    Sub& fib = program.AddSub(kIntType);
+    const Expr n = fib.Param(kIntType);
+    fib.Body({If(n < 2, Return(n)), Return(fib(n - 1) + fib(n - 2))});
+    Sub& factorial = program.AddSub(kDoubleType);
+    const Expr k = factorial.Param(kDoubleType);
+    factorial.Body({If(k <= 1, Return(1)), Return(k * factorial(k - 1))});
+    // Each call leaves its digit in `order`.
+    Sub& mark = program.AddSub(kIntType);
+    const Expr m = mark.Param(kIntType);
+    mark.Body({Set(order, order * 10 + m), Return(m)});
+    Sub& half = program.AddSub(kDoubleType);
+    const Expr h = half.Param(kDoubleType);
+    half.Body({Set(order, order * 10 + 9), Return(h / 2)});
+    Sub& named = program.AddSub(kTextType);
+    named.Body(Return(word));
+    Sub& nothing = program.AddSub();
+    nothing.Body(Set(order, order + 1));
+
+    struct Case {
+        Expr calculation;
+        TypeCode type;
+        const char* refused = nullptr;
+    };
+    const Case cases[] = {
+        {fib(15) + 0, kIntType},
+        {factorial(10) * 1, kDoubleType},
+        {mark(3) - mark(5), kIntType},
+        {Cmd("相加", mark(1), 2, mark(3)), kIntType},
+        {Cmd("相乘", 4, order, mark(2)), kIntType},
+        {mark(2) * 3 - mark(4), kIntType},
+        {mark(7) / mark(2), kIntType},
+        {mark(7) % mark(2), kDoubleType},
+        {Cmd("整除", mark(7), mark(2)), kIntType},
+        {mark(7) / mark(0), kIntType},
+        {half(3) + mark(1), kDoubleType},
+        {half(3) * half(1), kIntType},
+        {mark(1) + half(0.5), kShortType},
+        {Byte(200) + mark(100), kByteType},
+        {mark(2147483647 % 10) + 2147483647, kIntType},
+        {named() + mark(1), kIntType},
+        {mark(1) + named(), kIntType},
+        {named() + named(), kTextType},
+        {named() + named(), kIntType, "error 20057"},
+        {mark(1) + 1, kTextType, "error 20057"},
+        {nothing() + mark(1), kIntType},
+        {mark(1) + nothing(), kIntType},
+        {mark(1) + true, kIntType},
+    };
+    for (const auto& [calculation, type, refused] : cases) {
+        const Block setUp = {Set(order, 0), Set(word, "w")};
+        Block returned = setUp, printed = setUp;
+        returned += {Print(program.AddSub(type).Body(Return(calculation))()), Print(order)};
+        printed += {Print(calculation), Print(order)};
+        const std::string expected = refused ? refused : Summary(program.Run(printed, {.mayFail = true}));
+        EXPECT_EQ(Summary(program.Run(returned, {.mayFail = true})), expected) << expected;
+    }
+    EXPECT_EQ(Summary(program.Run(Print(fib(20), factorial(20)))), "6765.0 2.432902008177e+018");
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

@@ -247,6 +247,8 @@ struct FlatNumbers {
         // An assignment into a variable declared an int, a double, a short or a byte of a call of a subroutine combined
         // with one other operand, as `sum = sum + half(i)`; the interpreter runs it
         AssignCallCombined,
+        // A 返回 of a calculation whose first or last operand is a call of a subroutine; the interpreter runs it
+        ReturnCalculated,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

@@ -169,6 +169,7 @@ private:
     void AssignWideCalled(const Operand& target, const Operand& source);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
     // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other

@@ -480,15 +480,30 @@ template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
     }
 }
 
-HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
+HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
+    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
+    value = StepsResult(operand, result);
+    return true;
+}
+
+// The same, apart, for the callers that run a subroutine's statements: a frame that holds a double is realigned.
+[[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
+    return RunDoubleStepsOf(locals, operand, value);
+}
+
+// `isDoubleApart` runs the steps on doubles apart.
+template <bool isDoubleApart = false>
+HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
     if (int whole; operand.intShape && operand.onInts(locals, operand, whole)) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
-    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
-    value = StepsResult(operand, result);
-    return true;
+    if constexpr (isDoubleApart) {
+        return !operand.steps.empty() && RunDoubleStepsApart(locals, operand, value);
+    } else {
+        return RunDoubleStepsOf(locals, operand, value);
+    }
 }
 
 // The same rules, for operands that the general road has found one by one.
@@ -502,6 +517,38 @@ HOT bool Calculated(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return true;
 }
 
+[[gnu::noinline]] bool CalculatedApart(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    return Calculated(operation, a, b, result);
+}
+
+// Calculated, with whole numbers only in the caller's frame, which is one that runs a call.
+HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    if (int whole; a.IsWhole() && b.IsWhole() && CalculateWhole(operation, a.Payload(), b.Payload(), whole)) {
+        result = {Quick::kWholeDouble, whole};
+        return true;
+    }
+    return CalculatedApart(operation, a, b, result);
+}
+
+// Quick::StoreInto, with a whole number for a whole form, a logical, and the bits of a double for a double stored in
+// the caller's frame, and a number converted apart.
+[[gnu::noinline]] bool StoredApart(Quick value, Form form, void* data) { return value.StoreInto(form, data); }
+
+HOT bool StoredOnWholes(Quick value, Form form, void* data) {
+    if (form == Form::Int && value.IsWhole()) [[likely]] {
+        StoreAs(data, value.Payload());
+    } else if (form == Form::Double && value.IsReal()) {
+        StoreAs(data, std::bit_cast<std::uint64_t>(value));
+    } else if ((form == Form::Logical && value.Is(Quick::kLogical)) || (form == Form::Short && value.IsWhole())) {
+        StoreAs<std::int16_t>(data, value.Payload());
+    } else if (form == Form::Byte && value.IsWhole()) {
+        StoreAs<std::uint8_t>(data, value.Payload());
+    } else {
+        return StoredApart(value, form, data);
+    }
+    return true;
+}
+
 HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
     if (!a.IsNumber() || !b.IsNumber()) return false;
     const Order order =
@@ -511,6 +558,7 @@ HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
 }
 
 // The quick value of an operand that needs no side effect to find: a number, or a logical.
+template <bool isDoubleApart = false>
 HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
     if (operand.kind == Operand::QuickLiteral) {
         value = operand.quick;
@@ -518,7 +566,7 @@ HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
         const Value& variable = VariableIn(locals, operand);
         value = Quick::Of(variable.form, variable.scalar);
     } else {
-        return RunStepsOf(locals, operand, value);
+        return RunStepsOf<isDoubleApart>(locals, operand, value);
     }
     return !value.Is(Quick::kSpilled);
 }
@@ -1884,7 +1932,7 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
         StoreAs(parameter.scalar, source.As<std::uint64_t>());
         return true;
     }
-    if (operand.kind == Operand::QuickLiteral) return operand.quick.StoreInto(form, parameter.scalar);
+    if (operand.kind == Operand::QuickLiteral) return StoredOnWholes(operand.quick, form, parameter.scalar);
     int whole;
     if (form != Form::Int || operand.kind != Operand::Arithmetic || !operand.intShape ||
         !operand.onInts(callers, operand, whole)) {
@@ -1923,6 +1971,21 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     }
 }
 
+// A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine has a step of its own.
+void MarkReturnedCalculation(Statement& statement) {
+    const std::vector<Operand>& arguments = statement.call.operands;
+    if (statement.kind != Statement::Return || statement.flat.way != FlatNumbers::None || statement.flat.run ||
+        arguments.size() != 1) {
+        return;
+    }
+    const Operand& calculation = arguments[0];
+    const auto isCall = [](const Operand& operand) { return operand.kind == Operand::SubCall; };
+    if (calculation.kind == Operand::Arithmetic && calculation.steps.empty() && calculation.operands.size() >= 2 &&
+        (isCall(calculation.operands.front()) || isCall(calculation.operands.back()))) {
+        statement.flat.way = FlatNumbers::ReturnCalculated;
+    }
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -1938,6 +2001,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsLogical(sub.returnType == kLogicalType) {
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
+        MarkReturnedCalculation(statement);
         if (!statement.flat.run) statement.flat.run = &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
@@ -2438,8 +2502,9 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return givenWay ? StepGenerally(frame, givenWay, result) : next;
     }
     if (statement->kind == Statement::Return) {
+        if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
         const bool isReturned = statement->call.operands.size() == 1 &&
-                                Found(frame.variables.data(), statement->call.operands[0], result) &&
+                                Found<true>(frame.variables.data(), statement->call.operands[0], result) &&
                                 IsReturnedAsItIs(*frame.routine, result);
         if (isReturned) return nullptr;
         return Returning(frame, statement, result);
@@ -2462,6 +2527,33 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 [[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
     result = Return(frame, *statement);
+    return nullptr;
+}
+
+// A 返回 of a calculation whose first or last operand is a call of a subroutine, which therefore joins no texts where
+// they lie: its operands found one by one as Arithmetic finds them where it has no steps, in a frame that holds no
+// double, so that a recursion through it, such as `返回 f(n - 1) + f(n - 2)`, also goes deep.
+[[gnu::noinline]] const Statement* Interpreter::ReturningCalculated(Frame& frame, const Statement* statement,
+                                                                    Quick& result) {
+    frame.entry.nextOffset = statement->offset + 1;
+    const Operand& call = statement->call.operands[0];
+    const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
+        return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
+    };
+    Quick total = Fetch(*first);
+    if (!total.IsNumber()) [[unlikely]] {
+        total = finish(1, total, nullptr);
+    } else {
+        for (const Operand* operand = first + 1; operand != end; ++operand) {
+            const Quick next = Fetch(*operand);
+            if (!CalculatedOnWholes(call.builtIn, total, next, total)) [[unlikely]] {
+                total = finish(operand - first + 1, total, &next);
+                break;
+            }
+        }
+    }
+    result = total.IsNumber() && frame.routine->returnsNumber ? total : ReturnedQuick(frame, total);
     return nullptr;
 }
 
@@ -2488,7 +2580,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else {
         const Quick value = CallSubWith(source, true, true);
         Value& variable = VariableOf(target);
-        if (!value.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, value);
+        if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
     return statement + 1;
 }
@@ -2785,9 +2877,11 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     }
     if (operand != given) [[unlikely]]
         position = -1, Fail(kErrTooManyArguments);
+    // Apart, since the frame that the arguments are bound in holds no double or what holds one.
+    const auto omit = [&](int index) __attribute__((noinline)) { BindParameter(frame, index, nullptr, std::nullopt); };
     for (; plan != end; ++plan) {
         position = static_cast<int>(plan - first);
-        BindParameter(frame, position, nullptr, std::nullopt);
+        omit(position);
     }
 }
 
