@@ -1,5 +1,6 @@
 // Calls of the commands of this and every other support library.
 #include <algorithm>
+#include <cstring>
 
 #include "frame/command.h"
 #include "platform/scope.h"
@@ -78,10 +79,13 @@ public:
     }
     [[gnu::always_inline]] const Value& Hold(const Value& value) { return *new (&values[made++]) Value(value); }
 
-    // A number or logical, by its form, as its bits.
+    // A number or logical, by its form, as its bits. They lie in the room of a value that no argument takes: each
+    // argument takes a value or such room or neither, the values from the first room and the bits from the last, so
+    // that a call nested in an argument costs the native stack no more.
     [[gnu::always_inline]] void ViewScalar(std::size_t index, TypeCode type, Form form, std::uint64_t bits) {
-        scalars[index] = bits;
-        views[index] = {{type, false, &scalars[index], kQuickSizes[static_cast<int>(form)]}};
+        void* room = &values[CommandPlan::kMostPlain - 1 - viewed++];
+        std::memcpy(room, &bits, sizeof bits);
+        views[index] = {{type, false, room, kQuickSizes[static_cast<int>(form)]}};
     }
 
     // A record or a list is packed for its view; nothing else needs room for that, and is given room that stays empty.
@@ -98,8 +102,8 @@ public:
     union {
         AnyValue views[CommandPlan::kMostPlain];
     };
-    std::uint64_t scalars[CommandPlan::kMostPlain];  // NOLINT(cppcoreguidelines-pro-type-member-init): set as viewed
-    std::size_t made = 0;                            // of the values
+    std::size_t made = 0;    // of the values
+    std::size_t viewed = 0;  // of the numbers and logicals in the values' last rooms
 
 private:
     std::unique_ptr<Bytes[]> packed;
