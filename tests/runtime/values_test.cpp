@@ -15,6 +15,16 @@ void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
+// Runs the statements of each case after `setUp`, and expects what they show or the error that they fail with.
+template <class Cases>
+void ExpectEachAfter(Program& program, const Block& setUp, const Cases& cases) {
+    for (const auto& [statements, shown] : cases) {
+        Block block = setUp;
+        block += statements;
+        EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), shown) << shown;
+    }
+}
+
 TEST(Operators, GiveTheirOwnTypesAndErrors) {
     const std::pair<Expr, const char*> cases[] = {
         {Cmd("相乘", 2, 3, 4), "24.0"},
@@ -1953,11 +1963,7 @@ TEST(Subroutines, ElementsOfArrayParametersAreTheCallersElements) {
         {Print(scale(reals, ints, 4)), "error 20063"},
         {Print(scale(reals, ints, 1)), "error 20073"},
     };
-    for (const auto& [calls, shown] : cases) {
-        Block body = setUp;
-        body += calls;
-        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
-    }
+    ExpectEachAfter(program, setUp, cases);
 }
 
 // A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on
@@ -2206,11 +2212,7 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
         {{Set(g, g / zero()), Print(g)}, "error: 被除数不能为零"},
         {{Set(d, half(1) % zero()), Print(d)}, "error: 被除数不能为零"},
     };
-    for (const auto& [body, shown] : cases) {
-        Block block = setUp;
-        block += body;
-        EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), shown) << shown;
-    }
+    ExpectEachAfter(program, setUp, cases);
 }
 
 // A text parameter taken by value holds the text that it is given, from a literal, a variable of the caller, a
