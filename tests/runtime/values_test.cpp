@@ -1205,11 +1205,22 @@ TEST(Texts, JoinsThatGiveWayHalfwayLeaveTheirTextAsItWas) {
     const auto join = [](const auto&... terms) { return Cmd("相加", terms...); };
     std::vector<Expr> terms(20, Expr("ab"));
     terms.insert(terms.begin(), many);
-    const Outcome outcome = program.Run({Set(words[2], "w"), Set(real, 2), Set(t, "t"), Set(t, join(t, "a")),
-                                         Set(t, join(t, "x", words[real])), Print(t),
-                                         Set(t, join(t, t, "y", words[real], t)), Print(t),
-                                         Set(copy, t), Set(t, join(t, "z", words[real])), Print(t, copy),
-                                         Set(many, "m"), Set(many, CallCommand("相加", terms)), Print(many)});
+    const Outcome outcome = program.Run({
+        Set(words[2], "w"),
+        Set(real, 2),
+        Set(t, "t"),
+        Set(t, join(t, "a")),
+        Set(t, join(t, "x", words[real])),
+        Print(t),
+        Set(t, join(t, t, "y", words[real], t)),
+        Print(t),
+        Set(copy, t),
+        Set(t, join(t, "z", words[real])),
+        Print(t, copy),
+        Set(many, "m"),
+        Set(many, CallCommand("相加", terms)),
+        Print(many),
+    });
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += "ab";
     EXPECT_EQ(Summary(outcome), R"("taxw" "taxwtaxwywtaxw" "taxwtaxwywtaxwzw" "taxwtaxwywtaxw" "m)" + twenty + R"(")");
