@@ -517,45 +517,50 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         if (!ViewInPlace(value, arguments.views[i]))
             arguments.views[i] = {RecordOf(value, arguments.PackedFor(value, i))};
     };
-    if (isWhole) {
-        // Each argument binds as was chosen for it when the body was decoded.
-        const Operand* operand = call.operands.data();
-        const CommandPlan::Given* how = plan.given.data();
-        for (std::size_t i = 0; i < count; ++i, ++operand, ++how) {
-            switch (how->binding) {
-            case CommandPlan::Literal: arguments.views[i] = {{how->type, false, &how->bits, how->size}}; continue;
-            case CommandPlan::InPlace:
-                if (viewedInPlace(*operand, how->wanted, i)) continue;
-                break;
-            case CommandPlan::Called: {
-                ShortText& room = arguments.ShortTextRoom();
-                const Quick value = ValueCalledPlainly(*operand, room);
-                const bool isShort = value.Is(Quick::kNothing);
-                if (isShort && room.size < ShortText::kMost && TakenAsItIs(how->wanted, kTextType)) {
-                    room.chars[room.size] = '\0';  // as a text's body ends
-                    arguments.views[i] = {{kTextType, false, room.chars, room.size + 1}};
-                } else {
-                    bind(arguments.Make([&] { return isShort ? Value::Text(room.View()) : ValueOf(value); }),
-                         how->wanted, how->attributes, i);
-                }
+    // Each argument of a call that nothing was evaluated for binds as was chosen for it when the body was decoded;
+    // one that was evaluated is taken as it was, and an operand after it is evaluated.
+    const CommandPlan::Given* how = plan.given.data();
+    // The operand of an argument that has one and was not evaluated.
+    const auto operandOf = [&](std::size_t i) __attribute__((always_inline))->const Operand& {
+        return call.operands[next + i - evaluated.size()];
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        CommandPlan::Binding binding;
+        TypeCode wanted;
+        std::uint16_t attributes;
+        if (isWhole) [[likely]] {
+            binding = how[i].binding, wanted = how[i].wanted, attributes = how[i].attributes;
+        } else {
+            const CommandPlan::Argument& argument = plan.arguments[std::min(i, plan.arguments.size() - 1)];
+            wanted = argument.type, attributes = argument.attributes;
+            binding = i < evaluated.size() || i >= given ? CommandPlan::Omitted : CommandPlan::Evaluated;
+        }
+        ShortText* room = nullptr;
+        Quick called = Quick::kNothing;
+        switch (binding) {
+        case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
+        case CommandPlan::InPlace:
+            if (viewedInPlace(operandOf(i), wanted, i)) continue;
+            break;
+        case CommandPlan::Called:
+            room = &arguments.ShortTextRoom();
+            called = ValueCalledPlainly(operandOf(i), *room);
+            if (called.Is(Quick::kNothing) && room->size < ShortText::kMost && TakenAsItIs(wanted, kTextType)) {
+                room->chars[room->size] = '\0';  // as a text's body ends
+                arguments.views[i] = {{kTextType, false, room->chars, room->size + 1}};
                 continue;
             }
-            case CommandPlan::Omitted: bind(arguments.Make([] { return Value(); }), how->wanted, how->attributes, i); continue;
-            case CommandPlan::Evaluated: break;
-            }
-            bind(arguments.Make([&] { return PlainValue(*operand); }), how->wanted, how->attributes, i);
+            break;
+        case CommandPlan::Omitted:
+        case CommandPlan::Evaluated: break;
         }
-    } else {
-        const std::size_t described = plan.arguments.size();
-        const auto bindAt = [&](Value & value, std::size_t i) __attribute__((always_inline)) {
-            const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
-            bind(value, wanted.type, wanted.attributes, i);
-        };
-        std::size_t i = 0;
-        for (; i < evaluated.size(); ++i) bindAt(arguments.Make([&] { return std::move(evaluated[i]); }), i);
-        for (const Operand* operand = call.operands.data() + next; i < given; ++i, ++operand)
-            bindAt(arguments.Make([&] { return PlainValue(*operand); }), i);
-        for (; i < count; ++i) bindAt(arguments.Make([] { return Value(); }), i);
+        // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
+        bind(arguments.Make([&]() __attribute__((always_inline)) -> Value {
+            if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
+            if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
+            return PlainValue(operandOf(i));
+        }),
+             wanted, attributes, i);
     }
     const std::span views(arguments.views, count);
     if (!wantsValue) {
