@@ -555,7 +555,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         case CommandPlan::Evaluated: break;
         }
         // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
-        bind(arguments.Make([&]() __attribute__((always_inline)) -> Value {
+        bind(arguments.Make([&]() __attribute__((always_inline))->Value {
             if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
             if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
             return PlainValue(operandOf(i));
