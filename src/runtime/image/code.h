@@ -108,6 +108,24 @@ struct CommandPlan {
         bool isPlain = false;          // a value by value, of which this library's command reads a view
     };
 
+    // How an operand of a call that binds plainly is bound, chosen when the body is decoded.
+    enum Binding : std::uint8_t {
+        Evaluated,  // its value, adapted to what is wanted
+        InPlace,    // a variable, or a text literal: viewed where it lies while it holds what is taken as it is
+        Literal,    // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
+        Called,     // a call of ours that binds plainly: a short text that it gives is viewed where it is left
+        Omitted,    // no operand: an argument that is left out
+    };
+    // By argument: how it binds, and what it wants, as its Argument says.
+    struct Given {
+        Binding binding = Evaluated;
+        std::uint8_t size = 0;
+        std::uint16_t attributes = 0;
+        TypeCode wanted = kNoType;
+        TypeCode type = kNoType;
+        std::uint64_t bits = 0;
+    };
+
     const LibInf* library = nullptr;
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
     bool resetsDbError = false;          // a database command other than those that tell the last error
@@ -123,6 +141,7 @@ struct CommandPlan {
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
+    std::vector<Given> given;         // of a call that binds plainly, by argument, given or not
 
     static constexpr std::size_t kMostPlain = 8;
 };

@@ -115,6 +115,14 @@ public:
 
     bool HasBody() const { return body_; }
     const ValueBody& Body() const { return *body_; }
+    // The body, which stays until it is let go, whatever becomes of the value: for a view that must outlive a change.
+    ValueBody* HoldBody() const {
+        ++body_->owners;
+        return body_;
+    }
+    static void LetGo(ValueBody* body) {
+        if (--body->owners == 0) Recycle(body);
+    }
     // The body, made this value's own.
     ValueBody& OwnBody() {
         if (body_->owners > 1) [[unlikely]]

@@ -1,5 +1,6 @@
 // Calls of the commands of this and every other support library.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "frame/command.h"
@@ -60,14 +61,19 @@ constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
 }
 
 // The arguments of a call that binds them plainly, and their views. A number or logical of the very type wanted is
-// copied beside its view; a text that a variable holds is viewed where it lies, its body held by a value until the
-// call ends; any other argument becomes a value, made as it is bound.
+// copied beside its view; a text that a variable holds is viewed where it lies, its body held until the call ends;
+// any other argument becomes a value, made as it is bound.
 class PlainArguments {
 public:
     PlainArguments() {}  // NOLINT(modernize-use-equals-default): leaves the slots unmade
     PlainArguments(const PlainArguments&) = delete;
     ~PlainArguments() {
         for (std::size_t i = 0; i < made; ++i) values[i].~Value();
+        for (unsigned rooms = held; rooms; rooms &= rooms - 1) {
+            ValueBody* body;
+            std::memcpy(&body, static_cast<const void*>(&values[std::countr_zero(rooms)]), sizeof body);
+            Value::LetGo(body);
+        }
     }
 
     // The value that `make` answers, made where it stays.
@@ -77,15 +83,29 @@ public:
         ++made;
         return value;
     }
-    [[gnu::always_inline]] const Value& Hold(const Value& value) { return *new (&values[made++]) Value(value); }
 
-    // A number or logical, by its form, as its bits. They lie in the room of a value that no argument takes: each
-    // argument takes a value or such room or neither, the values from the first room and the bits from the last, so
-    // that a call nested in an argument costs the native stack no more.
+    // What is viewed lies in the rooms of the values that no argument takes: each argument takes a value or rooms or
+    // neither, the values from the first room and the rest from the last, so that a call nested in an argument costs
+    // the native stack no more.
+
+    // A number or logical, by its form, as its bits.
     [[gnu::always_inline]] void ViewScalar(std::size_t index, TypeCode type, Form form, std::uint64_t bits) {
         void* room = &values[CommandPlan::kMostPlain - 1 - viewed++];
         std::memcpy(room, &bits, sizeof bits);
         views[index] = {{type, false, room, kQuickSizes[static_cast<int>(form)]}};
+    }
+    // A text, whose body the room holds.
+    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
+        const std::size_t room = CommandPlan::kMostPlain - 1 - viewed++;
+        ValueBody* const body = text.HoldBody();
+        std::memcpy(static_cast<void*>(&values[room]), &body, sizeof body);
+        held |= 1u << room;
+        views[index] = TextView(text);
+    }
+    // Room for a short text that a call nested in an argument gives, which takes two rooms.
+    [[gnu::always_inline]] ShortText& ShortTextRoom() {
+        viewed += 2;
+        return *new (&values[CommandPlan::kMostPlain - viewed]) ShortText;
     }
 
     // A record or a list is packed for its view; nothing else needs room for that, and is given room that stays empty.
@@ -103,11 +123,13 @@ public:
         AnyValue views[CommandPlan::kMostPlain];
     };
     std::size_t made = 0;    // of the values
-    std::size_t viewed = 0;  // of the numbers and logicals in the values' last rooms
+    std::size_t viewed = 0;  // rooms taken from the last
+    unsigned held = 0;       // the rooms that hold a body
 
 private:
     std::unique_ptr<Bytes[]> packed;
 };
+static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
 
 // Whether a plain argument of a number, logical or text type is bound as it is to an argument that wants `wanted`:
 // the same type, any type, or any number for a number. A plain argument takes no array.
@@ -184,6 +206,28 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.endsTheRun = command.kind == BuiltIn::End;
     plan.plainGiven = plan.bindsPlainly ? given : 0;
     plan.plainCount = plan.bindsPlainly ? std::max(given, described) : 0;
+    plan.given.assign(plan.countsMembers ? 0 : plan.plainCount, {});
+    // Each argument takes a value or a room, and one that a call gives takes two rooms and then maybe a value.
+    std::size_t spare = CommandPlan::kMostPlain - plan.plainCount;
+    for (std::size_t i = 0; i < plan.given.size(); ++i) {
+        CommandPlan::Given& how = plan.given[i];
+        const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
+        how.wanted = wanted.type, how.attributes = wanted.attributes;
+        const Operand* operand = i < given ? &call.operands[i] : nullptr;
+        Form form;
+        if (!operand) {
+            how.binding = CommandPlan::Omitted;
+        } else if (operand->kind == Operand::QuickLiteral && LiteralScalar(operand->quick, how.type, form, how.bits) &&
+                   TakenAsItIs(wanted.type, how.type)) {
+            how.binding = CommandPlan::Literal;
+            how.size = kQuickSizes[static_cast<int>(form)];
+        } else if (operand->kind == Operand::Variable || operand->kind == Operand::Literal) {
+            how.binding = CommandPlan::InPlace;
+        } else if (operand->kind == Operand::Command && operand->plan.bindsPlainly && spare >= 2) {
+            how.binding = CommandPlan::Called;
+            spare -= 2;
+        }
+    }
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -443,60 +487,81 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     if (plan.resetsDbError) lastDbError_ = 0;
     // Nothing evaluated yet, as when the call is an operand: what it binds is known from its plan.
     const bool isWhole = evaluated.empty() && next == 0;
-    const std::size_t given = isWhole ? plan.plainGiven : evaluated.size() + call.operands.size() - next;
-    const std::size_t described = plan.arguments.size();
-    const std::size_t count = isWhole ? plan.plainCount : std::max(given, described);
+    const std::size_t given = evaluated.size() + call.operands.size() - next;
+    const std::size_t count = isWhole ? plan.plainCount : std::max(given, plan.arguments.size());
     PlainArguments arguments;
-    // An operand whose value is a number or logical that is taken as it is, or a text that a literal or a variable
-    // holds, needs no adapting and is viewed at once.
-    const auto viewedAsItLies = [&](const Operand& operand, TypeCode wanted, std::size_t i)
+    // A variable's number or logical that is taken as it is, or a text that a literal or a variable holds, needs no
+    // adapting and is viewed at once.
+    const auto viewedInPlace = [&](const Operand& operand, TypeCode wanted, std::size_t i)
         __attribute__((always_inline)) {
-        if (operand.kind == Operand::Variable) {
-            const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
-            const Value* variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
-            if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
-            if (variable->form <= Form::Logical) {
-                arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
-                return true;
-            }
-            if (variable->form != Form::Block || variable->type != kTextType) return false;
-            arguments.views[i] = TextView(arguments.Hold(*variable));
-            return true;
-        }
-        if (operand.kind == Operand::QuickLiteral) {
-            TypeCode type;
-            Form form;
-            std::uint64_t bits;
-            if (!LiteralScalar(operand.quick, type, form, bits) || !TakenAsItIs(wanted, type)) return false;
-            arguments.ViewScalar(i, type, form, bits);
-            return true;
-        }
-        // A literal's text lies in the decoded body, which outlives the call.
-        if (operand.kind == Operand::Literal && operand.value.form == Form::Block && operand.value.type == kTextType &&
-            TakenAsItIs(wanted, kTextType)) {
+        if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
+            if (operand.value.form != Form::Block || operand.value.type != kTextType || !TakenAsItIs(wanted, kTextType))
+                return false;
             arguments.views[i] = TextView(operand.value);
             return true;
         }
-        return false;
+        const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
+        const Value* variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
+        if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
+        if (variable->form <= Form::Logical) {
+            arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
+            return true;
+        }
+        if (variable->form != Form::Block || variable->type != kTextType) return false;
+        arguments.ViewText(i, *variable);
+        return true;
     };
-    const auto wantedAt = [&](std::size_t i) __attribute__((always_inline))->const CommandPlan::Argument& {
-        return plan.arguments[std::min(i, described - 1)];
-    };
-    const auto bind = [&](Value & value, const CommandPlan::Argument& wanted, std::size_t i)
+    const auto bind = [&](Value & value, TypeCode wanted, std::uint16_t attributes, std::size_t i)
         __attribute__((always_inline)) {
-        if (value.type != wanted.type || value.IsArray() || wanted.type == kNoType)
-            Adapted(value, wanted.type, wanted.attributes, false);
+        if (value.type != wanted || value.IsArray() || wanted == kNoType) Adapted(value, wanted, attributes, false);
         if (!ViewInPlace(value, arguments.views[i]))
             arguments.views[i] = {RecordOf(value, arguments.PackedFor(value, i))};
     };
-    std::size_t i = 0;
-    for (; i < evaluated.size(); ++i) bind(arguments.Make([&] { return std::move(evaluated[i]); }), wantedAt(i), i);
-    for (const Operand* operand = call.operands.data() + next; i < given; ++i, ++operand) {
-        const CommandPlan::Argument& wanted = wantedAt(i);
-        if (!viewedAsItLies(*operand, wanted.type, i))
-            bind(arguments.Make([&] { return PlainValue(*operand); }), wanted, i);
+    // Each argument of a call that nothing was evaluated for binds as was chosen for it when the body was decoded;
+    // one that was evaluated is taken as it was, and an operand after it is evaluated.
+    const CommandPlan::Given* how = plan.given.data();
+    // The operand of an argument that has one and was not evaluated.
+    const auto operandOf = [&](std::size_t i) __attribute__((always_inline))->const Operand& {
+        return call.operands[next + i - evaluated.size()];
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        CommandPlan::Binding binding;
+        TypeCode wanted;
+        std::uint16_t attributes;
+        if (isWhole) [[likely]] {
+            binding = how[i].binding, wanted = how[i].wanted, attributes = how[i].attributes;
+        } else {
+            const CommandPlan::Argument& argument = plan.arguments[std::min(i, plan.arguments.size() - 1)];
+            wanted = argument.type, attributes = argument.attributes;
+            binding = i < evaluated.size() || i >= given ? CommandPlan::Omitted : CommandPlan::Evaluated;
+        }
+        ShortText* room = nullptr;
+        Quick called = Quick::kNothing;
+        switch (binding) {
+        case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
+        case CommandPlan::InPlace:
+            if (viewedInPlace(operandOf(i), wanted, i)) continue;
+            break;
+        case CommandPlan::Called:
+            room = &arguments.ShortTextRoom();
+            called = ValueCalledPlainly(operandOf(i), *room);
+            if (called.Is(Quick::kNothing) && room->size < ShortText::kMost && TakenAsItIs(wanted, kTextType)) {
+                room->chars[room->size] = '\0';  // as a text's body ends
+                arguments.views[i] = {{kTextType, false, room->chars, room->size + 1}};
+                continue;
+            }
+            break;
+        case CommandPlan::Omitted:
+        case CommandPlan::Evaluated: break;
+        }
+        // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
+        bind(arguments.Make([&]() __attribute__((always_inline))->Value {
+            if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
+            if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
+            return PlainValue(operandOf(i));
+        }),
+             wanted, attributes, i);
     }
-    for (; i < count; ++i) bind(arguments.Make([] { return Value(); }), wantedAt(i), i);
     const std::span views(arguments.views, count);
     if (!wantsValue) {
         RunCommand(call, nullptr, views, nullptr);
