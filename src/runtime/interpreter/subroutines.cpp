@@ -2124,7 +2124,6 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 // Operands that have steps are found by them; the others, or where a step gave way, one by one.
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (call.callSide) return CombinedWithACall(call);
     if (Quick joined;
         call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextsInPlace(call) && JoinedTexts(call, joined)) {
         return joined;
@@ -2143,7 +2142,6 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
 
 HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
-    if (call.callSide) return CombinedWithACall(call);
     const Operand& first = call.operands[0];
     const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
