@@ -157,6 +157,93 @@ TEST(Operators, ShortCutAgreesWithTheCommands) {
     ExpectPairsAgree(program, block, 4000);
 }
 
+// A call of ours that gives a number or a logical, on either side of a calculation or comparison with a literal, a
+// variable or another call, ints and doubles, is found in its order and agrees with the commands of the general
+// library: assigned to a variable of each type, as a branch's, a while loop's and a do loop's condition, and as the
+// start, end and step of counting heads, which find it again on every pass.
+TEST(Operators, CallsOfOursCombinedAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType), whole = main.Local(kIntType), real = main.Local(kDoubleType),
+               passes = main.Local(kIntType), i = main.Local(kIntType), truth = main.Local(kLogicalType);
+    const Expr targets[] = {main.Local(kIntType), main.Local(kDoubleType), main.Local(kShortType),
+                            main.Local(kLongType)};
+    const Expr length = Cmd("取文本长度", text), absolute = Cmd("取绝对值", real);
+    const std::pair<Expr, Expr> numbers[] = {{length, 2},      {3, length},        {length, -2.5},
+                                             {real, length},   {absolute, whole},  {whole, absolute},
+                                             {absolute, 0.25}, {length, absolute}, {length, Double(NAN)}};
+    Block block = {Set(text, "abcdefg"), Set(whole, 4), Set(real, -1.5)};
+    const auto both = [&](Id command, const Expr& a, const Expr& b, auto make) {
+        block += make(CallRecord(command, 0, {a, b}));
+        block += make(CallRecord(command, general, {a, b}));
+    };
+    const auto compared = [&](Id command, const Expr& a, const Expr& b) {
+        both(command, a, b, [&](const Expr& x) { return Block{Set(truth, x), Print(truth)}; });
+        both(command, a, b, [&](const Expr& x) { return IfElse(x, Print(1), Print(0)); });
+        both(command, a, b, [&](const Expr& x) {
+            return Block{Set(passes, 0), While(x, {Set(passes, passes + 1), If(passes > 2, Cmd("跳出循环"))}),
+                         Print(passes)};
+        });
+        both(command, a, b, [&](const Expr& x) {
+            return Block{Set(passes, 0), DoWhile({Set(passes, passes + 1)}, x && passes < 3), Print(passes)};
+        });
+    };
+    for (const auto& [a, b] : numbers) {
+        const bool isNumber = &a != &numbers[std::size(numbers) - 1].first;
+        for (const Id command : {15, 16, 17, 18, 19, 20}) {
+            for (const Expr& target : targets)
+                both(command, a, b, [&](const Expr& x) { return Block{Set(target, x), Print(target)}; });
+            if (!isNumber) continue;  // a NaN would count passes without end
+            both(command, a, b, [&](const Expr& x) {
+                return Block{Set(passes, 0), For(1, x, 1, i, Set(passes, passes + 1)), Print(passes * 1000 + i)};
+            });
+            both(command, a, b, [&](const Expr& x) {
+                return Block{Set(passes, 0), For(x, 9, 2, i, Set(passes, passes + 1)), Print(passes * 1000 + i)};
+            });
+            both(command, a, b, [&](const Expr& x) {
+                return Block{Set(passes, 0), For(9, -9, Cmd("取整", x) % 4 - 2, i, Set(passes, passes + 1)),
+                             Print(passes * 1000 + i)};
+            });
+            both(command, a, b, [&](const Expr& x) {
+                return Block{Set(passes, 0), Count(x, i, Set(passes, passes + 1)), Print(passes * 1000 + i)};
+            });
+        }
+        for (const Id command : {38, 39, 40, 41, 42, 43}) compared(command, a, b);
+    }
+    for (const Id command : {38, 39}) {
+        compared(command, Cmd("近似等于", text, "ab"), true);
+        compared(command, false, Cmd("近似等于", text, "b"));
+    }
+    ExpectPairsAgree(program, block, 1000);
+}
+
+// Such a call fails in its statement with its own error, before the calculation's and before what comes after it;
+// an operand that is no number, or a divisor of 0, goes to the command, which fails as it does.
+TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr whole = main.Local(kIntType), i = main.Local(kIntType), empty = main.Local(kTextType);
+    const Expr wrong = Cmd("取文本长度", ArrayOf({"a"})), length = Cmd("取文本长度", empty);
+    const std::pair<Block, const char*> cases[] = {
+        {Set(whole, wrong + 1), "1 error 20043"},
+        {Set(whole, Expr("a") + wrong), "1 error 20043"},
+        {If(Expr("a") < wrong, Print(2)), "1 error 20043"},
+        {Set(whole, 5 / length), "1 error: 被除数不能为零"},
+        {Set(whole, Cmd("取文本长度", "ab") % length), "1 error: 被除数不能为零"},
+        {Set(whole, length - "a"), "1 error 20026"},
+        {If(length == "a", Print(2)), "1 error: 待比较数据的数据类型不匹配"},
+        {For(1, wrong - 1, 1, i, Print(2)), "1 error 20043"},
+        {For(1, 3, length + 1, i, Print(i)), "1 1 2 3 4"},
+        {Count(length - 1, i, Print(i)), "1 4"},
+        {While(length > 0 || wrong > 0, Print(2)), "1 error 20043"},
+    };
+    for (const auto& [body, summary] : cases) {
+        EXPECT_EQ(Summary(program.Run({Print(1), body, Print(4)}, {.mayFail = true})), summary)
+            << "case " << &body - &cases[0].first;
+    }
+}
+
 // Statements on plain ints take the statement loop's own short cut, which gives way to the commands wherever a
 // result leaves the ints. Either way every statement agrees with the commands of the general library.
 TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {

@@ -212,6 +212,9 @@ struct Operand {
     // The same for a text member, whose last step finds it where it lies; the steps of numbers never take it in.
     std::vector<NumberStep> textMemberSteps;
     CommandPlan plan;  // of a call of a library's command that exists
+    // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a
+    // command of ours that binds plainly and gives a number or a logical, the first where both are; 0 where neither is.
+    std::uint8_t callSide = 0;
 };
 
 Operand LiteralOperand(Value value);
@@ -268,6 +271,9 @@ struct FlatNumbers {
         AssignCallCombined,
         // A 返回 of a calculation whose first or last operand is a call of a subroutine; the interpreter runs it
         ReturnCalculated,
+        // An assignment into a variable of a calculation that has a `callSide`, as `total = total + 取文本长度(text)`;
+        // the interpreter runs it
+        AssignCommandCombined,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

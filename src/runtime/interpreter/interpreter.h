@@ -168,6 +168,7 @@ private:
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
+    const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
@@ -175,6 +176,7 @@ private:
     // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other
     // statements' general road.
     const Statement* StepCalled(Frame& frame, const Statement* statement);
+    const Statement* HeadCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
@@ -192,6 +194,10 @@ private:
     Quick Arithmetic(const Operand& call);
     Quick Comparison(const Operand& call);
     Quick ComparedFromACall(const Operand& call);
+    // A calculation or comparison with a `callSide`, and an operand that may be one or a plain call of ours alone.
+    Quick CombinedWithACall(const Operand& calculation);
+    Quick CalledForValue(const Operand& call);
+    Quick FetchCalled(const Operand& operand);
     Quick ComparedWith(const Operand& call, Quick a);
     Quick ComparedAfter(const Operand& call, Quick first, const ShortText* firstText);
     Quick Logic(const Operand& call);
@@ -207,6 +213,8 @@ private:
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
+    bool ConditionApart(const Operand& operand);
+    bool TruthOf(Quick value);
     int IntOf(const Operand& operand);
     auto IndexesOf(const Operand& element);
     int IndexOf(const Operand& item);

@@ -557,6 +557,17 @@ HOT bool Compared(BuiltIn comparison, Quick a, Quick b, Quick& result) {
     return true;
 }
 
+[[gnu::noinline]] bool ComparedApart(BuiltIn comparison, Quick a, Quick b, Quick& result) {
+    return Compared(comparison, a, b, result);
+}
+
+// Compared, with whole numbers only in the caller's frame, which is one that runs a call.
+HOT bool ComparedOnWholes(BuiltIn comparison, Quick a, Quick b, Quick& result) {
+    if (!a.IsWhole() || !b.IsWhole()) return ComparedApart(comparison, a, b, result);
+    result = Quick::Logical(Holds(comparison, OrderOf(a.Payload(), b.Payload())));
+    return true;
+}
+
 // The quick value of an operand that needs no side effect to find: a number, or a logical.
 template <bool isDoubleApart = false>
 HOT bool Found(Value* locals, const Operand& operand, Quick& value) {
@@ -2047,6 +2058,32 @@ void MarkReturnedCalculation(Statement& statement) {
     }
 }
 
+// Whether an operand is a call of a command of ours that binds plainly and gives a number or a logical.
+bool IsCallForNumber(const Operand& operand) {
+    if (!IsPlainCall(operand)) return false;
+    const TypeCode type = operand.command->resultType;
+    return IsNumericType(type) || type == kAnyNumberType || type == kLogicalType;
+}
+
+// Marks the calculations and comparisons of two operands in an operand whose operands hold such a call.
+void MarkCallsCombined(Operand& operand) {
+    for (Operand& each : operand.operands) MarkCallsCombined(each);
+    for (Operand& each : operand.object) MarkCallsCombined(each);
+    const bool isOfTwo = (operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison) &&
+                         operand.operands.size() == 2 && operand.steps.empty() && !operand.intShape;
+    if (!isOfTwo) return;
+    operand.callSide = IsCallForNumber(operand.operands[0]) ? 1 : IsCallForNumber(operand.operands[1]) ? 2 : 0;
+}
+
+// An assignment of one of them into a variable that no flat step takes has a step of its own.
+void MarkAssignedCombination(Statement& statement) {
+    const std::vector<Operand>& arguments = statement.call.operands;
+    if (statement.kind == Statement::Assign && statement.flat.way == FlatNumbers::None && !statement.flat.run &&
+        arguments.size() == 2 && arguments[0].kind == Operand::Variable && arguments[1].callSide) {
+        statement.flat.way = FlatNumbers::AssignCommandCombined;
+    }
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -2062,7 +2099,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsLogical(sub.returnType == kLogicalType) {
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
-        MarkReturnedCalculation(statement);
+        MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         if (!statement.flat.run) statement.flat.run = &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
@@ -2197,6 +2234,41 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
+}
+
+// A call of ours that gives a number combined with one other operand, in a frame that holds no double: the operands
+// found in their order as Arithmetic and Comparison find them where they have no steps, the call as any operand is
+// called for its value, and the operator's command where one is no number or the result leaves the quick rules.
+[[gnu::noinline]] Quick Interpreter::CombinedWithACall(const Operand& calculation) {
+    const auto take = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
+        if (isCall) return CalledForValue(operand);
+        if (operand.kind != Operand::Variable) return Fetch(operand);
+        const Value& variable = VariableOf(operand);
+        const Quick value = Quick::Of(variable.form, variable.scalar);
+        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    };
+    const bool isComparison = calculation.kind == Operand::Comparison;
+    const Quick a = take(calculation.operands[0], calculation.callSide == 1);
+    if (!a.IsNumber()) [[unlikely]]
+        return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishGenerally(calculation, 1, a);
+    const Quick b = take(calculation.operands[1], calculation.callSide == 2);
+    Quick result;
+    const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
+                                      : CalculatedOnWholes(calculation.builtIn, a, b, result);
+    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
+}
+
+// A plain call of ours, as Evaluate calls it.
+HOT Quick Interpreter::CalledForValue(const Operand& call) {
+    stack.Check();
+    return ValueCalledPlainly(call);
+}
+
+// An operand of a condition or a loop's head, where a call of ours alone or combined with one other operand takes its
+// short road.
+HOT Quick Interpreter::FetchCalled(const Operand& operand) {
+    if (operand.callSide) return CombinedWithACall(operand);
+    return IsPlainCall(operand) ? CalledForValue(operand) : Fetch(operand);
 }
 
 // A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
@@ -2341,13 +2413,19 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     return Spill(std::move(argument.value));
 }
 
-HOT bool Interpreter::ConditionOf(const Operand& operand) {
-    const Quick truth = operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand);
-    return (truth.Is(Quick::kLogical) ? truth : Coerce(truth, kLogicalType)).Payload() != 0;
+HOT bool Interpreter::TruthOf(Quick value) {
+    return (value.Is(Quick::kLogical) ? value : Coerce(value, kLogicalType)).Payload() != 0;
 }
 
+HOT bool Interpreter::ConditionOf(const Operand& operand) {
+    return TruthOf(operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand));
+}
+
+// The same apart, so that a frame that runs a call holds no double for a comparison.
+[[gnu::noinline]] bool Interpreter::ConditionApart(const Operand& operand) { return ConditionOf(operand); }
+
 HOT int Interpreter::IntOf(const Operand& operand) {
-    const Quick number = Fetch(operand);
+    const Quick number = FetchCalled(operand);
     return number.IsWhole() ? number.Payload() : Coerce(number, kIntType).Payload();
 }
 
@@ -2571,11 +2649,13 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
         const FlatNumbers::Way way = statement->flat.way;
-        return way == FlatNumbers::AssignCall           ? AssignCalled(frame, statement)
-               : way == FlatNumbers::AssignCallCombined ? AssignCallCombined(frame, statement)
-                                                        : Assigning(frame, statement);
+        return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
+               : way == FlatNumbers::AssignCallCombined    ? AssignCallCombined(frame, statement)
+               : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
+                                                           : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
-        return StepCalled(frame, statement);
+        const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
+        return isHead ? HeadCalled(frame, statement) : StepCalled(frame, statement);
     } else if (statement->kind == Statement::Call) {
         return Calling(frame, statement, result);
     }
@@ -2671,6 +2751,19 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return statement + 1;
 }
 
+// As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
+// road, and the call may change where the target lies, so it is looked up again afterwards.
+[[gnu::noinline]] const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Assigning(frame, statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    const Quick value = CombinedWithACall(source);
+    Value& variable = VariableOf(target);
+    if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
+    return statement + 1;
+}
+
 // The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
 // is; a variable that holds anything else takes the general assignment.
 [[gnu::noinline]] void Interpreter::AssignWideCalled(const Operand& target, const Operand& source) {
@@ -2688,14 +2781,27 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     StoreResult(target, {}, value);
 }
 
+// A condition: a comparison of a call of ours, or such a call alone, takes its short road, and any other the general
+// one, apart, so that this frame stays small.
 [[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
-    if (statement->kind == Statement::For || statement->kind == Statement::Counter)
-        return RunLoopHead(frame, statement);
-    const bool truth = ConditionOf(statement->call.operands[0]);
+    const Operand& condition = statement->call.operands[0];
+    bool truth;
+    if (condition.callSide) {
+        truth = TruthOf(CombinedWithACall(condition));
+    } else if (condition.kind == Operand::Comparison && IsPlainCall(condition.operands[0])) {
+        truth = TruthOf(ComparedFromACall(condition));  // as Comparison finds it, which has no steps with a call
+    } else {
+        truth = IsPlainCall(condition) ? TruthOf(CalledForValue(condition)) : ConditionApart(condition);
+    }
     const Flow flow(frame, statement);
     if (statement->kind == Statement::Branch) return flow.Branch(truth);
     return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
+}
+
+[[gnu::noinline]] const Statement* Interpreter::HeadCalled(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    return RunLoopHead(frame, statement);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::StepGenerally(Frame& frame, const Statement* statement, Quick& result) {
