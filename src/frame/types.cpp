@@ -40,7 +40,7 @@ TypeCode PropertyTypeToDataType(PropertyType type) {
     }
 }
 
-double RoundFloatToDouble(float value) {
+double RoundFloatToSixDigits(float value) {
     if (value == 0 || !std::isfinite(value)) return value;
     constexpr double kLog10Of2 = 0.30102999566398120;
     const int binaryExponent = static_cast<int>(LoadAs<std::uint32_t>(&value) >> 23 & 0xFF) - 127;

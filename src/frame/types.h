@@ -1,6 +1,10 @@
 // What a type code says about its values, and conversion between the number types.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
 #include "corl/library.h"
 #include "platform/bytes.h"
 
@@ -63,7 +67,30 @@ constexpr std::int64_t TruncateToLong(double value) {
 }
 
 // Keeps six significant digits, so that the float nearest to 0.1 becomes the double 0.1.
-double RoundFloatToDouble(float value);
+double RoundFloatToSixDigits(float value);
+
+// The bits of the floats 10 to the power 6 less a count of digits after the point, which order as the floats do.
+inline constexpr std::uint32_t kShortDecimalBounds[] = {
+    std::bit_cast<std::uint32_t>(1e6f), std::bit_cast<std::uint32_t>(1e5f), std::bit_cast<std::uint32_t>(1e4f),
+    std::bit_cast<std::uint32_t>(1e3f), std::bit_cast<std::uint32_t>(1e2f), std::bit_cast<std::uint32_t>(1e1f),
+    std::bit_cast<std::uint32_t>(1e0f)};
+
+// A float with at most six binary digits after its point, each of which gives one decimal digit, and fewer whole
+// digits than six less those, as 12.25 or 100: its decimal digits are six at most, so that rounding to six keeps it
+// as it is. Every float that passes has been checked against that rounding.
+constexpr bool IsShortDecimal(float value) {
+    constexpr int kBitsBelowPoint = 150;  // of the significand, less its biased exponent
+    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFF'FFFF;
+    const int exponent = static_cast<int>(magnitude >> 23);
+    if (exponent == 0) return magnitude == 0;  // a subnormal has more digits
+    const std::uint32_t significand = (magnitude & 0x7F'FFFF) | 0x80'0000;
+    const int fractionDigits = std::max(0, kBitsBelowPoint - exponent - std::countr_zero(significand));
+    return fractionDigits < static_cast<int>(std::size(kShortDecimalBounds)) &&
+           magnitude < kShortDecimalBounds[fractionDigits];
+}
+
+// The rule by which the operator commands read a float: rounded to six significant digits.
+inline double RoundFloatToDouble(float value) { return IsShortDecimal(value) ? value : RoundFloatToSixDigits(value); }
 
 // Read a value of a number type; any other type gives 0.
 double NumberAsDouble(TypeCode type, const void* source);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +41,29 @@ TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
     // Far from 1 the power of ten must be rounded once only, or the six digits miss their double by a bit.
     for (const double value : {3.4e38, -1.5e-38, 8.56507e30, 2.40536e27, 1.80926e-38, 1e-30, 7.5e-10, 0.1}) {
         EXPECT_EQ(RoundFloatToDouble(static_cast<float>(value)), value) << value;
+    }
+}
+
+// The short cut must give what the rounding gives: each float that it takes is one that the rounding keeps, and
+// across floats of every magnitude and sign, and those beyond the numbers, it never differs.
+TEST(Conversions, FloatsOfFewDigitsAreTakenAsTheyAre) {
+    constexpr int kDigits = 6;
+    for (int fraction = 0, whole = 1'000'000; fraction <= kDigits; ++fraction, whole /= 10) {
+        const int scale = 1 << fraction;
+        for (int units = 0; units < whole * scale; ++units) {
+            for (const float value : {static_cast<float>(units) / scale, -static_cast<float>(units) / scale}) {
+                ASSERT_TRUE(IsShortDecimal(value)) << value;
+                ASSERT_EQ(RoundFloatToSixDigits(value), value) << value;
+            }
+        }
+    }
+    EXPECT_FALSE(IsShortDecimal(1e6f));
+    EXPECT_FALSE(IsShortDecimal(0.0078125f));  // seven digits after the point
+    constexpr std::uint64_t kStride = 4099;    // a prime, so that every field of the bits varies
+    for (std::uint64_t bits = 0; bits <= UINT32_MAX; bits += kStride) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        const double quick = RoundFloatToDouble(value), rounded = RoundFloatToSixDigits(value);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(quick), std::bit_cast<std::uint64_t>(rounded)) << bits;
     }
 }
 
