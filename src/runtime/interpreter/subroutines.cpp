@@ -196,8 +196,12 @@ HOT const Statement* Counting(Value* variable, Rule rule) {
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
-// they are while it runs.
-HOT Value& Named(Value* locals, Value* global, int slot) { return global ? *global : locals[slot]; }
+// they are while it runs. Locals are the more common, and lie on the straight road.
+HOT Value& Named(Value* locals, Value* global, int slot) {
+    if (!global) [[likely]]
+        return locals[slot];
+    return *global;
+}
 
 HOT Value& VariableIn(Value* locals, const Operand& operand) {
     return Referent(Named(locals, operand.variable, operand.slot));
@@ -2070,7 +2074,7 @@ private:
 };
 
 HOT Value& Interpreter::VariableOf(const Operand& operand) const {
-    return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
+    return Referent(Named(top_->variables.data(), operand.variable, operand.slot));
 }
 
 HOT Quick Interpreter::Fetch(const Operand& operand) {
@@ -2858,9 +2862,8 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     const Value* plan = first;
     Value* parameter = frame.variables.data();
     // The arguments that have a parameter are bound before one too many is refused.
-    const Operand *operand = operands.data(), *const given = operand + operands.size();
-    const Operand* const bound = operand + std::min<std::size_t>(operands.size(), routine.parameterCount);
-    for (; operand != bound; ++operand, ++plan, ++parameter) {
+    const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
+    for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->isCopiedToParameter) {
             // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them.
             const Value& source = callers[operand->slot];
