@@ -2715,14 +2715,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (observer) [[unlikely]] {
         observer->PausePoint();
         Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
-    } else {
-        bind(frame, position);
+        frame.entry.result = wantsValue ? &frame.result : nullptr;
+        lease.Push();
+        return RunObserved(frame);
     }
-
+    bind(frame, position);
     frame.entry.result = wantsValue ? &frame.result : nullptr;
     lease.Push();
-    if (observer) [[unlikely]]
-        return RunObserved(frame);
     return RunStatements(frame);
 }
 
@@ -2739,7 +2738,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
         const bool isPlainWindow = object && object->operands.empty() &&
                                    (KindOf(object->id) == IdKind::Window || KindOf(object->id) == IdKind::Report);
         FailUnless(!object || isPlainWindow, kErrSubThroughObject);
-        return RoutineOf(call.id);
+        Routine& routine = RoutineOf(call.id);
+        if (!object && call.sub) call.routine = &routine;
+        return routine;
     }
     FailUnless(object, kErrNoSubPointerGiven);
     const Value pointer = ValueOf(Evaluate(*object));
@@ -2890,9 +2891,8 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
-    const bool isReady = call.sub && call.sub->routine && !call.Object();
     const Quick result = Invoke(
-        isReady ? *call.sub->routine : RoutineCalledBy(call),
+        call.routine ? *call.routine : RoutineCalledBy(call),
         wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
             BindParameters(frame, call.operands, position);
         });
