@@ -2074,7 +2074,7 @@ private:
 };
 
 HOT Value& Interpreter::VariableOf(const Operand& operand) const {
-    return Referent(Named(top_->variables.data(), operand.variable, operand.slot));
+    return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
 }
 
 HOT Quick Interpreter::Fetch(const Operand& operand) {
