@@ -1195,6 +1195,37 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
                                     "error: 文本数据不能与其它类型的数据相加");
 }
 
+// A join of many terms that meets one it cannot read where it lies (an element by a double index) only after it has
+// appended others gives way with its text as it was: held alone or shared, with the text itself among the terms before
+// and after. A join of more terms than a few is read whole.
+TEST(Texts, JoinsThatGiveWayHalfwayLeaveTheirTextAsItWas) {
+    Program program;
+    const Expr t = program.Global(kTextType), copy = program.Global(kTextType), words = program.Global(kTextType, {3}),
+               real = program.Global(kDoubleType), many = program.Global(kTextType);
+    const auto join = [](const auto&... terms) { return Cmd("相加", terms...); };
+    std::vector<Expr> terms(20, Expr("ab"));
+    terms.insert(terms.begin(), many);
+    const Outcome outcome = program.Run({
+        Set(words[2], "w"),
+        Set(real, 2),
+        Set(t, "t"),
+        Set(t, join(t, "a")),
+        Set(t, join(t, "x", words[real])),
+        Print(t),
+        Set(t, join(t, t, "y", words[real], t)),
+        Print(t),
+        Set(copy, t),
+        Set(t, join(t, "z", words[real])),
+        Print(t, copy),
+        Set(many, "m"),
+        Set(many, CallCommand("相加", terms)),
+        Print(many),
+    });
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "ab";
+    EXPECT_EQ(Summary(outcome), R"("taxw" "taxwtaxwywtaxw" "taxwtaxwywtaxwzw" "taxwtaxwywtaxw" "m)" + twenty + R"(")");
+}
+
 // A join onto a member reads the members that it names: its own where it comes first, another of the same record
 // where that does, in a variable and in an element.
 TEST(Texts, JoinsOntoAMemberReadTheMembersTheyName) {

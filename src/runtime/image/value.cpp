@@ -96,6 +96,8 @@ void AppendMany(Bytes& bytes, std::string_view chars) {
     std::memcpy(bytes.data() + at, chars.data(), chars.size());
 }
 
+void AppendNulGrowing(Bytes& bytes) { bytes.push_back(0); }
+
 }  // namespace detail
 
 Value Value::WithBody(TypeCode type, Form form) {

@@ -206,6 +206,7 @@ namespace detail {
 void JoinAnew(Value& text, std::span<const Value* const> more);
 void AppendOwn(Bytes& bytes, std::size_t own);
 void AppendMany(Bytes& bytes, std::string_view chars);
+void AppendNulGrowing(Bytes& bytes);
 }  // namespace detail
 
 // Appends chars that do not lie in `bytes`. A few are stored one by one, with no filling with zeros first; the vector
@@ -214,6 +215,13 @@ void AppendMany(Bytes& bytes, std::string_view chars);
     if (chars.size() > kFewBytes) [[unlikely]]
         return detail::AppendMany(bytes, chars);
     for (const char c : chars) bytes.push_back(static_cast<std::uint8_t>(c));
+}
+
+// Appends the NUL that ends a text.
+[[gnu::always_inline]] inline void AppendNul(Bytes& bytes) {
+    if (bytes.size() == bytes.capacity()) [[unlikely]]
+        return detail::AppendNulGrowing(bytes);
+    bytes.push_back(0);
 }
 
 // The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.

@@ -593,6 +593,25 @@ HOT Value* TextPlace(Value* locals, const Operand& operand, bool isForWriting) {
     return TextPlaceApart(locals, operand, isForWriting);
 }
 
+[[gnu::noinline]] bool WholeFoundApart(Value* locals, const Operand& operand, int& number) {
+    return FoundWhole(locals, operand, number);
+}
+
+// An index: a constant or an int variable, found here; anything else, apart.
+[[gnu::always_inline]] inline bool IndexFound(Value* locals, const Operand& operand, int& number) {
+    if (operand.kind == Operand::QuickLiteral) {
+        number = operand.quick.Payload();
+        return operand.quick.IsWhole();
+    }
+    if (operand.kind == Operand::Variable) {
+        if (const Value& variable = VariableIn(locals, operand); variable.form == Form::Int) {
+            number = variable.As<std::int32_t>();
+            return true;
+        }
+    }
+    return WholeFoundApart(locals, operand, number);
+}
+
 // The same for an element or a member, apart, so that variables pay nothing for them.
 Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) {
     const bool isMember = !operand.textMemberSteps.empty();
@@ -602,7 +621,7 @@ Value* TextPlaceApart(Value* locals, const Operand& operand, bool isForWriting) 
     if (count > 0) {
         const Operand* items = operand.operands.data();
         int first, second = 0;
-        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second)))
+        if (!IndexFound(locals, items[0], first) || (count > 1 && !IndexFound(locals, items[1], second)))
             return nullptr;
         if (!(place = PartOfList(*place, {{first, second}, count}, isForWriting))) return nullptr;
     }
@@ -1469,12 +1488,66 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
     return statement->target ? Then(frame, statement->target) : GiveWay(statement);
 }
 
+// Appends the texts that terms name, each a literal or a text that lies where it can be read, and then a NUL; a term
+// that names `self` gives the first `own` bytes again. False where a term is no such text. A literal among the terms is
+// a text: the decoder takes no other.
+[[gnu::always_inline]] inline bool AppendFound(Value* locals, Bytes& bytes, const Value* self, std::size_t own,
+                                               const Operand* each, const Operand* const end) {
+    do {
+        const Value* piece = &each->value;
+        if (each->kind != Operand::Literal) [[unlikely]] {
+            piece = TextPlace(locals, *each, false);
+            if (!piece || !IsText(*piece)) [[unlikely]]
+                return false;
+            if (piece == self) [[unlikely]] {
+                detail::AppendOwn(bytes, own);
+                continue;
+            }
+        }
+        AppendChars(bytes, TextContent(*piece));
+    } while (++each != end);
+    AppendNul(bytes);
+    return true;
+}
+
+// `first` and the texts that the other terms name joined in a new body, which then replaces the text's; false, with the
+// text as it was, where a term is not a text that lies where it can be read.
+[[gnu::noinline]] bool JoinedAnew(Value* locals, Value& text, const Value& first, const Operand* each,
+                                  const Operand* end) {
+    Value joined = Value::WithBody(kTextType, Form::Block);
+    Bytes& bytes = joined.OwnBody().bytes;
+    AppendChars(bytes, TextContent(first));
+    if (!AppendFound(locals, bytes, nullptr, 0, each, end)) return false;
+    joined.attributes = text.attributes;
+    text = std::move(joined);
+    return true;
+}
+
+// The texts that terms name joined onto `text` as each is found; false, with the text as it was, where one is not a
+// text that lies where it can be read. When the first term is the text itself and the text holds its body alone with
+// its NUL as its last byte, the others are appended where it lies, and taken off again on giving way; otherwise they
+// are joined anew. `isOntoItself`: the first term names the text whatever the variables hold.
+[[gnu::always_inline]] inline bool TextsJoinedOnto(Value* locals, Value& text, const Operand* terms,
+                                                   const Operand* const end, bool isOntoItself) {
+    const Value* const first = isOntoItself ? &text : TextFound(locals, *terms);
+    if (!first) return false;
+    const ValueBody& held = text.Body();
+    if (first != &text || held.owners > 1 || held.bytes.empty() || held.bytes.back() != 0) [[unlikely]]
+        return JoinedAnew(locals, text, *first, terms + 1, end);
+    Bytes& bytes = text.OwnBody().bytes;
+    const std::size_t own = bytes.size() - 1;
+    bytes.pop_back();
+    if (AppendFound(locals, bytes, &text, own, terms + 1, end)) [[likely]]
+        return true;
+    bytes.resize(own);
+    bytes.push_back(0);
+    return false;
+}
+
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
-// onto it when the first of them is the target itself, joined anew when it is not, or a text or constant stored there.
-// The target
-// is made its own first, which no one can tell: a copy that shared its array or records keeps what it held, and what
-// is found in them afterwards reads the same. Nothing else changes before everything is found, and anything else gives
-// way to the general road. Only running out of memory can fail here.
+// onto it, or a text or constant stored there. The target is made its own first, which no one can tell: a copy that
+// shared its array or records keeps what it held, and what is found in them afterwards reads the same. Anything else
+// gives way to the general road with everything as it was. Only running out of memory can fail here.
 // Where the first term names the target whatever the variables hold, it is not looked for again.
 template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
@@ -1483,22 +1556,10 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const place = TextPlace(locals, target, true);
     if (!place || !IsText(*place)) return GiveWay(statement);
     if (source.kind == Operand::Arithmetic) {
-        const Value* texts[16];  // longer joins take the general road
-        const Operand *each = source.operands.data(), *const end = each + source.operands.size();
-        if (end - each > std::ssize(texts)) return GiveWay(statement);
-        const Value** found = texts;
-        if (isOntoItself) *found++ = place, ++each;
-        for (; each != end; ++each) {
-            if (!(*found++ = TextFound(locals, *each))) return GiveWay(statement);
-        }
         frame.entry.nextOffset = statement->offset + 1;
-        if (isOntoItself || texts[0] == place) {
-            AppendTexts(*place, std::span(texts + 1, found));
-        } else {
-            Value joined = JoinTexts(std::span(texts, found));
-            joined.attributes = place->attributes;
-            *place = std::move(joined);
-        }
+        const Operand* const terms = source.operands.data();
+        if (!TextsJoinedOnto(locals, *place, terms, terms + source.operands.size(), isOntoItself))
+            return GiveWay(statement);
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return GiveWay(statement);
