@@ -147,6 +147,7 @@ struct CommandPlan {
 };
 
 struct Operand;
+struct Routine;
 
 // Runs a calculation or comparison of ints on ints, by its `intShape`: false where a variable holds another form or
 // the result would leave the ints. The interpreter gives each operand of its routines a run made for its shape and
@@ -200,6 +201,8 @@ struct Operand {
     Value* variable = nullptr;  // a root that is global or of a module
     int slot = -1;              // a root that lies in the subroutine's frame
     CSubDef* sub = nullptr;
+    // Of a call of `sub` with no object: what calling it needs, kept once it is made.
+    mutable Routine* routine = nullptr;
     const CommandDesc* command = nullptr;
     std::vector<Operand> operands;  // arguments, items, or the members of a set
     std::vector<Operand> object;    // of a call: none or one

@@ -196,8 +196,12 @@ HOT const Statement* Counting(Value* variable, Rule rule) {
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
-// they are while it runs.
-HOT Value& Named(Value* locals, Value* global, int slot) { return global ? *global : locals[slot]; }
+// they are while it runs. Locals are the more common, and lie on the straight road.
+HOT Value& Named(Value* locals, Value* global, int slot) {
+    if (!global) [[likely]]
+        return locals[slot];
+    return *global;
+}
 
 HOT Value& VariableIn(Value* locals, const Operand& operand) {
     return Referent(Named(locals, operand.variable, operand.slot));
@@ -2878,14 +2882,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (observer) [[unlikely]] {
         observer->PausePoint();
         Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
-    } else {
-        bind(frame, position);
+        frame.entry.result = wantsValue ? &frame.result : nullptr;
+        lease.Push();
+        return RunObserved(frame);
     }
-
+    bind(frame, position);
     frame.entry.result = wantsValue ? &frame.result : nullptr;
     lease.Push();
-    if (observer) [[unlikely]]
-        return RunObserved(frame);
     return RunStatements(frame);
 }
 
@@ -2902,7 +2905,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
         const bool isPlainWindow = object && object->operands.empty() &&
                                    (KindOf(object->id) == IdKind::Window || KindOf(object->id) == IdKind::Report);
         FailUnless(!object || isPlainWindow, kErrSubThroughObject);
-        return RoutineOf(call.id);
+        Routine& routine = RoutineOf(call.id);
+        if (!object && call.sub) call.routine = &routine;
+        return routine;
     }
     FailUnless(object, kErrNoSubPointerGiven);
     const Value pointer = ValueOf(Evaluate(*object));
@@ -3025,9 +3030,8 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     const Value* plan = first;
     Value* parameter = frame.variables.data();
     // The arguments that have a parameter are bound before one too many is refused.
-    const Operand *operand = operands.data(), *const given = operand + operands.size();
-    const Operand* const bound = operand + std::min<std::size_t>(operands.size(), routine.parameterCount);
-    for (; operand != bound; ++operand, ++plan, ++parameter) {
+    const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
+    for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->isCopiedToParameter) {
             // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them.
             const Value& source = callers[operand->slot];
@@ -3054,9 +3058,8 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
 
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
     stack.Check();
-    const bool isReady = call.sub && call.sub->routine && !call.Object();
     const Quick result = Invoke(
-        isReady ? *call.sub->routine : RoutineCalledBy(call),
+        call.routine ? *call.routine : RoutineCalledBy(call),
         wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
             BindParameters(frame, call.operands, position);
         });
