@@ -269,6 +269,9 @@ struct FlatNumbers {
         // A condition or a loop's head whose operands hold a call of a subroutine or of a command of ours that binds
         // its arguments plainly; the interpreter runs it
         Called,
+        // Such a condition that takes no short road of a call of ours, as `如果 (f(n - 1) >= 0)`: the interpreter finds
+        // it in the step's own frame, so that a recursion through it needs no more native stack
+        CalledGenerally,
         // An assignment into a variable declared an int, a double, a short or a byte of a call of a subroutine combined
         // with one other operand, as `sum = sum + half(i)`; the interpreter runs it
         AssignCallCombined,

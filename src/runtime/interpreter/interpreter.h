@@ -176,6 +176,8 @@ private:
     // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other
     // statements' general road.
     const Statement* StepCalled(Frame& frame, const Statement* statement);
+    const Statement* StepCalledGenerally(Frame& frame, const Statement* statement);
+    const Statement* Onward(Frame& frame, const Statement* statement, bool truth);
     const Statement* HeadCalled(Frame& frame, const Statement* statement);
     const Statement* RunCall(Frame& frame, const Statement* statement);
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
@@ -213,7 +215,6 @@ private:
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
-    bool ConditionApart(const Operand& operand);
     bool TruthOf(Quick value);
     int IntOf(const Operand& operand);
     auto IndexesOf(const Operand& element);

@@ -2079,6 +2079,21 @@ void MarkCallsCombined(Operand& operand) {
     operand.callSide = IsCallForNumber(operand.operands[0]) ? 1 : IsCallForNumber(operand.operands[1]) ? 2 : 0;
 }
 
+// Whether a condition takes a short road of a call of ours: a comparison or calculation that has a `callSide`, one
+// whose first operand is such a call, or the call alone.
+bool TakesCallOfOurs(const Operand& condition) {
+    return condition.callSide || IsPlainCall(condition) ||
+           (condition.kind == Operand::Comparison && IsPlainCall(condition.operands[0]));
+}
+
+// A condition with a call that takes no such road is found as any condition is.
+void MarkConditionCalled(Statement& statement) {
+    const bool isCondition =
+        statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    if (isCondition && statement.flat.way == FlatNumbers::Called && !TakesCallOfOurs(statement.call.operands[0]))
+        statement.flat.way = FlatNumbers::CalledGenerally;
+}
+
 // An assignment of one of them into a variable that no flat step takes has a step of its own.
 void MarkAssignedCombination(Statement& statement) {
     const std::vector<Operand>& arguments = statement.call.operands;
@@ -2104,6 +2119,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
+        MarkConditionCalled(statement);
         if (!statement.flat.run) statement.flat.run = &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
@@ -2425,9 +2441,6 @@ HOT bool Interpreter::ConditionOf(const Operand& operand) {
     return TruthOf(operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand));
 }
 
-// The same apart, so that a frame that runs a call holds no double for a comparison.
-[[gnu::noinline]] bool Interpreter::ConditionApart(const Operand& operand) { return ConditionOf(operand); }
-
 HOT int Interpreter::IntOf(const Operand& operand) {
     const Quick number = FetchCalled(operand);
     return number.IsWhole() ? number.Payload() : Coerce(number, kIntType).Payload();
@@ -2660,6 +2673,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
         return isHead ? HeadCalled(frame, statement) : StepCalled(frame, statement);
+    } else if (statement->flat.way == FlatNumbers::CalledGenerally) {
+        return StepCalledGenerally(frame, statement);
     } else if (statement->kind == Statement::Call) {
         return Calling(frame, statement, result);
     }
@@ -2785,22 +2800,34 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     StoreResult(target, {}, value);
 }
 
-// A condition: a comparison of a call of ours, or such a call alone, takes its short road, and any other the general
-// one, apart, so that this frame stays small.
+// Where a condition found true or false leads.
+[[gnu::always_inline]] inline const Statement* Interpreter::Onward(Frame& frame, const Statement* statement,
+                                                                   bool truth) {
+    const Flow flow(frame, statement);
+    if (statement->kind == Statement::Branch) return flow.Branch(truth);
+    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
+}
+
+// A condition that takes a short road of a call of ours: a comparison or calculation of such a call, or the call
+// alone.
 [[gnu::noinline]] const Statement* Interpreter::StepCalled(Frame& frame, const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
     const Operand& condition = statement->call.operands[0];
     bool truth;
     if (condition.callSide) {
         truth = TruthOf(CombinedWithACall(condition));
-    } else if (condition.kind == Operand::Comparison && IsPlainCall(condition.operands[0])) {
+    } else if (condition.kind == Operand::Comparison) {
         truth = TruthOf(ComparedFromACall(condition));  // as Comparison finds it, which has no steps with a call
     } else {
-        truth = IsPlainCall(condition) ? TruthOf(CalledForValue(condition)) : ConditionApart(condition);
+        truth = TruthOf(CalledForValue(condition));
     }
-    const Flow flow(frame, statement);
-    if (statement->kind == Statement::Branch) return flow.Branch(truth);
-    return statement->kind == Statement::While ? flow.While(truth) : flow.DoEnd(truth);
+    return Onward(frame, statement, truth);
+}
+
+// Any other condition with a call, found in this frame.
+[[gnu::noinline]] const Statement* Interpreter::StepCalledGenerally(Frame& frame, const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    return Onward(frame, statement, ConditionOf(statement->call.operands[0]));
 }
 
 [[gnu::noinline]] const Statement* Interpreter::HeadCalled(Frame& frame, const Statement* statement) {
