@@ -244,6 +244,55 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
     }
 }
 
+// A calculation or comparison of a read with a number, or of two reads, runs as steps made for its shape and
+// operation: of variables of each number type, a member and a parameter, in a value and in what a subroutine returns.
+// Where a read holds no number that a double holds, it gives way; either way it agrees with the commands.
+TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    RecordType& point = program.AddRecordType();
+    const Expr member = main.Local(point.type).Member(point.Member(kDoubleType));
+    const std::pair<Expr, Expr> held[] = {{main.Local(kIntType), 7},
+                                          {program.Global(kDoubleType), -2.5},
+                                          {main.Local(kLongType), Long((1LL << 40) + 3)},
+                                          {main.Local(kFloatType), Float(0.1f)},
+                                          {main.Local(kShortType), Short(-300)},
+                                          {program.Global(kByteType), Byte(200)},
+                                          {main.Local(kDoubleType), 0},
+                                          {member, 1e300},
+                                          {main.Local(kIntType), 2147483647},
+                                          {main.Local(kLongType), Long((1LL << 62) + 1)}};
+    Block block;
+    std::vector<Expr> reads, operands = {2.5, 3, Double(-0.0)};
+    for (const auto& [variable, value] : held) {
+        block += Set(variable, value);
+        reads.push_back(variable), operands.push_back(variable);
+    }
+    for (const int command : {15, 16, 17, 18, 19, 20, 38, 39, 40, 41, 42, 43}) {
+        // What a subroutine returns of its parameter, an int or a double, with a number and with another.
+        for (const TypeCode type : {kIntType, kDoubleType}) {
+            const TypeCode returned = command >= 38 ? kLogicalType : kDoubleType;
+            Sub& withNumber = program.AddSub(returned);
+            const Expr p = withNumber.Param(type);
+            withNumber.Body(Return(CallRecord(command, 0, {p, 0.75})));
+            Sub& withOther = program.AddSub(returned);
+            const Expr a = withOther.Param(type), b = withOther.Param(kDoubleType);
+            withOther.Body(Return(CallRecord(command, 0, {a, b})));
+            block += {Print(withNumber(held[0].first), CallRecord(command, general, {held[0].first, 0.75})),
+                      Print(withOther(held[8].first, held[1].first),
+                            CallRecord(command, general, {held[8].first, held[1].first}))};
+        }
+        for (const Expr& a : reads) {
+            for (const Expr& b : operands) {
+                const Block both = Print(CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b}));
+                block += command >= 16 && command <= 18 ? If(b * 1e20 != 0, both) : both;
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 1000);
+}
+
 // Statements on plain ints take the statement loop's own short cut, which gives way to the commands wherever a
 // result leaves the ints. Either way every statement agrees with the commands of the general library.
 TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {

@@ -154,6 +154,8 @@ struct Routine;
 // operations; this one, of any, is the others' fallback.
 using IntRun = bool(__attribute__((regparm(3))) *)(Value* locals, const Operand& operand, int& result);
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result);
+// Runs a calculation or comparison on doubles, as its steps do: false where a step gives way.
+using DoubleRun = bool(__attribute__((regparm(3))) *)(Value* locals, const Operand& operand, Quick& result);
 
 struct Operand {
     enum Kind : std::uint8_t {
@@ -193,6 +195,9 @@ struct Operand {
     bool isCopiedToParameter = false;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
+    // Of an Arithmetic or Comparison whose steps are a read with a number, or two reads: the run made for that shape
+    // and its operation, which its steps on doubles take. Null for any other.
+    DoubleRun onDoubles = nullptr;
     BuiltIn builtIn = BuiltIn::None;                        // of a command
     std::uint16_t library = 0;                              // of a call
     Id id = 0;         // a call's target, a designation's root, a member's selector, a constant

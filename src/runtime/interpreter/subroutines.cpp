@@ -496,6 +496,23 @@ HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
     return RunDoubleStepsOf(locals, operand, value);
 }
 
+// The steps of a read with a number, as `n * 0.5`, or of two reads, as `a < b`, by the operation that they were made
+// for. Apart, holding their doubles where no frame is realigned for them.
+template <NumberStep::Op operation, bool isOfTwoReads>
+[[gnu::noinline, gnu::regparm(3)]] bool RunDoublesOf(Value* locals, const Operand& operand, Quick& value) {
+    const NumberStep* step = operand.steps.data();
+    double a, b, result;
+    if (!Load(locals, step[0], a)) return false;
+    if constexpr (isOfTwoReads) {
+        if (!Load(locals, step[1], b)) return false;
+    } else {
+        b = step[1].number;
+    }
+    if (!Apply(operation, a, b, result)) return false;
+    value = StepsResult(operand, result);
+    return true;
+}
+
 // `isDoubleApart` runs the steps on doubles apart.
 template <bool isDoubleApart = false>
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
@@ -503,6 +520,7 @@ HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
+    if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
     if constexpr (isDoubleApart) {
         return !operand.steps.empty() && RunDoubleStepsApart(locals, operand, value);
     } else {
@@ -1628,10 +1646,41 @@ IntRun IntRunFor(BuiltIn first, BuiltIn second = BuiltIn::None) {
     return run ? run : &RunOnIntsOfAnyShape;
 }
 
-// Every calculation and comparison of ints in an operand gets the run made for its shape and operations.
+// The run on doubles for each shape and operation, by the operation's place from 相乘 on among the calculations, then
+// among the comparisons.
+template <bool isOfTwoReads, std::size_t... operations>
+constexpr auto DoubleRunTable(std::index_sequence<operations...>) {
+    constexpr std::size_t kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
+    return std::array<DoubleRun, sizeof...(operations)>{
+        &RunDoublesOf<static_cast<NumberStep::Op>(operations < kCalculations
+                                                      ? NumberStep::kCalculations + operations
+                                                      : NumberStep::kComparisons + operations - kCalculations),
+                      isOfTwoReads>...};
+}
+
+template <bool isOfTwoReads>
+constexpr auto kDoubleRuns = DoubleRunTable<isOfTwoReads>(
+    std::make_index_sequence<NumberStep::kCalculationsBy - NumberStep::kCalculations +
+                             NumberStep::kComparisonsTo - NumberStep::kComparisons>());
+
+DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
+    const auto placeOf = [](NumberStep::Op operation, NumberStep::Op firstCalculation, NumberStep::Op firstComparison) {
+        constexpr int kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
+        return operation < NumberStep::kComparisons ? operation - firstCalculation
+                                                    : operation - firstComparison + kCalculations;
+    };
+    if (steps.size() == 2 && IsLoad(steps[0]) && IsWithNumber(steps[1]))
+        return kDoubleRuns<false>[placeOf(steps[1].op, NumberStep::kCalculationsBy, NumberStep::kComparisonsTo)];
+    if (steps.size() == 3 && IsLoad(steps[0]) && IsLoad(steps[1]) && IsOfTwo(steps[2]))
+        return kDoubleRuns<true>[placeOf(steps[2].op, NumberStep::kCalculations, NumberStep::kComparisons)];
+    return nullptr;
+}
+
+// Every calculation and comparison in an operand gets the runs made for its shape and operations.
 void ChooseIntRuns(Operand& operand) {
     for (Operand& each : operand.operands) ChooseIntRuns(each);
     for (Operand& each : operand.object) ChooseIntRuns(each);
+    operand.onDoubles = DoubleRunFor(operand.steps);
     const NumberStep* step = operand.steps.data();
     switch (operand.intShape) {
     case NumberStep::NotOfInts: break;
