@@ -1659,9 +1659,9 @@ constexpr auto DoubleRunTable(std::index_sequence<operations...>) {
 }
 
 template <bool isOfTwoReads>
-constexpr auto kDoubleRuns = DoubleRunTable<isOfTwoReads>(
-    std::make_index_sequence<NumberStep::kCalculationsBy - NumberStep::kCalculations +
-                             NumberStep::kComparisonsTo - NumberStep::kComparisons>());
+constexpr auto kDoubleRuns =
+    DoubleRunTable<isOfTwoReads>(std::make_index_sequence<NumberStep::kCalculationsBy - NumberStep::kCalculations +
+                                                          NumberStep::kComparisonsTo - NumberStep::kComparisons>());
 
 DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
     const auto placeOf = [](NumberStep::Op operation, NumberStep::Op firstCalculation, NumberStep::Op firstComparison) {
