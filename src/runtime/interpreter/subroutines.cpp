@@ -3089,8 +3089,10 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
     if (form > Form::Logical) {
-        if (BindReference(frame, index, operand)) return;
+        // A plain long or float takes nothing by reference: only a value of its own type is compatible, which is none
+        // that is taken by reference.
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
+        if (BindReference(frame, index, operand)) return;
         if (BindText(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
     }
