@@ -484,18 +484,6 @@ template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
     }
 }
 
-HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
-    double result;
-    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
-    value = StepsResult(operand, result);
-    return true;
-}
-
-// The same, apart, for the callers that run a subroutine's statements: a frame that holds a double is realigned.
-[[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
-    return RunDoubleStepsOf(locals, operand, value);
-}
-
 // The steps of a read with a number, as `n * 0.5`, or of two reads, as `a < b`, by the operation that they were made
 // for. Apart, holding their doubles where no frame is realigned for them.
 template <NumberStep::Op operation, bool isOfTwoReads>
@@ -513,6 +501,22 @@ template <NumberStep::Op operation, bool isOfTwoReads>
     return true;
 }
 
+// An operand with no steps asks no more than that: most operands that get here, such as calls, have none.
+HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
+    if (operand.steps.empty()) return false;
+    if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
+    double result;
+    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    value = StepsResult(operand, result);
+    return true;
+}
+
+// The same, apart, for the callers that run a subroutine's statements: a frame that holds a double is realigned, and
+// one that calls a run of its operand's own spills for it.
+[[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
+    return RunDoubleStepsOf(locals, operand, value);
+}
+
 // `isDoubleApart` runs the steps on doubles apart.
 template <bool isDoubleApart = false>
 HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
@@ -520,7 +524,6 @@ HOT bool RunStepsOf(Value* locals, const Operand& operand, Quick& value) {
         value = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
         return true;
     }
-    if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
     if constexpr (isDoubleApart) {
         return !operand.steps.empty() && RunDoubleStepsApart(locals, operand, value);
     } else {
