@@ -245,8 +245,9 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
 }
 
 // A calculation or comparison of a read with a number, or of two reads, runs as steps made for its shape and
-// operation: of variables of each number type, a member and a parameter, in a value and in what a subroutine returns.
-// Where a read holds no number that a double holds, it gives way; either way it agrees with the commands.
+// operation: of variables of each number type, a member and parameters of each number type, in a value and in what a
+// subroutine returns. Where a read holds no number that a double holds, it gives way; either way it agrees with the
+// commands.
 TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -269,9 +270,14 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
         block += Set(variable, value);
         reads.push_back(variable), operands.push_back(variable);
     }
+    // Parameters of each number type, given a value of it, of which the last long is more than a double holds.
+    const std::pair<TypeCode, const Expr&> passed[] = {{kIntType, held[0].first},   {kDoubleType, held[1].first},
+                                                       {kIntType, held[8].first},   {kLongType, held[2].first},
+                                                       {kFloatType, held[3].first}, {kShortType, held[4].first},
+                                                       {kLongType, held[9].first}};
     for (const int command : {15, 16, 17, 18, 19, 20, 38, 39, 40, 41, 42, 43}) {
-        // What a subroutine returns of its parameter, an int or a double, with a number and with another.
-        for (const TypeCode type : {kIntType, kDoubleType}) {
+        // What a subroutine returns of its parameter with a number and with another.
+        for (const auto& [type, given] : passed) {
             const TypeCode returned = command >= 38 ? kLogicalType : kDoubleType;
             Sub& withNumber = program.AddSub(returned);
             const Expr p = withNumber.Param(type);
@@ -279,9 +285,8 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
             Sub& withOther = program.AddSub(returned);
             const Expr a = withOther.Param(type), b = withOther.Param(kDoubleType);
             withOther.Body(Return(CallRecord(command, 0, {a, b})));
-            block += {Print(withNumber(held[0].first), CallRecord(command, general, {held[0].first, 0.75})),
-                      Print(withOther(held[8].first, held[1].first),
-                            CallRecord(command, general, {held[8].first, held[1].first}))};
+            block += {Print(withNumber(given), CallRecord(command, general, {given, 0.75})),
+                      Print(withOther(given, held[1].first), CallRecord(command, general, {given, held[1].first}))};
         }
         for (const Expr& a : reads) {
             for (const Expr& b : operands) {

@@ -199,6 +199,9 @@ struct Operand {
     std::uint16_t library = 0;                              // of a call
     Id id = 0;         // a call's target, a designation's root, a member's selector, a constant
     Id qualifier = 0;  // of a member
+    // Of an Arithmetic or Comparison whose `steps` are a read with a number, or two reads: the run made for that shape
+    // and its operation, which a 返回 of it takes apart from its statement's frame. Null for any other.
+    DoubleRun onDoubles = nullptr;
     Quick quick{Quick::kSpilled};
     Value* variable = nullptr;  // a root that is global or of a module
     int slot = -1;              // a root that lies in the subroutine's frame
@@ -211,9 +214,6 @@ struct Operand {
     Value value;
     ByteView head;                  // a call's record up to its arguments
     std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
-    // Of an Arithmetic or Comparison whose `steps` are a read with a number, or two reads: the run made for that shape
-    // and its operation, which its steps on doubles take. Null for any other.
-    DoubleRun onDoubles = nullptr;
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;

@@ -501,19 +501,18 @@ template <NumberStep::Op operation, bool isOfTwoReads>
     return true;
 }
 
-// An operand with no steps asks no more than that: most operands that get here, such as calls, have none.
 HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
-    if (operand.steps.empty()) return false;
-    if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
     double result;
-    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
     value = StepsResult(operand, result);
     return true;
 }
 
-// The same, apart, for the callers that run a subroutine's statements: a frame that holds a double is realigned, and
-// one that calls a run of its operand's own spills for it.
+// The same, apart, for the callers that run a subroutine's statements, by the run made for the steps' shape and
+// operation where they have one: a frame that holds a double is realigned, and the run is called here, as in a frame
+// that finds a value its call would take room on each pass of a recursion through that frame.
 [[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
+    if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
     return RunDoubleStepsOf(locals, operand, value);
 }
 
