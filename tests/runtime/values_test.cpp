@@ -1138,6 +1138,8 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"取绝对值", {Short(-32768)}},
         {"四舍五入", {2.345, 2}},
         {"求平方根", {-1.0}},
+        {"是否运算正确", {2.5}},
+        {"是否运算正确", {Cmd("求平方根", -1.0)}},
     };
     for (const auto& [name, arguments] : cases) {
         Program program;

@@ -112,6 +112,7 @@ struct CommandPlan {
     enum Binding : std::uint8_t {
         Evaluated,  // its value, adapted to what is wanted
         InPlace,    // a variable, or a text literal: viewed where it lies while it holds what is taken as it is
+        Local,      // the same, of a variable of the running call's frame at `slot`
         Literal,    // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
         Called,     // a call of ours that binds plainly: a short text that it gives is viewed where it is left
         Omitted,    // no operand: an argument that is left out
@@ -123,6 +124,7 @@ struct CommandPlan {
         std::uint16_t attributes = 0;
         TypeCode wanted = kNoType;
         TypeCode type = kNoType;
+        std::int32_t slot = -1;
         std::uint64_t bits = 0;
     };
 

@@ -26,6 +26,10 @@ struct ResultBuffer {
     MemBuffer bytes;
     Value value;
     ShortText* shortText = nullptr;
+    // Where the caller takes a number or a logical as its quick form, an int, double, logical, short or byte result
+    // that has one lands here and leaves the value none; it counts only while it is something.
+    bool takesQuick = false;
+    Quick quick = Quick::kNothing;
 };
 
 // Frames are reused and last as long as the run, so an anchor can always ask one whether its call still runs.

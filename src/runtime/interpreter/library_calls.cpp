@@ -221,6 +221,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                    TakenAsItIs(wanted.type, how.type)) {
             how.binding = CommandPlan::Literal;
             how.size = kQuickSizes[static_cast<int>(form)];
+        } else if (operand->kind == Operand::Variable && !operand->variable && operand->slot >= 0) {
+            how.binding = CommandPlan::Local;
+            how.slot = operand->slot;
         } else if (operand->kind == Operand::Variable || operand->kind == Operand::Literal) {
             how.binding = CommandPlan::InPlace;
         } else if (operand->kind == Operand::Command && operand->plan.bindsPlainly && spare >= 2) {
@@ -264,8 +267,10 @@ public:
     explicit ResultLease(Interpreter& interpreter) : result(Next(interpreter)), interpreter_(interpreter) {}
     ResultLease(const ResultLease&) = delete;
     [[gnu::always_inline]] ~ResultLease() {
-        result.value.Clear();
+        if (!result.value.IsNone() || result.value.HasBody()) result.value.Clear();
         result.shortText = nullptr;
+        result.takesQuick = false;
+        result.quick = Quick::kNothing;
         --interpreter_.resultsInUse_;
     }
 
@@ -491,17 +496,23 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const std::size_t count = isWhole ? plan.plainCount : std::max(given, plan.arguments.size());
     PlainArguments arguments;
     // A variable's number or logical that is taken as it is, or a text that a literal or a variable holds, needs no
-    // adapting and is viewed at once.
-    const auto viewedInPlace = [&](const Operand& operand, TypeCode wanted, std::size_t i)
-        __attribute__((always_inline)) {
-        if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
+    // adapting and is viewed at once. A variable of the running call's frame lies at the slot found when the body was
+    // decoded.
+    const auto viewedInPlace = [&](const Operand& operand, const CommandPlan::Given& how, TypeCode wanted,
+                                   std::size_t i) __attribute__((always_inline)) {
+        const Value* variable;
+        if (how.binding == CommandPlan::Local) {
+            variable = &top_->variables[how.slot];
+            if (variable->form == Form::Reference) variable = VariableInPlace(operand);
+        } else if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
             if (operand.value.form != Form::Block || operand.value.type != kTextType || !TakenAsItIs(wanted, kTextType))
                 return false;
             arguments.views[i] = TextView(operand.value);
             return true;
+        } else {
+            const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
+            variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
         }
-        const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
-        const Value* variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
         if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
         if (variable->form <= Form::Logical) {
             arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
@@ -540,7 +551,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         switch (binding) {
         case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
         case CommandPlan::InPlace:
-            if (viewedInPlace(operandOf(i), wanted, i)) continue;
+        case CommandPlan::Local:
+            if (viewedInPlace(operandOf(i), how[i], wanted, i)) continue;
             break;
         case CommandPlan::Called:
             room = &arguments.ShortTextRoom();
@@ -569,7 +581,9 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     }
     const ResultLease lease(*this);
     if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
+    lease.result.takesQuick = true;                     // and this
     RunCommand(call, nullptr, views, &lease.result);
+    if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
     return Handed(lease.result.value);
 }
 

@@ -26,6 +26,7 @@ void BringIntoRange(Value& value) {
 // Hands the program a command's value.
 [[gnu::always_inline]] inline void Deliver(ResultBuffer& result, Value value) {
     result.bytes.SetEmpty();
+    result.quick = Quick::kNothing;
     result.value.Swap(value);
     BringIntoRange(result.value);
 }
@@ -79,6 +80,7 @@ int SetTextDirectly(void* result, std::string_view text) try {
         for (; size < text.size() && text[size] != '\0'; ++size) room->chars[size] = text[size];
         room->size = size;
         buffer.bytes.SetEmpty();
+        buffer.quick = Quick::kNothing;
         if (!buffer.value.IsNone()) buffer.value.Clear();
         return 0;
     }
@@ -88,15 +90,35 @@ int SetTextDirectly(void* result, std::string_view text) try {
     return kErrUndefined;
 }
 
-// A value of a system type of at most 8 bytes, which cannot fail to be one.
-void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
-    if (!result) return;
-    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
-    buffer.bytes.SetEmpty();
+// The value that a result held before, which a later one replaces.
+[[gnu::noinline]] void Replaced(Value& value) { value.Clear(); }
+
+// A scalar that is made a value.
+[[gnu::noinline]] void DeliverScalar(ResultBuffer& buffer, TypeCode type, std::uint64_t bits) {
+    buffer.quick = Quick::kNothing;
     if (buffer.value.HasBody()) [[unlikely]]
         buffer.value.Clear();
     buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
     BringIntoRange(buffer.value);
+}
+
+// A value of a system type of at most 8 bytes, which cannot fail to be one. Where the caller takes a quick form, one
+// that has it is left as that, as the caller would make it of the value.
+void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
+    if (!result) return;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    buffer.bytes.SetEmpty();
+    if (!buffer.takesQuick) return DeliverScalar(buffer, type, bits);
+    const Quick quick = type == kIntType       ? Quick(Quick::kInt, static_cast<std::int32_t>(bits))
+                        : type == kLogicalType ? Quick(Quick::kLogical, static_cast<std::int16_t>(bits))
+                        : type == kDoubleType  ? Quick::Of(Form::Double, &bits)
+                        : type == kShortType   ? Quick(Quick::kShort, static_cast<std::int16_t>(bits))
+                        : type == kByteType    ? Quick(Quick::kByte, static_cast<std::uint8_t>(bits))
+                                               : Quick(Quick::kSpilled);
+    if (quick.Is(Quick::kSpilled)) return DeliverScalar(buffer, type, bits);
+    if (!buffer.value.IsNone() || buffer.value.HasBody()) [[unlikely]]
+        Replaced(buffer.value);
+    buffer.quick = quick;
 }
 
 }  // namespace
@@ -163,6 +185,7 @@ void SetResult(TypeSystem& types, ResultBuffer* result, const ValueRecord* recor
     if (!result) return;
     result->bytes.SetEmpty();
     result->value = {};
+    result->quick = Quick::kNothing;
     if (result->shortText) result->shortText->Forget();
     if (!record || record->type == kNoType) return;
     FailUnless(record->type != kAnyType && record->type != kReferenceType, kErrBadRequest);
