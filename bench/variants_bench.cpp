@@ -877,8 +877,8 @@ void EverydayArrays() {
                               j = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kLongType),
                               result = main.Local(kIntType);
                    main.Body({Count(1000, j, {Set(xs[j], j % 10), Set(ys[j], j % 7)}),
-                              Count(3000, pass, Count(1000, j, Set(total, total + xs[j] * ys[j]))),
-                              Set(result, total), Return(result)});
+                              Count(3000, pass, Count(1000, j, Set(total, total + xs[j] * ys[j]))), Set(result, total),
+                              Return(result)});
                });
     }
     {

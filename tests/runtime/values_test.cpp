@@ -641,9 +641,14 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     const Expr kept = through.Local(kDoubleType), held = through.Local(kIntType);
     Block onReferences = {Set(k, 2)};
     for (const int command : {15, 16, 17, 18, 19, 20}) {
-        const std::pair<Expr, Expr> operands[] = {{n, d},         {d, n},           {d, 2.5},
-                                                  {n, 3},         {grid[k], d},     {counts[k], n},
-                                                  {grid[k], counts[k]}, {counts[k - 1], grid[k]}};
+        const std::pair<Expr, Expr> operands[] = {{n, d},
+                                                  {d, n},
+                                                  {d, 2.5},
+                                                  {n, 3},
+                                                  {grid[k], d},
+                                                  {counts[k], n},
+                                                  {grid[k], counts[k]},
+                                                  {counts[k - 1], grid[k]}};
         for (const auto& [a, b] : operands) {
             const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
             for (const auto& [target, apart] : {std::pair{d, kept}, {n, held}, {grid[k], kept}})

@@ -110,12 +110,10 @@ public:
                                                               element.operands.size() <= 2 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
-                // A long takes the doubles of terms read by what each is, converted as any number stored into it
-                // is.
-                const bool isLaidOut =
-                    (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
-                    (type == kDoubleType && TakeReals(arguments[1], flat)) ||
-                    (type == kLongType && TakeReals(arguments[1], flat) && flat.isByKind);
+                // A long takes the doubles of terms read by what each is, converted as any number stored there is.
+                const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
+                                       (type == kDoubleType && TakeReals(arguments[1], flat)) ||
+                                       (type == kLongType && TakeReals(arguments[1], flat) && flat.isByKind);
                 // An element that the terms read has as many indexes as the target.
                 const bool isByTwo = element.operands.size() == 2;
                 const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
@@ -599,8 +597,8 @@ private:
             const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
                                  steps[at + 1].indexes == 2 && isIndex(steps[at]);
             if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
-                flat.terms[terms] = isNumber ? own(flat.numbers[terms], read.number)
-                                             : FlatNumbers::Place::Of(read.variable, read.slot);
+                flat.terms[terms] =
+                    isNumber ? own(flat.numbers[terms], read.number) : FlatNumbers::Place::Of(read.variable, read.slot);
                 return true;
             }
             if (elements == 2 || !isIndex(read) || (by.first != BuiltIn::None && read.op == NumberStep::Number))
@@ -612,7 +610,8 @@ private:
             Operand variable;
             variable.variable = array.variable, variable.slot = array.slot;
             const TypeCode type = DeclaredType(variable, true);
-            const bool isOfType = isReal ? type == kIntType || type == kDoubleType || type == kLongType : IsWholeType(type);
+            const bool isOfType =
+                isReal ? type == kIntType || type == kDoubleType || type == kLongType : IsWholeType(type);
             if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) {
                 return false;
             }

@@ -345,7 +345,7 @@ struct FlatNumbers {
     Place terms[3], bounds[2], columns[2];
     Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
     std::uint8_t textElements = 0;
-    Value numbers[7];   // for the terms, then the bounds, then the columns
+    Value numbers[7];  // for the terms, then the bounds, then the columns
     ElementTerm elementTerms[2];
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;

@@ -1014,7 +1014,6 @@ HOT bool IndexAt(Value* locals, const FlatNumbers& flat, std::size_t bound, cons
     return true;
 }
 
-
 [[gnu::noinline]] bool LongElementIn(const Value& whole, int index, double& value);
 
 // The element of an array at an index from 1: of ints, or for an int also of shorts or bytes, and for a double of
@@ -1071,7 +1070,8 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
 // gives is read through it apart.
 HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation& by,
                      const FlatNumbers::Place& column, bool isByTwo, const Value& whole, int& index) {
-    const bool isFound = by.first == BuiltIn::None ? NumberAt(locals, place, index) : CalculatedAt<false>(locals, by, index);
+    const bool isFound =
+        by.first == BuiltIn::None ? NumberAt(locals, place, index) : CalculatedAt<false>(locals, by, index);
     if (!isFound && !CalculatedApart<false>(locals, by, index)) return false;
     return !isByTwo || ColumnApart(locals, column, whole, index);
 }
@@ -1296,9 +1296,9 @@ template <bool isByTwo, bool isByKind>
     const FlatNumbers& flat = statement->flat;
     int index;
     std::size_t offset;
+    constexpr std::size_t layout = isByKind ? kByKind : isByTwo ? kTwoIndexes : 0;
     Value* found;
-    if (!TargetElement<isByKind ? kByKind : isByTwo ? kTwoIndexes : 0>(locals, flat, found, index))
-        return GiveWay(statement);
+    if (!TargetElement<layout>(locals, flat, found, index)) return GiveWay(statement);
     Value& whole = *found;
     if (ElementOffset<std::int16_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
@@ -1865,7 +1865,7 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
-// The steps of a statement whose terms are read by what each is, which are made for neither operation: one for each way.
+// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way.
 template <class Number>
 void ChooseStepsByKind(Statement& statement) {
     constexpr BuiltIn kKnownAsRun = BuiltIn::None;
