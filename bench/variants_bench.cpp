@@ -817,6 +817,93 @@ void EverydayArrays() {
                               Count(3000, pass, Count(1000, k, Set(sum, sum + values[k] * values[k]))), Return(sum)});
                });
     }
+    {
+        Beside({"arrays: products of two arrays' doubles summed", 3'000'000, 2248, 1}, R"(
+            local prices, counts, total = {}, {}, 0.0
+            for k = 1, 1000 do prices[k] = (k % 4) * 0.5 counts[k] = k % 3 end
+            for pass = 1, 3000 do for k = 1, 1000 do total = total + prices[k] * counts[k] end end
+            return math.floor(total / 1000))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr prices = main.Local(kDoubleType, {1000}), counts = main.Local(kDoubleType, {1000}),
+                              k = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(1000, k, {Set(prices[k], (k % 4) * 0.5), Set(counts[k], k % 3)}),
+                              Count(3000, pass, Count(1000, k, Set(total, total + prices[k] * counts[k]))),
+                              Set(result, total / 1000), Return(result)});
+               });
+    }
+    {
+        Beside({"arrays: two arrays' ints added into a third", 3'000'000, 5, 1}, R"(
+            first, second, sums = {}, {}, {}
+            for j = 1, 1000 do first[j] = j % 9 second[j] = j % 5 sums[j] = 0 end
+            for pass = 1, 3000 do for j = 1, 1000 do sums[j] = first[j] + second[j] end end
+            return sums[777])",
+               [&](Program& program) {
+                   const Expr first = program.Global(kIntType, {1000}), second = program.Global(kIntType, {1000}),
+                              sums = program.Global(kIntType, {1000}), j = program.Global(kIntType),
+                              pass = program.Global(kIntType), result = program.Global(kIntType);
+                   program.Main().Body({Count(1000, j, {Set(first[j], j % 9), Set(second[j], j % 5)}),
+                                        Count(3000, pass, Count(1000, j, Set(sums[j], first[j] + second[j]))),
+                                        Set(result, sums[777]), Return(result)});
+               });
+    }
+    {
+        Beside({"arrays: each element compared with the next", 3'000'000, 1'911'000, 1}, R"(
+            local heights, falls = {}, 0
+            for k = 1, 1001 do heights[k] = (k * 7) % 11 end
+            for pass = 1, 3000 do
+                for k = 1, 1000 do if heights[k] > heights[k + 1] then falls = falls + 1 end end
+            end
+            return falls)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr heights = main.Local(kIntType, {1001}), k = main.Local(kIntType),
+                              pass = main.Local(kIntType), falls = main.Local(kIntType);
+                   main.Body({Count(1001, k, Set(heights[k], (k * 7) % 11)),
+                              Count(3000, pass, Count(1000, k, If(heights[k] > heights[k + 1], Set(falls, falls + 1)))),
+                              Return(falls)});
+               });
+    }
+    {
+        Beside({"arrays: products of two arrays' longs summed", 3'000'000, 40'482'000, 1}, R"(
+            local xs, ys, total = {}, {}, 0
+            for j = 1, 1000 do xs[j] = j % 10 ys[j] = j % 7 end
+            for pass = 1, 3000 do for j = 1, 1000 do total = total + xs[j] * ys[j] end end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr xs = main.Local(kLongType, {1000}), ys = main.Local(kLongType, {1000}),
+                              j = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kLongType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(1000, j, {Set(xs[j], j % 10), Set(ys[j], j % 7)}),
+                              Count(3000, pass, Count(1000, j, Set(total, total + xs[j] * ys[j]))), Set(result, total),
+                              Return(result)});
+               });
+    }
+    {
+        Beside({"arrays: an index that a parameter by reference gives", 3'000'000, 13'500'000, 1}, R"(
+            local function sumFrom(values, at, turns)
+                local sum = 0
+                for n = 1, turns do sum = sum + values[at] at = at % 1000 + 1 end
+                return sum
+            end
+            local values = {}
+            for k = 1, 1000 do values[k] = k % 10 end
+            return sumFrom(values, 1, 3000000))",
+               [&](Program& program) {
+                   Sub& sumFrom = program.AddSub(kIntType);
+                   const Expr values = sumFrom.Param(kIntType, kArray), at = sumFrom.Param(kIntType, kByRef),
+                              turns = sumFrom.Param(kIntType), n = sumFrom.Local(kIntType),
+                              sum = sumFrom.Local(kIntType);
+                   sumFrom.Body({Count(turns, n, {Set(sum, sum + values[at]), Set(at, at % 1000 + 1)}), Return(sum)});
+                   Sub& main = program.Main();
+                   const Expr array = main.Local(kIntType, {1000}), k = main.Local(kIntType),
+                              start = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Count(1000, k, Set(array[k], k % 10)), Set(start, 1),
+                              Set(result, sumFrom(array, start, 3'000'000)), Return(result)});
+               });
+    }
     FillAndSum({"arrays: shorts filled and summed", 2'000'000, 249'500'000, 1}, kShortType, kIntType, 500);
     {
         Beside(

@@ -583,11 +583,24 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
                k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
-               zero = program.Global(kDoubleType), grid = program.Global(kDoubleType, {2, 3});
+               zero = program.Global(kDoubleType), grid = program.Global(kDoubleType, {2, 3}),
+               indexes = program.Global(kIntType, {2});
+    // An element by an index that a parameter by reference gives, read and stored, by each road.
+    Sub* byReference[2];
+    for (int road = 0; road < 2; ++road) {
+        Sub& sub = *(byReference[road] = &program.AddSub());
+        const Expr at = sub.Param(kIntType, kByRef);
+        const int library = road ? general : 0;
+        sub.Body({Set(real, CallRecord(19, library, {cells[at], 1})),
+                  Set(cells[at], CallRecord(19, library, {real, cells[at]})),
+                  Set(real, CallRecord(15, library, {cells[at - 1], cells[at]})), Print(real)});
+    }
     const auto cases = [&](int library) {
         const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto times = [&](const Expr& a, const Expr& b) { return CallRecord(15, library, {a, b}); };
         const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
         const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
+        Sub& referring = *byReference[library ? 1 : 0];
         return std::vector<Block>{
             {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
             {Set(k, 2147483647), Set(real, plus(cells[k + 1], 1))},
@@ -613,6 +626,22 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, -1), If(CallRecord(41, library, {grid[1][k], real}), Print(1))},
             {Set(k, 1), Set(real, plus(cells[1][k], 1))},
             {Set(k, 1), Set(cells[k][k], plus(real, 1))},
+            // Two elements as terms, either out of range, beside a third term, combined with it first, or stored.
+            {Set(k, 3), Set(real, plus(cells[k - 1], cells[k + 1]))},
+            {Set(k, 0), Set(real, plus(cells[k], cells[k + 1]))},
+            {Set(k, 1), Set(cells[k + 3], plus(cells[k], cells[k + 1]))},
+            {Set(k, 3), Set(whole, plus(whole, times(cells[k], cells[k + 1])))},
+            {Set(k, 2), Set(real, plus(times(cells[k], cells[k + 2]), real))},
+            {Set(k, 1), Set(real, plus(cells[k], over(cells[k + 1], zero)))},
+            {Set(k, 3), If(CallRecord(41, library, {cells[k], cells[k + 1]}), Print(1))},
+            {Set(k, 2), Set(real, plus(grid[2][k], grid[k][4]))},
+            {Set(k, 3), Set(real, plus(cells[k], grid[k][1]))},
+            // An index that a parameter by reference gives, naming a variable or an element, in range or out.
+            {Set(k, 2), referring(k), Print(cells[2])},
+            {Set(k, 3), referring(k)},
+            {Set(k, 1), referring(k)},
+            {Set(indexes[2], 2), referring(indexes[2]), Print(cells[2])},
+            {Set(indexes[2], 4), referring(indexes[2])},
         };
     };
     const std::vector<Block> flat = cases(0), commanded = cases(general);
@@ -640,7 +669,8 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     }
     const Expr real = main.Local(kDoubleType), other = main.Local(kDoubleType), whole = program.Global(kIntType),
                cells = main.Local(kDoubleType, {2}), ints = program.Global(kIntType, {2}), i = main.Local(kIntType),
-               passes = main.Local(kIntType), plane = main.Local(kDoubleType, {2, 3}), j = program.Global(kIntType);
+               passes = main.Local(kIntType), plane = main.Local(kDoubleType, {2, 3}), j = program.Global(kIntType),
+               pair = program.Global(kDoubleType, {2});
     RecordType& point = program.AddRecordType();
     const Expr member = main.Local(point.type).Member(point.Member(kDoubleType));
     Sub& quickly = program.AddSub(kDoubleType);
@@ -665,7 +695,14 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
     const Expr kept = through.Local(kDoubleType), held = through.Local(kIntType);
     Block onReferences = {Set(k, 2)};
     for (const int command : {15, 16, 17, 18, 19, 20}) {
-        const std::pair<Expr, Expr> operands[] = {{n, d}, {d, n}, {d, 2.5}, {n, 3}, {grid[k], d}, {counts[k], n}};
+        const std::pair<Expr, Expr> operands[] = {{n, d},
+                                                  {d, n},
+                                                  {d, 2.5},
+                                                  {n, 3},
+                                                  {grid[k], d},
+                                                  {counts[k], n},
+                                                  {grid[k], counts[k]},
+                                                  {counts[k - 1], grid[k]}};
         for (const auto& [a, b] : operands) {
             const Expr quick = CallRecord(command, 0, {a, b}), commanded = CallRecord(command, general, {a, b});
             for (const auto& [target, apart] : {std::pair{d, kept}, {n, held}, {grid[k], kept}})
@@ -673,7 +710,7 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
         }
     }
     for (const int command : {38, 39, 40, 41, 42, 43}) {
-        for (const auto& [a, b] : {std::pair<Expr, Expr>{n, d}, {grid[k], n}}) {
+        for (const auto& [a, b] : {std::pair<Expr, Expr>{n, d}, {grid[k], n}, {grid[k - 1], counts[k]}}) {
             onReferences += {IfElse(CallRecord(command, 0, {a, b}), Print(true), Print(false)),
                              Print(CallRecord(command, general, {a, b}))};
         }
@@ -779,6 +816,32 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
                 if (command < 16 || command > 18) {
                     block += {Set(real, CallRecord(command, 0, {a, cells[i]})),
                               Set(other, CallRecord(command, general, {a, cells[i]})), Print(real, other)};
+                    // Two elements as terms, alone, beside a third term or combined with it first, into a double,
+                    // an int and an element, and compared; ints among doubles, and two indexes beside one.
+                    const auto twoElements = [&](int library) {
+                        const auto by = [&](int with, const Expr& x, const Expr& y) {
+                            return CallRecord(with, library, {x, y});
+                        };
+                        const Expr first = library ? cells[1] : cells[i], second = library ? cells[2] : cells[i + 1],
+                                   third = library ? ints[2] : ints[i + 1], two = by(command, first, second);
+                        const Expr row = library ? plane[2][3] : plane[i + 1][j];
+                        return std::vector<Block>{
+                            {Set(real, two), Print(real)},
+                            {Set(whole, two), Print(whole)},
+                            {Set(real, by(20, two, b)), Print(real)},
+                            {Set(whole, by(19, by(command, ints[library ? 1 : i], third), 3)), Print(whole)},
+                            {Set(real, by(19, a, by(command, second, third))), Print(real)},
+                            {Set(whole, by(20, b, by(command, first, 2))), Print(whole)},
+                            {Set(real, by(command, row, first)), Print(real)},
+                            {Set(pair[library ? 2 : i], by(19, by(command, first, third), b)),
+                             Print(pair[library ? 2 : 1])},
+                            {IfElse(by(42, first, second), Print(true), Print(false))},
+                            {IfElse(by(41, by(command, first, third), a), Print(true), Print(false))},
+                            {IfElse(by(40, b, by(command, second, first)), Print(true), Print(false))},
+                        };
+                    };
+                    const std::vector<Block> quickly = twoElements(0), commanded = twoElements(general);
+                    for (std::size_t c = 0; c < quickly.size(); ++c) block += {quickly[c], commanded[c]};
                 }
             }
             for (const int command : {38, 39, 40, 41, 42, 43}) {
@@ -875,7 +938,8 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         // An element of an array of three dimensions is read and stored by the general road.
         const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
                    whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
-                   cell = main.Local(type, {2})[one], other = program.Global(type), passes = main.Local(kIntType);
+                   cell = main.Local(type, {2})[one], other = program.Global(type), passes = main.Local(kIntType),
+                   twin = program.Global(type, {2});
         RecordType& record = program.AddRecordType();
         const Expr member = main.Local(record.type).Member(record.Member(type));
         // Through parameters by reference: one calculated on, one by the general library.
@@ -936,6 +1000,31 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                           Print(CallRecord(19, 0, {cell, variables[y]}), CallRecord(19, general, {slow, variables[y]})),
                           IfElse(CallRecord(40, 0, {cell, variables[y]}), Print(true), Print(false)),
                           Print(CallRecord(40, general, {slow, variables[y]}))};
+                // Two elements in one calculation, into a variable, an element and a double, and beside a third term.
+                block += {Set(cell, a), Set(twin[2], variables[y])};
+                for (const int command : {15, 19, 20}) {
+                    const auto by = [&](int library, const Expr& x, const Expr& y) {
+                        return CallRecord(command, library, {x, y});
+                    };
+                    block += {Set(fast, by(0, cell, twin[one + 1])),
+                              Set(slow, by(general, cell, twin[2])),
+                              Print(fast, slow),
+                              Set(real, by(0, twin[one + 1], cell)),
+                              Set(fast, real),
+                              Set(real, by(general, twin[2], cell)),
+                              Set(slow, real),
+                              Print(fast, slow),
+                              Set(slow, fast),
+                              Set(fast, CallRecord(19, 0, {fast, by(0, cell, twin[one + 1])})),
+                              Set(slow, CallRecord(19, general, {slow, by(general, cell, twin[2])})),
+                              Print(fast, slow),
+                              Set(twin[one], by(0, cell, twin[one + 1])),
+                              Set(slow, by(general, cell, twin[2])),
+                              Print(twin[1], slow),
+                              IfElse(CallRecord(41, 0, {twin[one], twin[one + 1]}), Print(true), Print(false)),
+                              Print(CallRecord(41, general, {twin[1], twin[2]})),
+                              Set(twin[1], a)};
+                }
             }
         }
         // An element read alone, here returned, keeps its type.

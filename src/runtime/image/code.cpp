@@ -110,8 +110,10 @@ public:
                                                               element.operands.size() <= 2 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
+                // A long takes the doubles of terms read by what each is, converted as any number stored there is.
                 const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
-                                       (type == kDoubleType && TakeReals(arguments[1], flat));
+                                       (type == kDoubleType && TakeReals(arguments[1], flat)) ||
+                                       (type == kLongType && TakeReals(arguments[1], flat) && flat.isByKind);
                 // An element that the terms read has as many indexes as the target.
                 const bool isByTwo = element.operands.size() == 2;
                 const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
@@ -150,7 +152,7 @@ public:
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() &&
+            if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() && !flat.isByKind &&
                 TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
                 (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
@@ -170,6 +172,11 @@ public:
             flat.hasMembers = true;
         } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
             flat.isArrayReferred = true;
+        }
+        // A bound that is not calculated is its calculation's place too, through which the steps read apart a
+        // parameter by reference that names a whole variable.
+        for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
+            if (flat.boundsBy[bound].first == BuiltIn::None) flat.boundsBy[bound].at = flat.bounds[bound];
         }
     }
 
@@ -420,7 +427,8 @@ private:
                               IsDeclared(operand, kFloatType))) {
             flat.terms[0] = PlaceOf(operand);
         } else if (!TakeInt(operand, flat, 0)) {
-            return TakeSteps(IsMember(operand) ? operand.memberSteps : operand.steps, flat);
+            const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
+            return TakeSteps(steps, flat) || TakeTermsByKind(steps, flat);
         }
         flat.count = 1;
         return true;
@@ -540,6 +548,114 @@ private:
             if (!flat.isSecondWithNumber && !withThird()) return false;
         }
         return next == steps.size() && !(flat.hasMembers && flat.elementTerm);
+    }
+
+    // A variable of the type of the steps, or one that they take as it: an int, short or byte for ints, and for
+    // doubles also a double, long or float.
+    bool IsNumberVariable(const NumberStep& read, bool isReal) const {
+        Operand variable;
+        variable.variable = read.variable, variable.slot = read.slot;
+        const TypeCode type = read.op == NumberStep::Variable ? DeclaredType(variable, false) : TypeCode{0};
+        return read.op == NumberStep::IntVariable || IsWholeType(type) ||
+               (isReal && (read.op == NumberStep::RealVariable || IsWideType(type)));
+    }
+
+    // Two or three terms, each read by what it is: a variable or number of the type of the steps where it lies, or
+    // an element of an array of them, or of longs for doubles, by an index that an int variable or number gives,
+    // perhaps calculated with one or two int numbers, and by two indexes a second that an int variable or number
+    // gives. The first two are combined and then with the third, or the second and third first; a comparison comes
+    // last. Taken where the layouts above take none, and only where a term is an element: two elements in one
+    // calculation (`total + price[k] * count[k]`), elements of longs, or an element beside the second and third terms
+    // combined first. No term is a member.
+    bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
+        const bool isReal = flat.isReal;
+        flat = {};
+        flat.isReal = isReal;
+        std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0;
+        // An int read where it lies or given, as an index.
+        const auto isIndex = [&](const NumberStep& read) {
+            return (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+                   (read.op != NumberStep::Number && IsNumberVariable(read, false));
+        };
+        const auto own = [&](Value& number, double given) {
+            number = isReal ? Value::Of(kDoubleType, given) : Value::Int(static_cast<std::int32_t>(given));
+            return FlatNumbers::Place{&number, 0};
+        };
+        const auto indexAt = [&](const NumberStep& read, Value& number) {
+            if (read.op == NumberStep::Number) {
+                number = Value::Int(read.whole);
+                return FlatNumbers::Place{&number, 0};
+            }
+            return FlatNumbers::Place::Of(read.variable, read.slot);
+        };
+        const auto takeTerm = [&] {
+            const NumberStep& read = steps[next++];
+            const bool isNumber = read.op == NumberStep::Number && (isReal || IsIntNumber(read.number));
+            if (!isNumber && (read.op == NumberStep::Number || !IsNumberVariable(read, isReal))) return false;
+            FlatNumbers::Calculation by;
+            const std::size_t at = next + TakeCalculation(std::span(steps).subspan(next), by);
+            const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
+                                 steps[at + 1].indexes == 2 && isIndex(steps[at]);
+            if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
+                flat.terms[terms] =
+                    isNumber ? own(flat.numbers[terms], read.number) : FlatNumbers::Place::Of(read.variable, read.slot);
+                return true;
+            }
+            if (elements == 2 || !isIndex(read) || (by.first != BuiltIn::None && read.op == NumberStep::Number))
+                return false;
+            FlatNumbers::ElementTerm& element = flat.elementTerms[elements];
+            next = at;
+            if (isByTwo) element.column = indexAt(steps[next++], element.numbers[1]);
+            const NumberStep& array = steps[next++];
+            Operand variable;
+            variable.variable = array.variable, variable.slot = array.slot;
+            const TypeCode type = DeclaredType(variable, true);
+            const bool isOfType =
+                isReal ? type == kIntType || type == kDoubleType || type == kLongType : IsWholeType(type);
+            if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) {
+                return false;
+            }
+            element.array = FlatNumbers::Place::Of(array.variable, array.slot);
+            element.isByTwoIndexes = isByTwo;
+            // An index that is not calculated is its calculation's place too, as a bound's is.
+            element.indexBy = by;
+            if (by.first == BuiltIn::None) {
+                element.index = element.indexBy.at = indexAt(read, element.numbers[0]);
+            } else {
+                element.indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
+            }
+            flat.kinds[terms] = static_cast<std::uint8_t>(++elements);
+            return true;
+        };
+        while (next < steps.size()) {
+            const NumberStep& step = steps[next];
+            if (step.op < NumberStep::kCalculations) {
+                if (terms == 3 || !takeTerm()) return false;
+                ++terms, ++depth;
+                continue;
+            }
+            // An operation with a number of its own combines it as a term of its own.
+            const bool isWithNumber = (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
+                                      step.op >= NumberStep::kComparisonsTo;
+            if (isWithNumber) {
+                if (terms == 3 || (!isReal && !IsIntNumber(step.number))) return false;
+                flat.terms[terms] = own(flat.numbers[terms], step.number);
+                ++terms, ++depth;
+            }
+            ++next;
+            if (depth < 2 || operations == 2 || (step.builtIn >= BuiltIn::Equal && next != steps.size())) return false;
+            if (depth == 3) {
+                flat.second = step.builtIn, flat.isSecondFirst = true;
+            } else if (operations == 0 || flat.isSecondFirst) {
+                flat.first = step.builtIn;
+            } else {
+                flat.second = step.builtIn;
+            }
+            --depth, ++operations;
+        }
+        flat.count = static_cast<std::uint8_t>(terms);
+        flat.isByKind = true;
+        return depth == 1 && terms >= 2 && operations == terms - 1 && elements > 0;
     }
 
     // An element of an array declared with a type, by one index.

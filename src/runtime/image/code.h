@@ -251,7 +251,8 @@ struct FlatNumbers {
         const MemberPath* members = nullptr;
     };
     // How an int of `bounds` is calculated: the int at `at` combined with `by[0]` by `first`, then with `by[1]` by
-    // `second`, on ints, as `i % 4 + 1` is. The bound's own place then holds no number.
+    // `second`, on ints, as `i % 4 + 1` is. The bound's own place then holds no number; where it is not calculated,
+    // `at` is that place.
     struct Calculation {
         Place at;
         BuiltIn first = BuiltIn::None, second = BuiltIn::None;
@@ -295,6 +296,16 @@ struct FlatNumbers {
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
 
+    // An element that a term is, where the terms are read by what each is (`kinds`): of the array at `array`, by the
+    // int at `index`, or where it is calculated, what `indexBy` gives, and by two indexes the second at `column`, an
+    // int variable or number. A number of the statement's own for either lies in `numbers`.
+    struct ElementTerm {
+        Place array, index, column;
+        Calculation indexBy;
+        bool isByTwoIndexes = false;
+        Value numbers[2];
+    };
+
     // Three terms, each read where it lies, with no element: a calculation's third term is combined by `second`.
     constexpr bool IsOfThreeRead() const { return count == 3 && !elementTerm && !isWithNumbers && !isSecondWithNumber; }
 
@@ -317,6 +328,15 @@ struct FlatNumbers {
     // Every element that the statement reads or stores is of an array of two dimensions, by two indexes: the first at
     // `bounds`, the second at `columns` of the same number, an int variable or number.
     bool isByTwoIndexes = false;
+    // Of an assignment or a condition of two or three terms: each term is read by what it is, as `kinds` tells, and
+    // `second` combines the third with what the first two give, or where `isSecondFirst`, the second with the third
+    // before `first` combines the first with what that gives. The steps are made for neither operation, so that two
+    // elements in one calculation, the operations and the places of each need no steps of their own.
+    bool isByKind = false;
+    bool isSecondFirst = false;
+    // Of each term read by what it is: 0 where it lies at `terms` of the same number, or else the element of
+    // `elementTerms` numbered from 1.
+    std::uint8_t kinds[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
@@ -332,7 +352,8 @@ struct FlatNumbers {
     Place terms[3], bounds[2], columns[2];
     Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
     std::uint8_t textElements = 0;
-    Value numbers[7];   // for the terms, then the bounds, then the columns
+    Value numbers[7];  // for the terms, then the bounds, then the columns
+    ElementTerm elementTerms[2];
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;
     Run end = nullptr;  // of a loop's head: the step of its tail, which runs the head in place

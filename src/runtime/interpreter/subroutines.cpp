@@ -894,14 +894,18 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return true;
 }
 
+// A double as the long that it is converted into, cut towards 0.
+HOT std::int64_t LongOf(double value) {
+    // What an int holds is cut without the x87 unit, and without changing its rounding.
+    constexpr double kInts = 2147483648.0;
+    return std::fabs(value) < kInts ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value);
+}
+
 // A double stored into a long or a float, as a number is converted into them; false for anything else.
 [[gnu::noinline]] bool StoreWideNumber(Value& variable, double value) {
     if (variable.form != Form::Scalar) return false;
     if (variable.type == kLongType) {
-        // What an int holds is cut without the x87 unit, and without changing its rounding.
-        constexpr double kInts = 2147483648.0;
-        const bool isInt = std::fabs(value) < kInts;
-        StoreAs(variable.scalar, isInt ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value));
+        StoreAs(variable.scalar, LongOf(value));
     } else if (variable.type == kFloatType) {
         StoreAs(variable.scalar, static_cast<float>(value));
     } else {
@@ -934,10 +938,14 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
            (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
 }
 
-// Apart, so that the steps whose bounds are seldom calculated keep their values in registers.
+// Apart, so that the steps whose bounds are seldom calculated keep their values in registers: what the calculation
+// gives, or where the int that it reads, or the bound itself where it is not calculated, is a parameter by reference
+// that the steps do not look through, the one that it names where it names a whole variable, as the general road
+// reads it.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
-    return CalculatedAt<mayBeMember>(locals, by, value);
+    if (by.first == BuiltIn::None) return !mayBeMember && NumberAt<true>(locals, by.at, value);
+    return CalculatedAt<mayBeMember>(locals, by, value) || (!mayBeMember && CalculatedAt<true>(locals, by, value));
 }
 
 // An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
@@ -985,6 +993,7 @@ HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     constexpr TypeCode type = std::is_same_v<Number, int>            ? kIntType
                               : std::is_same_v<Number, double>       ? kDoubleType
                               : std::is_same_v<Number, std::int16_t> ? kShortType
+                              : std::is_same_v<Number, std::int64_t> ? kLongType
                                                                      : kByteType;
     const unsigned number = index - 1u;
     offset = std::size_t{number} * sizeof(Number);
@@ -999,6 +1008,19 @@ HOT Value& ArrayAt(Value* locals, const FlatNumbers::Place& place) {
     return At(locals, place);
 }
 
+// The element that the row `index` and the column `column` name in stored order, counted from 1; false where either
+// leaves its dimension.
+HOT bool InStoredOrder(const Value& whole, int column, int& index) {
+    if (whole.form != Form::Array) return false;
+    const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
+    const unsigned row = index - 1u, at = column - 1u;
+    if (dimensions.size() != 2 || row >= dimensions[0] || at >= dimensions[1]) return false;
+    const std::uint64_t number = std::uint64_t{row} * dimensions[1] + at;
+    if (number >= std::uint64_t{INT_MAX}) return false;
+    index = static_cast<int>(number) + 1;
+    return true;
+}
+
 // The index from 1 of an element among all the elements of its array, which is the int of `bounds` where it has one
 // index, or where it has two (`isByTwo`), the element that they name in stored order; false where an index is no int
 // or leaves its dimension, which the general road then reports.
@@ -1007,29 +1029,25 @@ HOT bool IndexAt(Value* locals, const FlatNumbers& flat, std::size_t bound, cons
     if (!BoundAt(locals, flat, bound, index)) return false;
     if constexpr (isByTwo) {
         int column;
-        if (!NumberAt(locals, flat.columns[bound], column) || whole.form != Form::Array) return false;
-        const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
-        const unsigned row = index - 1u, at = column - 1u;
-        if (dimensions.size() != 2 || row >= dimensions[0] || at >= dimensions[1]) return false;
-        const std::uint64_t number = std::uint64_t{row} * dimensions[1] + at;
-        if (number >= std::uint64_t{INT_MAX}) return false;
-        index = static_cast<int>(number) + 1;
+        return NumberAt(locals, flat.columns[bound], column) && InStoredOrder(whole, column, index);
     }
     return true;
 }
 
-// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
-template <class Number, bool isReferred = false, bool isByTwo = false>
-HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    int index;
+[[gnu::noinline]] bool LongElementIn(const Value& whole, int index, double& value);
+
+// The element of an array at an index from 1: of ints, or for an int also of shorts or bytes, and for a double of
+// doubles or ints, or where it may be (`mayBeLong`), longs.
+template <class Number, bool mayBeLong = false>
+HOT bool ElementIn(const Value& whole, int index, Number& value) {
     std::size_t offset;
-    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
-    if (!IndexAt<isByTwo>(locals, flat, 1, whole, index)) return false;
     if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
-    } else if (!std::is_same_v<Number, int> || whole.form != Form::Array) {
+    } else if constexpr (std::is_same_v<Number, double>) {
+        return mayBeLong && LongElementIn(whole, index, value);
+    } else if (whole.form != Form::Array) {
         return false;
     } else if (const std::size_t number = index - 1u, size = whole.Body().bytes.size(); whole.type == kShortType) {
         if (number >= size / sizeof(std::int16_t)) return false;
@@ -1042,26 +1060,88 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     return true;
 }
 
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
+template <class Number, bool isReferred = false, bool isByTwo = false>
+HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
+    int index;
+    const Value& whole = ArrayAt<isReferred>(locals, flat.element);
+    return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn(whole, index, value);
+}
+
+// An element of an array of longs as the double that it is calculated with, where that holds it exactly; apart, so
+// that the steps on doubles keep their values in registers.
+[[gnu::noinline]] bool LongElementIn(const Value& whole, int index, double& value) {
+    std::size_t offset;
+    return ElementOffset<std::int64_t>(whole, index, offset) && LongIn(whole.Body().bytes.data() + offset, value);
+}
+
+// The second index of an element read by what it is, which is the column of the row `index`; apart, so that the
+// elements by one index keep their values in registers.
+[[gnu::noinline]] bool ColumnApart(Value* locals, const FlatNumbers::Place& place, const Value& whole, int& index) {
+    FlatNumbers::Calculation through;
+    through.at = place;
+    int column;
+    return (NumberAt(locals, place, column) || CalculatedApart<false>(locals, through, column)) &&
+           InStoredOrder(whole, column, index);
+}
+
+// The index from 1 of an element read by what it is, among all the elements of its array, as IndexAt finds it, with
+// the places of its indexes and whether it has two told as the statement runs. An index that a parameter by reference
+// gives is read through it apart.
+HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation& by,
+                     const FlatNumbers::Place& column, bool isByTwo, const Value& whole, int& index) {
+    const bool isFound =
+        by.first == BuiltIn::None ? NumberAt(locals, place, index) : CalculatedAt<false>(locals, by, index);
+    if (!isFound && !CalculatedApart<false>(locals, by, index)) return false;
+    return !isByTwo || ColumnApart(locals, column, whole, index);
+}
+
+// A term that is an element, read by what it is: of the array at its place, or the one that a parameter names.
+template <class Number>
+HOT bool ElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, Number& value) {
+    int index;
+    const Value& whole = Referent(At(locals, element.array));
+    return IndexOfKind(locals, element.index, element.indexBy, element.column, element.isByTwoIndexes, whole, index) &&
+           ElementIn<Number, true>(whole, index, value);
+}
+
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
 // kSecondWithNumber where its second term is combined with a number of its own before the first is combined with it,
 // and kMembers where a term or its target may be a member, which a term that is an element never is with. kThirdRead
 // where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
 // first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
 // steps of its own. kReferredArray where the array of an element is a parameter, never with members. kTwoIndexes
-// where every element is by two indexes.
+// where every element is by two indexes. kByKind, alone, where each term is read by what it is, both operations are
+// known only as the statement runs and the array of an element that it stores may be a parameter: its steps are made
+// for neither operation, so that they are few.
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64, kTwoIndexes = 128;
+                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
+    if (flat.isByKind) return kByKind;
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
            (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0) |
            (flat.isByTwoIndexes ? kTwoIndexes : 0);
 }
 
+// A term read by what it is: a number where it lies, through a parameter by reference apart, or an element.
+template <class Number>
+[[gnu::noinline]] bool TermReferredApart(Value* locals, const FlatNumbers::Place& place, Number& value) {
+    return NumberAt<true>(locals, place, value);
+}
+
+template <class Number, std::size_t term>
+HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
+    if (const std::uint8_t kind = flat.kinds[term]) return ElementOfKind(locals, flat.elementTerms[kind - 1], value);
+    return NumberAt(locals, flat.terms[term], value) || TermReferredApart(locals, flat.terms[term], value);
+}
+
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
-    if constexpr (term + 1 == (layout & kElementTerms)) {
+    if constexpr (layout & kByKind) {
+        return TermOfKind<Number, term>(locals, flat, value);
+    } else if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt<Number, (layout & kReferredArray) != 0, (layout & kTwoIndexes) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
         using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
@@ -1074,7 +1154,15 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
 // The numbers of a flat statement combined, as ints or as doubles, by its layout.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
-    if constexpr (first == BuiltIn::None) {
+    if constexpr (layout & kByKind) {
+        // Both operations are known only as the statement runs.
+        Number a, b, c;
+        if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b)) return false;
+        if (flat.count == 2) return OnNumbersBy(flat.first, a, b, result);
+        if (!TermAt<Number, 2, layout>(locals, flat, c)) return false;
+        if (flat.isSecondFirst) return OnNumbersBy(flat.second, b, c, b) && OnNumbersBy(flat.first, a, b, result);
+        return OnNumbersBy(flat.first, a, b, result) && OnNumbersBy(flat.second, result, c, result);
+    } else if constexpr (first == BuiltIn::None) {
         return TermAt<Number, 0, layout>(locals, flat, result);
     } else if constexpr (layout & kThirdRead) {
         Number a, b;
@@ -1144,7 +1232,7 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
     if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result))
@@ -1196,7 +1284,7 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    constexpr bool mayBeMember = (layout & kMembers) != 0;
+    constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
     if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result))
@@ -1207,17 +1295,31 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// The array that an assignment stores an element of, and the index from 1 of that element, by the layout.
+template <std::size_t layout>
+HOT bool TargetElement(Value* locals, const FlatNumbers& flat, Value*& whole, int& index) {
+    if constexpr (layout & kByKind) {
+        whole = &Referent(At(locals, flat.target));
+        return IndexOfKind(locals, flat.bounds[0], flat.boundsBy[0], flat.columns[0], flat.isByTwoIndexes, *whole,
+                           index);
+    }
+    whole = &ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
+    return IndexAt<(layout & kTwoIndexes) != 0>(locals, flat, 0, *whole, index);
+}
+
 // An int stored into an element of an array of shorts or bytes, which keeps its low bits as their variables do, apart
 // from the steps, which then keep their values in registers as they do for ints.
-template <bool isByTwo>
+template <bool isByTwo, bool isByKind>
 [[gnu::noinline, gnu::regparm(3)]] const Statement* StoreNarrowElement(Frame& frame, const Statement* statement,
                                                                        int value) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     int index;
     std::size_t offset;
-    if (!IndexAt<isByTwo>(locals, flat, 0, At(locals, flat.target), index)) return GiveWay(statement);
-    Value& whole = At(locals, flat.target);
+    constexpr std::size_t layout = isByKind ? kByKind : isByTwo ? kTwoIndexes : 0;
+    Value* found;
+    if (!TargetElement<layout>(locals, flat, found, index)) return GiveWay(statement);
+    Value& whole = *found;
     if (ElementOffset<std::int16_t>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int16_t>(value));
     } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
@@ -1228,6 +1330,22 @@ template <bool isByTwo>
     return Then(frame, statement + 1);
 }
 
+// A double stored into an element of an array of longs by a statement whose terms are read by what each is, converted
+// as any number stored into a long is, apart from the steps, which then keep their values in registers as they do for
+// doubles.
+[[gnu::noinline]] const Statement* StoreLongElement(Frame& frame, const Statement* statement, double value) {
+    Value* const locals = frame.variables.data();
+    int index;
+    std::size_t offset;
+    Value* whole;
+    if (!TargetElement<kByKind>(locals, statement->flat, whole, index) ||
+        !ElementOffset<std::int64_t>(*whole, index, offset)) {
+        return GiveWay(statement);
+    }
+    StoreAs(whole->OwnBody().bytes.data() + offset, LongOf(value));
+    return Then(frame, statement + 1);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -1235,15 +1353,19 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     int index;
     std::size_t offset;
     Number result;
-    constexpr bool isByTwo = (layout & kTwoIndexes) != 0;
-    if (!IndexAt<isByTwo>(locals, flat, 0, ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target), index))
-        return GiveWay(statement);
-    Value& whole = ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
+    Value* found;
+    if (!TargetElement<layout>(locals, flat, found, index)) return GiveWay(statement);
+    Value& whole = *found;
     if constexpr (std::is_same_v<Number, int>) {
         // Ints also go into shorts and bytes.
         if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
-            return StoreNarrowElement<isByTwo>(frame, statement, result);
+            return StoreNarrowElement<(layout & kTwoIndexes) != 0, (layout & kByKind) != 0>(frame, statement, result);
+    } else if constexpr (layout & kByKind) {
+        // Doubles also go into longs.
+        if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
+        if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
+            return StoreLongElement(frame, statement, result);
     } else if (!ElementOffset<Number>(whole, index, offset) ||
                !Combined<Number, first, second, layout>(locals, flat, result)) {
         return GiveWay(statement);
@@ -1794,6 +1916,25 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
+// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way.
+template <class Number>
+void ChooseStepsByKind(Statement& statement) {
+    constexpr BuiltIn kKnownAsRun = BuiltIn::None;
+    FlatNumbers& flat = statement.flat;
+    if (flat.way == FlatNumbers::Assign) {
+        flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+    } else if (flat.way == FlatNumbers::AssignElement) {
+        flat.run = &AssignElement<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, kByKind>;
+    } else if (flat.way == FlatNumbers::Condition && statement.kind != Statement::While) {
+        flat.run = &ConditionOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+    } else if (flat.way == FlatNumbers::Condition) {
+        flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+        flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>>;
+    }
+}
+
 // The layouts with a bit that only statements with an element have, `apart`: where the array of an element is a
 // parameter, or where the elements are by two indexes. Apart, so that they are made only for the statements that
 // have one.
@@ -1831,6 +1972,7 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
+    case kByKind: return ChooseStepsByKind<Number>(statement);
     default:
         if (statement.flat.isArrayReferred) return ChooseStepsApart<Number, kReferredArray>(statement);
         if (statement.flat.isByTwoIndexes) return ChooseStepsApart<Number, kTwoIndexes>(statement);
