@@ -15,12 +15,14 @@ void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
-// Runs the statements of each case after `setUp`, and expects what they show or the error that they fail with.
+// Runs the statements of each case after `setUp` and before `after`, and expects what they show or the error that they
+// fail with.
 template <class Cases>
-void ExpectEachAfter(Program& program, const Block& setUp, const Cases& cases) {
+void ExpectEachAfter(Program& program, const Block& setUp, const Cases& cases, const Block& after = {}) {
     for (const auto& [statements, shown] : cases) {
         Block block = setUp;
         block += statements;
+        block += after;
         EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), shown) << shown;
     }
 }
@@ -86,11 +88,8 @@ TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
          "1 2 error: 待比较数据的数据类型不匹配"},
         {Switch({{Cmd("取文本长度", "ab") == 3, Print(2)}, {array == "a", Print(3)}}), "1 error 20043"},
     };
-    for (const auto& [body, summary] : cases) {
-        Program program;
-        EXPECT_EQ(Summary(program.Run({Print(1), body, Print(4)}, {.mayFail = true})), summary)
-            << "case " << &body - &cases[0].first;
-    }
+    Program program;
+    ExpectEachAfter(program, {Print(1)}, cases, {Print(4)});
 }
 
 // A text that a call gives is compared where it lies, short or long, on either side, beside a number, a variable or
@@ -238,10 +237,7 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
         {Count(length - 1, i, Print(i)), "1 4"},
         {While(length > 0 || wrong > 0, Print(2)), "1 error 20043"},
     };
-    for (const auto& [body, summary] : cases) {
-        EXPECT_EQ(Summary(program.Run({Print(1), body, Print(4)}, {.mayFail = true})), summary)
-            << "case " << &body - &cases[0].first;
-    }
+    ExpectEachAfter(program, {Print(1)}, cases, {Print(4)});
 }
 
 // A calculation or comparison of a read with a number, or of two reads, runs as steps made for its shape and
