@@ -197,8 +197,8 @@ private:
     // Whether a variable that a flat statement on numbers reads or writes is a parameter by reference.
     bool HasByReference(const FlatNumbers& flat) const {
         const auto isByReference = [&](const FlatNumbers::Place& place) {
-            if (place.global || place.members || !sub_) return false;
-            const int slot = place.offset / static_cast<int>(sizeof(Value));
+            if (place.Global() || place.members || !sub_) return false;
+            const int slot = place.Slot();
             return slot < sub_->parameters.Count() && (sub_->parameters.begin() + slot)->attributes & kByReference;
         };
         bool has = flat.hasTarget && flat.way != FlatNumbers::AssignElement && isByReference(flat.target);
@@ -214,8 +214,7 @@ private:
     // Whether the array of an element that a flat statement on numbers reads or stores is a parameter.
     bool HasArrayParameter(const FlatNumbers& flat) const {
         const auto isParameter = [&](const FlatNumbers::Place& place) {
-            return !place.global && !place.members && sub_ &&
-                   place.offset / static_cast<int>(sizeof(Value)) < sub_->parameters.Count();
+            return !place.Global() && !place.members && sub_ && place.Slot() < sub_->parameters.Count();
         };
         switch (flat.way) {
         case FlatNumbers::AssignElement:
@@ -295,7 +294,7 @@ private:
 
     static FlatNumbers::Place NumberOf(std::int32_t number, FlatNumbers& flat, std::size_t term) {
         flat.numbers[term] = Value::Int(number);
-        return {&flat.numbers[term], 0};
+        return FlatNumbers::Place::Of(&flat.numbers[term], 0);
     }
 
     static bool IsIntLiteral(const Operand& operand) {
@@ -349,7 +348,7 @@ private:
         calculation = by;
         calculation.at = PlaceOf(read, flat, term, false);
         flat.numbers[term] = Value();  // which holds no int
-        place = {&flat.numbers[term], 0};
+        place = FlatNumbers::Place::Of(&flat.numbers[term], 0);
         return true;
     }
 
@@ -391,7 +390,7 @@ private:
     // an index that the ints find; false for any other operand.
     bool TakeText(Operand& text, FlatNumbers& flat, std::size_t term) const {
         if (text.kind == Operand::Literal && IsText(text.value)) {
-            flat.terms[term] = {&text.value, 0};
+            flat.terms[term] = FlatNumbers::Place::Of(&text.value, 0);
         } else if (text.kind == Operand::Variable) {
             flat.terms[term] = PlaceOf(text);
         } else if (text.kind == Operand::Element && text.operands.size() == 1 && text.steps.empty() &&
@@ -412,7 +411,7 @@ private:
             return place;
         }
         flat.numbers[number] = isReal ? Value::Of(kDoubleType, read.number) : Value::Int(read.whole);
-        return {&flat.numbers[number], 0};
+        return FlatNumbers::Place::Of(&flat.numbers[number], 0);
     }
 
     // The terms and operations of a number, or of a calculation or comparison that its steps find, as ints or as
@@ -579,12 +578,12 @@ private:
         };
         const auto own = [&](Value& number, double given) {
             number = isReal ? Value::Of(kDoubleType, given) : Value::Int(static_cast<std::int32_t>(given));
-            return FlatNumbers::Place{&number, 0};
+            return FlatNumbers::Place::Of(&number, 0);
         };
         const auto indexAt = [&](const NumberStep& read, Value& number) {
             if (read.op == NumberStep::Number) {
                 number = Value::Int(read.whole);
-                return FlatNumbers::Place{&number, 0};
+                return FlatNumbers::Place::Of(&number, 0);
             }
             return FlatNumbers::Place::Of(read.variable, read.slot);
         };
@@ -670,7 +669,7 @@ private:
         flat.count = static_cast<std::uint8_t>(term + 1);
         if (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical)) {
             flat.numbers[term] = operand.value;
-            flat.terms[term] = {&flat.numbers[term], 0};
+            flat.terms[term] = FlatNumbers::Place::Of(&flat.numbers[term], 0);
         } else if (IsDeclared(operand, kLogicalType) || (IsMember(operand) && TargetType(operand) == kLogicalType)) {
             flat.terms[term] = PlaceOf(operand);
             flat.hasMembers |= IsMember(operand);

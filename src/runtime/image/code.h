@@ -238,15 +238,22 @@ struct Statement;
 // doubles lie and how they are combined. The interpreter runs it in a step of its own, chosen for that layout, which
 // gives way to the general road wherever a number is not of the type that it was laid out for.
 struct FlatNumbers {
-    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame, `offset`
-    // bytes from its first variable. A number of the statement's own lies in `numbers`.
+    // Where a number lies: in a variable that is global or of a module, or else in the running call's frame, `address`
+    // bytes from its first variable. A number of the statement's own lies in `numbers`. The frame's first variable is
+    // taken through `frameMask`, all ones for the frame and none for a global, whose address `address` then is, so
+    // that finding either is the same two operations.
     struct Place {
         static Place Of(Value* global, int slot) {
-            return {global, global ? 0 : static_cast<std::int32_t>(slot * sizeof(Value))};
+            if (global) return {0, reinterpret_cast<std::uintptr_t>(global)};
+            return {~std::uintptr_t{0}, static_cast<std::uintptr_t>(slot) * sizeof(Value)};
         }
 
-        Value* global = nullptr;
-        std::int32_t offset = 0;
+        Value* Global() const { return frameMask ? nullptr : reinterpret_cast<Value*>(address); }
+        // Of a place in the frame.
+        int Slot() const { return static_cast<int>(address / sizeof(Value)); }
+
+        std::uintptr_t frameMask = ~std::uintptr_t{0};
+        std::uintptr_t address = 0;
         // Where the number is the member along this path of the records that lie there, or what they refer to.
         const MemberPath* members = nullptr;
     };

@@ -857,10 +857,11 @@ HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* he
 // or null where the general road is to run the statement from its start.
 
 HOT Value& At(Value* locals, const FlatNumbers::Place& place) {
-    // Chosen with no jump, since locals and globals are as likely as each other.
-    const bool isGlobal = __builtin_expect_with_probability(place.global != nullptr, true, 0.5);
-    Value* const first = isGlobal ? place.global : locals;
-    return *reinterpret_cast<Value*>(reinterpret_cast<char*>(first) + place.offset);
+    // With no jump or select, since locals and globals are as likely as each other.
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(locals) & place.frameMask;
+    Value* const found = reinterpret_cast<Value*>(first + place.address);
+    if (!found) __builtin_unreachable();  // which the steps would otherwise test
+    return *found;
 }
 
 // Where a number lies, through the records on the way to a member, which writing makes the variable's own; null
@@ -2001,7 +2002,7 @@ void CountBy(FlatNumbers& flat) {
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
-    const bool isOwnCount = flat.terms[0].global == &flat.numbers[0];
+    const bool isOwnCount = flat.terms[0].Global() == &flat.numbers[0];
     if (flat.isMemberCount && flat.hasMembers) {
         return flat.hasNarrow ? HeadBy<&CounterOfMembers<true, true>>(flat)
                               : HeadBy<&CounterOfMembers<true, false>>(flat);
