@@ -1217,8 +1217,15 @@ HOT const Statement* GivenWayAt(const Statement* next) {
 
 FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
 
+// The native stack compared with the floor where it lies, which keeps a register free for the steps.
+HOT bool IsBelowFloor(const Frame& frame) {
+    bool isBelow;
+    asm("cmpl %1, %%esp" : "=@ccb"(isBelow) : "m"(frame.flatStackFloor));
+    return isBelow;
+}
+
 HOT const Statement* Then(Frame& frame, const Statement* next) {
-    if (StackTop() < frame.flatStackFloor) [[unlikely]]
+    if (IsBelowFloor(frame)) [[unlikely]]
         return next;
     return next->flat.run(frame, next);
 }
