@@ -69,7 +69,10 @@ public:
         return true;
     }
     Pair* PeekPair() const {
-        return fields_.length < kPairSize ? nullptr : reinterpret_cast<Pair*>(fields_.data + fields_.length) - 1;
+        if (fields_.length < kPairSize) return nullptr;
+        Pair* const top = reinterpret_cast<Pair*>(fields_.data + fields_.length) - 1;
+        if (!top) __builtin_unreachable();  // so that a caller's test of it goes with the length's
+        return top;
     }
     void PopPair() { fields_.length -= PeekPair() ? kPairSize : 0; }
 

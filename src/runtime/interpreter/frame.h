@@ -149,11 +149,15 @@ private:
     // Only a flow command that is called for a value, which it never has, lacks a target.
     const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
 
+    // Apart, so that the passes keep no value for it.
+    [[gnu::noinline]] const Statement* Left(MemBuffer::Pair* loop) const {
+        if (loop) frame_.loops.PopPair();
+        return Target();
+    }
+
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
-        if (!goesOn) [[unlikely]] {
-            if (loop) frame_.loops.PopPair();
-            return Target();
-        }
+        if (!goesOn) [[unlikely]]
+            return Left(loop);
         if (loop) {
             loop->second = value;
         } else {

@@ -1424,7 +1424,8 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
 template <bool mayBeMember, bool mayBeNarrow>
 HOT const Statement* CountPasses(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int passes) {
     const FlatNumbers& flat = head->flat;
-    if (!flat.hasTarget) return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
+    if (!flat.hasTarget) [[unlikely]]
+        return Flow(frame, head).Counter(loop, passes, Adjusting<true>(nullptr));
     Value* variable = PlaceAt<mayBeMember>(frame.variables.data(), flat.target, true);
     if (mayBeMember && !variable) return nullptr;
     if (!mayBeNarrow || variable->form == Form::Int) {
