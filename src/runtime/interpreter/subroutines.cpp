@@ -885,14 +885,21 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
-// A long as the double that it is calculated with, where that holds it exactly, and a float as the operator commands
-// round it; false for anything else. Apart, so that the frames of the number steps' callers stay small.
-[[gnu::noinline]] bool WideIn(const Value& variable, double& value) {
-    if (variable.form != Form::Scalar) return false;
-    if (variable.type == kLongType) return LongIn(variable.scalar, value);
-    if (variable.type != kFloatType) return false;
-    value = RoundFloatToDouble(variable.As<float>());
-    return true;
+// The bits of a long as the double that it is calculated with, where that holds it exactly, and of a float as the
+// operator commands round it; `isFound` is false for anything else. Apart, so that the frames of the number steps'
+// callers stay small; the bits come back in two registers, so that those frames need no aligned room for a double.
+[[gnu::noinline]] std::uint64_t WideBitsIn(const Value& variable, bool& isFound) {
+    double value = 0;
+    isFound = variable.form == Form::Scalar;
+    if (!isFound) return 0;
+    if (variable.type == kLongType) {
+        isFound = LongIn(variable.scalar, value);
+    } else if (variable.type == kFloatType) {
+        value = RoundFloatToDouble(variable.As<float>());
+    } else {
+        isFound = false;
+    }
+    return std::bit_cast<std::uint64_t>(value);
 }
 
 // A double as the long that it is converted into, cut towards 0.
@@ -927,7 +934,9 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value)
     } else if (int whole; WholeIn(variable, whole)) {
         value = whole;
     } else {
-        return WideIn(variable, value);
+        bool isFound;
+        value = std::bit_cast<double>(WideBitsIn(variable, isFound));
+        return isFound;
     }
     return true;
 }
