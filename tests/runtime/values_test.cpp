@@ -79,8 +79,14 @@ TEST(Operators, GiveTheirOwnTypesAndErrors) {
 // A call compared as a condition fails in its own statement with its own error, before the comparison's, and what
 // follows does not run.
 TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
+    Program program;
+    const Expr flag = program.Main().Local(kLogicalType), i = program.Main().Local(kIntType),
+               text = program.Main().Local(kTextType);
     const Expr wrong = Cmd("取文本中间", "abc", "x", 1), array = Cmd("取文本中间", ArrayOf({"a"}), 1, 1);
     const std::pair<Block, const char*> cases[] = {
+        // A local variable that the command does not take as it is fails as it is bound.
+        {If(Cmd("取文本中间", text, i, flag) == "", Print(2)), "1 error 20026"},
+        {For(1, Cmd("取文本长度", flag) - 2, 1, i, Print(2)), "1 error 20026"},
         {If(wrong == 1, Print(2)), "1 error 20026"},
         {IfElse(Expr("b") < array, Print(2), Print(3)), "1 error 20043"},
         {While(Cmd("取文本长度", "ab") > 1 && wrong != "b", Print(2)), "1 error 20026"},
@@ -88,7 +94,6 @@ TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
          "1 2 error: 待比较数据的数据类型不匹配"},
         {Switch({{Cmd("取文本长度", "ab") == 3, Print(2)}, {array == "a", Print(3)}}), "1 error 20043"},
     };
-    Program program;
     ExpectEachAfter(program, {Print(1)}, cases, {Print(4)});
 }
 
@@ -1259,6 +1264,7 @@ TEST(Commands, TakeVariablesOfEachTypeAsFromAnotherLibrary) {
         {"取文本中间", {{kIntType, 12345}, {kIntType, 2}, {kIntType, 2}}, true},
         {"取文本左边", {{kTextType, "中文"}, {kFloatType, Float(3.5)}}},
         {"取文本长度", {{kTextType, std::string(40, 'x')}}},
+        {"取文本左边", {{kTextType, std::string(40, 'x')}, {kIntType, 36}}},
         {"取文本长度", {{kDoubleType, 2.5}}, true},
         {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "CA"}, {kIntType, 2}, {kLogicalType, false}}},
         {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "ca"}, {kDoubleType, 4.0}, {kLogicalType, true}}},

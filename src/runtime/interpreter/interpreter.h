@@ -259,6 +259,11 @@ private:
                       ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);
     Quick ValueCalledPlainly(const Operand& call, ShortText& shortText);
+    Quick ValueCalledGenerally(const Operand& call);
+    Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
+    Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    Quick RunPlainly(const Operand& call, const AnyValue* views, ShortText* shortText);
+    Quick RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

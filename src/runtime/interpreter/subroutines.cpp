@@ -2471,6 +2471,21 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     return isQuick ? result : FinishGenerally(calculation, 2, a, b);
 }
 
+// A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
+// comes, so that each road is taken by a jump.
+Quick Interpreter::ValueCalledPlainly(const Operand& call) {
+    if (call.plan.bindsOnViews && !observer) [[likely]]
+        return ValueCalledOnViews(call, nullptr);
+    return ValueCalledGenerally(call);
+}
+
+// The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
+Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
+    if (call.plan.bindsOnViews && !observer) [[likely]]
+        return ValueCalledOnViews(call, &shortText);
+    return ValueCalledGenerally(call, shortText);
+}
+
 // A plain call of ours, as Evaluate calls it.
 HOT Quick Interpreter::CalledForValue(const Operand& call) {
     stack.Check();
