@@ -346,6 +346,9 @@ struct FlatNumbers {
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
     // steps of ints then take too.
     bool hasNarrow = false;
+    // Of an assignment that may have members: its first term names the target's place, and is read where the target
+    // was found.
+    bool isOntoTarget = false;
     // Of an assignment of one term: a variable declared a long copied into another, which is copied as it lies.
     bool isLongCopy = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
