@@ -296,6 +296,20 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
             }
         }
     }
+    // Three reads, the first two combined first and the last two first, by each calculation and then by one that
+    // divides by nothing, whose reads are no 0.
+    const Expr three[] = {reads[0], reads[1], reads[2], reads[4], reads[3]};
+    for (const int first : {15, 16, 17, 18, 19, 20}) {
+        for (const int then : {15, 19, 20}) {
+            for (std::size_t i = 0; i + 2 < std::size(three); ++i) {
+                const Expr &a = three[i], &b = three[i + 1], &c = three[i + 2];
+                block += {Print(CallRecord(then, 0, {CallRecord(first, 0, {a, b}), c}),
+                                CallRecord(then, general, {CallRecord(first, general, {a, b}), c})),
+                          Print(CallRecord(then, 0, {a, CallRecord(first, 0, {b, c})}),
+                                CallRecord(then, general, {a, CallRecord(first, general, {b, c})}))};
+            }
+        }
+    }
     ExpectPairsAgree(program, block, 1000);
 }
 
@@ -2589,7 +2603,7 @@ TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
 TEST(Subroutines, CallsFailWithTheirOwnErrors) {
     Program program;
     const Expr pointer = program.Global(kSubPointerType), number = program.Global(kIntType),
-               text = program.Global(kTextType);
+               text = program.Global(kTextType), wide = program.Global(kLongType);
     Sub &twice = program.AddSub(kDoubleType), &endless = program.AddSub();
     twice.Body(Return(twice.Param(kIntType)));
     endless.Body(endless());
@@ -2604,6 +2618,8 @@ TEST(Subroutines, CallsFailWithTheirOwnErrors) {
         {Print(giving(kByteSetType, Embedded(kByteType, Bytes{1}, {1}))), "[1b]"},
         {{giving(kIntType, "unchecked"), giving(kIntType, Omitted())}, ""},
         {Print(giving(kIntType, "a")), "error 20057"},
+        {{Set(wide, Long(5)), Print(giving(kDoubleType, wide)), giving(kTextType, wide)}, "5L"},
+        {{Set(wide, Long(5)), Print(giving(kTextType, wide))}, "error 20057"},
         {Print(giving(kByteSetType, ArrayOf({1}))), "error 20057"},
         {Print(giving(kIntType, Omitted())), "error 20014"},
         {twice(1, 2), "error 20008"},

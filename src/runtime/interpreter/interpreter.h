@@ -184,6 +184,7 @@ private:
     Quick Return(Frame& frame, const Statement& statement);
     Quick Returned(Frame& frame, Value value);
     Quick ReturnedQuick(Frame& frame, Quick value);
+    bool ReturnedAside(Frame& frame, const Value& variable);
     Quick ReturnedInBuffer(Frame& frame);
     void Assign(const Operand& target, const Operand& source);
     void AssignGenerally(const Operand& target, std::span<const int> knownIndexes, const Operand& source);

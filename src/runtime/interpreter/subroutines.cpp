@@ -344,7 +344,26 @@ HOT bool IsOfTwo(const NumberStep& step) {
            (step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo);
 }
 
+// Three reads combined by two operations, the first two first (`a + b - c`) or the last two (`a + b * c`), with no
+// stack. False where the steps are of another shape; otherwise `isFound` tells whether they found `result`.
+HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bool& isFound) {
+    if (!IsLoad(step[0]) || !IsLoad(step[1]) || !IsOfTwo(step[4])) return false;
+    double a, b, c;
+    if (IsOfTwo(step[2]) && IsLoad(step[3])) {
+        isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, a) &&
+                  Load(locals, step[3], c) && Apply(step[4].op, a, c, c);
+    } else if (IsLoad(step[2]) && IsOfTwo(step[3])) {
+        isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Load(locals, step[2], c) &&
+                  Apply(step[3].op, b, c, b) && Apply(step[4].op, a, b, c);
+    } else {
+        return false;
+    }
+    if (isFound) result = c;
+    return true;
+}
+
 [[gnu::noinline]] bool RunSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
+    if (bool isFound; steps.size() == 5 && RunThreeReads(locals, steps.data(), result, isFound)) return isFound;
     double below[kMostNumberSteps], *next = below;  // the values under `top`
     double top = 0;
     for (const NumberStep& step : steps) {
@@ -2862,6 +2881,7 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
 HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
+    if (operand.kind == Operand::Variable && ReturnedAside(frame, VariableOf(operand))) return Quick::kSpilled;
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
@@ -2869,6 +2889,15 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     const bool isAside = value.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
     if (isAside && IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) return value;
     return ReturnedQuick(frame, value);
+}
+
+// A variable of a fixed size with no quick form, such as a long, that the subroutine may return, put aside as a
+// copy, as its general reading puts it, where the caller wants it; false for anything else.
+[[gnu::noinline]] bool Interpreter::ReturnedAside(Frame& frame, const Value& variable) {
+    const bool isAside = variable.form == Form::Scalar && !variable.HasBody() && !variable.IsNone() &&
+                         frame.entry.result && IsReturnAcceptable(variable, frame.routine->sub.returnType);
+    if (isAside) spilled_.Restore(variable);
+    return isAside;
 }
 
 [[gnu::noinline]] Quick Interpreter::ReturnedQuick(Frame& frame, Quick value) {
