@@ -147,17 +147,20 @@ public:
 
 private:
     // Only a flow command that is called for a value, which it never has, lacks a target.
-    const Statement* Target() const { return running_->target ? running_->target : running_ + 1; }
+    const Statement* Target() const { return TargetOf(running_); }
+    static const Statement* TargetOf(const Statement* running) {
+        return running->target ? running->target : running + 1;
+    }
 
-    // Apart, so that the passes keep no value for it.
-    [[gnu::noinline]] const Statement* Left(MemBuffer::Pair* loop) const {
-        if (loop) frame_.loops.PopPair();
-        return Target();
+    // Apart, so that the passes keep no value for it; static, so that its callers need not lay the flow out in memory.
+    [[gnu::noinline]] static const Statement* Left(Frame& frame, const Statement* running, MemBuffer::Pair* loop) {
+        if (loop) frame.loops.PopPair();
+        return TargetOf(running);
     }
 
     [[gnu::always_inline]] const Statement* Pass(MemBuffer::Pair* loop, int value, bool goesOn) const {
         if (!goesOn) [[unlikely]]
-            return Left(loop);
+            return Left(frame_, running_, loop);
         if (loop) {
             loop->second = value;
         } else {
