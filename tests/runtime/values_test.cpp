@@ -15,6 +15,18 @@ void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
+// Prints whether a condition holds on the flat road beside what the general road's command gives, as a branch decides
+// it and then as a while loop's head does (`looped`, beside `commandedLoop`), its passes counted in `passes`.
+Block DecidedBothWays(const Expr& passes, const Expr& quick, const Expr& commanded, const Expr& looped,
+                      const Expr& commandedLoop) {
+    return {IfElse(quick, Print(true), Print(false)),
+            Print(commanded),
+            Set(passes, 0),
+            While(looped, {Set(passes, passes + 1), Cmd("跳出循环")}),
+            Print(passes),
+            IfElse(commandedLoop, Print(1), Print(0))};
+}
+
 // Runs the statements of each case after `setUp` and before `after`, and expects what they show or the error that they
 // fail with.
 template <class Cases>
@@ -979,12 +991,7 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                     for (const int command : {38, 39, 40, 41, 42, 43}) {
                         const Expr quick = CallRecord(command, 0, {a, b}),
                                    commanded = CallRecord(command, general, {a, b});
-                        block += {IfElse(quick, Print(true), Print(false)),
-                                  Print(commanded),
-                                  Set(passes, 0),
-                                  While(quick, {Set(passes, passes + 1), Cmd("跳出循环")}),
-                                  Print(passes),
-                                  IfElse(commanded, Print(1), Print(0))};
+                        block += DecidedBothWays(passes, quick, commanded, quick, commanded);
                     }
                     // A member as target and term, and a calculation of three terms.
                     const Expr sum = CallRecord(20, 0, {CallRecord(19, 0, {a, member}), b}),
@@ -1060,6 +1067,73 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// Longs beside ints, shorts and elements of ints, and ints calculated into a long: two terms either way round, three
+// of which the last two are combined first, and conditions of branches and while loops, agree with the commands of
+// the general library, inside and beyond what ints and doubles hold, remainders of negative numbers among them.
+TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::int64_t longs[] = {0, -7, 3, (1LL << 31) + 5, -(1LL << 40) - 1, kExact - 1, kExact + 1, -kExact};
+    const int ints[] = {0, -3, 46341, 2147483647, -2147483647 - 1, 5};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr a = main.Local(kLongType), total = program.Global(kLongType), i = main.Local(kIntType),
+               j = program.Global(kIntType), small = main.Local(kShortType), fast = main.Local(kLongType),
+               slow = program.Global(kLongType), one = main.Local(kIntType), passes = main.Local(kIntType),
+               longCells = main.Local(kLongType, {2}), intCells = program.Global(kIntType, {2});
+    const auto by = [&](int command, int library, const Expr& x, const Expr& y) {
+        return CallRecord(command, library, {x, y});
+    };
+    Block block = {Set(one, 1), Set(small, Short(-2))};
+    for (std::size_t x = 0; x < std::size(longs); ++x) {
+        for (std::size_t y = 0; y < std::size(ints); ++y) {
+            block += {Set(a, Long(longs[x])),
+                      Set(i, ints[y]),
+                      Set(j, ints[(y + 2) % std::size(ints)]),
+                      Set(total, Long(longs[(x + 3) % std::size(longs)])),
+                      Set(longCells[2], a),
+                      Set(intCells[1], i)};
+            const std::int64_t held = longs[x], whole = ints[y], last = longs[(x + 3) % std::size(longs)];
+            // Each pair with what its right term holds, which a division may not be by.
+            const std::tuple<Expr, Expr, std::int64_t> pairs[] = {{a, i, whole},
+                                                                  {i, a, held},
+                                                                  {a, small, -2},
+                                                                  {a, 7, 7},
+                                                                  {longCells[one + 1], intCells[one], whole},
+                                                                  {intCells[one], longCells[2], held},
+                                                                  {i, j, ints[(y + 2) % std::size(ints)]}};
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                const bool divides = command >= 16 && command <= 18;
+                for (const auto& [left, right, divisor] : pairs) {
+                    if (divides && divisor == 0) continue;
+                    block += {Set(fast, by(command, 0, left, right)), Set(slow, by(command, general, left, right)),
+                              Print(fast, slow)};
+                    for (const int then : {15, 18, 19, 20}) {
+                        if (then == 18 && last == 0) continue;
+                        block +=
+                            {Set(fast, by(then, 0, by(command, 0, left, right), total)),
+                             Set(slow, by(then, general, by(command, general, left, right), total)), Print(fast, slow)};
+                    }
+                    if (!divides) {
+                        block +=
+                            {Set(fast, by(command, 0, total, by(15, 0, left, right))),
+                             Set(slow, by(command, general, total, by(15, general, left, right))), Print(fast, slow)};
+                    }
+                }
+            }
+            for (const int command : {38, 39, 40, 41, 42, 43}) {
+                for (const auto& [left, right, divisor] : pairs) {
+                    const Expr quick = by(command, 0, left, right), commanded = by(command, general, left, right);
+                    const Expr three = by(command, 0, by(19, 0, left, right), total),
+                               generalThree = by(command, general, by(19, general, left, right), total);
+                    block += DecidedBothWays(passes, quick, commanded, three, generalThree);
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 20000);
+}
+
 // Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the
 // target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes.
 TEST(Operators, CopiesOfNumbersTakeTheTypeOfTheirTarget) {
@@ -1081,14 +1155,19 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
     const int general = program.AddLibrary(program.libraries[0].first);
     const Expr real = program.Main().Local(kDoubleType), zero = program.Main().Local(kDoubleType),
                whole = program.Global(kIntType), cells = program.Global(kDoubleType, {1}),
-               big = program.Main().Local(kLongType);
+               big = program.Main().Local(kLongType), none = program.Global(kLongType),
+               longs = program.Main().Local(kLongType, {1});
     for (const int command : {16, 17, 18}) {
-        for (const Expr& divisor : {Expr(0), zero, Double(-0.0), Expr(whole) * 0, Expr(big) * 0}) {
-            for (const Expr& target : {real, whole, cells[1], big}) {
-                const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {real, divisor}))};
-                const Block commanded = {Set(target, 5), Set(target, CallRecord(command, general, {real, divisor}))};
-                EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
-                EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
+        for (const Expr& divisor :
+             {Expr(0), zero, Double(-0.0), Expr(whole) * 0, Expr(big) * 0, Expr(none), Expr(none) * 7 - 0}) {
+            for (const Expr& target : {real, whole, cells[1], big, longs[1]}) {
+                for (const Expr& dividend : {Expr(real), Expr(big), Expr(big) + whole}) {
+                    const Block quick = {Set(target, 5), Set(target, CallRecord(command, 0, {dividend, divisor}))};
+                    const Block commanded = {Set(target, 5),
+                                             Set(target, CallRecord(command, general, {dividend, divisor}))};
+                    EXPECT_EQ(Summary(program.Run(quick, {.mayFail = true})), "error: 被除数不能为零");
+                    EXPECT_EQ(Summary(program.Run(commanded, {.mayFail = true})), "error: 被除数不能为零");
+                }
             }
         }
     }

@@ -90,6 +90,13 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (TargetType(arguments[0]) == kLongType && arguments[1].kind != Operand::Comparison &&
+                       TakeLongs(arguments[1], flat)) {
+                flat.way = FlatNumbers::Assign;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
+                flat.isLongCopy = IsDeclared(arguments[0], kLongType) && IsDeclared(arguments[1], kLongType);
             } else if (const TypeCode wide = TargetType(arguments[0]);
                        IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
                        !IsWideAlone(arguments[1], wide)) {
@@ -98,7 +105,6 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
-                flat.isLongCopy = IsDeclared(arguments[0], kLongType) && IsDeclared(arguments[1], kLongType);
             } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
                        (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
                        (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
@@ -110,10 +116,12 @@ public:
                                                               element.operands.size() <= 2 &&
                                                               arguments[1].kind != Operand::Comparison) {
                 const TypeCode type = DeclaredType(element, true);
-                // A long takes the doubles of terms read by what each is, converted as any number stored there is.
+                // A long takes longs, or else the doubles of terms read by what each is, converted as any number
+                // stored there is.
                 const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
                                        (type == kDoubleType && TakeReals(arguments[1], flat)) ||
-                                       (type == kLongType && TakeReals(arguments[1], flat) && flat.isByKind);
+                                       (type == kLongType && (TakeLongs(arguments[1], flat) ||
+                                                              (TakeReals(arguments[1], flat) && flat.isByKind)));
                 // An element that the terms read has as many indexes as the target.
                 const bool isByTwo = element.operands.size() == 2;
                 const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
@@ -447,6 +455,35 @@ private:
         return true;
     }
 
+    // The terms and operations of a long, or of a calculation that its steps find, as longs: ints, shorts, bytes and
+    // longs by their declared types, whole numbers that a double holds exactly and elements of arrays of ints or
+    // longs, read as terms are read by what each is, and combined by the operations on which longs that a double
+    // holds exactly give what the doubles give. Taken only where a term is a long.
+    bool TakeLongs(const Operand& operand, FlatNumbers& flat) const {
+        flat = {};
+        flat.isOnLongs = true;
+        if (IsDeclared(operand, kLongType)) {
+            flat.terms[0] = PlaceOf(operand);
+            flat.count = 1;
+            return true;
+        }
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
+        return isCalculation && TakeTermsByKind(operand.steps, flat);
+    }
+
+    // The operations that longs that a double holds exactly give as their doubles give: no division, whose doubles a
+    // long need not give, and no comparison, which an assignment on longs has none of.
+    static bool IsOnLongs(BuiltIn operation) {
+        return operation == BuiltIn::Add || operation == BuiltIn::Subtract || operation == BuiltIn::Multiply ||
+               operation == BuiltIn::Remainder;
+    }
+
+    // A whole number that a double holds exactly, as a long holds it; -0 is none.
+    static bool IsLongNumber(double number) {
+        constexpr double kExactly = 9007199254740992.0;  // 2 to the 53rd
+        return std::trunc(number) == number && std::fabs(number) < kExactly && (number != 0 || !std::signbit(number));
+    }
+
     bool TakeSteps(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
         const bool isReal = flat.isReal;
         std::size_t next = 0;
@@ -580,10 +617,15 @@ private:
     // last. Taken where the layouts above take none, and only where a term is an element: two elements in one
     // calculation (`total + price[k] * count[k]`), elements of longs, or an element beside the second and third terms
     // combined first. No term is a member.
+    //
+    // Where the terms are longs (`isOnLongs`), a term may be a long, an int, short or byte, or an element of an array
+    // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
+    // the operations are sums, differences, products and remainders. A long is among the terms.
     bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
-        const bool isReal = flat.isReal;
+        const bool isReal = flat.isReal, isOnLongs = flat.isOnLongs;
         flat = {};
-        flat.isReal = isReal;
+        flat.isReal = isReal, flat.isOnLongs = isOnLongs;
+        bool hasLong = false;
         std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0;
         // An int read where it lies or given, as an index.
         const auto isIndex = [&](const NumberStep& read) {
@@ -591,8 +633,22 @@ private:
                    (read.op != NumberStep::Number && IsNumberVariable(read, false));
         };
         const auto own = [&](Value& number, double given) {
-            number = isReal ? Value::Of(kDoubleType, given) : Value::Int(static_cast<std::int32_t>(given));
+            number = isOnLongs ? Value::Of(kLongType, static_cast<std::int64_t>(given))
+                     : isReal  ? Value::Of(kDoubleType, given)
+                               : Value::Int(static_cast<std::int32_t>(given));
             return FlatNumbers::Place::Of(&number, 0);
+        };
+        // A number of the statement's own, and a variable read where it lies, of the type of the terms.
+        const auto isOwnNumber = [&](double number) {
+            return isOnLongs ? IsLongNumber(number) : isReal || IsIntNumber(number);
+        };
+        const auto isVariable = [&](const NumberStep& read) {
+            Operand variable;
+            variable.variable = read.variable, variable.slot = read.slot;
+            const bool isLong =
+                isOnLongs && read.op == NumberStep::Variable && DeclaredType(variable, false) == kLongType;
+            hasLong |= isLong;
+            return isLong || IsNumberVariable(read, isReal);
         };
         const auto indexAt = [&](const NumberStep& read, Value& number) {
             if (read.op == NumberStep::Number) {
@@ -603,8 +659,8 @@ private:
         };
         const auto takeTerm = [&] {
             const NumberStep& read = steps[next++];
-            const bool isNumber = read.op == NumberStep::Number && (isReal || IsIntNumber(read.number));
-            if (!isNumber && (read.op == NumberStep::Number || !IsNumberVariable(read, isReal))) return false;
+            const bool isNumber = read.op == NumberStep::Number && isOwnNumber(read.number);
+            if (!isNumber && (read.op == NumberStep::Number || !isVariable(read))) return false;
             FlatNumbers::Calculation by;
             const std::size_t at = next + TakeCalculation(std::span(steps).subspan(next), by);
             const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
@@ -623,11 +679,13 @@ private:
             Operand variable;
             variable.variable = array.variable, variable.slot = array.slot;
             const TypeCode type = DeclaredType(variable, true);
-            const bool isOfType =
-                isReal ? type == kIntType || type == kDoubleType || type == kLongType : IsWholeType(type);
+            const bool isOfType = isOnLongs ? type == kIntType || type == kLongType
+                                  : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
+                                            : IsWholeType(type);
             if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) {
                 return false;
             }
+            hasLong |= type == kLongType;
             element.array = FlatNumbers::Place::Of(array.variable, array.slot);
             element.isByTwoIndexes = isByTwo;
             // An index that is not calculated is its calculation's place too, as a bound's is.
@@ -651,12 +709,13 @@ private:
             const bool isWithNumber = (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
                                       step.op >= NumberStep::kComparisonsTo;
             if (isWithNumber) {
-                if (terms == 3 || (!isReal && !IsIntNumber(step.number))) return false;
+                if (terms == 3 || !isOwnNumber(step.number)) return false;
                 flat.terms[terms] = own(flat.numbers[terms], step.number);
                 ++terms, ++depth;
             }
             ++next;
             if (depth < 2 || operations == 2 || (step.builtIn >= BuiltIn::Equal && next != steps.size())) return false;
+            if (isOnLongs && !IsOnLongs(step.builtIn)) return false;
             if (depth == 3) {
                 flat.second = step.builtIn, flat.isSecondFirst = true;
             } else if (operations == 0 || flat.isSecondFirst) {
@@ -667,7 +726,8 @@ private:
             --depth, ++operations;
         }
         flat.count = static_cast<std::uint8_t>(terms);
-        flat.isByKind = true;
+        flat.isByKind = !isOnLongs;
+        if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
         return depth == 1 && terms >= 2 && operations == terms - 1 && elements > 0;
     }
 

@@ -356,7 +356,13 @@ struct FlatNumbers {
     // Of an assignment that may have members: its first term names the target's place, and is read where the target
     // was found.
     bool isOntoTarget = false;
-    // Of an assignment of one term: a variable declared a long copied into another, which is copied as it lies.
+    // Of an assignment into a long whose terms are longs, ints, shorts and bytes, or elements of arrays of ints or
+    // longs, each read by what it is (`kinds`), of which a term is a long: the steps combine them as longs, which give
+    // what the doubles of the operator commands give while every long that they meet is one that a double holds
+    // exactly, and give way where one is not. Both operations are known only as the statement runs.
+    bool isOnLongs = false;
+    // Of an assignment of one term on longs: a variable declared a long copied into another, which is copied as it
+    // lies.
     bool isLongCopy = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.

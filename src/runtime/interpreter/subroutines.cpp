@@ -1308,22 +1308,6 @@ FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
-// A long copied between variables declared so, bit for bit as the general road copies it, while both hold longs;
-// anything else takes the step of a calculation, which converts.
-FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
-    Value* const locals = frame.variables.data();
-    const FlatNumbers& flat = statement->flat;
-    const Value& source = At(locals, flat.terms[0]);
-    Value& target = At(locals, flat.target);
-    const auto isLong = [](const Value& variable) {
-        return variable.type == kLongType && variable.form == Form::Scalar;
-    };
-    if (!isLong(source) || !isLong(target)) [[unlikely]]
-        return AssignNumbers<double, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
-    StoreAs(target.scalar, source.As<std::int64_t>());
-    return Then(frame, statement + 1);
-}
-
 // Doubles combined into an int, which takes what they give cut towards 0, as a number stored into an int is.
 template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
@@ -1454,6 +1438,152 @@ FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, M
     Number holds;
     if (!Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds)) return nullptr;
     return Flow(frame, head).While(loop, holds != 0);
+}
+
+// Statements on longs. Longs that a double holds exactly, and ints, shorts and bytes, give on longs what the
+// operator commands give on their doubles, as long as every result is a long that a double holds exactly too: a step
+// gives way where a long that it meets is not, or a divisor is 0, having changed nothing, and the general road
+// calculates it. The operations are known only as the statement runs, so that each way has one step for each number
+// of terms.
+
+// Whether a double holds a long exactly, from -2 to the 53rd below 2 to the 53rd; only the high half is looked at.
+HOT bool IsHeldExactly(std::int64_t number) {
+    const auto high = static_cast<std::int32_t>(static_cast<std::uint64_t>(number) >> 32);
+    return static_cast<std::uint32_t>((high >> 21) + 1) <= 1;
+}
+
+HOT bool IsInt(std::int64_t number) { return number == static_cast<std::int32_t>(number); }
+
+// The long, int, short or byte that a variable holds, as a long; false for anything else, or a long that a double does
+// not hold exactly.
+HOT bool LongHeld(const Value& variable, std::int64_t& value) {
+    if (variable.form == Form::Scalar && variable.type == kLongType) [[likely]] {
+        value = variable.As<std::int64_t>();
+        return IsHeldExactly(value);
+    }
+    int whole;
+    if (!WholeIn(variable, whole)) return false;
+    value = whole;
+    return true;
+}
+
+// A term that is a parameter by reference, read through it apart where it names a whole variable.
+[[gnu::noinline]] bool LongReferredApart(Value* locals, const FlatNumbers::Place& place, std::int64_t& value) {
+    Value& variable = At(locals, place);
+    return variable.form == Form::Reference && LongHeld(Referent(variable), value);
+}
+
+// An element of an array of longs or ints, read by what it is.
+HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
+    int index;
+    const Value& whole = Referent(At(locals, element.array));
+    if (!IndexOfKind(locals, element.index, element.indexBy, element.column, element.isByTwoIndexes, whole, index))
+        return false;
+    std::size_t offset;
+    if (ElementOffset<std::int64_t>(whole, index, offset)) [[likely]] {
+        value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
+        return IsHeldExactly(value);
+    }
+    if (!ElementOffset<int>(whole, index, offset)) return false;
+    value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
+    return true;
+}
+
+template <std::size_t term>
+HOT bool LongTerm(Value* locals, const FlatNumbers& flat, std::int64_t& value) {
+    if (const std::uint8_t kind = flat.kinds[term])
+        return LongElementOfKind(locals, flat.elementTerms[kind - 1], value);
+    return LongHeld(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
+}
+
+// A sum, difference, product or remainder of two longs that a double holds exactly; false where the result is a long
+// that a double does not hold exactly, or the divisor of a remainder is 0. Ints are multiplied and divided with no
+// call.
+HOT bool OnLongs(BuiltIn operation, std::int64_t a, std::int64_t b, std::int64_t& result) {
+    switch (operation) {
+    case BuiltIn::Add: result = a + b; break;
+    case BuiltIn::Subtract: result = a - b; break;
+    case BuiltIn::Multiply:
+        if (IsInt(a) && IsInt(b)) {
+            result = std::int64_t{static_cast<std::int32_t>(a)} * static_cast<std::int32_t>(b);
+        } else if (__builtin_mul_overflow(a, b, &result)) {
+            return false;
+        }
+        break;
+    case BuiltIn::Remainder:
+        // With the sign of the dividend, as the command's; a dividend that a double holds exactly leaves a remainder
+        // that one holds too.
+        if (b == 0) return false;
+        result = IsInt(a) && IsInt(b) && b != -1 ? static_cast<std::int32_t>(a) % static_cast<std::int32_t>(b) : a % b;
+        return true;
+    default: return false;  // a division or comparison, which the decoder lays out on doubles
+    }
+    return IsHeldExactly(result);
+}
+
+template <std::size_t count>
+HOT bool LongsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
+    if constexpr (count == 1) {
+        return LongTerm<0>(locals, flat, result);
+    } else {
+        std::int64_t a, b;
+        if (!LongTerm<0>(locals, flat, a) || !LongTerm<1>(locals, flat, b)) return false;
+        if constexpr (count == 2) {
+            return OnLongs(flat.first, a, b, result);
+        } else {
+            std::int64_t c;
+            if (!LongTerm<2>(locals, flat, c)) return false;
+            if (flat.isSecondFirst) return OnLongs(flat.second, b, c, b) && OnLongs(flat.first, a, b, result);
+            return OnLongs(flat.first, a, b, result) && OnLongs(flat.second, result, c, result);
+        }
+    }
+}
+
+// Into a variable or member declared a long, or what a parameter by reference names.
+template <std::size_t count>
+FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value* const target = TargetFirst(locals, flat);
+    std::int64_t result;
+    if (!target || !LongsCombined<count>(locals, flat, result) || target->form != Form::Scalar ||
+        target->type != kLongType) {
+        return GiveWay(statement);
+    }
+    StoreAs(target->scalar, result);
+    return Then(frame, statement + 1);
+}
+
+// A long copied between variables declared so, bit for bit as the general road copies it, while both hold longs;
+// anything else takes the step of one term, which reads through a reference.
+FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    const Value& source = At(locals, flat.terms[0]);
+    Value& target = At(locals, flat.target);
+    const auto isLong = [](const Value& variable) {
+        return variable.type == kLongType && variable.form == Form::Scalar;
+    };
+    if (!isLong(source) || !isLong(target)) [[unlikely]]
+        return AssignLongs<1>(frame, statement);
+    StoreAs(target.scalar, source.As<std::int64_t>());
+    return Then(frame, statement + 1);
+}
+
+template <std::size_t count>
+FLAT const Statement* AssignLongElement(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value* whole;
+    int index;
+    std::size_t offset;
+    std::int64_t result;
+    if (!TargetElement<kByKind>(locals, flat, whole, index) || !ElementOffset<std::int64_t>(*whole, index, offset) ||
+        !LongsCombined<count>(locals, flat, result)) {
+        return GiveWay(statement);
+    }
+    StoreAs(whole->OwnBody().bytes.data() + offset, result);
+    return Then(frame, statement + 1);
 }
 
 // A counting head's pass, given its number of passes, whose variable, if it has one, is declared an int, or else may
@@ -1951,9 +2081,7 @@ void ChooseNumberSteps(Statement& statement) {
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         const bool isCopy = layout == 0 && flat.first == BuiltIn::None && !flat.hasNarrow;
-        flat.run = isCopy && flat.isLongCopy ? &CopyLong
-                   : isCopy                  ? &CopyNumber<Number>
-                                             : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        flat.run = isCopy ? &CopyNumber<Number> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
@@ -1986,6 +2114,24 @@ void ChooseStepsByKind(Statement& statement) {
     } else if (flat.way == FlatNumbers::Condition) {
         flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
         flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>>;
+    }
+}
+
+// The steps of an assignment on longs, for its number of terms.
+template <std::size_t count>
+void ChooseLongStepsOf(FlatNumbers& flat) {
+    if (flat.way == FlatNumbers::AssignElement) {
+        flat.run = &AssignLongElement<count>;
+    } else {
+        flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
+    }
+}
+
+void ChooseLongSteps(FlatNumbers& flat) {
+    switch (flat.count) {
+    case 1: return ChooseLongStepsOf<1>(flat);
+    case 2: return ChooseLongStepsOf<2>(flat);
+    default: return ChooseLongStepsOf<3>(flat);
     }
 }
 
@@ -2106,6 +2252,8 @@ void ChooseFlatSteps(Statement& statement) {
             flat.end = &LoopEndOf<&WhileLaidOut<&LogicalsHold>>;
         } else if (flat.isLogical) {
             flat.run = flat.way == FlatNumbers::Condition ? &ConditionLaidOut<&LogicalsHold> : &AssignLogical;
+        } else if (flat.isOnLongs) {
+            ChooseLongSteps(flat);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
