@@ -1,4 +1,6 @@
 // 文本操作. Lengths and positions count bytes, so cutting by position may halve a character; scanning never does.
+#include <cstring>
+
 #include "commands/sequences.h"
 #include "frame/command.h"
 #include "frame/conversions.h"
@@ -12,16 +14,33 @@ using Text = std::string_view;
 
 constexpr Text kFullWidthSpace = "　";
 
-// Finds a text that is not empty, at the start of a character.
+// Finds a text that is not empty, at the start of a character. A byte is looked at once: only one that may start
+// the text is compared further. Without case, a letter's two cases differ in one bit, which is set in both.
 struct TextFinder {
     std::size_t operator()(Text text, std::size_t from = 0) const {
-        const char first = ToLowerAscii(sought[0]);
-        for (std::size_t at = from; at + sought.size() <= text.size(); at += CharSize(text, at)) {
-            if (ToLowerAscii(text[at]) != first) continue;
-            const Text candidate = text.substr(at, sought.size());
-            if (matchCase ? AreAlike(candidate, sought) : EqualsNoCase(candidate, sought)) return at;
+        if (sought.size() > text.size()) return kNotFound;
+        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        const std::size_t last = text.size() - sought.size();
+        const std::uint8_t caseBit = matchCase || ToLowerAscii(sought[0]) == ToUpperAscii(sought[0]) ? 0 : 0x20;
+        const std::uint8_t first = sought[0] | caseBit;
+        for (std::size_t at = from; at <= last;) {
+            const std::uint8_t byte = bytes[at];
+            if ((byte | caseBit) == first && IsAt(text.data() + at)) return at;
+            at += IsLeadByte(byte) && at + 1 < text.size() ? 2 : 1;
         }
         return kNotFound;
+    }
+
+    // Whether the text lies at `candidate`, whose first byte is known to match; past a lead byte the case never counts.
+    bool IsAt(const char* candidate) const {
+        if (matchCase) return std::memcmp(candidate + 1, sought.data() + 1, sought.size() - 1) == 0;
+        bool isTrail = IsLeadByte(sought[0]);
+        for (std::size_t i = 1; i < sought.size(); ++i) {
+            const char a = candidate[i], b = sought[i];
+            if (a != b && (isTrail || ToLowerAscii(a) != ToLowerAscii(b))) return false;
+            isTrail = !isTrail && IsLeadByte(b);
+        }
+        return true;
     }
 
     Text sought;

@@ -38,6 +38,7 @@ void Enter(const Command& command, std::uint16_t category) {
 
     catalogue.CommandTable[command.index] = implementation.function;
     catalogue.directCommands[command.index] = implementation.direct;
+    catalogue.plainCommands[command.index] = implementation.plain;
     catalogue.countsMembers[command.index] = traits.countsMembers;
     catalogue.descriptions[command.index] = {command.name,
                                              command.englishName,

@@ -28,9 +28,24 @@ using CommandFunc = int (*)(void* arguments, void* result);
 using DirectCommandFunc = int (*)(void* arguments, std::span<const AnyValue> values, void* result,
                                   const DirectServices& services);
 
+// What a command that reads each argument from its view gives back: a scalar as the bits of its type, or a text as it
+// stands, which may lie in an argument and is read before the arguments are let go.
+// Left unmade until the command sets it.
+struct PlainResult {
+    std::string_view Text() const { return {chars, size}; }
+
+    TypeCode type;
+    std::uint64_t bits;
+    const char* chars;  // of a text
+    std::size_t size;
+};
+using PlainCommandFunc = int (*)(const AnyValue* views, PlainResult& result);
+
 struct Implementation {
     CommandFunc function;
     DirectCommandFunc direct;  // the same command, for the interpreter of this library
+    // The same again, where each parameter is read from its view and the result is a scalar or a text.
+    PlainCommandFunc plain;
     ValueShape result;
     std::span<const ValueShape> parameters;
 };
@@ -71,6 +86,40 @@ decltype(auto) CallFunction(Values&&... values) {
     }
 }
 
+// The results that a command hands back as a PlainResult.
+template <class R>
+concept PlainlyReturned =
+    std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> || std::same_as<R, double> ||
+    std::same_as<R, DateTime> || std::same_as<R, std::string_view> || std::same_as<R, const char*>;
+
+// As Call::Return sets it.
+template <PlainlyReturned R>
+[[gnu::always_inline]] inline void SetPlain(PlainResult& result, R value) {
+    if constexpr (std::same_as<R, std::string_view> || std::same_as<R, const char*>) {
+        std::string_view text;
+        if constexpr (std::same_as<R, const char*>) {
+            if (value) text = value;
+        } else {
+            text = value;
+        }
+        result.type = kTextType, result.chars = text.data(), result.size = text.size();
+    } else {
+        const auto scalar = [&] {
+            if constexpr (std::same_as<R, bool>)
+                return ToLogical(value);
+            else
+                return value;
+        }();
+        result.type = std::same_as<R, bool>           ? kLogicalType
+                      : std::same_as<R, int>          ? kIntType
+                      : std::same_as<R, std::int64_t> ? kLongType
+                      : std::same_as<R, double>       ? kDoubleType
+                                                      : kDateTimeType;
+        result.bits = 0;
+        std::memcpy(&result.bits, &scalar, sizeof scalar);
+    }
+}
+
 template <auto Function, class R, class... Ps>
 struct Adapter {
     static constexpr std::array<ValueShape, sizeof...(Ps)> kShapes{Parameter<std::remove_cvref_t<Ps>>::kShape...};
@@ -106,7 +155,39 @@ struct Adapter {
             ReturnNeutral<std::remove_cvref_t<R>>);
     }
 
-    static constexpr Implementation kImplementation{Run, RunDirectly, kResultShape<std::remove_cvref_t<R>>, kShapes};
+    static constexpr bool kIsPlain = PlainlyReturned<std::remove_cvref_t<R>> &&
+                                     (ReadFromItsView<std::remove_cvref_t<Ps>> && ...) &&
+                                     !std::is_member_function_pointer_v<decltype(Function)>;
+
+    template <std::size_t... I>
+    [[gnu::always_inline]] static void InvokePlainly(const AnyValue* views, PlainResult& result,
+                                                     std::index_sequence<I...>) {
+        SetPlain<std::remove_cvref_t<R>>(result,
+                                         CallFunction<Function>(Parameter<std::remove_cvref_t<Ps>>::Read(views[I])...));
+    }
+
+    static int RunPlainly(const AnyValue* views, PlainResult& result) {
+        try {
+            try {
+                InvokePlainly(views, result, std::index_sequence_for<Ps...>());
+            } catch (const UnitGone&) {
+                SetPlain<std::remove_cvref_t<R>>(result, {});
+            }
+            return 0;
+        } catch (const CommandFailure& failure) {
+            return failure.status;
+        } catch (...) {
+            return kErrUnnamed;
+        }
+    }
+
+    static constexpr PlainCommandFunc PlainEntry() {
+        if constexpr (kIsPlain) return RunPlainly;
+        return nullptr;
+    }
+
+    static constexpr Implementation kImplementation{Run, RunDirectly, PlainEntry(),
+                                                    kResultShape<std::remove_cvref_t<R>>, kShapes};
 };
 
 template <auto F, class R, class... Ps>
@@ -188,6 +269,7 @@ struct CommandCatalogue {
     std::array<CommandDesc, CommandCount> descriptions{};
     std::array<CommandFunc, CommandCount> CommandTable{};
     std::array<DirectCommandFunc, CommandCount> directCommands{};
+    std::array<PlainCommandFunc, CommandCount> plainCommands{};
     std::array<bool, CommandCount> countsMembers{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;

@@ -80,8 +80,7 @@ void Call::ReturnThroughHost(std::string_view text) {
     Return({kTextType, false, copy.c_str(), static_cast<int>(std::strlen(copy.c_str())) + 1});
 }
 
-AnyNumber Parameter<AnyNumber>::Fetch(const Call& call, int index) {
-    const AnyValue value = call[index];
+AnyNumber Parameter<AnyNumber>::Read(const AnyValue& value) {
     if (value.type == kFloatType && value.size >= 4) return {kFloatType, LoadAs<float>(value.data)};
     if (value.IsNumber() && value.type != kDoubleType) return {value.type, value.AsLong()};
     return {kDoubleType, value.AsDouble()};

@@ -198,10 +198,12 @@ struct ValueShape {
 template <class T>
 struct Parameter;
 
-template <TypeCode kType, auto Read>
+// A parameter that has Read takes nothing but its argument's view, and points, if at all, into what that views.
+template <TypeCode kType, auto Reader>
 struct PlainParameter {
     static constexpr ValueShape kShape{kType};
-    static auto Fetch(const Call& call, int index) { return (call[index].*Read)(); }
+    static auto Read(const AnyValue& value) { return (value.*Reader)(); }
+    static auto Fetch(const Call& call, int index) { return Read(call[index]); }
 };
 
 // clang-format off
@@ -217,19 +219,22 @@ template <> struct Parameter<ByteView> : PlainParameter<kByteSetType, &AnyValue:
 template <>
 struct Parameter<const char*> {
     static constexpr ValueShape kShape{kTextType};
-    static const char* Fetch(const Call& call, int index) { return call[index].AsText().data(); }
+    static const char* Read(const AnyValue& value) { return value.AsText().data(); }
+    static const char* Fetch(const Call& call, int index) { return Read(call[index]); }
 };
 
 template <>
 struct Parameter<AnyValue> {
     static constexpr ValueShape kShape{kAnyType};
+    static AnyValue Read(const AnyValue& value) { return value; }
     static AnyValue Fetch(const Call& call, int index) { return call[index]; }
 };
 
 template <>
 struct Parameter<AnyNumber> {
     static constexpr ValueShape kShape{kAnyNumberType};
-    static AnyNumber Fetch(const Call& call, int index);
+    static AnyNumber Read(const AnyValue& value);
+    static AnyNumber Fetch(const Call& call, int index) { return Read(call[index]); }
 };
 
 template <>
@@ -251,8 +256,17 @@ struct Parameter<Call> {
 };
 
 template <class T>
+concept ReadFromItsView = requires(const AnyValue& value) {
+    Parameter<T>::Read(value);
+};
+
+template <class T>
 struct Parameter<std::optional<T>> {
     static constexpr ValueShape kShape{Parameter<T>::kShape.type, Parameter<T>::kShape.flags | kArgOptional};
+    static std::optional<T> Read(const AnyValue& value) requires ReadFromItsView<T> {
+        if (value.IsOmitted()) return std::nullopt;
+        return Parameter<T>::Read(value);
+    }
     static std::optional<T> Fetch(const Call& call, int index) {
         if (call[index].IsOmitted()) return std::nullopt;
         return Parameter<T>::Fetch(call, index);

@@ -1,5 +1,6 @@
 #include "frame/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -18,29 +19,84 @@ std::string NonFiniteText(double value) {
     return bits == kIndefinite ? "1.#IND" : bits & kQuietBit ? "1.#QNAN" : "1.#SNAN";
 }
 
-// The system's library takes 17 digits and rounds those half up.
+// The significant digits of a finite double above 0, with no zeros at the end, and the power of ten of the first.
+struct Decimal {
+    static constexpr int kSystemDigits = 17;
+
+    char digits[kSystemDigits];
+    int count = 0, exponent = 0;
+};
+
+// The digits that to_chars writes in its scientific form, "d.ddde+xx": the fewest that read back as the double, or
+// as many as asked for.
+Decimal ScientificDigits(double magnitude, int digits = 0) {
+    char text[32];
+    constexpr auto kScientific = std::chars_format::scientific;
+    const char* const end = digits > 0 ? std::to_chars(text, std::end(text), magnitude, kScientific, digits - 1).ptr
+                                       : std::to_chars(text, std::end(text), magnitude, kScientific).ptr;
+    Decimal decimal;
+    const char* const e = std::find(static_cast<const char*>(text), end, 'e');
+    for (const char* at = text; at != e; ++at) {
+        if (*at != '.') decimal.digits[decimal.count++] = *at;
+    }
+    for (const char* at = e + 2; at != end; ++at) decimal.exponent = decimal.exponent * 10 + (*at - '0');
+    if (e[1] == '-') decimal.exponent = -decimal.exponent;
+    return decimal;
+}
+
+// The system's library takes 17 digits and rounds those half up to `precision`. Where the shortest digits that read
+// back as a double of full precision are no more than `precision`, they are that answer: the 17 digits lie within a
+// unit of the 16th of them, above them or as far below, where the nines round back up. Only the others need the 17.
+Decimal DigitsOf(double magnitude, int precision) {
+    Decimal decimal;
+    if (std::isnormal(magnitude)) decimal = ScientificDigits(magnitude);
+    if (decimal.count == 0 || decimal.count > precision) {
+        decimal = ScientificDigits(magnitude, Decimal::kSystemDigits);
+        const bool roundsUp = decimal.digits[precision] >= '5';
+        decimal.count = precision;
+        if (roundsUp) {
+            int at = precision - 1;
+            while (at >= 0 && decimal.digits[at] == '9') decimal.digits[at--] = '0';
+            if (at < 0) {
+                decimal.digits[0] = '1';
+                ++decimal.exponent;
+            } else {
+                ++decimal.digits[at];
+            }
+        }
+    }
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
+    return decimal;
+}
+
 std::string GeneralForm(double value, int precision, bool allowsExponent = true) {
-    const std::string sign = std::signbit(value) ? "-" : "";
-    if (!std::isfinite(value)) return sign + NonFiniteText(value);
-    if (std::fabs(value) < 1e6 && value == std::trunc(value))
-        return sign + IntToText(std::abs(static_cast<int>(value)));
+    const std::string_view sign = std::signbit(value) ? "-" : "";
+    if (!std::isfinite(value)) return std::string(sign) + NonFiniteText(value);
+    const double magnitude = std::fabs(value);
+    std::string text(sign);
+    if (magnitude < 1e6 && magnitude == std::trunc(magnitude)) {
+        char digits[8];
+        return text.append(digits, std::to_chars(digits, std::end(digits), static_cast<int>(magnitude)).ptr);
+    }
 
-    std::string digits = Format("%.16e", std::fabs(value)).erase(1, 1);
-    int exponent = ParseInt(digits.substr(digits.find('e') + 1));
-    const bool roundsUp = digits[precision] >= '5';
-    digits = IntToText(ParseLong(digits.substr(0, precision)) + roundsUp);
-    exponent += digits.size() - precision;
-    digits.erase(digits.find_last_not_of('0') + 1);
-
+    const Decimal decimal = DigitsOf(magnitude, precision);
+    const std::string_view digits(decimal.digits, decimal.count);
+    const int exponent = decimal.exponent;
     const bool isScientific = allowsExponent && (exponent < -4 || exponent >= precision);
-    if (!isScientific && exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
+    if (!isScientific && exponent < 0) return text.append("0.").append(-exponent - 1, '0').append(digits);
     const std::size_t wholeDigits = isScientific ? 1 : exponent + 1;
     if (digits.size() > wholeDigits) {
-        digits.insert(wholeDigits, 1, '.');
+        text.append(digits.substr(0, wholeDigits)).append(1, '.').append(digits.substr(wholeDigits));
     } else {
-        digits.resize(wholeDigits, '0');
+        text.append(digits).append(wholeDigits - digits.size(), '0');
     }
-    return sign + digits + (isScientific ? Format("e%+04d", exponent) : "");
+    if (!isScientific) return text;
+    // As "e%+04d" writes it.
+    char power[8] = {'e', exponent < 0 ? '-' : '+'};
+    const int size = std::abs(exponent);
+    char* const end = std::to_chars(power + 2, std::end(power), size).ptr;
+    const int padding = size < 10 ? 2 : size < 100 ? 1 : 0;
+    return text.append(power, 2).append(padding, '0').append(power + 2, end);
 }
 
 bool Skip(std::string_view& text, std::string_view prefix) {
@@ -49,16 +105,27 @@ bool Skip(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
+bool Skip(std::string_view& text, char prefix) {
+    if (text.empty() || text[0] != prefix) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
 std::string_view TakeDigits(std::string_view& text, std::size_t most = kNotFound) {
-    const std::string_view digits = text.substr(0, std::min(most, text.find_first_not_of("0123456789")));
-    text.remove_prefix(digits.size());
+    std::size_t count = 0;
+    while (count < text.size() && count < most && IsDigit(text[count])) ++count;
+    const std::string_view digits = text.substr(0, count);
+    text.remove_prefix(count);
     return digits;
 }
 
-std::string_view TakeSign(std::string_view& text) { return !Skip(text, "+") && Skip(text, "-") ? "-" : ""; }
+std::string_view TakeSign(std::string_view& text) { return !Skip(text, '+') && Skip(text, '-') ? "-" : ""; }
 
+// A space, or one of "\t\n\v\f\r", which lie together.
 void SkipWhiteSpace(std::string_view& text) {
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\n\v\f\r")));
+    std::size_t count = 0;
+    while (count < text.size() && (text[count] == ' ' || (text[count] >= '\t' && text[count] <= '\r'))) ++count;
+    text.remove_prefix(count);
 }
 
 }  // namespace
@@ -156,11 +223,12 @@ std::optional<double> ReadExactly(std::string_view whole, std::string_view fract
 double ParseDouble(std::string_view text) {
     SkipWhiteSpace(text);
     const std::string_view sign = TakeSign(text), whole = TakeDigits(text);
-    const bool hasPoint = Skip(text, ".");
+    const bool hasPoint = Skip(text, '.');
     const std::string_view fraction = hasPoint ? TakeDigits(text) : "";
     std::string_view exponentSign, exponentDigits;
-    const bool hasExponent = Skip(text, "e") || Skip(text, "E") || Skip(text, "d") || Skip(text, "D");
-    if (hasExponent) exponentSign = TakeSign(text), exponentDigits = TakeDigits(text);
+    const char marker = text.empty() ? '\0' : ToLowerAscii(text[0]);
+    const bool hasExponent = marker == 'e' || marker == 'd';
+    if (hasExponent) text.remove_prefix(1), exponentSign = TakeSign(text), exponentDigits = TakeDigits(text);
     if (!whole.empty() || !fraction.empty()) {
         if (const std::optional<double> exact = ReadExactly(whole, fraction, !exponentSign.empty(), exponentDigits))
             return sign.empty() ? *exact : -*exact;

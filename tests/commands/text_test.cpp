@@ -33,6 +33,10 @@ TEST(TextCommands, SearchesStepOverCharacters) {
         {Cmd("寻找文本", "xxabxxab", "ab", 4, true), 7},
         {Cmd("寻找文本", "xxAB", "ab", Omitted(), true), -1},
         {Cmd("寻找文本", "x中AB", "中ab", Omitted(), false), 2},
+        {Cmd("寻找文本", "xxab", "AB", Omitted(), false), 3},
+        {Cmd("寻找文本", "`a@A", "@a", Omitted(), false), 3},  // no letters, though they differ in the letters' bit
+        {Cmd("寻找文本", "xab", "ab", 3, true), -1},
+        {Cmd("寻找文本", "ab", "abc", Omitted(), false), -1},
         {Cmd("寻找文本", "abc", "", 2, true), 1},
         {Cmd("寻找文本", "abc", "", 4, true), -1},
         {Cmd("寻找文本", "中国", "\xD0\xB9", Omitted(), true), -1},

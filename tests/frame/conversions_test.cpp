@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,71 @@ TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
     for (const double value : {3.4e38, -1.5e-38, 8.56507e30, 2.40536e27, 1.80926e-38, 1e-30, 7.5e-10, 0.1}) {
         EXPECT_EQ(RoundFloatToDouble(static_cast<float>(value)), value) << value;
     }
+}
+
+// What the system's library prints: the 17 digits that printf gives, rounded half up to the precision.
+std::string SeventeenDigitsRounded(double value, int precision, bool allowsExponent) {
+    if (!std::isfinite(value) || (std::fabs(value) < 1e6 && value == std::trunc(value))) return "";
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.16e", std::fabs(value));
+    std::string digits = std::string(1, printed[0]) + std::string(printed + 2, precision - 1);
+    int exponent = std::atoi(std::strchr(printed, 'e') + 1);
+    if (printed[2 + precision - 1] >= '5') {
+        const std::string before = digits;
+        digits = std::to_string(std::stoll(digits) + 1);
+        exponent += digits.size() - before.size();
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const bool isScientific = allowsExponent && (exponent < -4 || exponent >= precision);
+    std::string text = std::signbit(value) ? "-" : "";
+    if (!isScientific && exponent < 0) return text + "0." + std::string(-exponent - 1, '0') + digits;
+    const std::size_t whole = isScientific ? 1 : exponent + 1;
+    if (digits.size() > whole)
+        digits.insert(whole, 1, '.');
+    else
+        digits.resize(whole, '0');
+    return text + digits + (isScientific ? Format("e%+04d", exponent) : "");
+}
+
+// Doubles of few digits take a shorter way to their text than those of many, which must not tell: across doubles of
+// every magnitude, of short decimals, of halves at the last digit kept, and of the smallest below full precision.
+TEST(Conversions, NumbersPrintTheirSeventeenDigitsRounded) {
+    std::uint64_t seed = 88172645463325252u;
+    const auto next = [&] { return seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17; };
+    const auto power = [](std::uint64_t r, int range, int lowest) { return std::pow(10.0, int(r % range) + lowest); };
+    for (int n = 0; n < 60'000; ++n) {
+        const std::uint64_t r = next();
+        const double kinds[] = {std::bit_cast<double>(r),
+                                double(r % 100'000'000) / power(r >> 40, 12, 0),
+                                (double(r % 10'000'000'000'000) + 0.5) * power(r >> 50, 30, -15),
+                                (double(r % 1'000'000'000'000'000) + 0.5) * power(r >> 50, 30, -15),
+                                (double(r % 10'000'000) + 0.5) * power(r >> 50, 20, -11),
+                                std::ldexp(double(r >> 11), int(r >> 3 & 255) - 1200),
+                                double(n) + 0.5};
+        for (const double value : kinds) {
+            const double number = r & 1 ? -value : value;
+            const float single = static_cast<float>(number);
+            const std::pair<std::string, std::string> texts[] = {
+                {DoubleToText(number), SeventeenDigitsRounded(number, 13, true)},
+                {DoubleToFixedText(number), SeventeenDigitsRounded(number, 15, false)},
+                {FloatToText(single), SeventeenDigitsRounded(RoundFloatToDouble(single), 6, true)}};
+            for (const auto& [text, expected] : texts) {
+                if (!expected.empty()) {
+                    ASSERT_EQ(text, expected) << std::bit_cast<std::uint64_t>(number);
+                }
+            }
+        }
+    }
+    const std::pair<double, const char*> cases[] = {{5e-324, "4.940656458412e-324"},
+                                                    {0.30000000000000004, "0.3"},
+                                                    {1.0 / 3, "0.3333333333333"},
+                                                    {2.98023223876953125e-08, "2.98023223877e-008"},
+                                                    {999999.5, "999999.5"},
+                                                    {1e22, "1e+022"},
+                                                    {1.7976931348623157e308, "1.797693134862e+308"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(DoubleToText(value), text);
+    EXPECT_EQ(DoubleToFixedText(9.99999999999995e-5), "0.0000999999999999995");
+    EXPECT_EQ(DoubleToFixedText(1.7976931348623157e308).substr(0, 17), "17976931348623200");
 }
 
 // The short cut must give what the rounding gives: each float that it takes is one that the rounding keeps, and

@@ -52,17 +52,27 @@ TEST(Flow, LoopsCountAlikeWhateverTheirVariable) {
     }
 }
 
+// Each pass of a do loop starts at its head again, a nested one's too, whether the pass before it went on, broke out
+// of the inner loop or skipped to its tail.
 TEST(Flow, ConditionalLoopsTestAtTheirOwnEnd) {
     Program program;
     const Expr i = program.Global(kIntType);
+    Sub& nested = program.AddSub();
+    const Expr total = nested.Local(kIntType), j = nested.Local(kIntType), k = nested.Local(kIntType);
+    nested.Body({DoWhile({Set(j, 0), Set(k, k + 1),
+                          DoWhile({Set(j, j + 1), If(j == k, Cmd("跳出循环")), Set(total, total + 10)}, j < 3),
+                          If(k == 2, Cmd("到循环尾")), Set(total, total + j)},
+                         k < 4),
+                 Print(total, j, k)});
     const Outcome outcome = program.Run({
         Cmd("跳出循环"),
         Cmd("到循环尾"),
         While(i < 2, {Set(i, i + 1), Print(i)}),
         DoWhile({Set(i, i + 1), If(i < 4, Cmd("到循环尾")), Print(i)}, i < 5),
         DoWhile(Print(0), false),
+        nested(),
     });
-    EXPECT_EQ(Summary(outcome), "1 2 4 5 0");
+    EXPECT_EQ(Summary(outcome), "1 2 4 5 0 67 3 4");
 }
 
 TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {

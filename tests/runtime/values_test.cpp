@@ -79,8 +79,14 @@ TEST(Operators, GiveTheirOwnTypesAndErrors) {
 // A call compared as a condition fails in its own statement with its own error, before the comparison's, and what
 // follows does not run.
 TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
+    Program program;
+    const Expr flag = program.Main().Local(kLogicalType), i = program.Main().Local(kIntType),
+               text = program.Main().Local(kTextType);
     const Expr wrong = Cmd("取文本中间", "abc", "x", 1), array = Cmd("取文本中间", ArrayOf({"a"}), 1, 1);
     const std::pair<Block, const char*> cases[] = {
+        // A local variable that the command does not take as it is fails as it is bound.
+        {If(Cmd("取文本中间", text, i, flag) == "", Print(2)), "1 error 20026"},
+        {For(1, Cmd("取文本长度", flag) - 2, 1, i, Print(2)), "1 error 20026"},
         {If(wrong == 1, Print(2)), "1 error 20026"},
         {IfElse(Expr("b") < array, Print(2), Print(3)), "1 error 20043"},
         {While(Cmd("取文本长度", "ab") > 1 && wrong != "b", Print(2)), "1 error 20026"},
@@ -88,7 +94,6 @@ TEST(Operators, CallsComparedAsConditionsFailInTheirStatement) {
          "1 2 error: 待比较数据的数据类型不匹配"},
         {Switch({{Cmd("取文本长度", "ab") == 3, Print(2)}, {array == "a", Print(3)}}), "1 error 20043"},
     };
-    Program program;
     ExpectEachAfter(program, {Print(1)}, cases, {Print(4)});
 }
 
@@ -288,6 +293,20 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
             for (const Expr& b : operands) {
                 const Block both = Print(CallRecord(command, 0, {a, b}), CallRecord(command, general, {a, b}));
                 block += command >= 16 && command <= 18 ? If(b * 1e20 != 0, both) : both;
+            }
+        }
+    }
+    // Three reads, the first two combined first and the last two first, by each calculation and then by one that
+    // divides by nothing, whose reads are no 0.
+    const Expr three[] = {reads[0], reads[1], reads[2], reads[4], reads[3]};
+    for (const int first : {15, 16, 17, 18, 19, 20}) {
+        for (const int then : {15, 19, 20}) {
+            for (std::size_t i = 0; i + 2 < std::size(three); ++i) {
+                const Expr &a = three[i], &b = three[i + 1], &c = three[i + 2];
+                block += {Print(CallRecord(then, 0, {CallRecord(first, 0, {a, b}), c}),
+                                CallRecord(then, general, {CallRecord(first, general, {a, b}), c})),
+                          Print(CallRecord(then, 0, {a, CallRecord(first, 0, {b, c})}),
+                                CallRecord(then, general, {a, CallRecord(first, general, {b, c})}))};
             }
         }
     }
@@ -1259,6 +1278,7 @@ TEST(Commands, TakeVariablesOfEachTypeAsFromAnotherLibrary) {
         {"取文本中间", {{kIntType, 12345}, {kIntType, 2}, {kIntType, 2}}, true},
         {"取文本左边", {{kTextType, "中文"}, {kFloatType, Float(3.5)}}},
         {"取文本长度", {{kTextType, std::string(40, 'x')}}},
+        {"取文本左边", {{kTextType, std::string(40, 'x')}, {kIntType, 36}}},
         {"取文本长度", {{kDoubleType, 2.5}}, true},
         {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "CA"}, {kIntType, 2}, {kLogicalType, false}}},
         {"寻找文本", {{kTextType, "abcabc"}, {kTextType, "ca"}, {kDoubleType, 4.0}, {kLogicalType, true}}},
@@ -2587,7 +2607,7 @@ TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
 TEST(Subroutines, CallsFailWithTheirOwnErrors) {
     Program program;
     const Expr pointer = program.Global(kSubPointerType), number = program.Global(kIntType),
-               text = program.Global(kTextType);
+               text = program.Global(kTextType), wide = program.Global(kLongType);
     Sub &twice = program.AddSub(kDoubleType), &endless = program.AddSub();
     twice.Body(Return(twice.Param(kIntType)));
     endless.Body(endless());
@@ -2602,6 +2622,8 @@ TEST(Subroutines, CallsFailWithTheirOwnErrors) {
         {Print(giving(kByteSetType, Embedded(kByteType, Bytes{1}, {1}))), "[1b]"},
         {{giving(kIntType, "unchecked"), giving(kIntType, Omitted())}, ""},
         {Print(giving(kIntType, "a")), "error 20057"},
+        {{Set(wide, Long(5)), Print(giving(kDoubleType, wide)), giving(kTextType, wide)}, "5L"},
+        {{Set(wide, Long(5)), Print(giving(kTextType, wide))}, "error 20057"},
         {Print(giving(kByteSetType, ArrayOf({1}))), "error 20057"},
         {Print(giving(kIntType, Omitted())), "error 20014"},
         {twice(1, 2), "error 20008"},

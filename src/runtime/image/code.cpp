@@ -173,6 +173,10 @@ public:
         } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
             flat.isArrayReferred = true;
         }
+        // The first term of an assignment that names its target's place is read where the target was found.
+        const bool isAssignment = flat.way == FlatNumbers::Assign || flat.way == FlatNumbers::AssignWhole;
+        flat.isOntoTarget =
+            flat.hasMembers && isAssignment && !flat.isLogical && IsSamePlace(flat.target, flat.terms[0]);
         // A bound that is not calculated is its calculation's place too, through which the steps read apart a
         // parameter by reference that names a whole variable.
         for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
@@ -192,6 +196,16 @@ private:
         case FlatNumbers::For: return !flat.isLogical && !flat.elementTerm;
         default: return false;
         }
+    }
+
+    // Whether two places name the same number whatever the variables hold: the same variable, along the same members.
+    static bool IsSamePlace(const FlatNumbers::Place& a, const FlatNumbers::Place& b) {
+        if (a.global != b.global || a.offset != b.offset || !a.members != !b.members) return false;
+        if (!a.members) return true;
+        const MemberPath &p = *a.members, &q = *b.members;
+        return p.count == q.count && std::equal(p.records, p.records + p.count, q.records) &&
+               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
+               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
     }
 
     // Whether a variable that a flat statement on numbers reads or writes is a parameter by reference.

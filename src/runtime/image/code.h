@@ -130,6 +130,7 @@ struct CommandPlan {
 
     const LibInf* library = nullptr;
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
+    PlainCommandFunc plain = nullptr;    // and the one that reads each argument from its view, if it has that
     bool resetsDbError = false;          // a database command other than those that tell the last error
     bool isLeftOut = false;              // a command with no result that only a debugging run performs
     bool readsInPlace = false;  // of ours, except 并且 and 或者: arguments by value are read where they lie
@@ -140,6 +141,9 @@ struct CommandPlan {
     // there, and the call binds plainly.
     bool countsMembers = false;
     bool endsTheRun = false;  // 结束
+    // Of a call that binds plainly, with a `plain` entry, every argument of which is a Literal or a Local: its views
+    // are made at once, and the command called on them.
+    bool bindsOnViews = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
@@ -344,6 +348,9 @@ struct FlatNumbers {
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
     // steps of ints then take too.
     bool hasNarrow = false;
+    // Of an assignment that may have members: its first term names the target's place, and is read where the target
+    // was found.
+    bool isOntoTarget = false;
     // Of an assignment of one term: a variable declared a long copied into another, which is copied as it lies.
     bool isLongCopy = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call

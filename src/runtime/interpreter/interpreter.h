@@ -184,6 +184,7 @@ private:
     Quick Return(Frame& frame, const Statement& statement);
     Quick Returned(Frame& frame, Value value);
     Quick ReturnedQuick(Frame& frame, Quick value);
+    bool ReturnedAside(Frame& frame, const Value& variable);
     Quick ReturnedInBuffer(Frame& frame);
     void Assign(const Operand& target, const Operand& source);
     void AssignGenerally(const Operand& target, std::span<const int> knownIndexes, const Operand& source);
@@ -259,6 +260,11 @@ private:
                       ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);
     Quick ValueCalledPlainly(const Operand& call, ShortText& shortText);
+    Quick ValueCalledGenerally(const Operand& call);
+    Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
+    Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    Quick RunPlainly(const Operand& call, const AnyValue* views, ShortText* shortText);
+    Quick RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

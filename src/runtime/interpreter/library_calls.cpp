@@ -178,6 +178,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.library = image.GetLibraryInfo(call.library);
     const auto& ownCommands = CommandCatalogue::Instance().directCommands;
     plan.direct = plan.library == GetLibInf() && call.id < ownCommands.size() ? ownCommands[call.id] : nullptr;
+    plan.plain = plan.direct ? CommandCatalogue::Instance().plainCommands[call.id] : nullptr;
     plan.resetsDbError = command.category == kDatabaseCategory && command.kind != BuiltIn::DbErrorCode &&
                          command.kind != BuiltIn::DbErrorText;
     plan.isLeftOut =
@@ -231,6 +232,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
             spare -= 2;
         }
     }
+    plan.bindsOnViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
+                        plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, [](const auto& how) {
+                            return how.binding == CommandPlan::Literal || how.binding == CommandPlan::Local;
+                        });
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -579,12 +584,103 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         RunCommand(call, nullptr, views, nullptr);
         return Quick::kNothing;
     }
+    if (plan.plain) [[likely]]
+        return RunPlainlyApart(call, views.data(), shortText);
     const ResultLease lease(*this);
     if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
     lease.result.takesQuick = true;                     // and this
     RunCommand(call, nullptr, views, &lease.result);
     if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
     return Handed(lease.result.value);
+}
+
+// Runs a command that reads each argument from its view, and takes what it gives, a text before the arguments, which
+// it may lie in, are let go: into `shortText` where that is given and the text fits, when the call answers nothing.
+[[gnu::always_inline]] inline Quick Interpreter::RunPlainly(const Operand& call, const AnyValue* views,
+                                                            ShortText* shortText) {
+    const CommandPlan& plan = call.plan;
+    PlainResult result;
+    {
+        const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+        const int status = plan.plain(views, result);
+        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+            TranslateStatus(*plan.library, status);
+    }
+    if (result.type != kTextType) {
+        const Quick quick = QuickOfScalar(result.type, result.bits);
+        return quick.Is(Quick::kSpilled) ? Spill(ValueOfScalar(result.type, result.bits)) : quick;
+    }
+    if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
+    return Spill(Value::Text(UpToNul(result.Text())));
+}
+
+// The same in a frame of its own, so that the result takes no room in the frame that binds.
+[[gnu::noinline]] Quick Interpreter::RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText) {
+    return RunPlainly(call, views, shortText);
+}
+
+namespace {
+
+// The views of a call's literals and variables, with a copy of each variable's number or logical beside its view, and
+// a hold on each text's body until the call ends.
+class ViewedArguments {
+public:
+    ViewedArguments() {}  // NOLINT(modernize-use-equals-default): leaves the views unmade
+    ViewedArguments(const ViewedArguments&) = delete;
+    ~ViewedArguments() { LetGo(); }
+
+    void LetGo() {
+        for (std::size_t i = 0; i < heldCount; ++i) Value::LetGo(held[i]);
+        heldCount = 0;
+    }
+
+    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
+        held[heldCount++] = text.HoldBody();
+        views[index] = TextView(text);
+    }
+
+    union {
+        AnyValue views[CommandPlan::kMostPlain];
+    };
+    std::uint64_t copies[CommandPlan::kMostPlain];
+    ValueBody* held[CommandPlan::kMostPlain];
+    std::size_t heldCount = 0;
+};
+
+}  // namespace
+
+// Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, and the command runs
+// on the views. Where a variable holds what is not taken so, nothing has happened yet, and the call takes the road of
+// the others; so does any call that a debugger watches, which may stop before the arguments are bound.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
+    stack.Check();
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given* how = plan.given.data();
+    const Value* const locals = top_->variables.data();
+    ViewedArguments arguments;
+    for (std::size_t i = 0, count = plan.plainCount; i < count; ++i, ++how) {
+        if (how->binding == CommandPlan::Literal) {
+            arguments.views[i] = {{how->type, false, &how->bits, how->size}};
+            continue;
+        }
+        const Value& variable = locals[how->slot];
+        if (TakenAsItIs(how->wanted, variable.type)) [[likely]] {
+            if (variable.form <= Form::Logical) {
+                arguments.copies[i] = LoadAs<std::uint64_t>(variable.scalar);
+                arguments.views[i] = {
+                    {variable.type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable.form)]}};
+                continue;
+            }
+            if (variable.form == Form::Block && variable.type == kTextType) {
+                arguments.ViewText(i, variable);
+                continue;
+            }
+        }
+        arguments.LetGo();
+        return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
+    }
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    return RunPlainly(call, arguments.views, shortText);
 }
 
 // The members of a variable that is found where it lies, or of an array that it names whole, are counted there, with
@@ -597,7 +693,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 }
 
 // A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.
-Quick Interpreter::ValueCalledPlainly(const Operand& call) {
+[[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call) {
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, nullptr);
@@ -606,7 +702,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
 }
 
 // The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
-Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
+[[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call, ShortText& shortText) {
     stack.Check();
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);

@@ -344,7 +344,26 @@ HOT bool IsOfTwo(const NumberStep& step) {
            (step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo);
 }
 
+// Three reads combined by two operations, the first two first (`a + b - c`) or the last two (`a + b * c`), with no
+// stack. False where the steps are of another shape; otherwise `isFound` tells whether they found `result`.
+HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bool& isFound) {
+    if (!IsLoad(step[0]) || !IsLoad(step[1]) || !IsOfTwo(step[4])) return false;
+    double a, b, c;
+    if (IsOfTwo(step[2]) && IsLoad(step[3])) {
+        isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, a) &&
+                  Load(locals, step[3], c) && Apply(step[4].op, a, c, c);
+    } else if (IsLoad(step[2]) && IsOfTwo(step[3])) {
+        isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Load(locals, step[2], c) &&
+                  Apply(step[3].op, b, c, b) && Apply(step[4].op, a, b, c);
+    } else {
+        return false;
+    }
+    if (isFound) result = c;
+    return true;
+}
+
 [[gnu::noinline]] bool RunSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
+    if (bool isFound; steps.size() == 5 && RunThreeReads(locals, steps.data(), result, isFound)) return isFound;
     double below[kMostNumberSteps], *next = below;  // the values under `top`
     double top = 0;
     for (const NumberStep& step : steps) {
@@ -884,15 +903,15 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
-// A long as the double that it is calculated with, where that holds it exactly, and a float as the operator commands
-// round it; false for anything else. Apart, so that the frames of the number steps' callers stay small.
-[[gnu::noinline]] bool WideIn(const Value& variable, double& value) {
-    if (variable.form != Form::Scalar) return false;
-    if (variable.type == kLongType) return LongIn(variable.scalar, value);
-    if (variable.type != kFloatType) return false;
-    value = RoundFloatToDouble(variable.As<float>());
-    return true;
+// A long as the double that it is calculated with, where that holds it exactly; false for anything else. Apart, so
+// that the frames of the number steps' callers stay small.
+[[gnu::noinline]] bool LongValueIn(const Value& variable, double& value) {
+    return variable.form == Form::Scalar && variable.type == kLongType && LongIn(variable.scalar, value);
 }
+
+// A float, which the steps read as the operator commands read it (RoundFloatToDouble): one of few decimal digits as
+// it is, here, and any other rounded apart.
+HOT bool IsFloat(const Value& variable) { return variable.form == Form::Scalar && variable.type == kFloatType; }
 
 // A double as the long that it is converted into, cut towards 0.
 HOT std::int64_t LongOf(double value) {
@@ -901,34 +920,42 @@ HOT std::int64_t LongOf(double value) {
     return std::fabs(value) < kInts ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value);
 }
 
-// A double stored into a long or a float, as a number is converted into them; false for anything else.
-[[gnu::noinline]] bool StoreWideNumber(Value& variable, double value) {
-    if (variable.form != Form::Scalar) return false;
-    if (variable.type == kLongType) {
-        StoreAs(variable.scalar, LongOf(value));
-    } else if (variable.type == kFloatType) {
-        StoreAs(variable.scalar, static_cast<float>(value));
-    } else {
-        return false;
-    }
+// A double stored into a long, as a number is converted into it; false for anything else.
+[[gnu::noinline]] bool StoreLongNumber(Value& variable, double value) {
+    if (variable.form != Form::Scalar || variable.type != kLongType) return false;
+    StoreAs(variable.scalar, LongOf(value));
     return true;
 }
 
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
-    const Value* found = PlaceAt<mayBeMember>(locals, place, false);
-    if (mayBeMember && !found) return false;
-    const Value& variable = *found;
+// A double stored into a float or a long, as a number is converted into them; false for anything else.
+HOT bool StoreWideNumber(Value& variable, double value) {
+    if (!IsFloat(variable)) return StoreLongNumber(variable, value);
+    StoreAs(variable.scalar, static_cast<float>(value));
+    return true;
+}
+
+// The number that a variable holds, as the steps on doubles take it; false for anything else.
+HOT bool NumberOf(const Value& variable, double& value) {
     if (variable.form == Form::Double) [[likely]] {
         value = variable.As<double>();
     } else if (variable.form == Form::Int) {
         value = variable.As<std::int32_t>();
+    } else if (IsFloat(variable)) {
+        value = RoundFloatToDouble(variable.As<float>());
     } else if (int whole; WholeIn(variable, whole)) {
         value = whole;
     } else {
-        return WideIn(variable, value);
+        return LongValueIn(variable, value);
     }
     return true;
+}
+
+HOT bool NumberOf(const Value& variable, int& value) { return WholeIn(variable, value); }
+
+template <bool mayBeMember = false>
+HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value* found = PlaceAt<mayBeMember>(locals, place, false);
+    return (!mayBeMember || found) && NumberOf(*found, value);
 }
 
 template <bool mayBeMember>
@@ -1137,8 +1164,9 @@ HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
     return NumberAt(locals, flat.terms[term], value) || TermReferredApart(locals, flat.terms[term], value);
 }
 
+// `target`: the target of an assignment, found first, which a first term that names the same place is read from.
 template <class Number, std::size_t term, std::size_t layout>
-HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
+HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Value* target) {
     if constexpr (layout & kByKind) {
         return TermOfKind<Number, term>(locals, flat, value);
     } else if constexpr (term + 1 == (layout & kElementTerms)) {
@@ -1147,41 +1175,45 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value) {
         using Whole [[gnu::aligned(1), gnu::may_alias]] = Number;
         value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
+    } else if constexpr (term == 0 && (layout & kMembers)) {
+        if (flat.isOntoTarget && target) return NumberOf(*target, value);
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
 }
 
 // The numbers of a flat statement combined, as ints or as doubles, by its layout.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result) {
+HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const Value* target = nullptr) {
     if constexpr (layout & kByKind) {
         // Both operations are known only as the statement runs.
         Number a, b, c;
-        if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b)) return false;
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target) || !TermAt<Number, 1, layout>(locals, flat, b, target))
+            return false;
         if (flat.count == 2) return OnNumbersBy(flat.first, a, b, result);
-        if (!TermAt<Number, 2, layout>(locals, flat, c)) return false;
+        if (!TermAt<Number, 2, layout>(locals, flat, c, target)) return false;
         if (flat.isSecondFirst) return OnNumbersBy(flat.second, b, c, b) && OnNumbersBy(flat.first, a, b, result);
         return OnNumbersBy(flat.first, a, b, result) && OnNumbersBy(flat.second, result, c, result);
     } else if constexpr (first == BuiltIn::None) {
-        return TermAt<Number, 0, layout>(locals, flat, result);
+        return TermAt<Number, 0, layout>(locals, flat, result, target);
     } else if constexpr (layout & kThirdRead) {
         Number a, b;
-        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
-               OnNumbers<first>(a, b, result) && TermAt<Number, 2, layout>(locals, flat, b) &&
-               OnNumbersBy(flat.second, result, b, result);
+        return TermAt<Number, 0, layout>(locals, flat, a, target) &&
+               TermAt<Number, 1, layout>(locals, flat, b, target) && OnNumbers<first>(a, b, result) &&
+               TermAt<Number, 2, layout>(locals, flat, b, target) && OnNumbersBy(flat.second, result, b, result);
     } else if constexpr (layout & kSecondWithNumber) {
         Number a, b, k;
-        return TermAt<Number, 0, layout>(locals, flat, a) && TermAt<Number, 1, layout>(locals, flat, b) &&
-               TermAt<Number, 2, layout>(locals, flat, k) && OnNumbers<second>(b, k, b) &&
+        return TermAt<Number, 0, layout>(locals, flat, a, target) &&
+               TermAt<Number, 1, layout>(locals, flat, b, target) &&
+               TermAt<Number, 2, layout>(locals, flat, k, target) && OnNumbers<second>(b, k, b) &&
                OnNumbers<first>(a, b, result);
     } else {
         Number a, b;
-        if (!TermAt<Number, 0, layout>(locals, flat, a) || !TermAt<Number, 1, layout>(locals, flat, b) ||
-            !OnNumbers<first>(a, b, result)) {
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target) ||
+            !TermAt<Number, 1, layout>(locals, flat, b, target) || !OnNumbers<first>(a, b, result)) {
             return false;
         }
         if constexpr (second != BuiltIn::None)
-            return TermAt<Number, 2, layout>(locals, flat, b) && OnNumbers<second>(result, b, result);
+            return TermAt<Number, 2, layout>(locals, flat, b, target) && OnNumbers<second>(result, b, result);
         return true;
     }
 }
@@ -1235,7 +1267,7 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result))
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target))
         return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form == form) [[likely]] {
@@ -1287,7 +1319,7 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result))
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result, target))
         return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form != Form::Int) return GiveWay(statement);
@@ -1635,6 +1667,14 @@ FLAT const Statement* ContinueStep(Frame& frame, const Statement* statement) {
 
 FLAT const Statement* BreakStep(Frame& frame, const Statement* statement) {
     return Then(frame, Flow(frame, statement).Break());
+}
+
+// A do loop's head on each pass after its first, whose entry on the loop stack it finds there: a pass changes nothing
+// that could fail. The first pass, which makes the entry, takes the general road.
+FLAT const Statement* DoStep(Frame& frame, const Statement* head) {
+    const Flow flow(frame, head);
+    MemBuffer::Pair* const loop = flow.RunningLoop();
+    return loop ? Then(frame, flow.While(loop, true)) : GiveWay(head);
 }
 
 FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
@@ -2078,6 +2118,7 @@ void ChooseFlatSteps(Statement& statement) {
     case Statement::Continue: flat.run = &ContinueStep; return;
     case Statement::Break: flat.run = &BreakStep; return;
     case Statement::Jump: flat.run = &JumpStep; return;
+    case Statement::Do: flat.run = &DoStep; return;
     default: break;
     }
     // The others run on their operands' steps, unless an operand has none; a member is found by its own.
@@ -2493,6 +2534,21 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     return isQuick ? result : FinishGenerally(calculation, 2, a, b);
 }
 
+// A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
+// comes, so that each road is taken by a jump.
+Quick Interpreter::ValueCalledPlainly(const Operand& call) {
+    if (call.plan.bindsOnViews && !observer) [[likely]]
+        return ValueCalledOnViews(call, nullptr);
+    return ValueCalledGenerally(call);
+}
+
+// The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
+Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
+    if (call.plan.bindsOnViews && !observer) [[likely]]
+        return ValueCalledOnViews(call, &shortText);
+    return ValueCalledGenerally(call, shortText);
+}
+
 // A plain call of ours, as Evaluate calls it.
 HOT Quick Interpreter::CalledForValue(const Operand& call) {
     stack.Check();
@@ -2847,6 +2903,7 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
 HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
+    if (operand.kind == Operand::Variable && ReturnedAside(frame, VariableOf(operand))) return Quick::kSpilled;
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
@@ -2854,6 +2911,15 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     const bool isAside = value.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
     if (isAside && IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) return value;
     return ReturnedQuick(frame, value);
+}
+
+// A variable of a fixed size with no quick form, such as a long, that the subroutine may return, put aside as a
+// copy, as its general reading puts it, where the caller wants it; false for anything else.
+[[gnu::noinline]] bool Interpreter::ReturnedAside(Frame& frame, const Value& variable) {
+    const bool isAside = variable.form == Form::Scalar && !variable.HasBody() && !variable.IsNone() &&
+                         frame.entry.result && IsReturnAcceptable(variable, frame.routine->sub.returnType);
+    if (isAside) spilled_.Restore(variable);
+    return isAside;
 }
 
 [[gnu::noinline]] Quick Interpreter::ReturnedQuick(Frame& frame, Quick value) {

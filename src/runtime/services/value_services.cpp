@@ -60,8 +60,6 @@ int SetResultDirectly(void* result, const ValueRecord* value) {
     });
 }
 
-namespace {
-
 // A command's text up to its first NUL. Most are short, and are looked at here.
 std::string_view UpToNul(std::string_view text) {
     if (text.size() > kFewBytes) return TextUpToNul(AsBytes(text));
@@ -70,15 +68,20 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, size);
 }
 
+Value ValueOfScalar(TypeCode type, std::uint64_t bits) {
+    Value value = Value::Scalar(type, BytesOf(bits));
+    BringIntoRange(value);
+    return value;
+}
+
+namespace {
+
 // As SetResult does with the text and its NUL; what is beyond a NUL within it is lost on either road. A short text
 // goes into the room that the caller gave, copied as it is looked at.
 int SetTextDirectly(void* result, std::string_view text) try {
     if (!result) return 0;
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
-    if (ShortText* room = buffer.shortText; room && text.size() <= ShortText::kMost) {
-        std::size_t size = 0;
-        for (; size < text.size() && text[size] != '\0'; ++size) room->chars[size] = text[size];
-        room->size = size;
+    if (IntoShortText(text, buffer.shortText)) {
         buffer.bytes.SetEmpty();
         buffer.quick = Quick::kNothing;
         if (!buffer.value.IsNone()) buffer.value.Clear();
@@ -98,8 +101,7 @@ int SetTextDirectly(void* result, std::string_view text) try {
     buffer.quick = Quick::kNothing;
     if (buffer.value.HasBody()) [[unlikely]]
         buffer.value.Clear();
-    buffer.value.Restore(Value::Scalar(type, BytesOf(bits)));
-    BringIntoRange(buffer.value);
+    buffer.value.Restore(ValueOfScalar(type, bits));
 }
 
 // A value of a system type of at most 8 bytes, which cannot fail to be one. Where the caller takes a quick form, one
@@ -109,12 +111,7 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
     buffer.bytes.SetEmpty();
     if (!buffer.takesQuick) return DeliverScalar(buffer, type, bits);
-    const Quick quick = type == kIntType       ? Quick(Quick::kInt, static_cast<std::int32_t>(bits))
-                        : type == kLogicalType ? Quick(Quick::kLogical, static_cast<std::int16_t>(bits))
-                        : type == kDoubleType  ? Quick::Of(Form::Double, &bits)
-                        : type == kShortType   ? Quick(Quick::kShort, static_cast<std::int16_t>(bits))
-                        : type == kByteType    ? Quick(Quick::kByte, static_cast<std::uint8_t>(bits))
-                                               : Quick(Quick::kSpilled);
+    const Quick quick = QuickOfScalar(type, bits);
     if (quick.Is(Quick::kSpilled)) return DeliverScalar(buffer, type, bits);
     if (!buffer.value.IsNone() || buffer.value.HasBody()) [[unlikely]]
         Replaced(buffer.value);

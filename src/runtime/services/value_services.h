@@ -47,6 +47,29 @@ int ServiceReply(CRunContext& run, Work work) try {
     return kErrUndefined;
 }
 
+// A command's result as service 11 takes it: a text up to its first NUL, and a scalar of a system type of at most 8
+// bytes, as its quick form where it has one (otherwise kSpilled) or as a value, a date brought into the range of
+// dates. A text that fits is copied into the room, if one is given; false where it is not.
+std::string_view UpToNul(std::string_view text);
+Value ValueOfScalar(TypeCode type, std::uint64_t bits);
+
+[[gnu::always_inline]] inline bool IntoShortText(std::string_view text, ShortText* room) {
+    if (!room || text.size() > ShortText::kMost) return false;
+    std::size_t size = 0;
+    for (; size < text.size() && text[size] != '\0'; ++size) room->chars[size] = text[size];
+    room->size = size;
+    return true;
+}
+
+[[gnu::always_inline]] inline Quick QuickOfScalar(TypeCode type, std::uint64_t bits) {
+    return type == kIntType       ? Quick(Quick::kInt, static_cast<std::int32_t>(bits))
+           : type == kLogicalType ? Quick(Quick::kLogical, static_cast<std::int16_t>(bits))
+           : type == kDoubleType  ? Quick::Of(Form::Double, &bits)
+           : type == kShortType   ? Quick(Quick::kShort, static_cast<std::int16_t>(bits))
+           : type == kByteType    ? Quick(Quick::kByte, static_cast<std::uint8_t>(bits))
+                                  : Quick(Quick::kSpilled);
+}
+
 // Service 11 as the interpreter hands it to the commands of this library, which read their arguments from views.
 int SetResultDirectly(void* result, const ValueRecord* value);
 extern const DirectServices kDirectServices;
