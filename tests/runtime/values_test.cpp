@@ -2428,7 +2428,8 @@ TEST(Subroutines, PlainParametersMadeReferencesAreBoundAnew) {
 
 // A variable of the caller's frame is passed as it holds its value when its argument comes: by value to a plain
 // parameter of its type, converted to one of another type, and read through where it is a reference, whether a
-// parameter by reference or one that 参考 made one.
+// parameter by reference or one that 参考 made one. So is an int one with a number added or subtracted, whose sum
+// beyond the ints is cut to an int as any number given to an int parameter is.
 TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
     Program program;
     const Expr number = program.Global(kIntType);
@@ -2442,10 +2443,13 @@ TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
     const Expr n = caller.Param(kIntType, kByRef), p = caller.Param(kIntType), own = caller.Local(kIntType),
                real = caller.Local(kDoubleType), half = caller.Local(kShortType);
     caller.Body({Set(own, 5), Set(real, 2.75), Set(half, 3), Print(show(n, p, real)), Print(show(own, own, own)),
-                 Print(show(half, own, half)), Print(show(own, bump(own), own)), Cmd("参考", p, number),
-                 Print(show(p, n, p)), Print(n, p, own, real, half)});
+                 Print(show(half, own, half)), Print(show(own, bump(own), own)), Print(show(own - 1, n + 1, own + 1)),
+                 Print(show(own + 2147483647, own - -3, p - 1)), Print(show(bump(own) - 1, own - 1, half + 1)),
+                 Cmd("参考", p, number), Print(show(p, n, p)), Print(show(p - 1, n - 1, own)),
+                 Print(n, p, own, real, half)});
     EXPECT_EQ(Summary(program.Run({Set(number, 40), caller(number, 7), Print(number)})),
-              "40 7 2.75 140 5 5 5.0 105 3 5 3.0 103 5 60 6.0 105 40 40 40.0 140 40 40 6 2.75 3s 40");
+              "40 7 2.75 140 5 5 5.0 105 3 5 3.0 103 5 60 6.0 105 5 41 7.0 105 -2147483643 9 6.0 -2147483543 "
+              "69 6 4.0 169 40 40 40.0 140 39 39 7.0 139 40 40 7 2.75 3s 40");
 }
 
 // A logical subroutine gives its logical as a condition, a value or nothing, each as the general road does: in a

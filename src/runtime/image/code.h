@@ -197,7 +197,8 @@ struct Operand {
 
     Kind kind = Literal;
     // Of an argument of a call of a subroutine: a variable of the caller's frame declared with the plain type of the
-    // parameter that takes it, which binding copies while it holds that form.
+    // parameter that takes it, or for an int parameter an int one with an int number added or subtracted (`n - 1`),
+    // which binding copies from the slot `copiedFrom` while it holds that form, adding `copiedAddend` on ints.
     bool isCopiedToParameter = false;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
@@ -209,8 +210,9 @@ struct Operand {
     // and its operation, which a 返回 of it takes apart from its statement's frame. Null for any other.
     DoubleRun onDoubles = nullptr;
     Quick quick{Quick::kSpilled};
-    Value* variable = nullptr;  // a root that is global or of a module
-    int slot = -1;              // a root that lies in the subroutine's frame
+    Value* variable = nullptr;                       // a root that is global or of a module
+    int slot = -1;                                   // a root that lies in the subroutine's frame
+    std::int32_t copiedFrom = -1, copiedAddend = 0;  // of an argument that `isCopiedToParameter`
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
     mutable Routine* routine = nullptr;

@@ -2423,8 +2423,24 @@ Form PlainFormOf(const VariableRecord& parameter) {
     return IsPlain(parameter) ? Value::Scalar(parameter.type, {}).form : Form::Scalar;
 }
 
+// Of an int variable of the running call's frame with an int number added or subtracted (`n - 1`), which its steps
+// calculate on ints: the number as it is added. False for anything else.
+bool AddsIntNumber(const Operand& operand, std::int32_t& addend) {
+    if (operand.kind != Operand::Arithmetic || operand.intShape != NumberStep::IntWithInt) return false;
+    const NumberStep &read = operand.steps[0], &with = operand.steps[1];
+    if (read.op != NumberStep::IntVariable || read.variable || read.slot < 0) return false;
+    if (with.op == NumberStep::AddTo) {
+        addend = with.whole;
+    } else if (with.op == NumberStep::SubtractFrom && with.whole != INT_MIN) {
+        addend = -with.whole;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Marks the arguments of the calls in an operand that are variables of the frame of `caller`, each declared as the
-// plain parameter that takes it is.
+// plain parameter that takes it is, or such int variables with an int number added or subtracted.
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
     for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
@@ -2433,13 +2449,19 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     const int callerParameters = caller.parameters.Count();
     for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
         Operand& argument = operand.operands[index];
-        if (argument.kind != Operand::Variable || argument.variable || argument.slot < 0) continue;
+        std::int32_t slot = -1, addend = 0;
+        if (argument.kind == Operand::Variable && !argument.variable) {
+            slot = argument.slot;
+        } else if (AddsIntNumber(argument, addend)) {
+            slot = argument.steps[0].slot;
+        }
+        if (slot < 0) continue;
         const VariableRecord& parameter = *parameters.GetAt(index);
-        const VariableRecord* declared = argument.slot < callerParameters
-                                             ? caller.parameters.GetAt(argument.slot)
-                                             : caller.locals.GetAt(argument.slot - callerParameters);
+        const VariableRecord* declared =
+            slot < callerParameters ? caller.parameters.GetAt(slot) : caller.locals.GetAt(slot - callerParameters);
         argument.isCopiedToParameter = declared && declared->type == parameter.type && declared->dimensions.empty() &&
                                        PlainFormOf(parameter) <= Form::Logical;
+        argument.copiedFrom = slot, argument.copiedAddend = addend;
     }
 }
 
@@ -3472,8 +3494,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
-// `position` is set only before what may fail.
-HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
+// `position` is set only before what may fail. Apart, so that the frames that every call and its recursion pass
+// through hold none of its values.
+[[gnu::noinline]] void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
     Value* const callers = top_->variables.data();
     const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
@@ -3483,12 +3506,18 @@ HOT void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& o
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->isCopiedToParameter) {
-            // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them.
-            const Value& source = callers[operand->slot];
+            // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them, with
+            // the number added on ints. Only an int is given a number, which adds nothing to the other forms. A sum
+            // that leaves the ints is calculated as the general binding calculates it.
+            const Value& source = callers[operand->copiedFrom];
             if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
                 StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
-                StoreAs(parameter->scalar, source.As<std::uint64_t>());
-                continue;
+                if (int low; !__builtin_add_overflow(source.As<std::int32_t>(), operand->copiedAddend, &low))
+                    [[likely]] {
+                    StoreAs(parameter->scalar, low);
+                    StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
+                    continue;
+                }
             }
         }
         if (!BindQuickly(callers, *plan, *parameter, *operand)) {
