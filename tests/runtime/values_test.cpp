@@ -1483,6 +1483,66 @@ TEST(Commands, ReadVariablesAndWhatReferencesName) {
               R"("文" 6 "bc" "zw" 6 "bc")");
 }
 
+// Elements and text members given to the commands of this library are read where they lie: by a number or an int
+// index, by two indexes, along a record's path, of an element of records and through a parameter by reference. An
+// index of another type, one out of range and a record that is not of its declared type take the general road, which
+// tells its own errors.
+TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
+    Program program;
+    RecordType& person = program.AddRecordType();
+    const Id name = person.Member(kTextType), age = person.Member(kIntType);
+    RecordType& other = program.AddRecordType();
+    other.Member(kIntType);
+    const Expr words = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
+               who = program.Global(person.type), people = program.Global(person.type, {2}),
+               stranger = program.Global(other.type), k = program.Global(kIntType), d = program.Global(kDoubleType);
+    Sub& show = program.AddSub();
+    const Expr named = show.Param(person.type, kByRef);
+    show.Body(Print(Cmd("取文本长度", named.Member(name)), Cmd("取文本右边", named.Member(name), 2)));
+    const Block set = {Set(words[2], "abcdef"),
+                       Set(grid[2][1], "xyz"),
+                       Set(who.Member(name), "中文ab"),
+                       Set(people[2].Member(name), "pq"),
+                       Set(k, 2),
+                       Set(d, 2)};
+    const std::pair<Block, const char*> cases[] = {
+        {Print(Cmd("取文本长度", words[2]), Cmd("取文本中间", words[k], 2, 3), Cmd("取文本右边", grid[2][1], 2)),
+         R"(6 "bcd" "yz")"},
+        {Print(Cmd("取文本长度", who.Member(name)), Cmd("取文本左边", people[k].Member(name), 1)), R"(6 "p")"},
+        {Print(Cmd("寻找文本", words[2], grid[k][1], 1, false), Cmd("寻找文本", grid[2][1], "z", 1, false)), "-1 3"},
+        {{show(who), show(people[2])}, R"(6 "ab" 2 "pq")"},
+        {Print(Cmd("取文本长度", words[d]), Cmd("取文本长度", people[d].Member(name))), "6 2"},
+        {Print(Cmd("取文本长度", words[1]), Cmd("取文本长度", people[1].Member(name))), "0 0"},
+        {Print(Cmd("取文本长度", words[4])), "error 20063"},
+        {Print(Cmd("取文本长度", grid[3][1])), "error 20063"},
+        {{Set(k, 0), Print(Cmd("取文本长度", people[k].Member(name)))}, "error 20073"},
+        {Print(Cmd("取文本长度", who.Member(age))), "error 20026"},
+        {{Set(people[1], stranger), Print(Cmd("取文本长度", people[1].Member(name)))}, "error 20026"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
+}
+
+// A calculation of ints given to a command that wants an int is taken as the int that the calculation gives, and
+// where it leaves the ints, divides by 0 or gives a fraction, as the number is converted; a global text and a text
+// literal beside it are read where they lie.
+TEST(Commands, TakeCalculatedIntsAsTheirNumbersConvert) {
+    Program program;
+    const Expr text = program.Global(kTextType), k = program.Global(kIntType), by = program.Global(kIntType);
+    const std::pair<Expr, const char*> cases[] = {
+        {Cmd("取文本中间", text, k + 1, k - 1), R"("de")"},
+        {Cmd("寻找文本", text, "f", k * by, false), "6"},
+        {Cmd("寻找文本", text, "c", k % 2 + 1, false), "3"},
+        {Cmd("取文本左边", text, k / 2), R"("a")"},
+        {Cmd("取文本左边", text, k + 2'147'483'647), R"("")"},
+        {Cmd("取文本左边", text, 0 - k * 2'147'483'647), R"("")"},
+        {Cmd("取文本左边", text, k % (by - 2)), "error: 被除数不能为零"},
+    };
+    for (const auto& [call, shown] : cases) {
+        EXPECT_EQ(Summary(program.Run({Set(text, "abcdefgh"), Set(k, 3), Set(by, 2), Print(call)}, {.mayFail = true})),
+                  shown);
+    }
+}
+
 // A text joined onto its own variable grows there, as though it had been joined anew and stored.
 TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
     Program program;

@@ -113,9 +113,15 @@ struct CommandPlan {
         Evaluated,  // its value, adapted to what is wanted
         InPlace,    // a variable, or a text literal: viewed where it lies while it holds what is taken as it is
         Local,      // the same, of a variable of the running call's frame at `slot`
-        Literal,    // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
-        Called,     // a call of ours that binds plainly: a short text that it gives is viewed where it is left
-        Omitted,    // no operand: an argument that is left out
+        // An element of an array whose elements have bodies, or a text member along its path, whose indexes are
+        // found without a side effect: viewed where it lies while it holds what is taken as it is
+        Part,
+        // A calculation of ints that runs on ints first, for an argument that wants an int: viewed as the int that
+        // the run gives, which is what the double that the calculation gives converts to
+        Whole,
+        Literal,  // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
+        Called,   // a call of ours that binds plainly: a short text that it gives is viewed where it is left
+        Omitted,  // no operand: an argument that is left out
     };
     // By argument: how it binds, and what it wants, as its Argument says.
     struct Given {
@@ -141,8 +147,8 @@ struct CommandPlan {
     // there, and the call binds plainly.
     bool countsMembers = false;
     bool endsTheRun = false;  // 结束
-    // Of a call that binds plainly, with a `plain` entry, every argument of which is a Literal or a Local: its views
-    // are made at once, and the command called on them.
+    // Of a call that binds plainly, with a `plain` entry, every argument of which is given and not Evaluated or
+    // Called: its views are made at once, and the command called on them.
     bool bindsOnViews = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;

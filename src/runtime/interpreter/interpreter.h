@@ -205,6 +205,7 @@ private:
     Quick ComparedAfter(const Operand& call, Quick first, const ShortText* firstText);
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
+    const Value* PartInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);

@@ -227,6 +227,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
             how.slot = operand->slot;
         } else if (operand->kind == Operand::Variable || operand->kind == Operand::Literal) {
             how.binding = CommandPlan::InPlace;
+        } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
+            how.binding = CommandPlan::Part;
+        } else if (operand->kind == Operand::Arithmetic && operand->intShape != NumberStep::NotOfInts &&
+                   wanted.type == kIntType) {
+            how.binding = CommandPlan::Whole;
         } else if (operand->kind == Operand::Command && operand->plan.bindsPlainly && spare >= 2) {
             how.binding = CommandPlan::Called;
             spare -= 2;
@@ -234,7 +239,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     }
     plan.bindsOnViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
                         plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, [](const auto& how) {
-                            return how.binding == CommandPlan::Literal || how.binding == CommandPlan::Local;
+                            return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Called &&
+                                   how.binding != CommandPlan::Omitted;
                         });
 }
 
@@ -500,15 +506,17 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const std::size_t given = evaluated.size() + call.operands.size() - next;
     const std::size_t count = isWhole ? plan.plainCount : std::max(given, plan.arguments.size());
     PlainArguments arguments;
-    // A variable's number or logical that is taken as it is, or a text that a literal or a variable holds, needs no
-    // adapting and is viewed at once. A variable of the running call's frame lies at the slot found when the body was
-    // decoded.
+    // A variable's number or logical that is taken as it is, or a text that a literal, a variable or a part holds,
+    // needs no adapting and is viewed at once. A variable of the running call's frame lies at the slot found when the
+    // body was decoded.
     const auto viewedInPlace = [&](const Operand& operand, const CommandPlan::Given& how, TypeCode wanted,
                                    std::size_t i) __attribute__((always_inline)) {
         const Value* variable;
         if (how.binding == CommandPlan::Local) {
             variable = &top_->variables[how.slot];
             if (variable->form == Form::Reference) variable = VariableInPlace(operand);
+        } else if (how.binding == CommandPlan::Part) {
+            variable = PartInPlace(operand);
         } else if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
             if (operand.value.form != Form::Block || operand.value.type != kTextType || !TakenAsItIs(wanted, kTextType))
                 return false;
@@ -557,7 +565,14 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
         case CommandPlan::InPlace:
         case CommandPlan::Local:
+        case CommandPlan::Part:
             if (viewedInPlace(operandOf(i), how[i], wanted, i)) continue;
+            break;
+        case CommandPlan::Whole:
+            if (int whole; operandOf(i).onInts(top_->variables.data(), operandOf(i), whole)) {
+                arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(whole));
+                continue;
+            }
             break;
         case CommandPlan::Called:
             room = &arguments.ShortTextRoom();
@@ -649,9 +664,13 @@ public:
 
 }  // namespace
 
+// What an argument that is not found where it lies stands for: a value that no view takes.
+constinit const Value kNotInPlace;
+
 // Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, and the command runs
-// on the views. Where a variable holds what is not taken so, nothing has happened yet, and the call takes the road of
-// the others; so does any call that a debugger watches, which may stop before the arguments are bound.
+// on the views. Where a variable or a part holds what is not taken so, or a part or a calculation is not found on the
+// short road, nothing has happened yet, and the call takes the road of the others; so does any call that a debugger
+// watches, which may stop before the arguments are bound.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
     const CommandPlan& plan = call.plan;
@@ -663,16 +682,41 @@ public:
             arguments.views[i] = {{how->type, false, &how->bits, how->size}};
             continue;
         }
-        const Value& variable = locals[how->slot];
-        if (TakenAsItIs(how->wanted, variable.type)) [[likely]] {
-            if (variable.form <= Form::Logical) {
-                arguments.copies[i] = LoadAs<std::uint64_t>(variable.scalar);
+        // What is not found where it lies stands as kNotInPlace, which no view takes.
+        const Value* variable;
+        if (how->binding == CommandPlan::Local) [[likely]] {
+            variable = &locals[how->slot];
+        } else if (how->binding == CommandPlan::Part) {
+            variable = PartInPlace(call.operands[i]);
+            if (!variable) variable = &kNotInPlace;
+        } else if (int whole; how->binding == CommandPlan::Whole) {
+            if (!call.operands[i].onInts(top_->variables.data(), call.operands[i], whole)) {
+                variable = &kNotInPlace;
+            } else {
+                arguments.copies[i] = static_cast<std::uint32_t>(whole);
                 arguments.views[i] = {
-                    {variable.type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable.form)]}};
+                    {kIntType, false, &arguments.copies[i], kQuickSizes[static_cast<int>(Form::Int)]}};
                 continue;
             }
-            if (variable.form == Form::Block && variable.type == kTextType) {
-                arguments.ViewText(i, variable);
+        } else if (const Operand& operand = call.operands[i]; operand.kind != Operand::Literal) {  // in place
+            variable = VariableInPlace(operand);
+            if (!variable) variable = &kNotInPlace;
+        } else if (IsText(operand.value) && TakenAsItIs(how->wanted, kTextType)) {
+            // A literal's text lies in the decoded body, which outlives the call.
+            arguments.views[i] = TextView(operand.value);
+            continue;
+        } else {
+            variable = &kNotInPlace;
+        }
+        if (TakenAsItIs(how->wanted, variable->type)) [[likely]] {
+            if (variable->form <= Form::Logical) {
+                arguments.copies[i] = LoadAs<std::uint64_t>(variable->scalar);
+                arguments.views[i] = {
+                    {variable->type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable->form)]}};
+                continue;
+            }
+            if (variable->form == Form::Block && variable->type == kTextType) {
+                arguments.ViewText(i, *variable);
                 continue;
             }
         }

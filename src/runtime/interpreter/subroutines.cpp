@@ -2732,6 +2732,12 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// What an element or a text member names, where it lies, its indexes found on the ints; null where a record on the
+// way is not of its declared type, an index is out of range or takes the general road to find.
+const Value* Interpreter::PartInPlace(const Operand& operand) {
+    return TextPlaceApart(top_->variables.data(), operand, false);
+}
+
 // Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
 // variables, or elements. A member, which takes longer to find, is left to the general road.
 HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
