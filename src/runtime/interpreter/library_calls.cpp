@@ -225,7 +225,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         } else if (operand->kind == Operand::Variable && !operand->variable && operand->slot >= 0) {
             how.binding = CommandPlan::Local;
             how.slot = operand->slot;
-        } else if (operand->kind == Operand::Variable || operand->kind == Operand::Literal) {
+        } else if (operand->kind == Operand::Variable || (operand->kind == Operand::Literal && IsText(operand->value) &&
+                                                          TakenAsItIs(wanted.type, kTextType))) {
             how.binding = CommandPlan::InPlace;
         } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
             how.binding = CommandPlan::Part;
