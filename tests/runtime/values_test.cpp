@@ -1073,7 +1073,8 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
 // them.
 TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    const std::int64_t longs[] = {0, -7, 3, -1, (1LL << 31) + 5, -(1LL << 40) - 1, kExact - 1, kExact + 1, -kExact};
+    const std::int64_t longs[] = {0,          -7,         3,      -1, 2147483647, (1LL << 31) + 5, -(1LL << 40) - 1,
+                                  kExact - 1, kExact + 1, -kExact};
     const int ints[] = {0, -3, 46341, 2147483647, -2147483647 - 1, 5, -1};
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
