@@ -1069,11 +1069,13 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
 
 // Longs beside ints, shorts and elements of ints, and ints calculated into a long: two terms either way round, three
 // of which the last two are combined first, and conditions of branches and while loops, agree with the commands of
-// the general library, inside and beyond what ints and doubles hold, remainders of negative numbers among them.
+// the general library, inside and beyond what ints and doubles hold, remainders of negative numbers and by -1 among
+// them.
 TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    const std::int64_t longs[] = {0, -7, 3, (1LL << 31) + 5, -(1LL << 40) - 1, kExact - 1, kExact + 1, -kExact};
-    const int ints[] = {0, -3, 46341, 2147483647, -2147483647 - 1, 5};
+    const std::int64_t longs[] = {0,          -7,         3,      -1, 2147483647, (1LL << 31) + 5, -(1LL << 40) - 1,
+                                  kExact - 1, kExact + 1, -kExact};
+    const int ints[] = {0, -3, 46341, 2147483647, -2147483647 - 1, 5, -1};
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     Sub& main = program.Main();

@@ -904,6 +904,14 @@ HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
+// A long that an int holds, as most do, which converts with no call; false for anything else.
+HOT bool IntOfLong(const Value& variable, int& value) {
+    if (variable.form != Form::Scalar || variable.type != kLongType) return false;
+    const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
+    value = low;
+    return high == low >> 31;
+}
+
 // The bits of a long as the double that it is calculated with, where that holds it exactly; `isFound` is false for
 // anything else. Apart, so that the frames of the number steps' callers stay small; the bits come back in two
 // registers, so that those frames need no aligned room for a double.
@@ -946,7 +954,7 @@ HOT bool NumberOf(const Value& variable, double& value) {
         value = variable.As<std::int32_t>();
     } else if (IsFloat(variable)) {
         value = RoundFloatToDouble(variable.As<float>());
-    } else if (int whole; WholeIn(variable, whole)) {
+    } else if (int whole; IntOfLong(variable, whole) || WholeIn(variable, whole)) {
         value = whole;
     } else {
         bool isFound;
@@ -1539,6 +1547,71 @@ HOT bool LongsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& res
     }
 }
 
+// Apart, for terms that an int does not hold, so that the steps keep their ints in registers.
+template <std::size_t count>
+[[gnu::noinline]] bool LongsCombinedApart(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
+    return LongsCombined<count>(locals, flat, result);
+}
+
+// A term that an int holds, as most longs do: an int, short or byte, a long that an int holds, or such an element of
+// an array of ints or longs; false for anything else, which the steps read as longs apart.
+template <std::size_t term>
+HOT bool IntTerm(Value* locals, const FlatNumbers& flat, int& value) {
+    if (const std::uint8_t kind = flat.kinds[term]) {
+        std::int64_t whole;
+        if (!LongElementOfKind(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
+        value = static_cast<std::int32_t>(whole);
+        return true;
+    }
+    const Value& variable = At(locals, flat.terms[term]);
+    return IntOfLong(variable, value) || WholeIn(variable, value);
+}
+
+// A sum, difference, product or remainder of two ints as a long, which a double holds exactly but for a product;
+// false where a product is one that a double does not hold exactly, or the divisor of a remainder is 0.
+HOT bool OnIntsAsLong(BuiltIn operation, std::int32_t a, std::int32_t b, std::int64_t& result) {
+    switch (operation) {
+    case BuiltIn::Add: result = std::int64_t{a} + b; return true;
+    case BuiltIn::Subtract: result = std::int64_t{a} - b; return true;
+    case BuiltIn::Multiply: result = std::int64_t{a} * b; return IsHeldExactly(result);
+    case BuiltIn::Remainder:
+        if (b == 0) return false;
+        result = b == -1 ? 0 : a % b;  // with no trap for the least int
+        return true;
+    default: return false;
+    }
+}
+
+// Longs combined where each term, and what the first operation gives, is one that an int holds; false for anything
+// else, which LongsCombinedApart then combines.
+template <std::size_t count>
+HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
+    int a, b;
+    if (!IntTerm<0>(locals, flat, a)) return false;
+    if constexpr (count == 1) {
+        result = a;
+        return true;
+    } else if (!IntTerm<1>(locals, flat, b)) {
+        return false;
+    } else if constexpr (count == 2) {
+        return OnIntsAsLong(flat.first, a, b, result);
+    } else {
+        int c;
+        if (!IntTerm<2>(locals, flat, c)) return false;
+        if (flat.isSecondFirst) {
+            return OnIntsAsLong(flat.second, b, c, result) && IsInt(result) &&
+                   OnIntsAsLong(flat.first, a, static_cast<std::int32_t>(result), result);
+        }
+        return OnIntsAsLong(flat.first, a, b, result) && IsInt(result) &&
+               OnIntsAsLong(flat.second, static_cast<std::int32_t>(result), c, result);
+    }
+}
+
+template <std::size_t count>
+HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
+    return IntsCombined<count>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
+}
+
 // Into a variable or member declared a long, or what a parameter by reference names.
 template <std::size_t count>
 FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
@@ -1546,7 +1619,7 @@ FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
     const FlatNumbers& flat = statement->flat;
     Value* const target = TargetFirst(locals, flat);
     std::int64_t result;
-    if (!target || !LongsCombined<count>(locals, flat, result) || target->form != Form::Scalar ||
+    if (!target || !LongsFound<count>(locals, flat, result) || target->form != Form::Scalar ||
         target->type != kLongType) {
         return GiveWay(statement);
     }
@@ -1579,7 +1652,7 @@ FLAT const Statement* AssignLongElement(Frame& frame, const Statement* statement
     std::size_t offset;
     std::int64_t result;
     if (!TargetElement<kByKind>(locals, flat, whole, index) || !ElementOffset<std::int64_t>(*whole, index, offset) ||
-        !LongsCombined<count>(locals, flat, result)) {
+        !LongsFound<count>(locals, flat, result)) {
         return GiveWay(statement);
     }
     StoreAs(whole->OwnBody().bytes.data() + offset, result);
