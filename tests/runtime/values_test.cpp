@@ -2514,6 +2514,28 @@ TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
               "69 6 4.0 169 40 40 40.0 140 39 39 7.0 139 40 40 7 2.75 3s 40");
 }
 
+// A long, float or double variable of the caller's frame, and a long or double one with a number added or subtracted,
+// are passed as the general binding calculates them: a long on doubles, which hold no sum beyond 2^53 exactly, a
+// fraction added to a long cut off, and a parameter by reference read through. A double parameter takes a calculation
+// of ints as its double.
+TEST(Subroutines, WideNumbersOfTheFrameArePassedAsTheyHoldThem) {
+    Program program;
+    const Expr number = program.Global(kLongType);
+    Sub& show = program.AddSub(kIntType);
+    const Expr a = show.Param(kLongType), b = show.Param(kDoubleType), c = show.Param(kLongType),
+               f = show.Param(kFloatType);
+    show.Body({Print(a, b, c, f), Set(a, 0), Set(b, 0), Set(c, 0), Set(f, 0), Return(0)});
+    Sub& caller = program.AddSub();
+    const Expr r = caller.Param(kLongType, kByRef), x = caller.Param(kDoubleType), n = caller.Local(kLongType),
+               big = caller.Local(kLongType), g = caller.Local(kFloatType), i = caller.Local(kIntType);
+    caller.Body({Set(n, 5), Set(big, 9007199254740992.0), Set(g, 1.5), Set(i, 7), show(n - 1, x + 0.5, n + 3, g),
+                 show(big + 1, x - 0.25, big - 1, g), show(n + 0.5, i * 3, r - 2, n), show(r, x, n - -2, g),
+                 Print(n, big, x, g, r)});
+    EXPECT_EQ(Summary(program.Run({Set(number, 12), caller(number, 2.25), Print(number)})),
+              "4L 2.75 8L 1.5f 9007199254740992L 2.0 9007199254740991L 1.5f 5L 21.0 10L 5f 12L 2.25 7L 1.5f "
+              "5L 9007199254740992L 2.25 1.5f 12L 12L");
+}
+
 // A logical subroutine gives its logical as a condition, a value or nothing, each as the general road does: in a
 // branch, a loop's head, a join of conditions, a store into a logical, a number or a variable of any type. A logical
 // returned by a subroutine of numbers, a number by a logical one, and none where one is wanted fail as before.

@@ -202,10 +202,16 @@ struct Operand {
     const Operand* Object() const { return object.empty() ? nullptr : object.data(); }
 
     Kind kind = Literal;
-    // Of an argument of a call of a subroutine: a variable of the caller's frame declared with the plain type of the
-    // parameter that takes it, or for an int parameter an int one with an int number added or subtracted (`n - 1`),
-    // which binding copies from the slot `copiedFrom` while it holds that form, adding `copiedAddend` on ints.
-    bool isCopiedToParameter = false;
+    // How binding copies an argument of a call of a subroutine from the slot `copiedFrom` of the caller's frame while
+    // it holds the form and type of the parameter that takes it: a variable declared with the parameter's plain type,
+    // or one with a number added or subtracted (`n - 1`, `x + 0.5`), `copiedAddend`, for an int, long or double.
+    enum Copy : std::uint8_t {
+        NotCopied,
+        CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
+        CopiedDouble,   // a double with `copiedNumber` added
+        CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
+    };
+    Copy copy = NotCopied;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
     BuiltIn builtIn = BuiltIn::None;                        // of a command
@@ -218,7 +224,8 @@ struct Operand {
     Quick quick{Quick::kSpilled};
     Value* variable = nullptr;                       // a root that is global or of a module
     int slot = -1;                                   // a root that lies in the subroutine's frame
-    std::int32_t copiedFrom = -1, copiedAddend = 0;  // of an argument that `isCopiedToParameter`
+    std::int32_t copiedFrom = -1, copiedAddend = 0;  // of an argument that binding copies
+    double copiedNumber = 0;                         // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
     mutable Routine* routine = nullptr;

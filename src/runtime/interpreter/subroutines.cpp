@@ -2487,33 +2487,57 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
+// A double with a number added, a float as it lies, or a long as it lies or with a whole number added where doubles
+// hold the long and the sum exactly, so that the steps on doubles would calculate the same; false for anything else,
+// which the general binding takes.
+HOT bool CopiedWidely(const Value& source, const Value& plan, Value& parameter, const Operand& operand) {
+    if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
+    std::uint64_t bits = source.As<std::uint64_t>();
+    if (operand.copy == Operand::CopiedDouble) {
+        bits = std::bit_cast<std::uint64_t>(source.As<double>() + operand.copiedNumber);
+    } else if (operand.copiedAddend) {
+        constexpr std::int64_t kExactly = std::int64_t{1} << 53;
+        const std::int64_t number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
+        if (number < -kExactly || number > kExactly || sum < -kExactly || sum > kExactly) return false;
+        bits = sum;
+    }
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    StoreAs(parameter.scalar, bits);
+    return true;
+}
+
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
 bool IsPlain(const VariableRecord& parameter) {
     return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
 }
 
-Form PlainFormOf(const VariableRecord& parameter) {
-    return IsPlain(parameter) ? Value::Scalar(parameter.type, {}).form : Form::Scalar;
-}
-
-// Of an int variable of the running call's frame with an int number added or subtracted (`n - 1`), which its steps
-// calculate on ints: the number as it is added. False for anything else.
-bool AddsIntNumber(const Operand& operand, std::int32_t& addend) {
-    if (operand.kind != Operand::Arithmetic || operand.intShape != NumberStep::IntWithInt) return false;
+// Of a variable of the running call's frame with a number added or subtracted (`n - 1`, `x + 0.5`), which its steps
+// calculate: the variable's slot and the number as it is added. False for anything else.
+bool AddsNumber(const Operand& operand, std::int32_t& slot, double& addend) {
+    if (operand.kind != Operand::Arithmetic || operand.steps.size() != 2) return false;
     const NumberStep &read = operand.steps[0], &with = operand.steps[1];
-    if (read.op != NumberStep::IntVariable || read.variable || read.slot < 0) return false;
-    if (with.op == NumberStep::AddTo) {
-        addend = with.whole;
-    } else if (with.op == NumberStep::SubtractFrom && with.whole != INT_MIN) {
-        addend = -with.whole;
-    } else {
-        return false;
-    }
+    const bool isRead =
+        read.op == NumberStep::IntVariable || read.op == NumberStep::RealVariable || read.op == NumberStep::Variable;
+    if (!isRead || read.variable || read.slot < 0) return false;
+    if (with.op != NumberStep::AddTo && with.op != NumberStep::SubtractFrom) return false;
+    slot = read.slot;
+    addend = with.op == NumberStep::AddTo ? with.number : -with.number;
     return true;
 }
 
-// Marks the arguments of the calls in an operand that are variables of the frame of `caller`, each declared as the
-// plain parameter that takes it is, or such int variables with an int number added or subtracted.
+// How binding copies an argument that is a variable declared with the plain type of its parameter, or where it `isSum`,
+// one with `addend` added, which an int or a long takes as an int.
+Operand::Copy CopyOf(const Operand& argument, TypeCode type, bool isSum, double addend) {
+    const bool isWhole = std::fabs(addend) <= INT_MAX && addend == std::trunc(addend);
+    if (type == kLongType) return !isSum || isWhole ? Operand::CopiedWide : Operand::NotCopied;
+    if (type == kFloatType) return isSum ? Operand::NotCopied : Operand::CopiedWide;
+    if (type == kDoubleType && isSum) return Operand::CopiedDouble;
+    if (Value::Scalar(type, {}).form > Form::Logical) return Operand::NotCopied;
+    const bool isIntSum = type == kIntType && argument.intShape == NumberStep::IntWithInt && isWhole;
+    return !isSum || isIntSum ? Operand::CopiedPlainly : Operand::NotCopied;
+}
+
+// Marks the arguments of the calls in an operand that binding copies from the frame of `caller`.
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
     for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
@@ -2522,19 +2546,22 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     const int callerParameters = caller.parameters.Count();
     for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
         Operand& argument = operand.operands[index];
-        std::int32_t slot = -1, addend = 0;
-        if (argument.kind == Operand::Variable && !argument.variable) {
-            slot = argument.slot;
-        } else if (AddsIntNumber(argument, addend)) {
-            slot = argument.steps[0].slot;
-        }
+        std::int32_t slot = -1;
+        double addend = 0;
+        const bool isSum = argument.kind != Operand::Variable;
+        if (isSum ? !AddsNumber(argument, slot, addend) : argument.variable != nullptr) continue;
+        if (!isSum) slot = argument.slot;
         if (slot < 0) continue;
         const VariableRecord& parameter = *parameters.GetAt(index);
         const VariableRecord* declared =
             slot < callerParameters ? caller.parameters.GetAt(slot) : caller.locals.GetAt(slot - callerParameters);
-        argument.isCopiedToParameter = declared && declared->type == parameter.type && declared->dimensions.empty() &&
-                                       PlainFormOf(parameter) <= Form::Logical;
-        argument.copiedFrom = slot, argument.copiedAddend = addend;
+        if (!declared || declared->type != parameter.type || !declared->dimensions.empty() || !IsPlain(parameter))
+            continue;
+        argument.copy = CopyOf(argument, parameter.type, isSum, addend);
+        argument.copiedFrom = slot;
+        const bool isWhole = argument.copy == Operand::CopiedPlainly || argument.copy == Operand::CopiedWide;
+        argument.copiedAddend = isWhole ? static_cast<std::int32_t>(addend) : 0;
+        argument.copiedNumber = addend;
     }
 }
 
@@ -3557,9 +3584,15 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     value.StoreInto(parameter);
 }
 
-// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives, which a long,
+// a float or a double that binding copies takes from the caller's frame first.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
+    // The caller's frame is still the top one.
+    if (operand.copy > Operand::CopiedPlainly &&
+        CopiedWidely(top_->variables[operand.copiedFrom], plan, frame.variables[index], operand)) {
+        return;
+    }
     const Form form = plan.form;
     if (form > Form::Logical) {
         // A plain long or float takes nothing by reference: only a value of its own type is compatible, which is none
@@ -3584,7 +3617,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     // The arguments that have a parameter are bound before one too many is refused.
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
-        if (operand->isCopiedToParameter) {
+        if (operand->copy == Operand::CopiedPlainly) {
             // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them, with
             // the number added on ints. Only an int is given a number, which adds nothing to the other forms. A sum
             // that leaves the ints is calculated as the general binding calculates it.
