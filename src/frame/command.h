@@ -34,8 +34,11 @@ using DirectCommandFunc = int (*)(void* arguments, std::span<const AnyValue> val
 struct PlainResult {
     std::string_view Text() const { return {chars, size}; }
 
+    // Aligned as its halves are, so that the frame that holds it keeps the stack as it comes.
+    using Bits [[gnu::aligned(4)]] = std::uint64_t;
+
     TypeCode type;
-    std::uint64_t bits;
+    Bits bits;
     const char* chars;  // of a text
     std::size_t size;
 };

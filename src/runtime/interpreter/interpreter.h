@@ -264,6 +264,8 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
+                             PlainResult::Bits& copy);
     Quick RunPlainly(const Operand& call, const AnyValue* views, ShortText* shortText);
     Quick RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);

@@ -658,7 +658,7 @@ public:
     union {
         AnyValue views[CommandPlan::kMostPlain];
     };
-    std::uint64_t copies[CommandPlan::kMostPlain];
+    PlainResult::Bits copies[CommandPlan::kMostPlain];
     ValueBody* held[CommandPlan::kMostPlain];
     std::size_t heldCount = 0;
 };
@@ -667,6 +667,31 @@ public:
 
 // What an argument that is not found where it lies stands for: a value that no view takes.
 constinit const Value kNotInPlace;
+
+// An argument that neither a variable of the running call's frame nor a literal number gives: the variable that it is
+// viewed as, kNotInPlace where it is not found where it lies, or null where it is viewed already, as a text literal
+// or a calculation on ints is. Apart, so that the arguments that are most common keep their values in registers.
+[[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
+                                                        AnyValue& view, PlainResult::Bits& copy) {
+    if (how.binding == CommandPlan::Part) {
+        const Value* part = PartInPlace(operand);
+        return part ? part : &kNotInPlace;
+    }
+    if (int whole; how.binding == CommandPlan::Whole) {
+        if (!operand.onInts(top_->variables.data(), operand, whole)) return &kNotInPlace;
+        copy = static_cast<std::uint32_t>(whole);
+        view = {{kIntType, false, &copy, kQuickSizes[static_cast<int>(Form::Int)]}};
+        return nullptr;
+    }
+    if (operand.kind != Operand::Literal) {  // in place
+        const Value* variable = VariableInPlace(operand);
+        return variable ? variable : &kNotInPlace;
+    }
+    if (!IsText(operand.value) || !TakenAsItIs(how.wanted, kTextType)) return &kNotInPlace;
+    // A literal's text lies in the decoded body, which outlives the call.
+    view = TextView(operand.value);
+    return nullptr;
+}
 
 // Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, and the command runs
 // on the views. Where a variable or a part holds what is not taken so, or a part or a calculation is not found on the
@@ -679,35 +704,14 @@ constinit const Value kNotInPlace;
     const Value* const locals = top_->variables.data();
     ViewedArguments arguments;
     for (std::size_t i = 0, count = plan.plainCount; i < count; ++i, ++how) {
-        if (how->binding == CommandPlan::Literal) {
-            arguments.views[i] = {{how->type, false, &how->bits, how->size}};
-            continue;
-        }
-        // What is not found where it lies stands as kNotInPlace, which no view takes.
         const Value* variable;
         if (how->binding == CommandPlan::Local) [[likely]] {
             variable = &locals[how->slot];
-        } else if (how->binding == CommandPlan::Part) {
-            variable = PartInPlace(call.operands[i]);
-            if (!variable) variable = &kNotInPlace;
-        } else if (int whole; how->binding == CommandPlan::Whole) {
-            if (!call.operands[i].onInts(top_->variables.data(), call.operands[i], whole)) {
-                variable = &kNotInPlace;
-            } else {
-                arguments.copies[i] = static_cast<std::uint32_t>(whole);
-                arguments.views[i] = {
-                    {kIntType, false, &arguments.copies[i], kQuickSizes[static_cast<int>(Form::Int)]}};
-                continue;
-            }
-        } else if (const Operand& operand = call.operands[i]; operand.kind != Operand::Literal) {  // in place
-            variable = VariableInPlace(operand);
-            if (!variable) variable = &kNotInPlace;
-        } else if (IsText(operand.value) && TakenAsItIs(how->wanted, kTextType)) {
-            // A literal's text lies in the decoded body, which outlives the call.
-            arguments.views[i] = TextView(operand.value);
+        } else if (how->binding == CommandPlan::Literal) {
+            arguments.views[i] = {{how->type, false, &how->bits, how->size}};
             continue;
-        } else {
-            variable = &kNotInPlace;
+        } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
+            continue;
         }
         if (TakenAsItIs(how->wanted, variable->type)) [[likely]] {
             if (variable->form <= Form::Logical) {
@@ -721,6 +725,7 @@ constinit const Value kNotInPlace;
                 continue;
             }
         }
+        // What is not found where it lies stands as kNotInPlace, which no view takes.
         arguments.LetGo();
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
