@@ -159,7 +159,8 @@ public:
     TypeCode type = kNoType;
     std::uint16_t attributes = 0;  // of a variable
     Form form = Form::Scalar;
-    std::uint8_t scalar[8] = {};
+    // On a boundary of its halves: a number stored at an odd place is read back slowly by the next step that reads it.
+    alignas(4) std::uint8_t scalar[8] = {};
 
 private:
     static constexpr Form ScalarForm(TypeCode type) {
