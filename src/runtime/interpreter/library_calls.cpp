@@ -668,9 +668,9 @@ public:
 // What an argument that is not found where it lies stands for: a value that no view takes.
 constinit const Value kNotInPlace;
 
-// An argument that neither a variable of the running call's frame nor a literal number gives: the variable that it is
-// viewed as, kNotInPlace where it is not found where it lies, or null where it is viewed already, as a text literal
-// or a calculation on ints is. Apart, so that the arguments that are most common keep their values in registers.
+// An argument that a part, a calculation on ints or a literal text gives: the part that it is viewed as, kNotInPlace
+// where it is not found where it lies, or null where it is viewed already. Apart, so that the arguments that are most
+// common, variables and literal numbers, keep their values in registers.
 [[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
                                                         AnyValue& view, PlainResult::Bits& copy) {
     if (how.binding == CommandPlan::Part) {
@@ -682,10 +682,6 @@ constinit const Value kNotInPlace;
         copy = static_cast<std::uint32_t>(whole);
         view = {{kIntType, false, &copy, kQuickSizes[static_cast<int>(Form::Int)]}};
         return nullptr;
-    }
-    if (operand.kind != Operand::Literal) {  // in place
-        const Value* variable = VariableInPlace(operand);
-        return variable ? variable : &kNotInPlace;
     }
     if (!IsText(operand.value) || !TakenAsItIs(how.wanted, kTextType)) return &kNotInPlace;
     // A literal's text lies in the decoded body, which outlives the call.
@@ -710,6 +706,9 @@ constinit const Value kNotInPlace;
         } else if (how->binding == CommandPlan::Literal) {
             arguments.views[i] = {{how->type, false, &how->bits, how->size}};
             continue;
+        } else if (how->binding == CommandPlan::InPlace && call.operands[i].kind != Operand::Literal) {
+            variable = VariableInPlace(call.operands[i]);
+            if (!variable) variable = &kNotInPlace;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
             continue;
         }
