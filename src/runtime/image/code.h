@@ -211,16 +211,16 @@ struct Operand {
         CopiedDouble,   // a double with `copiedNumber` added
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
     };
-    Copy copy = NotCopied;
-    NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
     // names the variable first, as the general road would.
     bool isReferred = false;
-    IntRun onInts = &RunOnIntsOfAnyShape;  // where it has an `intShape`
-    BuiltIn builtIn = BuiltIn::None;       // of a command
-    std::uint16_t library = 0;             // of a call
-    Id id = 0;                             // a call's target, a designation's root, a member's selector, a constant
-    Id qualifier = 0;                      // of a member
+    Copy copy = NotCopied;
+    NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
+    IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`
+    BuiltIn builtIn = BuiltIn::None;                        // of a command
+    std::uint16_t library = 0;                              // of a call
+    Id id = 0;         // a call's target, a designation's root, a member's selector, a constant
+    Id qualifier = 0;  // of a member
     // Of an Arithmetic or Comparison whose `steps` are a read with a number, or two reads: the run made for that shape
     // and its operation, which a 返回 of it takes apart from its statement's frame. Null for any other.
     DoubleRun onDoubles = nullptr;

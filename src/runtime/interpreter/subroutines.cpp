@@ -1262,6 +1262,9 @@ HOT const Statement* GivenWayAt(const Statement* next) {
 
 FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
 
+// The end of a body ends the run from the step before it, with no return to the statement loop.
+FLAT const Statement* Ended(Frame&, const Statement*) { return nullptr; }
+
 // The native stack compared with the floor where it lies, which keeps a register free for the steps.
 HOT bool IsBelowFloor(const Frame& frame) {
     bool isBelow;
@@ -2639,7 +2642,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
-        if (!statement.flat.run) statement.flat.run = &Unflat;
+        if (!statement.flat.run) statement.flat.run = statement.kind == Statement::EndOfBody ? &Ended : &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
@@ -3230,8 +3233,6 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return StepCalledGenerally(frame, statement);
     } else if (statement->kind == Statement::Call) {
         return Calling(frame, statement, result);
-    } else if (statement->kind == Statement::EndOfBody) {
-        return nullptr;
     }
     return StepGenerally(frame, statement, result);
 }
@@ -3427,7 +3428,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (const Statement* next = RunCall(frame, statement)) return next;
         result = ReturnedInBuffer(frame);
         return nullptr;
-    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails, which are all flat
+    default: return nullptr;  // Step has taken jumps, loops' tails and the end of the body, which are all flat
     }
 }
 
