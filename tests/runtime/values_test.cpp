@@ -2636,6 +2636,58 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
     for (const auto& [body, shown] : failing) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
 }
 
+// A call given as an argument converts as it does stored into a variable of the parameter's type, the calls made in
+// their order; one returned by a 返回 is returned as it is where the subroutine's type takes it. Both fail as before.
+TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
+    Program program;
+    const Expr order = program.Global(kIntType);
+    Sub& wide = program.AddSub(kLongType);
+    const Expr held = wide.Param(kLongType);
+    wide.Body({Set(order, order * 10 + 1), Return(held)});
+    Sub& half = program.AddSub(kDoubleType);
+    const Expr n = half.Param(kIntType);
+    half.Body({Set(order, order * 10 + 2), Return(n * 0.5)});
+    Sub& positive = program.AddSub(kLogicalType);
+    positive.Body(Return(positive.Param(kIntType) > 0));
+    Sub& word = program.AddSub(kTextType);
+    word.Body(Return("7"));
+    Sub& none = program.AddSub(kIntType);
+    none.Body(Set(none.Local(kIntType), 1));
+    Sub& show = program.AddSub();
+    const Expr i = show.Param(kIntType), s = show.Param(kShortType), d = show.Param(kDoubleType),
+               b = show.Param(kLogicalType);
+    show.Body(Print(i, s, d, b, order));
+    const auto returning = [&](TypeCode type, auto call) -> Sub& {
+        Sub& sub = program.AddSub(type);
+        sub.Body(Return(call(sub.Param(kIntType))));
+        return sub;
+    };
+    Sub& intOfDouble = returning(kIntType, [&](Expr k) { return half(k); });
+    Sub& intOfLong = returning(kIntType, [&](Expr k) { return wide(k); });
+    Sub& longOfLong = returning(kLongType, [&](Expr k) { return wide(k); });
+    Sub& doubleOfLong = returning(kDoubleType, [&](Expr k) { return wide(k); });
+    Sub& textOfText = returning(kTextType, [&](Expr) { return word(); });
+    Sub& intOfText = returning(kIntType, [&](Expr) { return word(); });
+    Sub& intOfNone = returning(kIntType, [&](Expr) { return none(); });
+    const Expr vi = program.Global(kIntType), vs = program.Global(kShortType), vd = program.Global(kDoubleType),
+               vb = program.Global(kLogicalType);
+    const Block setUp = {Set(order, 0)};
+    const std::pair<Block, const char*> cases[] = {
+        {show(half(3), wide(Long(98304)), wide(Long((1LL << 40) + 3)), positive(2)),
+         "1 -32768s 1099511627779.0 true 211"},
+        {{Set(vi, half(3)), Set(vs, wide(Long(98304))), Set(vd, wide(Long((1LL << 40) + 3))), Set(vb, positive(2)),
+          show(vi, vs, vd, vb)},
+         "1 -32768s 1099511627779.0 true 211"},
+        {show(wide(Long(-7)), half(-5), half(1), positive(-1)), "-7 -2s 0.5 false 122"},
+        {Print(intOfDouble(5), intOfLong(-9), longOfLong(-9), doubleOfLong(4), textOfText(0)), R"(2.5 -9L -9L 4L "7")"},
+        {show(word(), 1, 1, true), "error 20026"},
+        {show(1, 1, 1, none()), "error 20014"},
+        {Print(intOfText(0)), "error 20057"},
+        {Print(intOfNone(0)), "error 20014"},
+    };
+    ExpectEachAfter(program, setUp, cases);
+}
+
 // A call combined with another operand and stored into a number variable: the operands are taken in their order, so
 // that a variable read before the call holds what it held then; the result is converted into its target, and what is
 // no number, or a division by 0, goes to the command as before.

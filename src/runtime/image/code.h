@@ -211,6 +211,9 @@ struct Operand {
         CopiedDouble,   // a double with `copiedNumber` added
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
     };
+    // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
+    // names the variable first, as the general road would.
+    bool isReferred = false;
     Copy copy = NotCopied;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
     IntRun onInts = &RunOnIntsOfAnyShape;                   // where it has an `intShape`

@@ -1262,6 +1262,9 @@ HOT const Statement* GivenWayAt(const Statement* next) {
 
 FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
 
+// The end of a body ends the run from the step before it, with no return to the statement loop.
+FLAT const Statement* Ended(Frame&, const Statement*) { return nullptr; }
+
 // The native stack compared with the floor where it lies, which keeps a register free for the steps.
 HOT bool IsBelowFloor(const Frame& frame) {
     bool isBelow;
@@ -2546,13 +2549,14 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     const int callerParameters = caller.parameters.Count();
     for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
         Operand& argument = operand.operands[index];
+        const VariableRecord& parameter = *parameters.GetAt(index);
+        argument.isReferred = argument.kind == Operand::Variable && parameter.attributes & kByReference;
         std::int32_t slot = -1;
         double addend = 0;
         const bool isSum = argument.kind != Operand::Variable;
         if (isSum ? !AddsNumber(argument, slot, addend) : argument.variable != nullptr) continue;
         if (!isSum) slot = argument.slot;
         if (slot < 0) continue;
-        const VariableRecord& parameter = *parameters.GetAt(index);
         const VariableRecord* declared =
             slot < callerParameters ? caller.parameters.GetAt(slot) : caller.locals.GetAt(slot - callerParameters);
         if (!declared || declared->type != parameter.type || !declared->dimensions.empty() || !IsPlain(parameter))
@@ -2638,7 +2642,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
-        if (!statement.flat.run) statement.flat.run = &Unflat;
+        if (!statement.flat.run) statement.flat.run = statement.kind == Statement::EndOfBody ? &Ended : &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
@@ -2977,6 +2981,7 @@ HOT bool Interpreter::TruthOf(Quick value) {
 }
 
 HOT bool Interpreter::ConditionOf(const Operand& operand) {
+    if (operand.kind == Operand::SubCall) return TruthOf(CallSubWith(operand, true, true));
     return TruthOf(operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand));
 }
 
@@ -3208,8 +3213,10 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     }
     if (statement->kind == Statement::Return) {
         if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
-        const bool isReturned = statement->call.operands.size() == 1 &&
-                                Found<true>(frame.variables.data(), statement->call.operands[0], result) &&
+        const std::vector<Operand>& returned = statement->call.operands;
+        if (returned.size() == 1 && returned[0].kind == Operand::SubCall)
+            return ReturningCalled(frame, statement, result);
+        const bool isReturned = returned.size() == 1 && Found<true>(frame.variables.data(), returned[0], result) &&
                                 IsReturnedAsItIs(*frame.routine, result);
         if (isReturned) return nullptr;
         return Returning(frame, statement, result);
@@ -3266,8 +3273,26 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return nullptr;
 }
 
+// A 返回 of a call of a subroutine, as Return takes it, in a frame that holds no double, so that a recursion through
+// it, such as `返回 gcd(b, a % b)`, also goes deep.
+[[gnu::noinline]] const Statement* Interpreter::ReturningCalled(Frame& frame, const Statement* statement,
+                                                                Quick& result) {
+    frame.entry.nextOffset = statement->offset + 1;
+    result = CallSubWith(statement->call.operands[0], true, true);
+    if (IsReturnedAsItIs(*frame.routine, result)) return nullptr;
+    const bool isAside = result.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
+    if (!isAside || !IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) result = ReturnedQuick(frame, result);
+    return nullptr;
+}
+
+// A call of a subroutine is made here, with no frame of RunCall's between this one and the callee's.
 [[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
+    if (const Operand& call = statement->call; call.kind == Operand::SubCall) {
+        if (CallSubWith(call, false).Is(Quick::kSpilled)) spilled_ = {};
+        const bool wasMoved = frame.entry.nextOffset != statement->offset + 1;
+        return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
+    }
     if (const Statement* next = RunCall(frame, statement)) return next;
     result = ReturnedInBuffer(frame);
     return nullptr;
@@ -3403,7 +3428,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (const Statement* next = RunCall(frame, statement)) return next;
         result = ReturnedInBuffer(frame);
         return nullptr;
-    default: return nullptr;  // the end of the body; Step has taken jumps and loops' tails, which are all flat
+    default: return nullptr;  // Step has taken jumps, loops' tails and the end of the body, which are all flat
     }
 }
 
@@ -3616,6 +3641,10 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     Value* parameter = frame.variables.data();
     // The arguments that have a parameter are bound before one too many is refused.
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
+    // Apart, like the other roads that may hold a double.
+    const auto bindGiven = [&](int index, Quick value) __attribute__((noinline)) {
+        BindParameter(frame, index, nullptr, value);
+    };
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->copy == Operand::CopiedPlainly) {
             // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them, with
@@ -3632,8 +3661,16 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
                 }
             }
         }
-        if (!BindQuickly(callers, *plan, *parameter, *operand)) {
-            position = static_cast<int>(plan - first);
+        if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
+        position = static_cast<int>(plan - first);
+        if (operand->isReferred && BindReference(frame, position, *operand)) continue;
+        // A call given for a number or a logical is made from this frame, with none of BindValue's between.
+        if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
+            if (const Quick value = CallSubWith(*operand, true, true);
+                !StoredOnWholes(value, plan->form, parameter->scalar)) {
+                bindGiven(position, value);
+            }
+        } else {
             BindValue(frame, position, *operand);
         }
     }
