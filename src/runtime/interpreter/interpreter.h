@@ -167,6 +167,7 @@ private:
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
+    void StoreWideCalled(const Operand& target, Quick value);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
