@@ -149,6 +149,7 @@ private:
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValue(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
     bool BindText(Frame& frame, int index, const Operand& operand);

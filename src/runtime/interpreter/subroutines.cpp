@@ -1478,12 +1478,13 @@ HOT bool IsHeldExactly(std::int64_t number) {
 
 HOT bool IsInt(std::int64_t number) { return number == static_cast<std::int32_t>(number); }
 
-// The long, int, short or byte that a variable holds, as a long; false for anything else, or a long that a double does
-// not hold exactly.
+// The long, int, short or byte that a variable holds, as a long; false for anything else, or where `isHeld`, a long
+// that a double does not hold exactly.
+template <bool isHeld = true>
 HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     if (variable.form == Form::Scalar && variable.type == kLongType) [[likely]] {
         value = variable.As<std::int64_t>();
-        return IsHeldExactly(value);
+        return !isHeld || IsHeldExactly(value);
     }
     int whole;
     if (!WholeIn(variable, whole)) return false;
@@ -1513,11 +1514,12 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
     return true;
 }
 
-template <std::size_t term>
+// `isHeld` as LongHeld takes it, for a variable that the term lies in.
+template <std::size_t term, bool isHeld = true>
 HOT bool LongTerm(Value* locals, const FlatNumbers& flat, std::int64_t& value) {
     if (const std::uint8_t kind = flat.kinds[term])
         return LongElementOfKind(locals, flat.elementTerms[kind - 1], value);
-    return LongHeld(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
+    return LongHeld<isHeld>(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
 }
 
 // A sum, difference, product or remainder of two longs that a double holds exactly; false where the result is a long
@@ -1599,8 +1601,8 @@ HOT bool OnIntsAsLong(BuiltIn operation, std::int32_t a, std::int32_t b, std::in
 }
 
 // Longs combined where each term, and what the first operation gives, is one that an int holds; false for anything
-// else, which LongsCombinedApart then combines.
-template <std::size_t count>
+// else, which LongsCombinedApart then combines. Two terms are combined by `operation` where the step was made for it.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
     int a, b;
     if (!IntTerm<0>(locals, flat, a)) return false;
@@ -1610,7 +1612,7 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     } else if (!IntTerm<1>(locals, flat, b)) {
         return false;
     } else if constexpr (count == 2) {
-        return OnIntsAsLong(flat.first, a, b, result);
+        return OnIntsAsLong(operation == BuiltIn::None ? flat.first : operation, a, b, result);
     } else {
         int c;
         if (!IntTerm<2>(locals, flat, c)) return false;
@@ -1623,30 +1625,9 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     }
 }
 
-template <std::size_t count>
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return IntsCombined<count>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
-}
-
-// The long, int, short or byte that a variable holds, as a long; false for anything else.
-HOT bool WholeOf(const Value& variable, std::int64_t& value) {
-    if (variable.form == Form::Scalar && variable.type == kLongType) [[likely]] {
-        value = variable.As<std::int64_t>();
-        return true;
-    }
-    int whole;
-    if (!WholeIn(variable, whole)) return false;
-    value = whole;
-    return true;
-}
-
-// A term of a comparison of two, which the command compares exactly whatever longs it meets: integers compare as
-// integers.
-template <std::size_t term>
-HOT bool ComparedTerm(Value* locals, const FlatNumbers& flat, std::int64_t& value) {
-    if (const std::uint8_t kind = flat.kinds[term])
-        return LongElementOfKind(locals, flat.elementTerms[kind - 1], value);
-    return WholeOf(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
+    return IntsCombined<count, operation>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
 }
 
 // Of three terms, the one compared with what the other two give, which a double holds exactly, as the steps on
@@ -1664,17 +1645,19 @@ HOT bool ComparedTerm(Value* locals, const FlatNumbers& flat, std::int64_t& valu
 // place and a whole number of the statement's own, or read by what each is.
 enum class LongTerms { Placed, WithNumber, ByKind };
 
-// A condition on longs, by the comparison that it was made for, which comes last.
+// A condition on longs, by the comparison that it was made for, which comes last. Two terms are compared exactly
+// whatever longs they hold, as the command compares integers.
 template <std::size_t count, BuiltIn comparison, LongTerms terms = LongTerms::ByKind>
 HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
     std::int64_t a, b;
     if constexpr (count == 3) {
         if (!SidesOfThree(locals, flat, a, b)) return false;
     } else if constexpr (terms == LongTerms::ByKind) {
-        if (!ComparedTerm<0>(locals, flat, a) || !ComparedTerm<1>(locals, flat, b)) return false;
+        if (!LongTerm<0, false>(locals, flat, a) || !LongTerm<1, false>(locals, flat, b)) return false;
     } else {
         const auto found = [&](std::size_t term, std::int64_t& value) {
-            return WholeOf(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
+            return LongHeld<false>(At(locals, flat.terms[term]), value) ||
+                   LongReferredApart(locals, flat.terms[term], value);
         };
         if (!found(0, a)) return false;
         if constexpr (terms == LongTerms::WithNumber) {
@@ -1687,14 +1670,15 @@ HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
     return true;
 }
 
-// Into a variable or member declared a long, or what a parameter by reference names.
-template <std::size_t count>
+// Into a variable or member declared a long, or what a parameter by reference names; of two terms, by the operation
+// that the step was made for, if one was.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     Value* const target = TargetFirst(locals, flat);
     std::int64_t result;
-    if (!target || !LongsFound<count>(locals, flat, result) || target->form != Form::Scalar ||
+    if (!target || !LongsFound<count, operation>(locals, flat, result) || target->form != Form::Scalar ||
         target->type != kLongType) {
         return GiveWay(statement);
     }
@@ -2295,6 +2279,14 @@ void ChooseLongStepsOf(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     if (flat.way == FlatNumbers::AssignElement) {
         flat.run = &AssignLongElement<count>;
+    } else if (flat.way != FlatNumbers::Condition && count == 2) {
+        switch (flat.first) {
+        case BuiltIn::Add: flat.run = &AssignLongs<2, BuiltIn::Add>; return;
+        case BuiltIn::Subtract: flat.run = &AssignLongs<2, BuiltIn::Subtract>; return;
+        case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
+        case BuiltIn::Remainder: flat.run = &AssignLongs<2, BuiltIn::Remainder>; return;
+        default: flat.run = &AssignLongs<2>; return;
+        }
     } else if (flat.way != FlatNumbers::Condition) {
         flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
     } else if constexpr (count > 1) {
@@ -2583,11 +2575,11 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
-// an int or a long is made on ints, in the caller's frame, which is still the top one, and a number literal is stored;
-// false for anything else, which the general binding takes.
+// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
+// anything else, which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
-    if (form > Form::Logical) return plan.type == kLongType && BindLongOnInts(callers, plan, parameter, operand);
+    if (form > Form::Logical) return false;
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
     // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
@@ -3710,6 +3702,30 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     value.StoreInto(parameter);
 }
 
+// What BindQuickly leaves: a long or a float of the parameter's type copied as it lies, a long with a whole number
+// added where doubles hold the long and the sum exactly, as the steps on doubles would calculate it, and a long given a
+// calculation that runs on ints as that int. Apart, holding no double, so that the loop that binds ints keeps its
+// registers; anything else goes on to BindValue.
+[[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    // The caller's frame is still the top one.
+    if (operand.copy == Operand::CopiedWide) {
+        const Value& source = top_->variables[operand.copiedFrom];
+        if (source.form == plan.form && source.type == plan.type && !source.HasBody() && !parameter.HasBody()) {
+            const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
+            if (!operand.copiedAddend || (IsHeldExactly(number) && IsHeldExactly(sum))) {
+                StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+                StoreAs(parameter.scalar, sum);
+                return;
+            }
+        }
+    } else if (plan.type == kLongType && BindLongOnInts(top_->variables.data(), plan, parameter, operand)) {
+        return;
+    }
+    return BindValue(frame, index, operand);
+}
+
 // What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives, which a
 // double that binding copies takes from the caller's frame first.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
@@ -3757,23 +3773,10 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
                     continue;
                 }
             }
-        } else if (operand->copy == Operand::CopiedWide) {
-            // A long or a float of the parameter's type as it lies, a long with a whole number added where doubles
-            // hold the long and the sum exactly, as the steps on doubles would calculate it.
-            const Value& source = callers[operand->copiedFrom];
-            if (source.form == plan->form && source.type == plan->type && !source.HasBody() && !parameter->HasBody())
-                [[likely]] {
-                const auto number = source.As<std::int64_t>(), sum = number + operand->copiedAddend;
-                if (!operand->copiedAddend || (IsHeldExactly(number) && IsHeldExactly(sum))) [[likely]] {
-                    StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
-                    StoreAs(parameter->scalar, sum);
-                    continue;
-                }
-            }
         }
         if (!BindQuickly(callers, *plan, *parameter, *operand)) {
             position = static_cast<int>(plan - first);
-            BindValue(frame, position, *operand);
+            BindWidely(frame, position, *operand);
         }
     }
     if (operand != given) [[unlikely]]
