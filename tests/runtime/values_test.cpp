@@ -1068,9 +1068,9 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
 }
 
 // Longs beside ints, shorts and elements of ints, and ints calculated into a long: two terms either way round, three
-// of which the last two are combined first, and conditions of branches and while loops, agree with the commands of
-// the general library, inside and beyond what ints and doubles hold, remainders of negative numbers and by -1 among
-// them.
+// of which the last two are combined first, and conditions of branches and while loops on two or three terms either
+// way, agree with the commands of the general library, inside and beyond what ints and doubles hold, remainders of
+// negative numbers and by -1 among them.
 TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     const std::int64_t longs[] = {0,          -7,         3,      -1, 2147483647, (1LL << 31) + 5, -(1LL << 40) - 1,
@@ -1129,6 +1129,10 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                     const Expr three = by(command, 0, by(19, 0, left, right), total),
                                generalThree = by(command, general, by(19, general, left, right), total);
                     block += DecidedBothWays(passes, quick, commanded, three, generalThree);
+                    // The last two combined first.
+                    const Expr secondFirst = by(command, 0, total, by(20, 0, left, right)),
+                               generalSecondFirst = by(command, general, total, by(20, general, left, right));
+                    block += DecidedBothWays(passes, secondFirst, generalSecondFirst, secondFirst, generalSecondFirst);
                 }
             }
         }
@@ -2335,6 +2339,7 @@ TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
     const std::pair<Expr, const char*> cases[] = {
         {show(wide, single), "1099511627779L 0.1f true 0L 1099511627780L"},
         {show(whole, whole, whole), "-7L -7f false -7L -6L"},
+        {show(whole * 3, whole, whole - 2147483647), "-21L -7f false -2147483654L -20L"},
         {show(real, real, 0 - real), "2L 2.75f false -2L 3L"},
         {show(wide + 1, real * 3, whole - 0.5), "1099511627780L 8.25f false -7L 1099511627781L"},
         {show(Long(1LL << 62) * 4, 1e40, 1e300),

@@ -143,7 +143,8 @@ public:
         case Statement::While:
         case Statement::DoEnd:
             if (arguments[0].kind == Operand::Comparison &&
-                (TakeInts(arguments[0], flat) || TakeReals(arguments[0], flat) || TakeLogicals(arguments[0], flat))) {
+                (TakeInts(arguments[0], flat) || TakeLongs(arguments[0], flat) || TakeReals(arguments[0], flat) ||
+                 TakeLogicals(arguments[0], flat))) {
                 flat.way = FlatNumbers::Condition;
             } else if (TakeTexts(arguments[0], flat)) {
                 flat.way = FlatNumbers::TextCondition;
@@ -455,10 +456,10 @@ private:
         return true;
     }
 
-    // The terms and operations of a long, or of a calculation that its steps find, as longs: ints, shorts, bytes and
-    // longs by their declared types, whole numbers that a double holds exactly and elements of arrays of ints or
-    // longs, read as terms are read by what each is, and combined by the operations on which longs that a double
-    // holds exactly give what the doubles give. Taken only where a term is a long.
+    // The terms and operations of a long, or of a calculation or comparison that its steps find, as longs: ints,
+    // shorts, bytes and longs by their declared types, whole numbers that a double holds exactly and elements of
+    // arrays of ints or longs, read as terms are read by what each is, and combined by the operations on which longs
+    // that a double holds exactly give what the doubles give. Taken only where a term is a long.
     bool TakeLongs(const Operand& operand, FlatNumbers& flat) const {
         flat = {};
         flat.isOnLongs = true;
@@ -467,15 +468,17 @@ private:
             flat.count = 1;
             return true;
         }
-        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
+        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element ||
+                                   operand.kind == Operand::Comparison;
         return isCalculation && TakeTermsByKind(operand.steps, flat);
     }
 
     // The operations that longs that a double holds exactly give as their doubles give: no division, whose doubles a
-    // long need not give, and no comparison, which an assignment on longs has none of.
+    // long need not give. A comparison, which comes last, compares two such longs as their doubles compare, within
+    // the tolerance of the commands, since whole numbers that differ differ by 1 at least.
     static bool IsOnLongs(BuiltIn operation) {
         return operation == BuiltIn::Add || operation == BuiltIn::Subtract || operation == BuiltIn::Multiply ||
-               operation == BuiltIn::Remainder;
+               operation == BuiltIn::Remainder || (operation >= BuiltIn::Equal && operation <= BuiltIn::GreaterOrEqual);
     }
 
     // A whole number that a double holds exactly, as a long holds it; -0 is none.
@@ -824,7 +827,8 @@ private:
             const NumberStep::Op op = type == kIntType      ? NumberStep::IntVariable
                                       : type == kDoubleType ? NumberStep::RealVariable
                                                             : NumberStep::Variable;
-            steps.push_back({.op = op, .slot = operand.slot, .variable = operand.variable});
+            const bool isWhole = type == kLongType || type == kShortType || type == kByteType;
+            steps.push_back({.op = op, .isWhole = isWhole, .slot = operand.slot, .variable = operand.variable});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
@@ -940,10 +944,12 @@ private:
         return number == static_cast<std::int32_t>(number) && (number != 0 || !std::signbit(number));
     }
 
-    // How a calculation or comparison of ints is laid out, if it is one that runs on ints.
+    // How a calculation or comparison of ints is laid out, if it is one that runs on ints: of variables declared ints,
+    // or longs, shorts and bytes, which it reads as ints where they hold an int's value, and of int numbers.
     static NumberStep::IntShape IntShapeOf(const std::vector<NumberStep>& steps) {
         const auto isInt = [](const NumberStep& step) {
-            return step.op == NumberStep::IntVariable || (step.op == NumberStep::Number && IsIntNumber(step.number));
+            return step.op == NumberStep::IntVariable || (step.op == NumberStep::Variable && step.isWhole) ||
+                   (step.op == NumberStep::Number && IsIntNumber(step.number));
         };
         const auto isWithInt = [](const NumberStep& step) {
             const bool isWithNumber = step.op >= NumberStep::kComparisonsTo ||

@@ -90,10 +90,12 @@ struct NumberStep {
     Op op = Number;
     std::uint8_t indexes = 0;         // of an Element
     BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
-    std::int32_t slot = -1;           // of a local variable or element
-    Value* variable = nullptr;        // of a variable or element that is global or of a module
-    std::int32_t whole = 0;           // `number`, where an int holds it
-    double number = 0;                // of a Number, or the second operand
+    // Of a Variable declared a long, a short or a byte, which the steps of ints read where it holds an int's value.
+    bool isWhole = false;
+    std::int32_t slot = -1;     // of a local variable or element
+    Value* variable = nullptr;  // of a variable or element that is global or of a module
+    std::int32_t whole = 0;     // `number`, where an int holds it
+    double number = 0;          // of a Number, or the second operand
     // Of a Member or MemberOfElement; the decoded body holds it.
     const MemberPath* members = nullptr;
 };

@@ -149,6 +149,7 @@ private:
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValue(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
     bool BindText(Frame& frame, int index, const Operand& operand);
@@ -167,6 +168,7 @@ private:
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
+    void StoreWideCalled(const Operand& target, Quick value);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);

@@ -425,6 +425,11 @@ HOT Quick StepsResult(const Operand& operand, double result) {
     return isWhole ? Quick(Quick::kWholeDouble, whole) : Quick::Real(result);
 }
 
+HOT bool IntOfWhole(const Value& variable, int& value);
+
+// `mayBeWide` takes a long that an int holds, a short or a byte where a variable is declared so (`isWhole`), in the
+// runs made for the calculations that read one, so that the others keep their ints in registers.
+template <bool mayBeWide = false>
 HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
         value = step.whole;
@@ -432,7 +437,13 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     }
     const Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
-    return variable.form == Form::Int;
+    if constexpr (mayBeWide) {
+        if (variable.form == Form::Int) [[likely]]
+            return true;
+        return step.isWhole && IntOfWhole(variable, value);
+    } else {
+        return variable.form == Form::Int;
+    }
 }
 
 template <BuiltIn operation>
@@ -484,22 +495,22 @@ HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
 
 // The same for every caller but an assignment's and a branch's, apart, so that the frames of the many callers of
 // Found stay small enough for deep recursion.
-template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second>
+template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second, bool mayBeWide>
 [[gnu::regparm(3)]] bool RunOnIntsOf(Value* locals, const Operand& operand, int& result) {
     const NumberStep* step = operand.steps.data();
+    const auto load = [&](const NumberStep& read, int& value) { return LoadInt<mayBeWide>(locals, read, value); };
     int a, b;
-    if (!LoadInt(locals, step[0], a)) return false;
+    if (!load(step[0], a)) return false;
     if constexpr (shape == NumberStep::IntWithInt) {
         return OnInts<first>(a, step[1].whole, result);
     } else if constexpr (shape == NumberStep::IntWithTwoInts) {
         return OnInts<first>(a, step[1].whole, a) && OnInts<second>(a, step[2].whole, result);
     } else if constexpr (shape == NumberStep::IntAndInt) {
-        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, result);
+        return load(step[1], b) && OnInts<first>(a, b, result);
     } else if constexpr (shape == NumberStep::IntAndIntWithInt) {
-        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && OnInts<second>(a, step[3].whole, result);
+        return load(step[1], b) && OnInts<first>(a, b, a) && OnInts<second>(a, step[3].whole, result);
     } else {
-        return LoadInt(locals, step[1], b) && OnInts<first>(a, b, a) && LoadInt(locals, step[3], b) &&
-               OnInts<second>(a, b, result);
+        return load(step[1], b) && OnInts<first>(a, b, a) && load(step[3], b) && OnInts<second>(a, b, result);
     }
 }
 
@@ -910,6 +921,11 @@ HOT bool IntOfLong(const Value& variable, int& value) {
     const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
     value = low;
     return high == low >> 31;
+}
+
+// A long that an int holds, a short or a byte, as an int; false for anything else.
+HOT bool IntOfWhole(const Value& variable, int& value) {
+    return IntOfLong(variable, value) || WholeIn(variable, value);
 }
 
 // The bits of a long as the double that it is calculated with, where that holds it exactly; `isFound` is false for
@@ -1465,12 +1481,13 @@ HOT bool IsHeldExactly(std::int64_t number) {
 
 HOT bool IsInt(std::int64_t number) { return number == static_cast<std::int32_t>(number); }
 
-// The long, int, short or byte that a variable holds, as a long; false for anything else, or a long that a double does
-// not hold exactly.
+// The long, int, short or byte that a variable holds, as a long; false for anything else, or where `isHeld`, a long
+// that a double does not hold exactly.
+template <bool isHeld = true>
 HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     if (variable.form == Form::Scalar && variable.type == kLongType) [[likely]] {
         value = variable.As<std::int64_t>();
-        return IsHeldExactly(value);
+        return !isHeld || IsHeldExactly(value);
     }
     int whole;
     if (!WholeIn(variable, whole)) return false;
@@ -1500,11 +1517,12 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
     return true;
 }
 
-template <std::size_t term>
+// `isHeld` as LongHeld takes it, for a variable that the term lies in.
+template <std::size_t term, bool isHeld = true>
 HOT bool LongTerm(Value* locals, const FlatNumbers& flat, std::int64_t& value) {
     if (const std::uint8_t kind = flat.kinds[term])
         return LongElementOfKind(locals, flat.elementTerms[kind - 1], value);
-    return LongHeld(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
+    return LongHeld<isHeld>(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
 }
 
 // A sum, difference, product or remainder of two longs that a double holds exactly; false where the result is a long
@@ -1586,8 +1604,8 @@ HOT bool OnIntsAsLong(BuiltIn operation, std::int32_t a, std::int32_t b, std::in
 }
 
 // Longs combined where each term, and what the first operation gives, is one that an int holds; false for anything
-// else, which LongsCombinedApart then combines.
-template <std::size_t count>
+// else, which LongsCombinedApart then combines. Two terms are combined by `operation` where the step was made for it.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
     int a, b;
     if (!IntTerm<0>(locals, flat, a)) return false;
@@ -1597,7 +1615,7 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     } else if (!IntTerm<1>(locals, flat, b)) {
         return false;
     } else if constexpr (count == 2) {
-        return OnIntsAsLong(flat.first, a, b, result);
+        return OnIntsAsLong(operation == BuiltIn::None ? flat.first : operation, a, b, result);
     } else {
         int c;
         if (!IntTerm<2>(locals, flat, c)) return false;
@@ -1610,19 +1628,60 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     }
 }
 
-template <std::size_t count>
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return IntsCombined<count>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
+    return IntsCombined<count, operation>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
 }
 
-// Into a variable or member declared a long, or what a parameter by reference names.
-template <std::size_t count>
+// Of three terms, the one compared with what the other two give, which a double holds exactly, as the steps on
+// doubles compare them; false where a long that the steps meet, or what they give, is one that a double does not hold.
+[[gnu::noinline]] bool SidesOfThree(Value* locals, const FlatNumbers& flat, std::int64_t& a, std::int64_t& b) {
+    std::int64_t c;
+    if (!LongTerm<0>(locals, flat, a) || !LongTerm<1>(locals, flat, b) || !LongTerm<2>(locals, flat, c)) return false;
+    if (flat.isSecondFirst) return OnLongs(flat.second, b, c, b);
+    if (!OnLongs(flat.first, a, b, a)) return false;
+    b = c;
+    return true;
+}
+
+// How the terms of a comparison of two on longs lie, chosen when its routine is made: where they are places, a
+// place and a whole number of the statement's own, or read by what each is.
+enum class LongTerms { Placed, WithNumber, ByKind };
+
+// A condition on longs, by the comparison that it was made for, which comes last. Two terms are compared exactly
+// whatever longs they hold, as the command compares integers.
+template <std::size_t count, BuiltIn comparison, LongTerms terms = LongTerms::ByKind>
+HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
+    std::int64_t a, b;
+    if constexpr (count == 3) {
+        if (!SidesOfThree(locals, flat, a, b)) return false;
+    } else if constexpr (terms == LongTerms::ByKind) {
+        if (!LongTerm<0, false>(locals, flat, a) || !LongTerm<1, false>(locals, flat, b)) return false;
+    } else {
+        const auto found = [&](std::size_t term, std::int64_t& value) {
+            return LongHeld<false>(At(locals, flat.terms[term]), value) ||
+                   LongReferredApart(locals, flat.terms[term], value);
+        };
+        if (!found(0, a)) return false;
+        if constexpr (terms == LongTerms::WithNumber) {
+            b = flat.numbers[1].As<std::int64_t>();
+        } else if (!found(1, b)) {
+            return false;
+        }
+    }
+    holds = Holds(comparison, OrderOf(a, b));
+    return true;
+}
+
+// Into a variable or member declared a long, or what a parameter by reference names; of two terms, by the operation
+// that the step was made for, if one was.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     Value* const target = TargetFirst(locals, flat);
     std::int64_t result;
-    if (!target || !LongsFound<count>(locals, flat, result) || target->form != Form::Scalar ||
+    if (!target || !LongsFound<count, operation>(locals, flat, result) || target->form != Form::Scalar ||
         target->type != kLongType) {
         return GiveWay(statement);
     }
@@ -1756,7 +1815,7 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
     return true;
 }
 
-// A condition laid out flat that `decide` finds, of logicals or of texts, in a branch or a do loop's tail, and in a
+// A condition laid out flat that `decide` finds, of logicals, texts or longs, in a branch or a do loop's tail, and in a
 // while loop's head.
 template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
 FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement) {
@@ -2011,7 +2070,7 @@ template <class Steps>
 constexpr auto kFlatTable = FlatTable<Steps>(std::make_index_sequence<kFlatOperationCount * kFlatOperationCount>());
 
 // One operation for the shapes of two ints, a calculation and then any for those of three.
-template <NumberStep::IntShape shape>
+template <NumberStep::IntShape shape, bool mayBeWide>
 struct IntRuns {
     template <BuiltIn first, BuiltIn second>
     static constexpr IntRun For() {
@@ -2019,14 +2078,15 @@ struct IntRuns {
         constexpr bool isLaidOut =
             first != BuiltIn::None &&
             (isOfTwo ? second == BuiltIn::None : !IsComparison(first) && second != BuiltIn::None);
-        if constexpr (isLaidOut) return &RunOnIntsOf<shape, first, second>;
+        if constexpr (isLaidOut) return &RunOnIntsOf<shape, first, second, mayBeWide>;
         return nullptr;
     }
 };
 
 template <NumberStep::IntShape shape>
-IntRun IntRunFor(BuiltIn first, BuiltIn second = BuiltIn::None) {
-    const IntRun run = kFlatTable<IntRuns<shape>>[FlatIndex(first) * kFlatOperationCount + FlatIndex(second)];
+IntRun IntRunFor(bool mayBeWide, BuiltIn first, BuiltIn second = BuiltIn::None) {
+    const std::size_t pair = FlatIndex(first) * kFlatOperationCount + FlatIndex(second);
+    const IntRun run = mayBeWide ? kFlatTable<IntRuns<shape, true>>[pair] : kFlatTable<IntRuns<shape, false>>[pair];
     return run ? run : &RunOnIntsOfAnyShape;
 }
 
@@ -2066,18 +2126,19 @@ void ChooseIntRuns(Operand& operand) {
     for (Operand& each : operand.object) ChooseIntRuns(each);
     operand.onDoubles = DoubleRunFor(operand.steps);
     const NumberStep* step = operand.steps.data();
+    const bool wide = std::ranges::any_of(operand.steps, &NumberStep::isWhole);
     switch (operand.intShape) {
     case NumberStep::NotOfInts: break;
-    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(step[1].builtIn); break;
-    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(step[2].builtIn); break;
+    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(wide, step[1].builtIn); break;
+    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(wide, step[2].builtIn); break;
     case NumberStep::IntWithTwoInts:
-        operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(step[1].builtIn, step[2].builtIn);
+        operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(wide, step[1].builtIn, step[2].builtIn);
         break;
     case NumberStep::IntAndIntThenInt:
-        operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(step[2].builtIn, step[4].builtIn);
+        operand.onInts = IntRunFor<NumberStep::IntAndIntThenInt>(wide, step[2].builtIn, step[4].builtIn);
         break;
     case NumberStep::IntAndIntWithInt:
-        operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(step[2].builtIn, step[3].builtIn);
+        operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(wide, step[2].builtIn, step[3].builtIn);
         break;
     }
 }
@@ -2193,21 +2254,62 @@ void ChooseStepsByKind(Statement& statement) {
     }
 }
 
-// The steps of an assignment on longs, for its number of terms.
-template <std::size_t count>
-void ChooseLongStepsOf(FlatNumbers& flat) {
-    if (flat.way == FlatNumbers::AssignElement) {
-        flat.run = &AssignLongElement<count>;
+template <std::size_t count, BuiltIn comparison, LongTerms terms>
+void ChooseLongConditionOf(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (statement.kind != Statement::While) {
+        flat.run = &ConditionLaidOut<&LongsCompared<count, comparison, terms>>;
     } else {
-        flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
+        flat.run = &FirstPass, flat.again = &WhileLaidOut<&LongsCompared<count, comparison, terms>>,
+        flat.end = &LoopEndOf<&WhileLaidOut<&LongsCompared<count, comparison, terms>>>;
     }
 }
 
-void ChooseLongSteps(FlatNumbers& flat) {
-    switch (flat.count) {
-    case 1: return ChooseLongStepsOf<1>(flat);
-    case 2: return ChooseLongStepsOf<2>(flat);
-    default: return ChooseLongStepsOf<3>(flat);
+// Two terms with no element are read where they lie, the second perhaps a number of the statement's own.
+template <std::size_t count, BuiltIn comparison>
+void ChooseLongCondition(Statement& statement) {
+    const FlatNumbers& flat = statement.flat;
+    if (count == 3 || flat.kinds[0] || flat.kinds[1])
+        return ChooseLongConditionOf<count, comparison, LongTerms::ByKind>(statement);
+    const bool isWithNumber = !flat.terms[1].frameMask && flat.terms[1].Global() == &flat.numbers[1];
+    isWithNumber ? ChooseLongConditionOf<count, comparison, LongTerms::WithNumber>(statement)
+                 : ChooseLongConditionOf<count, comparison, LongTerms::Placed>(statement);
+}
+
+// The steps of an assignment or a condition on longs, for its number of terms.
+template <std::size_t count>
+void ChooseLongStepsOf(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (flat.way == FlatNumbers::AssignElement) {
+        flat.run = &AssignLongElement<count>;
+    } else if (flat.way != FlatNumbers::Condition && count == 2) {
+        switch (flat.first) {
+        case BuiltIn::Add: flat.run = &AssignLongs<2, BuiltIn::Add>; return;
+        case BuiltIn::Subtract: flat.run = &AssignLongs<2, BuiltIn::Subtract>; return;
+        case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
+        case BuiltIn::Remainder: flat.run = &AssignLongs<2, BuiltIn::Remainder>; return;
+        default: flat.run = &AssignLongs<2>; return;
+        }
+    } else if (flat.way != FlatNumbers::Condition) {
+        flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
+    } else if constexpr (count > 1) {
+        switch (count == 3 && !flat.isSecondFirst ? flat.second : flat.first) {
+        case BuiltIn::Equal: return ChooseLongCondition<count, BuiltIn::Equal>(statement);
+        case BuiltIn::NotEqual: return ChooseLongCondition<count, BuiltIn::NotEqual>(statement);
+        case BuiltIn::Less: return ChooseLongCondition<count, BuiltIn::Less>(statement);
+        case BuiltIn::Greater: return ChooseLongCondition<count, BuiltIn::Greater>(statement);
+        case BuiltIn::LessOrEqual: return ChooseLongCondition<count, BuiltIn::LessOrEqual>(statement);
+        case BuiltIn::GreaterOrEqual: return ChooseLongCondition<count, BuiltIn::GreaterOrEqual>(statement);
+        default: return;
+        }
+    }
+}
+
+void ChooseLongSteps(Statement& statement) {
+    switch (statement.flat.count) {
+    case 1: return ChooseLongStepsOf<1>(statement);
+    case 2: return ChooseLongStepsOf<2>(statement);
+    default: return ChooseLongStepsOf<3>(statement);
     }
 }
 
@@ -2329,7 +2431,7 @@ void ChooseFlatSteps(Statement& statement) {
         } else if (flat.isLogical) {
             flat.run = flat.way == FlatNumbers::Condition ? &ConditionLaidOut<&LogicalsHold> : &AssignLogical;
         } else if (flat.isOnLongs) {
-            ChooseLongSteps(flat);
+            ChooseLongSteps(statement);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
@@ -2463,9 +2565,21 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
+// A calculation of ints for a plain long, made on ints, as the long that the double which it gives is converted to.
+HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    int whole;
+    if (operand.kind != Operand::Arithmetic || !operand.intShape || parameter.HasBody() ||
+        !operand.onInts(callers, operand, whole)) {
+        return false;
+    }
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    StoreAs(parameter.scalar, std::int64_t{whole});
+    return true;
+}
+
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
 // an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
-// anything else, which the general binding takes.
+// anything else, which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
     if (form > Form::Logical) return false;
@@ -2490,22 +2604,12 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
-// A double with a number added, a float as it lies, or a long as it lies or with a whole number added where doubles
-// hold the long and the sum exactly, so that the steps on doubles would calculate the same; false for anything else,
+// A double with a number added, so that the steps on doubles would calculate the same; false for anything else,
 // which the general binding takes.
-HOT bool CopiedWidely(const Value& source, const Value& plan, Value& parameter, const Operand& operand) {
+HOT bool CopiedDouble(const Value& source, const Value& plan, Value& parameter, const Operand& operand) {
     if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
-    std::uint64_t bits = source.As<std::uint64_t>();
-    if (operand.copy == Operand::CopiedDouble) {
-        bits = std::bit_cast<std::uint64_t>(source.As<double>() + operand.copiedNumber);
-    } else if (operand.copiedAddend) {
-        constexpr std::int64_t kExactly = std::int64_t{1} << 53;
-        const std::int64_t number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
-        if (number < -kExactly || number > kExactly || sum < -kExactly || sum > kExactly) return false;
-        bits = sum;
-    }
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreAs(parameter.scalar, bits);
+    StoreAs(parameter.scalar, source.As<double>() + operand.copiedNumber);
     return true;
 }
 
@@ -3189,8 +3293,9 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
 // A variable of a fixed size with no quick form, such as a long, that the subroutine may return, put aside as a
 // copy, as its general reading puts it, where the caller wants it; false for anything else.
 [[gnu::noinline]] bool Interpreter::ReturnedAside(Frame& frame, const Value& variable) {
+    const TypeCode returned = frame.routine->sub.returnType;
     const bool isAside = variable.form == Form::Scalar && !variable.HasBody() && !variable.IsNone() &&
-                         frame.entry.result && IsReturnAcceptable(variable, frame.routine->sub.returnType);
+                         frame.entry.result && (variable.type == returned || IsReturnAcceptable(variable, returned));
     if (isAside) spilled_.Restore(variable);
     return isAside;
 }
@@ -3358,12 +3463,25 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 }
 
 // The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
-// is; a variable that holds anything else takes the general assignment.
+// is; a variable that holds anything else takes the general assignment. A long takes a whole number, or a long put
+// aside, here, where no double is held, and anything else apart.
 [[gnu::noinline]] void Interpreter::AssignWideCalled(const Operand& target, const Operand& source) {
     const Value& variable = VariableOf(target);
     if (variable.form != Form::Scalar || (variable.type != kLongType && variable.type != kFloatType))
         return AssignGenerally(target, {}, source);
     const Quick value = CallSubWith(source, true, true);
+    Value& stored = VariableOf(target);
+    const auto isLong = [](const Value& held) { return held.form == Form::Scalar && held.type == kLongType; };
+    if (isLong(stored) && value.IsWhole()) {
+        StoreAs(stored.scalar, std::int64_t{value.Payload()});
+    } else if (isLong(stored) && value.Is(Quick::kSpilled) && isLong(spilled_)) {
+        StoreAs(stored.scalar, spilled_.As<std::int64_t>());
+    } else {
+        StoreWideCalled(target, value);
+    }
+}
+
+[[gnu::noinline]] void Interpreter::StoreWideCalled(const Operand& target, Quick value) {
     Value& stored = VariableOf(target);
     if (value.StoreInto(stored)) return;
     if (value.Is(Quick::kSpilled) && spilled_.type == stored.type && !spilled_.IsArray() && !stored.IsArray()) {
@@ -3609,13 +3727,37 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     value.StoreInto(parameter);
 }
 
-// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives, which a long,
-// a float or a double that binding copies takes from the caller's frame first.
+// What BindQuickly leaves: a long or a float of the parameter's type copied as it lies, a long with a whole number
+// added where doubles hold the long and the sum exactly, as the steps on doubles would calculate it, and a long given a
+// calculation that runs on ints as that int. Apart, holding no double, so that the loop that binds ints keeps its
+// registers; anything else goes on to BindValue.
+[[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
+    Value& parameter = frame.variables[index];
+    // The caller's frame is still the top one.
+    if (operand.copy == Operand::CopiedWide) {
+        const Value& source = top_->variables[operand.copiedFrom];
+        if (source.form == plan.form && source.type == plan.type && !source.HasBody() && !parameter.HasBody()) {
+            const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
+            if (!operand.copiedAddend || (IsHeldExactly(number) && IsHeldExactly(sum))) {
+                StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+                StoreAs(parameter.scalar, sum);
+                return;
+            }
+        }
+    } else if (plan.type == kLongType && BindLongOnInts(top_->variables.data(), plan, parameter, operand)) {
+        return;
+    }
+    return BindValue(frame, index, operand);
+}
+
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives, which a
+// double that binding copies takes from the caller's frame first.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     // The caller's frame is still the top one.
-    if (operand.copy > Operand::CopiedPlainly &&
-        CopiedWidely(top_->variables[operand.copiedFrom], plan, frame.variables[index], operand)) {
+    if (operand.copy == Operand::CopiedDouble &&
+        CopiedDouble(top_->variables[operand.copiedFrom], plan, frame.variables[index], operand)) {
         return;
     }
     const Form form = plan.form;
@@ -3671,7 +3813,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
                 bindGiven(position, value);
             }
         } else {
-            BindValue(frame, position, *operand);
+            BindWidely(frame, position, *operand);
         }
     }
     if (operand != given) [[unlikely]]
