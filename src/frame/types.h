@@ -81,12 +81,12 @@ inline constexpr std::uint32_t kShortDecimalBounds[] = {
 constexpr bool IsShortDecimal(float value) {
     constexpr int kBitsBelowPoint = 150;  // of the significand, less its biased exponent
     const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFF'FFFF;
+    // The significand's lowest bit that is set, found with its leading bit set, so that the exponent above it changes
+    // nothing. A subnormal's exponent of 0 leaves it more digits than any bound allows; 0 itself has none.
     const int exponent = static_cast<int>(magnitude >> 23);
-    if (exponent == 0) return magnitude == 0;  // a subnormal has more digits
-    const std::uint32_t significand = (magnitude & 0x7F'FFFF) | 0x80'0000;
-    const int fractionDigits = std::max(0, kBitsBelowPoint - exponent - std::countr_zero(significand));
-    return fractionDigits < static_cast<int>(std::size(kShortDecimalBounds)) &&
-           magnitude < kShortDecimalBounds[fractionDigits];
+    const int fractionDigits = std::max(0, kBitsBelowPoint - exponent - std::countr_zero(magnitude | 0x80'0000));
+    return magnitude == 0 || (fractionDigits < static_cast<int>(std::size(kShortDecimalBounds)) &&
+                              magnitude < kShortDecimalBounds[fractionDigits]);
 }
 
 // The rule by which the operator commands read a float: rounded to six significant digits.

@@ -2522,7 +2522,7 @@ TEST(Subroutines, VariablesOfTheFrameArePassedAsTheyHoldThem) {
 // A long, float or double variable of the caller's frame, and a long or double one with a number added or subtracted,
 // are passed as the general binding calculates them: a long on doubles, which hold no sum beyond 2^53 exactly, a
 // fraction added to a long cut off, and a parameter by reference read through. A double parameter takes a calculation
-// of ints as its double.
+// of ints as its double, also where it leaves the ints.
 TEST(Subroutines, WideNumbersOfTheFrameArePassedAsTheyHoldThem) {
     Program program;
     const Expr number = program.Global(kLongType);
@@ -2535,10 +2535,10 @@ TEST(Subroutines, WideNumbersOfTheFrameArePassedAsTheyHoldThem) {
                big = caller.Local(kLongType), g = caller.Local(kFloatType), i = caller.Local(kIntType);
     caller.Body({Set(n, 5), Set(big, 9007199254740992.0), Set(g, 1.5), Set(i, 7), show(n - 1, x + 0.5, n + 3, g),
                  show(big + 1, x - 0.25, big - 1, g), show(n + 0.5, i * 3, r - 2, n), show(r, x, n - -2, g),
-                 Print(n, big, x, g, r)});
+                 show(n, i * 2147483647, n, g), Print(n, big, x, g, r)});
     EXPECT_EQ(Summary(program.Run({Set(number, 12), caller(number, 2.25), Print(number)})),
               "4L 2.75 8L 1.5f 9007199254740992L 2.0 9007199254740991L 1.5f 5L 21.0 10L 5f 12L 2.25 7L 1.5f "
-              "5L 9007199254740992L 2.25 1.5f 12L 12L");
+              "5L 15032385529.0 5L 1.5f 5L 9007199254740992L 2.25 1.5f 12L 12L");
 }
 
 // A logical subroutine gives its logical as a condition, a value or nothing, each as the general road does: in a
@@ -2813,6 +2813,38 @@ TEST(Subroutines, ReturnedCalculationsOfCallsAgreeWithTheCalculations) {
         EXPECT_EQ(Summary(program.Run(returned, {.mayFail = true})), expected) << expected;
     }
     EXPECT_EQ(Summary(program.Run(Print(fib(20), factorial(20)))), "6765.0 2.432902008177e+018");
+}
+
+// A 返回 of three reads combined by two operations, the first two first (`a * b - c`) or the last two (`a - b * c`),
+// gives what the same calculation gives where it is printed, and so does a number variable that stores it: for each
+// pair of operations, with an int among the doubles, whole results, and a division by 0 that goes to the command.
+TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
+    Program program;
+    const Expr stored = program.Global(kDoubleType);
+    const char* const operations[] = {"相乘", "相除", "相加", "相减"};
+    for (const char* first : operations) {
+        for (const char* second : operations) {
+            for (const bool isLastTwoFirst : {false, true}) {
+                const auto combined = [&](const Expr& a, const Expr& b, const Expr& c) {
+                    return isLastTwoFirst ? Cmd(second, a, Cmd(first, b, c)) : Cmd(second, Cmd(first, a, b), c);
+                };
+                Sub& returning = program.AddSub(kDoubleType);
+                const Expr ra = returning.Param(kDoubleType), rb = returning.Param(kIntType),
+                           rc = returning.Param(kDoubleType);
+                returning.Body(Return(combined(ra, rb, rc)));
+                Sub& printing = program.AddSub();
+                const Expr pa = printing.Param(kDoubleType), pb = printing.Param(kIntType),
+                           pc = printing.Param(kDoubleType);
+                printing.Body({Print(combined(pa, pb, pc)), Set(stored, combined(pa, pb, pc)), Print(stored)});
+                for (const auto& [a, b, c] : {std::tuple{7.5, 2, 0.25}, {3.0, 4, 2.0}, {-1.5, 0, 2.5}, {6.0, 3, 0.0}}) {
+                    const std::string expected = Summary(program.Run({printing(a, b, c)}, {.mayFail = true}));
+                    const Block returned = {Print(returning(a, b, c)), Set(stored, returning(a, b, c)), Print(stored)};
+                    EXPECT_EQ(Summary(program.Run(returned, {.mayFail = true})), expected)
+                        << first << " " << second << " " << isLastTwoFirst << " " << a << " " << b << " " << c;
+                }
+            }
+        }
+    }
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {

@@ -531,6 +531,23 @@ template <NumberStep::Op operation, bool isOfTwoReads>
     return true;
 }
 
+// Three reads combined by two operations, the last two first (`a + b * c`) where `isLastTwoFirst`, otherwise the first
+// two (`a + b - c`), by the operations that they were made for, with the rules of RunThreeReads. Apart, as the runs
+// above are.
+template <NumberStep::Op first, NumberStep::Op second, bool isLastTwoFirst>
+[[gnu::noinline, gnu::regparm(3)]] bool RunThreeReadsOf(Value* locals, const Operand& operand, Quick& value) {
+    const NumberStep* step = operand.steps.data();
+    double a, b, c, result;
+    if (!Load(locals, step[0], a) || !Load(locals, step[1], b)) return false;
+    if constexpr (isLastTwoFirst) {
+        if (!Load(locals, step[2], c) || !Apply(first, b, c, b) || !Apply(second, a, b, result)) return false;
+    } else {
+        if (!Apply(first, a, b, a) || !Load(locals, step[3], c) || !Apply(second, a, c, result)) return false;
+    }
+    value = StepsResult(operand, result);
+    return true;
+}
+
 HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
     if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
@@ -541,9 +558,14 @@ HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
 // The same, apart, for the callers that run a subroutine's statements, by the run made for the steps' shape and
 // operation where they have one: a frame that holds a double is realigned, and the run is called here, as in a frame
 // that finds a value its call would take room on each pass of a recursion through that frame.
+[[gnu::noinline, gnu::regparm(3)]] bool RunAnyDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
+    return RunDoubleStepsOf(locals, operand, value);
+}
+
+// A run is jumped to, with no frame of this one's.
 [[gnu::noinline, gnu::regparm(3)]] bool RunDoubleStepsApart(Value* locals, const Operand& operand, Quick& value) {
     if (operand.onDoubles) return operand.onDoubles(locals, operand, value);
-    return RunDoubleStepsOf(locals, operand, value);
+    return RunAnyDoubleStepsApart(locals, operand, value);
 }
 
 // `isDoubleApart` runs the steps on doubles apart.
@@ -584,8 +606,21 @@ HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) 
     return CalculatedApart(operation, a, b, result);
 }
 
-// Quick::StoreInto, with a whole number for a whole form, a logical, and the bits of a double for a double stored in
-// the caller's frame, and a number converted apart.
+// A double that lies at `from` with `number` added, and a whole number as a double, stored in an SSE register, so that
+// the frames that bind arguments and run calls hold no double, which would have them realigned.
+HOT void StoreSum(void* to, const void* from, const double& number) {
+    asm("movsd %1, %%xmm0\n\taddsd %2, %%xmm0\n\tmovsd %%xmm0, %0"
+        : "=m"(*static_cast<std::uint64_t*>(to))
+        : "m"(*static_cast<const std::uint64_t*>(from)), "m"(number)
+        : "xmm0");
+}
+
+HOT void StoreWholeAsDouble(void* to, int whole) {
+    asm("cvtsi2sd %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(*static_cast<std::uint64_t*>(to)) : "r"(whole) : "xmm0");
+}
+
+// Quick::StoreInto, with a whole number for a whole form or a double, a logical, and the bits of a double for a double
+// stored in the caller's frame, and a number converted apart.
 [[gnu::noinline]] bool StoredApart(Quick value, Form form, void* data) { return value.StoreInto(form, data); }
 
 HOT bool StoredOnWholes(Quick value, Form form, void* data) {
@@ -593,6 +628,8 @@ HOT bool StoredOnWholes(Quick value, Form form, void* data) {
         StoreAs(data, value.Payload());
     } else if (form == Form::Double && value.IsReal()) {
         StoreAs(data, std::bit_cast<std::uint64_t>(value));
+    } else if (form == Form::Double && value.IsWhole()) {
+        StoreWholeAsDouble(data, value.Payload());
     } else if ((form == Form::Logical && value.Is(Quick::kLogical)) || (form == Form::Short && value.IsWhole())) {
         StoreAs<std::int16_t>(data, value.Payload());
     } else if (form == Form::Byte && value.IsWhole()) {
@@ -2107,6 +2144,33 @@ constexpr auto kDoubleRuns =
     DoubleRunTable<isOfTwoReads>(std::make_index_sequence<NumberStep::kCalculationsBy - NumberStep::kCalculations +
                                                           NumberStep::kComparisonsTo - NumberStep::kComparisons>());
 
+// The runs of three reads, for each pair of the operations that they are made for.
+constexpr NumberStep::Op kThreeReadsOperations[] = {NumberStep::Multiply, NumberStep::Divide, NumberStep::Add,
+                                                    NumberStep::Subtract};
+constexpr std::size_t kThreeReadsOperationCount = std::size(kThreeReadsOperations);
+
+template <bool isLastTwoFirst, std::size_t... pairs>
+constexpr auto ThreeReadsTable(std::index_sequence<pairs...>) {
+    return std::array<DoubleRun, sizeof...(pairs)>{
+        &RunThreeReadsOf<kThreeReadsOperations[pairs / kThreeReadsOperationCount],
+                         kThreeReadsOperations[pairs % kThreeReadsOperationCount], isLastTwoFirst>...};
+}
+
+template <bool isLastTwoFirst>
+constexpr auto kThreeReadsRuns =
+    ThreeReadsTable<isLastTwoFirst>(std::make_index_sequence<kThreeReadsOperationCount * kThreeReadsOperationCount>());
+
+// Null where either operation has no run.
+DoubleRun ThreeReadsRunFor(bool isLastTwoFirst, NumberStep::Op first, NumberStep::Op second) {
+    const auto placeOf = [](NumberStep::Op operation) {
+        return static_cast<std::size_t>(std::ranges::find(kThreeReadsOperations, operation) -
+                                        std::begin(kThreeReadsOperations));
+    };
+    const std::size_t a = placeOf(first), b = placeOf(second);
+    if (a == kThreeReadsOperationCount || b == kThreeReadsOperationCount) return nullptr;
+    return (isLastTwoFirst ? kThreeReadsRuns<true> : kThreeReadsRuns<false>)[a * kThreeReadsOperationCount + b];
+}
+
 DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
     const auto placeOf = [](NumberStep::Op operation, NumberStep::Op firstCalculation, NumberStep::Op firstComparison) {
         constexpr int kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
@@ -2117,6 +2181,10 @@ DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
         return kDoubleRuns<false>[placeOf(steps[1].op, NumberStep::kCalculationsBy, NumberStep::kComparisonsTo)];
     if (steps.size() == 3 && IsLoad(steps[0]) && IsLoad(steps[1]) && IsOfTwo(steps[2]))
         return kDoubleRuns<true>[placeOf(steps[2].op, NumberStep::kCalculations, NumberStep::kComparisons)];
+    if (steps.size() == 5 && IsLoad(steps[0]) && IsLoad(steps[1]) && IsOfTwo(steps[4])) {
+        if (IsOfTwo(steps[2]) && IsLoad(steps[3])) return ThreeReadsRunFor(false, steps[2].op, steps[4].op);
+        if (IsLoad(steps[2]) && IsOfTwo(steps[3])) return ThreeReadsRunFor(true, steps[3].op, steps[4].op);
+    }
     return nullptr;
 }
 
@@ -2604,12 +2672,23 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
-// A double with a number added, so that the steps on doubles would calculate the same; false for anything else,
-// which the general binding takes.
-HOT bool CopiedDouble(const Value& source, const Value& plan, Value& parameter, const Operand& operand) {
-    if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
+// A double parameter given a double of the caller's frame with its number added, as the steps on doubles add it, or a
+// calculation of ints, which it takes as its double, each in an SSE register; false for anything else, which the
+// general binding takes.
+HOT bool BoundAsDouble(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    if (plan.form != Form::Double || parameter.HasBody()) return false;
+    if (operand.copy == Operand::CopiedDouble) {
+        const Value& source = callers[operand.copiedFrom];
+        if (source.form != Form::Double || source.type != plan.type) return false;
+        StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+        StoreSum(parameter.scalar, source.scalar, operand.copiedNumber);
+        return true;
+    }
+    int whole;
+    if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole))
+        return false;
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreAs(parameter.scalar, source.As<double>() + operand.copiedNumber);
+    StoreWholeAsDouble(parameter.scalar, whole);
     return true;
 }
 
@@ -3751,15 +3830,16 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return BindValue(frame, index, operand);
 }
 
-// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives, which a
-// double that binding copies takes from the caller's frame first.
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives. A double is
+// bound here where it can be, in a frame that stays small; what is left is bound apart.
 [[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    const Value& plan = frame.routine->initialValues[index];
-    // The caller's frame is still the top one.
-    if (operand.copy == Operand::CopiedDouble &&
-        CopiedDouble(top_->variables[operand.copiedFrom], plan, frame.variables[index], operand)) {
+    if (BoundAsDouble(top_->variables.data(), frame.routine->initialValues[index], frame.variables[index], operand))
         return;
-    }
+    BindValueGenerally(frame, index, operand);
+}
+
+[[gnu::noinline]] void Interpreter::BindValueGenerally(Frame& frame, int index, const Operand& operand) {
+    const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
     if (form > Form::Logical) {
         // A plain long or float takes nothing by reference: only a value of its own type is compatible, which is none
