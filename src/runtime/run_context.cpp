@@ -44,14 +44,18 @@ void CRunContext::Start() try {
     } else {
         EnterDirectory(start.directory);
     }
-    hiddenWindow = CreatePlainWindow({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW});
-    FailUnless(hiddenWindow, kErrUndefined);
     image.InitVariables();
     RunInitialisers();
     RunStartUpItem();
     if (IsAnyWindowOpen(image)) MessageLoop();
 } catch (...) {
     errors.RecordCurrentException();
+}
+
+HWND CRunContext::HiddenWindow() {
+    if (!hiddenWindow)
+        hiddenWindow = CreatePlainWindow({.className = PlainWindowClass(0), .exStyle = WS_EX_TOOLWINDOW});
+    return hiddenWindow;
 }
 
 void CRunContext::RunInitialisers() {

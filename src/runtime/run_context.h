@@ -40,6 +40,10 @@ public:
 
     void CloseAllFiles();
 
+    // The window that owns the windows with no button in the taskbar, made when the first of them is: a run that
+    // shows none pays nothing for it. Null where the system makes none.
+    HWND HiddenWindow();
+
     // The run's one object of a type, made on first use. The run ends them in reverse order, before its image.
     template <class T>
     T& Resource() {
@@ -67,7 +71,7 @@ public:
     int eventBlocks = 0;  // events are dropped while there are any
     bool isRecreatingUnit = false;
     UnitRef eventSource;       // of the running handler
-    OwnedWindow hiddenWindow;  // owns the windows that have no button in the taskbar
+    OwnedWindow hiddenWindow;  // HiddenWindow(), once it is made
 
     std::vector<std::pair<Word, std::uint8_t>> files;  // file numbers and their flags
     std::unordered_set<Word> pictures;

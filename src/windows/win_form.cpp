@@ -58,7 +58,7 @@ bool CWinFormUnit::CreateUnit(const UnitCreation& creation) {
         shape.idOrMenu = reinterpret_cast<UINT_PTR>(creation.menu);
     }
     if (!shape.parent && theApp.run && (isCreatingModal || !props.showInTaskbar))
-        shape.parent = theApp.run->hiddenWindow;
+        shape.parent = theApp.run->HiddenWindow();
     if (!Create(shape)) {
         if (creation.menu) CloseMenu(creation.menu);
         return false;

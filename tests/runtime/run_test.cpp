@@ -119,12 +119,29 @@ TEST(Runs, ReportWhatIsWrongWithTheStream) {
     EXPECT_EQ(RunBytes(image, {.mayFail = true}).boxes.at(0), "错误: 文件中的数据段信息头校验失败!");
 }
 
-// A modal window's owner is the run's hidden window, which the run makes and ends as its own.
+BOOL CALLBACK CountWindowOfOurs(HWND window, LPARAM count) {
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    *reinterpret_cast<int*>(count) += std::string_view(className).starts_with("corl:");
+    return TRUE;
+}
+
+// The windows of this thread that our classes make.
+int WindowsOfOurs() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindowOfOurs, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// A modal window's owner is the run's hidden window, which the run makes with the first window that needs it and
+// ends as its own.
 TEST(Runs, HappenInTheProgramsDirectoryBesideAHiddenWindow) {
     Program program;
     Form &main = program.AddForm(), &form = program.AddForm();
     HWND hidden = nullptr;
+    int windowsBefore = -1;
     std::string directory;
+    const Block countWindows = Do([&] { windowsBefore = WindowsOfOurs(); });
     const Block look = Do([&] {
         hidden = GetWindow(form.Handle(), GW_OWNER);
         directory = CurrentDirectory();
@@ -151,7 +168,8 @@ TEST(Runs, HappenInTheProgramsDirectoryBesideAHiddenWindow) {
     for (const std::string& before : {folder.Path(), programDirectory}) {
         SetCurrentDirectoryA(before.c_str());
         hidden = nullptr;
-        EXPECT_EQ(program.Run({main.Load(), form.Load(true), main.Call("销毁"), Return(3)}).exitValue, 3);
+        EXPECT_EQ(program.Run({countWindows, main.Load(), form.Load(true), main.Call("销毁"), Return(3)}).exitValue, 3);
+        EXPECT_EQ(windowsBefore, 0) << "a run that has shown no window has made none";
         EXPECT_TRUE(hidden);
         EXPECT_FALSE(IsWindow(hidden)) << "the hidden window goes with the run";
         EXPECT_EQ(directory, programDirectory);
