@@ -69,24 +69,22 @@ constexpr std::int64_t TruncateToLong(double value) {
 // Keeps six significant digits, so that the float nearest to 0.1 becomes the double 0.1.
 double RoundFloatToSixDigits(float value);
 
-// The bits of the floats 10 to the power 6 less a count of digits after the point, which order as the floats do.
-inline constexpr std::uint32_t kShortDecimalBounds[] = {
-    std::bit_cast<std::uint32_t>(1e6f), std::bit_cast<std::uint32_t>(1e5f), std::bit_cast<std::uint32_t>(1e4f),
-    std::bit_cast<std::uint32_t>(1e3f), std::bit_cast<std::uint32_t>(1e2f), std::bit_cast<std::uint32_t>(1e1f),
-    std::bit_cast<std::uint32_t>(1e0f)};
+// 64 times 10 to the power of each count of whole digits that a float may have beside 6 less them after its point.
+inline constexpr std::uint32_t kSixtyFourthsBelowShortDecimals[] = {64,      640,       6'400,     64'000,
+                                                                    640'000, 6'400'000, 64'000'000};
 
 // A float with at most six binary digits after its point, each of which gives one decimal digit, and fewer whole
 // digits than six less those, as 12.25 or 100: its decimal digits are six at most, so that rounding to six keeps it
 // as it is. Every float that passes has been checked against that rounding.
 constexpr bool IsShortDecimal(float value) {
-    constexpr int kBitsBelowPoint = 150;  // of the significand, less its biased exponent
-    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFF'FFFF;
-    // The significand's lowest bit that is set, found with its leading bit set, so that the exponent above it changes
-    // nothing. A subnormal's exponent of 0 leaves it more digits than any bound allows; 0 itself has none.
-    const int exponent = static_cast<int>(magnitude >> 23);
-    const int fractionDigits = std::max(0, kBitsBelowPoint - exponent - std::countr_zero(magnitude | 0x80'0000));
-    return magnitude == 0 || (fractionDigits < static_cast<int>(std::size(kShortDecimalBounds)) &&
-                              magnitude < kShortDecimalBounds[fractionDigits]);
+    const float magnitude = __builtin_fabsf(value);
+    if (!(magnitude < 1e6f)) return false;  // NaN too
+    // In 64ths the float is whole where it has six binary digits after its point at most; the zeros below the lowest
+    // digit that is set, 6 where it has none after its point, count the whole digits that it may have.
+    const float sixtyFourths = magnitude * 64;
+    const auto units = static_cast<std::int32_t>(sixtyFourths);
+    return static_cast<float>(units) == sixtyFourths &&
+           static_cast<std::uint32_t>(units) < kSixtyFourthsBelowShortDecimals[std::countr_zero(units | 64u)];
 }
 
 // The rule by which the operator commands read a float: rounded to six significant digits.

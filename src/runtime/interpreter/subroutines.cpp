@@ -965,18 +965,24 @@ HOT bool IntOfWhole(const Value& variable, int& value) {
     return IntOfLong(variable, value) || WholeIn(variable, value);
 }
 
-// The bits of a long as the double that it is calculated with, where that holds it exactly; `isFound` is false for
-// anything else. Apart, so that the frames of the number steps' callers stay small; the bits come back in two
-// registers, so that those frames need no aligned room for a double.
-[[gnu::noinline]] std::uint64_t LongBitsIn(const Value& variable, bool& isFound) {
+// A float, which the steps read as the operator commands read it (RoundFloatToDouble): one of few decimal digits as
+// it is, in the steps, and any other rounded apart.
+HOT bool IsFloat(const Value& variable) { return variable.form == Form::Scalar && variable.type == kFloatType; }
+
+// The bits of a float of many digits rounded as the operator commands round it, or of a long as the double that it is
+// calculated with, where that holds it exactly; `isFound` is false for anything else. Apart, so that the frames of the
+// number steps' callers stay small; the bits come back in two registers, so that those frames need no aligned room
+// for a double.
+[[gnu::noinline]] std::uint64_t RareNumberBitsIn(const Value& variable, bool& isFound) {
     double value = 0;
-    isFound = variable.form == Form::Scalar && variable.type == kLongType && LongIn(variable.scalar, value);
+    if (IsFloat(variable)) {
+        isFound = true;
+        value = RoundFloatToSixDigits(variable.As<float>());
+    } else {
+        isFound = variable.form == Form::Scalar && variable.type == kLongType && LongIn(variable.scalar, value);
+    }
     return std::bit_cast<std::uint64_t>(value);
 }
-
-// A float, which the steps read as the operator commands read it (RoundFloatToDouble): one of few decimal digits as
-// it is, here, and any other rounded apart.
-HOT bool IsFloat(const Value& variable) { return variable.form == Form::Scalar && variable.type == kFloatType; }
 
 // A double as the long that it is converted into, cut towards 0.
 HOT std::int64_t LongOf(double value) {
@@ -1005,13 +1011,13 @@ HOT bool NumberOf(const Value& variable, double& value) {
         value = variable.As<double>();
     } else if (variable.form == Form::Int) {
         value = variable.As<std::int32_t>();
-    } else if (IsFloat(variable)) {
-        value = RoundFloatToDouble(variable.As<float>());
+    } else if (IsFloat(variable) && IsShortDecimal(variable.As<float>())) {
+        value = variable.As<float>();
     } else if (int whole; IntOfLong(variable, whole) || WholeIn(variable, whole)) {
         value = whole;
     } else {
         bool isFound;
-        value = std::bit_cast<double>(LongBitsIn(variable, isFound));
+        value = std::bit_cast<double>(RareNumberBitsIn(variable, isFound));
         return isFound;
     }
     return true;
