@@ -2856,6 +2856,27 @@ TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     EXPECT_EQ(Summary(program.Run({count(total, 999), Print(total)})), "1000");
 }
 
+// A reference parameter whose last call named another variable names the one that this call gives: a local of each
+// call of a recursion, a global after a local, and a value of another type than the parameter's as the general road
+// binds it, converted or refused, from one call of each place in the body.
+TEST(Subroutines, AReferenceBoundAgainNamesTheVariableOfItsCall) {
+    Program program;
+    const Expr total = program.Global(kIntType);
+    Sub& bump = program.AddSub();
+    const Expr r = bump.Param(kIntType, kByRef);
+    bump.Body(Set(r, r + 1));
+    Sub& walk = program.AddSub();
+    const Expr depth = walk.Param(kIntType), own = walk.Local(kIntType);
+    walk.Body({Set(own, depth * 10), bump(own), If(depth > 0, walk(depth - 1)), bump(own), bump(total), Print(own)});
+    Sub& relay = program.AddSub();
+    const Expr any = relay.Param(kAnyType);
+    relay.Body({bump(any), Print(any)});
+    const Outcome outcome =
+        program.Run({Set(total, 100), walk(2), walk(1), Print(total), relay(5), relay(2.5), relay(8), relay("7")},
+                    {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "2 12 22 2 12 105 6 2.5 9 error 20026");
+}
+
 TEST(Subroutines, CallsFailWithTheirOwnErrors) {
     Program program;
     const Expr pointer = program.Global(kSubPointerType), number = program.Global(kIntType),

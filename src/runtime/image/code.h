@@ -212,6 +212,9 @@ struct Operand {
         CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
         CopiedDouble,   // a double with `copiedNumber` added
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
+        // A whole variable named by a parameter by reference that takes its own type as it is, neither as an array
+        // nor as any type, while the variable holds that type and no array: binding rewrites only what names it.
+        NamedWhole,
     };
     // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
     // names the variable first, as the general road would.
@@ -230,6 +233,7 @@ struct Operand {
     Value* variable = nullptr;                       // a root that is global or of a module
     int slot = -1;                                   // a root that lies in the subroutine's frame
     std::int32_t copiedFrom = -1, copiedAddend = 0;  // of an argument that binding copies
+    TypeCode namedType = kNoType;                    // of a NamedWhole: the type that its parameter takes
     double copiedNumber = 0;                         // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.

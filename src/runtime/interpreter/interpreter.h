@@ -153,6 +153,8 @@ private:
     void BindValue(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
+    bool BindReferenceAnew(Frame& frame, int index, const Operand& operand);
+    bool RenamedWhole(Frame& frame, int index, const Operand& operand);
     bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);

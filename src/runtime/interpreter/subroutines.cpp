@@ -2740,6 +2740,10 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
         Operand& argument = operand.operands[index];
         const VariableRecord& parameter = *parameters.GetAt(index);
         argument.isReferred = argument.kind == Operand::Variable && parameter.attributes & kByReference;
+        const bool takesAsItIs = !(parameter.attributes & (kTakesArray | kTakesEither)) && parameter.type != kAnyType &&
+                                 parameter.type != kAnyNumberType;
+        if (argument.isReferred && takesAsItIs && !IsUnitId(argument.id))
+            argument.copy = Operand::NamedWhole, argument.namedType = parameter.type;
         std::int32_t slot = -1;
         double addend = 0;
         const bool isSum = argument.kind != Operand::Variable;
@@ -2836,7 +2840,13 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
         initialValues.push_back(IsPlain(parameter) ? Value::Scalar(parameter.type, {}) : Value());
-        if (initialValues.back().form > Form::Logical) parameterSlots.push_back(initialValues.size() - 1);
+        // One that takes a number or a logical by reference holds a reference, which the next call binds again, or
+        // the number or logical that it was given, which holds no body: neither is given back.
+        const bool isNumberReferred = parameter.attributes & kByReference &&
+                                      !(parameter.attributes & (kTakesArray | kTakesEither)) &&
+                                      (IsNumericType(parameter.type) || parameter.type == kLogicalType);
+        if (initialValues.back().form > Form::Logical && !isNumberReferred)
+            parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
@@ -3748,6 +3758,11 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 // read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
 // otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
 [[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
+    if (operand.copy == Operand::NamedWhole && RenamedWhole(frame, index, operand)) return true;
+    return BindReferenceAnew(frame, index, operand);
+}
+
+[[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
     if (operand.kind != Operand::Variable || IsUnitId(operand.id)) return false;
     Anchor anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
     Id root = operand.id;
@@ -3775,6 +3790,30 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     body.bytes[kItemsOffset] = kEndOfItems;
     body.anchor = anchor;
     body.referredType = parameter.type;
+    bound.attributes = 0;
+    return true;
+}
+
+// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
+// bound where the parameter's last call left its own reference: only the variable's ID and anchor are written, as
+// BindReferenceAnew would write them. False where the parameter holds no such reference, or the variable another
+// value. Apart from the general binding of a reference, so that it needs few registers.
+HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& operand) {
+    Frame& caller = *top_;
+    Value& named = operand.slot >= 0 ? caller.variables[operand.slot] : *operand.variable;
+    const TypeCode type = operand.namedType;
+    if (named.type != type || named.form >= Form::Array) return false;
+    Value& bound = frame.variables[index];
+    if (bound.form != Form::Reference) return false;
+    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
+    StoreAs(&body.bytes[1], operand.id);
+    body.anchor.variable = &named;
+    const bool isOfTheCaller = operand.slot >= 0;
+    body.anchor.callSerial = isOfTheCaller ? &caller.serial : nullptr;
+    body.anchor.serial = isOfTheCaller ? caller.serial : 0;
+    body.referredType = type;
     bound.attributes = 0;
     return true;
 }
