@@ -3795,9 +3795,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 }
 
 // A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
-// bound where the parameter's last call left its own reference: only the variable's ID and anchor are written, as
-// BindReferenceAnew would write them. False where the parameter holds no such reference, or the variable another
-// value. Apart from the general binding of a reference, so that it needs few registers.
+// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
+// written, as BindReferenceAnew would write them. False where the parameter holds no such reference, or the variable
+// another value. Apart from the general binding of a reference, so that it needs few registers.
 HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& operand) {
     Frame& caller = *top_;
     Value& named = operand.slot >= 0 ? caller.variables[operand.slot] : *operand.variable;
@@ -3807,13 +3807,12 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
     if (bound.form != Form::Reference) return false;
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
+    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1 || body.referredType != type) return false;
     StoreAs(&body.bytes[1], operand.id);
     body.anchor.variable = &named;
     const bool isOfTheCaller = operand.slot >= 0;
     body.anchor.callSerial = isOfTheCaller ? &caller.serial : nullptr;
     body.anchor.serial = isOfTheCaller ? caller.serial : 0;
-    body.referredType = type;
     bound.attributes = 0;
     return true;
 }
