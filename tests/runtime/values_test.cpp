@@ -2365,6 +2365,12 @@ TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
     EXPECT_EQ(Summary(program.Run(body)),
               "1099511627779L 1.09951e+012f false 1099511627779L 1099511627780L "
               "3298534883337L 2.75 -7 0.1f");
+    // Each call binds them anew, whatever the call before left in them.
+    body = setUp;
+    body += {Print(show(wide, 2, Long((1LL << 60) + 1))), Print(show(4, single)), Print(show(3, 0, Long(-1LL << 62)))};
+    EXPECT_EQ(Summary(program.Run(body)),
+              "1099511627779L 2f false 1152921504606846977L 1099511627780L 4L 0.1f true 0L 5L "
+              "3L 0f false -4611686018427387904L 4L");
 }
 
 // An element of an array that a parameter takes is the element of the array that it names, read, compared and stored

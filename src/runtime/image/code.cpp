@@ -66,7 +66,8 @@ public:
         switch (statement.kind) {
         case Statement::Assign:
             if (arguments[1].kind == Operand::SubCall && IsDeclaredNumber(arguments[0])) {
-                flat.way = FlatNumbers::AssignCall;
+                const bool isLong = DeclaredType(arguments[0], false) == kLongType;
+                flat.way = isLong ? FlatNumbers::AssignLongCall : FlatNumbers::AssignCall;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
             } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&

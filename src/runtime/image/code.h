@@ -323,6 +323,7 @@ struct FlatNumbers {
         // An assignment into a variable of a calculation that has a `callSide`, as `total = total + 取文本长度(text)`;
         // the interpreter runs it
         AssignCommandCombined,
+        AssignLongCall,  // AssignCall into a variable declared a long
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

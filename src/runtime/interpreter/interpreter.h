@@ -170,11 +170,13 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
+    const Statement* ReturningGenerally(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalled(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);

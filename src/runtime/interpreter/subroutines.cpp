@@ -2628,6 +2628,8 @@ void ChooseFlatSteps(Statement& statement) {
     }
 }
 
+HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar && variable.type == kLongType; }
+
 // A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
 // is returned as it is.
 HOT bool IsReturnedAsItIs(const Routine& routine, Quick value) {
@@ -2838,14 +2840,17 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         if (!statement.flat.run) statement.flat.run = statement.kind == Statement::EndOfBody ? &Ended : &Unflat;
     }
     for (const VariableRecord& parameter : sub.parameters) {
-        // Only a parameter that takes a plain number or logical by value has a quick form before it is bound.
-        initialValues.push_back(IsPlain(parameter) ? Value::Scalar(parameter.type, {}) : Value());
-        // One that takes a number or a logical by reference holds a reference, which the next call binds again, or
-        // the number or logical that it was given, which holds no body: neither is given back.
+        // Only a parameter that takes a plain number or logical by value has a quick form before it is bound. A plain
+        // long or float holds none of the bodies that are given back, since every binding sets it whole; one that
+        // takes a number or a logical by reference holds a reference, which the next call binds again, or the number
+        // or logical that it was given, which holds no body: neither is given back.
+        const bool isPlain = IsPlain(parameter);
+        initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+        const bool isWide = isPlain && (parameter.type == kLongType || parameter.type == kFloatType);
         const bool isNumberReferred = parameter.attributes & kByReference &&
                                       !(parameter.attributes & (kTakesArray | kTakesEither)) &&
                                       (IsNumericType(parameter.type) || parameter.type == kLogicalType);
-        if (initialValues.back().form > Form::Logical && !isNumberReferred)
+        if (initialValues.back().form > Form::Logical && !isWide && !isNumberReferred)
             parameterSlots.push_back(initialValues.size() - 1);
     }
     for (const VariableRecord& local : sub.locals) {
@@ -3425,6 +3430,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
                : way == FlatNumbers::AssignCallCombined    ? AssignCallCombined(frame, statement)
                : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
+               : way == FlatNumbers::AssignLongCall        ? AssignLongCalled(frame, statement)
                                                            : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
@@ -3440,8 +3446,20 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 // A 返回, a call and an assignment as the general road runs them, in frames of their own that a call in them, such
 // as `返回 f(n - 1) + f(n - 2)`, `f(n - 1)` or `total = total + f(i)`, adds to the native stack instead of the
 // general road's.
+// A variable put aside, such as a long, is returned in a frame that holds nothing else.
 [[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
+    const std::vector<Operand>& returned = statement->call.operands;
+    if (returned.size() != 1 || returned[0].kind != Operand::Variable ||
+        !ReturnedAside(frame, VariableOf(returned[0]))) {
+        return ReturningGenerally(frame, statement, result);
+    }
+    result = Quick::kSpilled;
+    return nullptr;
+}
+
+[[gnu::noinline]] const Statement* Interpreter::ReturningGenerally(Frame& frame, const Statement* statement,
+                                                                   Quick& result) {
     result = Return(frame, *statement);
     return nullptr;
 }
@@ -3519,6 +3537,28 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return statement + 1;
 }
 
+// The same into a variable declared a long, in a frame of its own: a whole number, or a long put aside, is stored
+// here, where no double is held, and anything else as AssignWideCalled stores it.
+[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
+                                                                               const Statement* statement) {
+    frame.entry.nextOffset = statement->offset + 1;
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (!IsLong(VariableOf(target))) [[unlikely]] {
+        AssignWideCalled(target, source);
+        return statement + 1;
+    }
+    const Quick value = CallSubWith(source, true, true);
+    Value& stored = VariableOf(target);
+    if (IsLong(stored) && value.IsWhole()) [[likely]] {
+        StoreAs(stored.scalar, std::int64_t{value.Payload()});
+    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(spilled_)) {
+        StoreAs(stored.scalar, spilled_.As<std::int64_t>());
+    } else {
+        StoreWideCalled(target, value);
+    }
+    return statement + 1;
+}
+
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
 // and the command where they are no numbers or their result leaves the quick rules.
 [[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
@@ -3566,10 +3606,9 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         return AssignGenerally(target, {}, source);
     const Quick value = CallSubWith(source, true, true);
     Value& stored = VariableOf(target);
-    const auto isLong = [](const Value& held) { return held.form == Form::Scalar && held.type == kLongType; };
-    if (isLong(stored) && value.IsWhole()) {
+    if (IsLong(stored) && value.IsWhole()) {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
-    } else if (isLong(stored) && value.Is(Quick::kSpilled) && isLong(spilled_)) {
+    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(spilled_)) {
         StoreAs(stored.scalar, spilled_.As<std::int64_t>());
     } else {
         StoreWideCalled(target, value);
