@@ -2319,6 +2319,25 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
+// A double parameter takes a double of the caller with a number added, and a calculation of ints as its double, one
+// that leaves the ints as the doubles give it; a recursion on doubles adds what its calls give.
+TEST(Subroutines, DoubleParametersTakeSumsAndCalculationsOfInts) {
+    Program program;
+    Sub& show = program.AddSub(kDoubleType);
+    const Expr a = show.Param(kDoubleType), b = show.Param(kDoubleType);
+    show.Body({Print(a, b), Return(a - b)});
+    Sub& down = program.AddSub(kDoubleType);
+    const Expr x = down.Param(kDoubleType);
+    down.Body({If(x < 1, Return(x)), Return(x + down(x - 1))});
+    Sub& caller = program.AddSub();
+    const Expr real = caller.Local(kDoubleType), whole = caller.Local(kIntType);
+    caller.Body({Set(real, 2.5), Set(whole, 7), Print(show(real - 1, whole % 3)),
+                 Print(show(real + 0.25, whole + 2147483647)), Print(show(whole * -2, real * 2)),
+                 Print(down(real), down(whole), down(real + 1), down(whole - 7))});
+    EXPECT_EQ(Summary(program.Run(caller())),
+              "1.5 1.0 0.5 2.75 2147483654.0 -2147483651.25 -14.0 5.0 -19.0 4.5 28.0 8.0 0.0");
+}
+
 // A long or a float parameter takes what it is given as an assignment converts it: a variable of its own type or of
 // another, a literal, a calculation, a call, a reference passed on; what is no number is refused as before.
 TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {

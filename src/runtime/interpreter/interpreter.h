@@ -150,7 +150,6 @@ private:
     void MakeLocalArrays(Frame& frame);
     void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
-    void BindValue(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
     bool BindReferenceAnew(Frame& frame, int index, const Operand& operand);

@@ -593,8 +593,37 @@ HOT bool Calculated(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return true;
 }
 
-[[gnu::noinline]] bool CalculatedApart(BuiltIn operation, Quick a, Quick b, Quick& result) {
+// The bits of a number's double, a whole number's made in an SSE register, so that the frame holds no double.
+HOT std::uint64_t DoubleBitsOf(Quick number) {
+    if (number.IsReal()) return std::bit_cast<std::uint64_t>(number);
+    std::uint64_t bits;
+    asm("cvtsi2sdl %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(bits) : "rm"(number.Payload()) : "xmm0");
+    return bits;
+}
+
+// Two numbers of which one at least is a double, combined by 相加, 相减 or 相乘 in SSE registers, so that the frame
+// holds no double and keeps the stack as it comes; false for anything else.
+HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
+    const std::uint64_t x = DoubleBitsOf(a), y = DoubleBitsOf(b);
+    if (operation == BuiltIn::Add) {
+        asm("movsd %1, %%xmm0\n\taddsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+    } else if (operation == BuiltIn::Subtract) {
+        asm("movsd %1, %%xmm0\n\tsubsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+    } else if (operation == BuiltIn::Multiply) {
+        asm("movsd %1, %%xmm0\n\tmulsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+[[gnu::noinline]] bool CalculatedGenerally(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return Calculated(operation, a, b, result);
+}
+
+[[gnu::noinline]] bool CalculatedApart(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    return CombinedInRegisters(operation, a, b, result) || CalculatedGenerally(operation, a, b, result);
 }
 
 // Calculated, with whole numbers only in the caller's frame, which is one that runs a call.
@@ -2654,8 +2683,9 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
-// an int is made on ints, in the caller's frame, which is still the top one, and a number literal is stored; false for
-// anything else, which BindWidely takes.
+// an int or a double is made on ints, in the caller's frame, which is still the top one, and a double takes it as its
+// double, a double with its number added is added in an SSE register, as the steps on doubles add it, and a number
+// literal is stored; false for anything else, which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
     if (form > Form::Logical) return false;
@@ -2671,32 +2701,22 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
         return true;
     }
     if (operand.kind == Operand::QuickLiteral) return StoredOnWholes(operand.quick, form, parameter.scalar);
-    int whole;
-    if (form != Form::Int || operand.kind != Operand::Arithmetic || !operand.intShape ||
-        !operand.onInts(callers, operand, whole)) {
-        return false;
-    }
-    StoreAs(parameter.scalar, whole);
-    return true;
-}
-
-// A double parameter given a double of the caller's frame with its number added, as the steps on doubles add it, or a
-// calculation of ints, which it takes as its double, each in an SSE register; false for anything else, which the
-// general binding takes.
-HOT bool BoundAsDouble(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
-    if (plan.form != Form::Double || parameter.HasBody()) return false;
     if (operand.copy == Operand::CopiedDouble) {
         const Value& source = callers[operand.copiedFrom];
         if (source.form != Form::Double || source.type != plan.type) return false;
-        StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
         StoreSum(parameter.scalar, source.scalar, operand.copiedNumber);
         return true;
     }
     int whole;
-    if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole))
+    if (form > Form::Double || operand.kind != Operand::Arithmetic || !operand.intShape ||
+        !operand.onInts(callers, operand, whole)) {
         return false;
-    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreWholeAsDouble(parameter.scalar, whole);
+    }
+    if (form == Form::Int) {
+        StoreAs(parameter.scalar, whole);
+    } else {
+        StoreWholeAsDouble(parameter.scalar, whole);
+    }
     return true;
 }
 
@@ -3892,7 +3912,7 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
 // What BindQuickly leaves: a long or a float of the parameter's type copied as it lies, a long with a whole number
 // added where doubles hold the long and the sum exactly, as the steps on doubles would calculate it, and a long given a
 // calculation that runs on ints as that int. Apart, holding no double, so that the loop that binds ints keeps its
-// registers; anything else goes on to BindValue.
+// registers; anything else goes on to BindValueGenerally.
 [[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     Value& parameter = frame.variables[index];
@@ -3910,17 +3930,10 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
     } else if (plan.type == kLongType && BindLongOnInts(top_->variables.data(), plan, parameter, operand)) {
         return;
     }
-    return BindValue(frame, index, operand);
+    return BindValueGenerally(frame, index, operand);
 }
 
-// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives. A double is
-// bound here where it can be, in a frame that stays small; what is left is bound apart.
-[[gnu::noinline]] void Interpreter::BindValue(Frame& frame, int index, const Operand& operand) {
-    if (BoundAsDouble(top_->variables.data(), frame.routine->initialValues[index], frame.variables[index], operand))
-        return;
-    BindValueGenerally(frame, index, operand);
-}
-
+// What the quick roads of binding leave: any parameter, or a plain one that takes what an operand gives.
 [[gnu::noinline]] void Interpreter::BindValueGenerally(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     const Form form = plan.form;
@@ -3969,7 +3982,7 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
         if (operand->isReferred && BindReference(frame, position, *operand)) continue;
-        // A call given for a number or a logical is made from this frame, with none of BindValue's between.
+        // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's between.
         if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
             if (const Quick value = CallSubWith(*operand, true, true);
                 !StoredOnWholes(value, plan->form, parameter->scalar)) {
