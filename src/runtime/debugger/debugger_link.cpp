@@ -49,6 +49,10 @@ void DebuggerLink::Open(CRunContext& run) {
     environment_ = FindWindowA(kEnvironmentWindowClass, nullptr);
     FailUnless(environment_, kErrNoDebugger);
     FailUnless(memory_.Open(TakeBlockName(run.start.commandLine), sizeof(DebugBlock)), kErrNoDebugBlock);
+    // The message by which the monitor wakes this thread for a stop needs a queue to land in, even before the
+    // program's first window makes one.
+    MSG message;
+    PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     Guarded([&] { monitor_.emplace([this] { DebugMonitorThread(); }); });
     FailUnless(monitor_.has_value(), kErrNoDebugMonitor);
     run.interpreter.observer = this;
