@@ -2734,6 +2734,9 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     word.Body(Return("ab"));
     Sub& zero = program.AddSub(kIntType);
     zero.Body(Return(0));
+    Sub& negated = program.AddSub(kDoubleType);
+    const Expr m = negated.Param(kIntType);
+    negated.Body(Return(m * -0.5));
     const Block setUp = {Set(g, 7),  Set(d, 1.5), Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
                          Set(t, "x")};
     const std::pair<Block, const char*> cases[] = {
@@ -2748,6 +2751,9 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
         {{Set(g, g + word()), Print(g)}, "error: 进行算术运算不能使用非数值型的数据"},
         {{Set(g, g / zero()), Print(g)}, "error: 被除数不能为零"},
         {{Set(d, half(1) % zero()), Print(d)}, "error: 被除数不能为零"},
+        {{Set(d, d / half(1)), Set(g, g / half(4)), Set(s, half(5) / d), Print(d, g, s)}, "3.0 3 0s"},
+        {{Set(d, d / half(0)), Print(d)}, "error: 被除数不能为零"},
+        {{Set(d, d / negated(0)), Print(d)}, "error: 被除数不能为零"},
     };
     ExpectEachAfter(program, setUp, cases);
 }

@@ -593,25 +593,25 @@ HOT bool Calculated(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return true;
 }
 
-// The bits of a number's double, a whole number's made in an SSE register, so that the frame holds no double.
-HOT std::uint64_t DoubleBitsOf(Quick number) {
-    if (number.IsReal()) return std::bit_cast<std::uint64_t>(number);
-    std::uint64_t bits;
-    asm("cvtsi2sdl %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(bits) : "rm"(number.Payload()) : "xmm0");
-    return bits;
+// A whole number as its double, in its place, made in an SSE register.
+HOT void MakeReal(Quick& number) {
+    asm("cvtsi2sdl %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(number) : "rm"(number.Payload()) : "xmm0");
 }
 
-// Two numbers of which one at least is a double, combined by 相加, 相减 or 相乘 in SSE registers, so that the frame
-// holds no double and keeps the stack as it comes; false for anything else.
+// Two numbers of which one at least is a double, combined by 相加, 相减, 相乘 or by a divisor other than 0 相除 in SSE
+// registers, so that the frame holds no double and keeps the stack as it comes; false for anything else.
 HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result) {
     if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
-    const std::uint64_t x = DoubleBitsOf(a), y = DoubleBitsOf(b);
+    if (a.IsWhole()) MakeReal(a);
+    if (b.IsWhole()) MakeReal(b);
     if (operation == BuiltIn::Add) {
-        asm("movsd %1, %%xmm0\n\taddsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+        asm("movsd %1, %%xmm0\n\taddsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(a), "m"(b) : "xmm0");
     } else if (operation == BuiltIn::Subtract) {
-        asm("movsd %1, %%xmm0\n\tsubsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+        asm("movsd %1, %%xmm0\n\tsubsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(a), "m"(b) : "xmm0");
     } else if (operation == BuiltIn::Multiply) {
-        asm("movsd %1, %%xmm0\n\tmulsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(x), "m"(y) : "xmm0");
+        asm("movsd %1, %%xmm0\n\tmulsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(a), "m"(b) : "xmm0");
+    } else if (operation == BuiltIn::Divide && std::bit_cast<std::uint64_t>(b) << 1 != 0) {
+        asm("movsd %1, %%xmm0\n\tdivsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(a), "m"(b) : "xmm0");
     } else {
         return false;
     }
@@ -633,6 +633,16 @@ HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) 
         return true;
     }
     return CalculatedApart(operation, a, b, result);
+}
+
+// The same, with doubles combined in SSE registers in the caller's frame too, where it runs no recursion that its room
+// for them would make shallower.
+HOT bool CalculatedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    if (int whole; a.IsWhole() && b.IsWhole() && CalculateWhole(operation, a.Payload(), b.Payload(), whole)) {
+        result = {Quick::kWholeDouble, whole};
+        return true;
+    }
+    return CombinedInRegisters(operation, a, b, result) || CalculatedGenerally(operation, a, b, result);
 }
 
 // A double that lies at `from` with `number` added, and a whole number as a double, stored in an SSE register, so that
@@ -3580,27 +3590,34 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 }
 
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
-// and the command where they are no numbers or their result leaves the quick rules.
+// and the command where they are no numbers or their result leaves the quick rules. The frame holds no double: whole
+// numbers are calculated and stored here, and doubles in SSE registers or apart, as in the frames that run calls.
 [[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     if (VariableOf(target).form > Form::Logical) [[unlikely]]
         return Assigning(frame, statement);
     frame.entry.nextOffset = statement->offset + 1;
     const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
         if (operand.kind != Operand::Variable) return Fetch(operand);
         const Value& variable = VariableOf(operand);
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
     };
+    // Apart, since what the command's road takes would have this frame realigned.
+    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
+        return b ? FinishGenerally(source, next, a, *b) : FinishGenerally(source, next, a);
+    };
     const Quick first = take(source.operands[0]);
     Quick total;
     if (!first.IsNumber()) [[unlikely]] {
-        total = FinishGenerally(source, 1, first);
-    } else if (const Quick second = take(source.operands[1]); !Calculated(source.builtIn, first, second, total)) {
-        total = FinishGenerally(source, 2, first, second);
+        total = finish(1, first, nullptr);
+    } else if (const Quick second = take(source.operands[1]);
+               !CalculatedInRegisters(source.builtIn, first, second, total)) {
+        total = finish(2, first, &second);
     }
     Value& variable = VariableOf(target);
-    if (!total.StoreInto(variable.form, variable.scalar)) StoreResult(target, {}, total);
+    if (!StoredOnWholes(total, variable.form, variable.scalar)) StoreResult(target, {}, total);
     return statement + 1;
 }
 
