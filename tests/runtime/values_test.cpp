@@ -2164,6 +2164,55 @@ TEST(Containers, ArraysAreEditedAndFlattened) {
     EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537), {.mayFail = true})), "error 20016");
 }
 
+// A new array of texts, byte sets or records reads as its initial elements on every road, counted and packed, until
+// an element changes: then only that element holds something else, a copy made before keeps what the array held, and
+// a text read before the change keeps what it held. Edits and local arrays made anew on each call see every element.
+TEST(Containers, NewArraysOfPartsReadAsInitialElementsUntilOneChanges) {
+    Program program;
+    RecordType& point = program.AddRecordType();
+    const Id x = point.Member(kIntType), name = point.Member(kTextType);
+    const Expr texts = program.Global(kTextType, {3}), copy = program.Global(kTextType, {3}),
+               grid = program.Global(kTextType, {2, 2}), sets = program.Global(kByteSetType, {2}),
+               points = program.Global(point.type, {2}), others = program.Global(point.type, {2}),
+               edited = program.Global(kTextType, {3}), read = program.Global(kTextType, {2}),
+               referred = program.Global(kTextType, {2}), i = program.Global(kIntType);
+    Sub& change = program.AddSub(kTextType);
+    change.Body({Set(read[1], "Y"), Return("!")});
+    // A reference to an element takes the general road.
+    Sub& put = program.AddSub();
+    const Expr into = put.Param(kTextType, kByRef);
+    put.Body({Print(into), Set(into, into + "r")});
+    Sub& fresh = program.AddSub();
+    const Expr local = fresh.Local(kTextType, {2});
+    fresh.Body({Print(local), Set(local[2], local[2] + "z"), Print(local)});
+    const Outcome outcome = program.Run({
+        Print(texts[2], texts[3] == "", Cmd("取数组成员数", texts), grid[2][1], sets[1], points[2].Member(x),
+              points[1].Member(name)),
+        IfElse(texts[1] == grid[2][2], Print("alike"), Print("apart")),
+        Set(copy, texts),
+        Set(others, points),
+        Set(i, 2),
+        Set(texts[i], texts[i] + "b"),
+        Set(grid[1][2], "g"),
+        Set(points[i].Member(x), 5),
+        Set(sets[2], Bytes{7}),
+        Print(texts, copy, grid, sets),
+        Print(points[1].Member(x), points[2].Member(x), others[2].Member(x), Cmd("取数组成员数", points)),
+        Print(CallRecord(19, 0, {read[1], read[2], change()}), read),
+        Cmd("插入成员", edited, 2, "i"),
+        Cmd("删除成员", edited, 1, 1),
+        Cmd("重定义数组", edited, true, 4),
+        Print(edited),
+        put(referred[2]),
+        Print(referred),
+        fresh(),
+        fresh(),
+    });
+    EXPECT_EQ(Summary(outcome), R"("" true 3 "" <> 0 "" "alike" ["", "b", ""] ["", "", ""] ["", "g", "", ""] )"
+                                R"([<>, <07>] 0 5 0 2 "!" ["Y", ""] ["i", "", "", ""] "" ["", "r"] ["", ""] )"
+                                R"(["", "z"] ["", ""] ["", "z"])");
+}
+
 // The members of a variable are counted where it lies, in every statement that reads the count, and anew on every
 // turn; a member of a record, which a reference names by more than its variable, is counted on the table's road, and
 // gives the same.

@@ -66,7 +66,7 @@ Value FontValue(const LOGFONTA& font) {
 }
 
 LOGFONTA FontRecord(const Value& value) {
-    const std::vector<Value>& members = value.Body().parts;
+    const Parts& members = value.Body().parts;
     LOGFONTA font{};
     font.lfEscapement = font.lfOrientation = members[kOrientation].As<int>();
     font.lfWeight = members[kBold].AsBool() ? FW_BOLD : 0;

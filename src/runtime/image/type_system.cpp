@@ -91,7 +91,7 @@ Value TypeSystem::MakeArray(TypeCode type, const Dimensions& dimensions) try {
         const std::int64_t weight = IsRecordType(type) ? LayoutOf(type).weight : 1;
         FailUnless(count * weight <= kMaxSize && std::cmp_less_equal(count, body.parts.max_size()),
                    kErrInitialisationFailed);
-        body.parts.assign(count, MakeInitialValue(type));
+        body.parts.AssignInitial(count, MakeInitialValue(type));
     }
     return array;
 } catch (const std::bad_alloc&) {

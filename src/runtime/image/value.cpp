@@ -31,7 +31,7 @@ Value ConvertElements(const Value& array, TypeCode type) {
     return converted;
 }
 
-void AppendList(Bytes& out, const std::vector<Value>& elements) {
+void AppendList(Bytes& out, const Parts& elements) {
     constexpr std::size_t kWord = sizeof(std::uint32_t);
     const std::size_t head = out.size(), area = head + (2 + elements.size()) * kWord;
     out.resize(area);
@@ -100,6 +100,48 @@ void AppendNulGrowing(Bytes& bytes) { bytes.push_back(0); }
 
 }  // namespace detail
 
+Parts::Parts(std::initializer_list<Value> values) : made_(values), count_(made_.size()) {}
+
+Parts::Parts(const Parts& other)
+    : made_(other.made_),
+      initial_(other.IsMade() ? nullptr : std::make_unique<Value>(*other.initial_)),
+      count_(other.count_) {}
+
+Parts::Parts(Parts&& other) noexcept
+    : made_(std::move(other.made_)), initial_(std::move(other.initial_)), count_(std::exchange(other.count_, 0)) {}
+
+Parts& Parts::operator=(Parts other) noexcept {
+    std::swap(made_, other.made_);
+    std::swap(initial_, other.initial_);
+    std::swap(count_, other.count_);
+    return *this;
+}
+
+Parts::~Parts() = default;
+
+void Parts::AssignInitial(std::size_t count, const Value& initial) {
+    Made room;
+    room.reserve(count);
+    *this = {};
+    made_ = std::move(room);
+    initial_ = std::make_unique<Value>(initial);
+    count_ = count;
+}
+
+void Parts::MakeAll() const { made_.assign(count_, *initial_); }
+
+void Parts::insert(std::size_t position, std::span<const Value> values) {
+    All();
+    made_.insert(made_.begin() + position, values.begin(), values.end());
+    count_ = made_.size();
+}
+
+void Parts::erase(std::size_t first, std::size_t last) {
+    All();
+    made_.erase(made_.begin() + first, made_.begin() + last);
+    count_ = made_.size();
+}
+
 Value Value::WithBody(TypeCode type, Form form) {
     Value value;
     value.type = type == kAnyNumberType ? kDoubleType : type;
@@ -110,7 +152,7 @@ Value Value::WithBody(TypeCode type, Form form) {
 
 void Value::Recycle(ValueBody* released) {
     std::unique_ptr<ValueBody> body(released);
-    if (spare.count == SpareBodies::kMost || body->parts.capacity() > 0 ||
+    if (spare.count == SpareBodies::kMost || body->parts.HoldsAny() ||
         body->bytes.capacity() > SpareBodies::kMostBytes) {
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "frame/types.h"
@@ -24,12 +26,67 @@ struct Anchor {
     std::uint32_t serial = 0;
 };
 
+// The members of a record or the elements of a list. The elements of a list made with one initial value each lie
+// there only once something may change them: until then room is kept for them, and each reads as the initial value,
+// so that making, passing and ending a large array of texts or records costs nothing for each element. Changing any
+// of them or going through them all makes them all. An element read before that is the initial value itself, which
+// stays as it is for as long as the parts do, so that what was found there reads the same once they are made.
+class Parts {
+public:
+    using Made = std::vector<Value>;
+
+    Parts() = default;
+    Parts(std::initializer_list<Value> values);
+    Parts(const Parts& other);
+    Parts(Parts&& other) noexcept;
+    Parts& operator=(Parts other) noexcept;
+    ~Parts();
+
+    // `count` parts, each `initial`, with room for them all.
+    void AssignInitial(std::size_t count, const Value& initial);
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::size_t max_size() const { return made_.max_size(); }
+    // Whether the parts hold anything or keep room for it.
+    bool HoldsAny() const { return count_ > 0 || made_.capacity() > 0 || initial_; }
+
+    // The part at a number, or null where there is none; for writing, the parts are made first.
+    const Value* Find(std::size_t number) const;
+    bool Find(std::size_t number, const Value*& part) const;
+    Value* FindForWriting(std::size_t number);
+    const Value& operator[](std::size_t number) const { return *Find(number); }
+    Value& operator[](std::size_t number) { return *FindForWriting(number); }
+    // A record's members, which are always made.
+    const Value* Members() const;
+
+    std::span<const Value> All() const;
+    std::span<Value> All();
+    auto begin() const { return All().begin(); }
+    auto end() const { return All().end(); }
+    auto begin() { return All().begin(); }
+    auto end() { return All().end(); }
+
+    void reserve(std::size_t count);
+    void push_back(Value value);
+    void insert(std::size_t position, std::span<const Value> values);
+    void erase(std::size_t first, std::size_t last);
+
+private:
+    bool IsMade() const { return made_.size() == count_; }
+    void MakeAll() const;
+
+    mutable Made made_;
+    std::unique_ptr<Value> initial_;  // of the parts not yet made; kept once they are, for what was found in it
+    std::size_t count_ = 0;
+};
+
 struct ValueBody {
     int owners = 1;
-    Bytes bytes;               // of a Block, an Array or a Reference
-    std::vector<Value> parts;  // of a Record or a List
-    Dimensions dimensions;     // of an Array or a List
-    Anchor anchor;             // of a Reference
+    Bytes bytes;            // of a Block, an Array or a Reference
+    Parts parts;            // of a Record or a List
+    Dimensions dimensions;  // of an Array or a List
+    Anchor anchor;          // of a Reference
     TypeCode referredType = kNoType;
 };
 
@@ -179,6 +236,54 @@ private:
 
     ValueBody* body_ = nullptr;
 };
+
+[[gnu::always_inline]] inline const Value* Parts::Find(std::size_t number) const {
+    if (number < made_.size()) [[likely]]
+        return made_.data() + number;
+    return number < count_ ? initial_.get() : nullptr;
+}
+
+[[gnu::always_inline]] inline bool Parts::Find(std::size_t number, const Value*& part) const {
+    if (number < made_.size()) [[likely]] {
+        part = made_.data() + number;
+        return true;
+    }
+    part = initial_.get();
+    return number < count_;
+}
+
+[[gnu::always_inline]] inline Value* Parts::FindForWriting(std::size_t number) {
+    if (number < made_.size()) [[likely]]
+        return made_.data() + number;
+    if (number >= count_) return nullptr;
+    MakeAll();
+    return made_.data() + number;
+}
+
+inline const Value* Parts::Members() const { return made_.data(); }
+
+inline std::span<const Value> Parts::All() const {
+    if (!IsMade()) [[unlikely]]
+        MakeAll();
+    return made_;
+}
+
+inline std::span<Value> Parts::All() {
+    if (!IsMade()) [[unlikely]]
+        MakeAll();
+    return made_;
+}
+
+inline void Parts::reserve(std::size_t count) {
+    All();
+    made_.reserve(count);
+}
+
+inline void Parts::push_back(Value value) {
+    All();
+    made_.push_back(std::move(value));
+    ++count_;
+}
 
 // The bytes of a text as commands read it: up to its last byte when that is its NUL, else up to its first NUL.
 inline std::string_view TextContent(const Value& text) {

@@ -41,7 +41,7 @@ private:
     void Require(bool condition) const { FailUnless(condition, isForWriting_ ? kErrCannotWrite : kErrCannotRead); }
 
     Value* Part(std::size_t index) const {
-        if (isForWriting_) place_.value->OwnBody();
+        if (isForWriting_) return &place_.value->OwnBody().parts[index];
         return const_cast<Value*>(&place_.value->Body().parts[index]);
     }
 
@@ -154,9 +154,8 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
     if (operand.kind == Operand::Element) {
         if (!place || place->form != Form::List || indexes.size() != operand.operands.size()) return nullptr;
         const std::size_t number = NumberOfElement(*place, indexes);
-        if (number == place->Body().parts.size()) return nullptr;
-        if (isForWriting) place->OwnBody();
-        return const_cast<Value*>(&place->Body().parts[number]);
+        if (!isForWriting) return const_cast<Value*>(place->Body().parts.Find(number));
+        return number < place->Body().parts.size() ? &place->OwnBody().parts[number] : nullptr;
     }
     if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
     for (const Operand& item : operand.operands) {
@@ -168,7 +167,7 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
             slot = {item.id, place->type, index};
         }
         if (isForWriting) place->OwnBody();
-        place = const_cast<Value*>(&place->Body().parts[slot.index]);
+        place = const_cast<Value*>(place->Body().parts.Members()) + slot.index;
     }
     return place;
 }

@@ -74,8 +74,8 @@ HOT bool LongElementAt(const Value& whole, const Indexes& indexes, std::size_t& 
 HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     std::uint64_t number;
     if (whole.form != Form::List || !ElementNumber(whole.Body(), indexes, number)) return nullptr;
-    if (number >= whole.Body().parts.size()) return nullptr;
-    return const_cast<Value*>(&(isForWriting ? whole.OwnBody() : whole.Body()).parts[number]);
+    if (!isForWriting) return const_cast<Value*>(whole.Body().parts.Find(number));
+    return number < whole.Body().parts.size() ? &whole.OwnBody().parts[number] : nullptr;
 }
 
 HOT bool WholeIn(const Value& variable, int& value);
@@ -96,7 +96,7 @@ HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool
     for (std::size_t i = 0;;) {
         if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
-        place = const_cast<Value*>(body.parts.data()) + path.positions[i];
+        place = const_cast<Value*>(body.parts.Members()) + path.positions[i];
         if (++i == path.count) return true;
     }
 }
@@ -1994,11 +1994,10 @@ HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term
     const Value* text = &Referent(At(locals, flat.terms[term]));
     if (flat.textElements & (1u << term)) {
         int index;
-        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index)) return nullptr;
-        const std::vector<Value>& elements = text->Body().parts;
-        const unsigned number = index - 1u;
-        if (number >= elements.size()) return nullptr;
-        text = &elements[number];
+        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
+            !text->Body().parts.Find(index - 1u, text)) {
+            return nullptr;
+        }
     }
     return IsText(*text) ? text : nullptr;
 }

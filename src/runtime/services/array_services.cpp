@@ -99,8 +99,7 @@ void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
         body.bytes.insert(body.bytes.begin() + position * TypeDataSize(variable.type), added.Data().begin(),
                           added.Data().end());
     } else {
-        const std::span<const Value> members = added.IsArray() ? std::span(added.Body().parts) : std::span(&added, 1);
-        body.parts.insert(body.parts.begin() + position, members.begin(), members.end());
+        body.parts.insert(position, added.IsArray() ? added.Body().parts.All() : std::span(&added, 1));
     }
     variable.Flatten();
 }
@@ -113,11 +112,13 @@ void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
     request.removed = std::clamp<int>(request.count, 0, variable.ElementCount() - first);
     if (request.removed == 0) return;
 
-    const auto erase = [&](auto& items, std::size_t size) {
-        items.erase(items.begin() + first * size, items.begin() + (first + request.removed) * size);
-    };
     ValueBody& body = variable.OwnBody();
-    variable.form == Form::Array ? erase(body.bytes, TypeDataSize(variable.type)) : erase(body.parts, 1);
+    if (variable.form == Form::Array) {
+        const std::size_t size = TypeDataSize(variable.type);
+        body.bytes.erase(body.bytes.begin() + first * size, body.bytes.begin() + (first + request.removed) * size);
+    } else {
+        body.parts.erase(first, first + request.removed);
+    }
     variable.Flatten();
 }
 
