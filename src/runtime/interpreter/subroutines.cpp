@@ -2729,6 +2729,24 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
+// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
+// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
+// written, as BindReferenceAnew would write them. False for any other argument, where the parameter holds no such
+// reference, or where the variable holds another value. In the loop that binds, with what it needs at hand.
+HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
+    if (operand.copy != Operand::NamedWhole || bound.form != Form::Reference) return false;
+    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    const TypeCode type = operand.namedType;
+    if (body.owners != 1 || body.referredType != type || body.bytes.size() != kItemsOffset + 1) return false;
+    const Anchor anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    if (anchor.variable->type != type || anchor.variable->form >= Form::Array) return false;
+    StoreAs(&body.bytes[1], operand.id);
+    body.anchor = anchor;
+    bound.attributes = 0;
+    return true;
+}
+
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
 bool IsPlain(const VariableRecord& parameter) {
     return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
@@ -2849,6 +2867,14 @@ void MarkAssignedCombination(Statement& statement) {
     }
 }
 
+// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
+// is made by a step that goes on from it, and any other statement is handed back to the statement loop.
+FlatNumbers::Run UnflatStep(const Statement& statement) {
+    if (statement.kind == Statement::EndOfBody) return &Ended;
+    const bool isCallOfASub = statement.kind == Statement::Call && statement.call.kind == Operand::SubCall;
+    return isCallOfASub ? &Interpreter::CallStep : &Unflat;
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -2866,7 +2892,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
-        if (!statement.flat.run) statement.flat.run = statement.kind == Statement::EndOfBody ? &Ended : &Unflat;
+        if (!statement.flat.run) statement.flat.run = UnflatStep(statement);
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound. A plain
@@ -2895,7 +2921,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
-        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)), top_(interpreter.top_) {
+        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(interpreter, routine)), top_(interpreter.top_) {
         routine.spareFrames = frame.next;
         frame.next = top_;
         if (++interpreter.lastSerial_ == 0) ++interpreter.lastSerial_;
@@ -2927,8 +2953,9 @@ private:
         }
     }
 
-    [[gnu::noinline]] static Frame& AddFrame(Routine& routine) {
+    [[gnu::noinline]] static Frame& AddFrame(Interpreter& interpreter, Routine& routine) {
         auto added = std::make_unique<Frame>();
+        added->interpreter = &interpreter;
         added->routine = &routine;
         added->variables = routine.initialValues;
         added->entry = {.subId = routine.sub.id,
@@ -3532,17 +3559,23 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return nullptr;
 }
 
-// A call of a subroutine is made here, with no frame of RunCall's between this one and the callee's.
+// A call of a command, a library's or through a pointer; a subroutine's has a step of its own (CallStep).
 [[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
-    if (const Operand& call = statement->call; call.kind == Operand::SubCall) {
-        if (CallSubWith(call, false).Is(Quick::kSpilled)) spilled_ = {};
-        const bool wasMoved = frame.entry.nextOffset != statement->offset + 1;
-        return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
-    }
     if (const Statement* next = RunCall(frame, statement)) return next;
     result = ReturnedInBuffer(frame);
     return nullptr;
+}
+
+// A statement that calls a subroutine, with no frame of RunCall's between this one and the callee's: a step that holds
+// little, and goes on to the next statement's step as the flat statements do.
+FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
+    frame.entry.nextOffset = statement->offset + 1;
+    if (interpreter.CallSubWith(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
@@ -3833,8 +3866,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 // read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
 // otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
 [[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
-    if (operand.copy == Operand::NamedWhole && RenamedWhole(frame, index, operand)) return true;
-    return BindReferenceAnew(frame, index, operand);
+    return RenamedWhole(frame.variables[index], operand, *top_) || BindReferenceAnew(frame, index, operand);
 }
 
 [[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
@@ -3865,29 +3897,6 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     body.bytes[kItemsOffset] = kEndOfItems;
     body.anchor = anchor;
     body.referredType = parameter.type;
-    bound.attributes = 0;
-    return true;
-}
-
-// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
-// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
-// written, as BindReferenceAnew would write them. False where the parameter holds no such reference, or the variable
-// another value. Apart from the general binding of a reference, so that it needs few registers.
-HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& operand) {
-    Frame& caller = *top_;
-    Value& named = operand.slot >= 0 ? caller.variables[operand.slot] : *operand.variable;
-    const TypeCode type = operand.namedType;
-    if (named.type != type || named.form >= Form::Array) return false;
-    Value& bound = frame.variables[index];
-    if (bound.form != Form::Reference) return false;
-    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
-    ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1 || body.referredType != type) return false;
-    StoreAs(&body.bytes[1], operand.id);
-    body.anchor.variable = &named;
-    const bool isOfTheCaller = operand.slot >= 0;
-    body.anchor.callSerial = isOfTheCaller ? &caller.serial : nullptr;
-    body.anchor.serial = isOfTheCaller ? caller.serial : 0;
     bound.attributes = 0;
     return true;
 }
@@ -3997,7 +4006,10 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
-        if (operand->isReferred && BindReference(frame, position, *operand)) continue;
+        if (operand->isReferred &&
+            (RenamedWhole(*parameter, *operand, *top_) || BindReferenceAnew(frame, position, *operand))) {
+            continue;
+        }
         // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's between.
         if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
             if (const Quick value = CallSubWith(*operand, true, true);
