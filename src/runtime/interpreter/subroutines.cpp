@@ -2679,25 +2679,47 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
-// A calculation of ints for a plain long, made on ints, as the long that the double which it gives is converted to.
+// A plain long given a variable of the caller's frame declared a long, with an int number added or none, where the
+// long and the sum lie in an int's range, or given a calculation that runs on ints: made on ints, which is what the
+// general road's doubles give, and stored as the long. False for anything else.
 HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    if (plan.type != kLongType || parameter.HasBody()) return false;
     int whole;
-    if (operand.kind != Operand::Arithmetic || !operand.intShape || parameter.HasBody() ||
-        !operand.onInts(callers, operand, whole)) {
+    if (operand.copy == Operand::CopiedWide) {
+        const Value& source = callers[operand.copiedFrom];
+        const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
+        if (source.type != kLongType || source.form != Form::Scalar || source.HasBody() || high != low >> 31 ||
+            __builtin_add_overflow(low, operand.copiedAddend, &whole)) {
+            return false;
+        }
+    } else if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole)) {
         return false;
     }
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreAs(parameter.scalar, std::int64_t{whole});
+    StoreAs(parameter.scalar, whole);
+    StoreAs(parameter.scalar + sizeof whole, whole >> 31);
+    return true;
+}
+
+// A long or a float of the parameter's type copied as it lies, and a long with a whole number added where doubles hold
+// the long and the sum exactly, as the steps on doubles would calculate it; false for anything else.
+[[gnu::noinline]] bool BindWideCopy(const Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    const Value& source = callers[operand.copiedFrom];
+    if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
+    const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
+    if (operand.copiedAddend && (!IsHeldExactly(number) || !IsHeldExactly(sum))) return false;
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    StoreAs(parameter.scalar, sum);
     return true;
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
 // an int or a double is made on ints, in the caller's frame, which is still the top one, and a double takes it as its
 // double, a double with its number added is added in an SSE register, as the steps on doubles add it, and a number
-// literal is stored; false for anything else, which BindWidely takes.
+// literal is stored; a long as BindLongOnInts binds it; false for anything else, which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
-    if (form > Form::Logical) return false;
+    if (form > Form::Logical) return BindLongOnInts(callers, plan, parameter, operand);
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
     // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
@@ -3934,27 +3956,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     value.StoreInto(parameter);
 }
 
-// What BindQuickly leaves: a long or a float of the parameter's type copied as it lies, a long with a whole number
-// added where doubles hold the long and the sum exactly, as the steps on doubles would calculate it, and a long given a
-// calculation that runs on ints as that int. Apart, holding no double, so that the loop that binds ints keeps its
-// registers; anything else goes on to BindValueGenerally.
+// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it. Apart, holding no double, so that the
+// loop that binds ints keeps its registers; anything else goes on to BindValueGenerally.
 [[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     Value& parameter = frame.variables[index];
     // The caller's frame is still the top one.
-    if (operand.copy == Operand::CopiedWide) {
-        const Value& source = top_->variables[operand.copiedFrom];
-        if (source.form == plan.form && source.type == plan.type && !source.HasBody() && !parameter.HasBody()) {
-            const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
-            if (!operand.copiedAddend || (IsHeldExactly(number) && IsHeldExactly(sum))) {
-                StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-                StoreAs(parameter.scalar, sum);
-                return;
-            }
-        }
-    } else if (plan.type == kLongType && BindLongOnInts(top_->variables.data(), plan, parameter, operand)) {
-        return;
-    }
+    if (operand.copy == Operand::CopiedWide && BindWideCopy(top_->variables.data(), plan, parameter, operand)) return;
     return BindValueGenerally(frame, index, operand);
 }
 
