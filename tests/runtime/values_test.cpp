@@ -2441,6 +2441,35 @@ TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
               "3L 0f false -4611686018427387904L 4L");
 }
 
+// A long parameter given a long of the caller's frame with a whole number added, or a calculation of ints, takes the
+// long that the sum is, at the edges of an int's range and beyond them, where doubles hold it and where they do not.
+TEST(Subroutines, LongParametersTakeSumsAtTheEdges) {
+    Program program;
+    Sub& held = program.AddSub(kLongType);
+    held.Body(Return(held.Param(kLongType)));
+    Sub& sums = program.AddSub();
+    const Expr n = sums.Param(kLongType), m = sums.Local(kLongType), i = sums.Local(kIntType);
+    sums.Body({Set(m, n), Set(i, 2147483647),
+               Print(held(n - 1), held(n + 1), held(m + 2147483647), held(m - 2147483647), held(m), held(i + 1))});
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "-1L 1L 2147483647L -2147483647L 0L 2147483648L"},
+        {-1, "-2L 0L 2147483646L -2147483648L -1L 2147483648L"},
+        {2147483647, "2147483646L 2147483648L 4294967294L 0L 2147483647L 2147483648L"},
+        {-2147483647 - 1, "-2147483649L -2147483647L -1L -4294967295L -2147483648L 2147483648L"},
+        {1LL << 32, "4294967295L 4294967297L 6442450943L 2147483649L 4294967296L 2147483648L"},
+        {(1LL << 53) - 1,
+         "9007199254740990L 9007199254740992L 9007201402224638L 9007197107257344L 9007199254740991L "
+         "2147483648L"},
+        {(1LL << 53) + 1,
+         "9007199254740991L 9007199254740992L 9007201402224640L 9007197107257345L 9007199254740993L "
+         "2147483648L"},
+        {-(1LL << 62) * 2,
+         "-9223372036854775808L -9223372036854775808L -9223372034707292160L "
+         "-9223372036854775808L -9223372036854775808L 2147483648L"},
+    };
+    for (const auto& [given, shown] : cases) EXPECT_EQ(Summary(program.Run(sums(Long(given)))), shown) << given;
+}
+
 // An element of an array that a parameter takes is the element of the array that it names, read, compared and stored
 // where it lies: the caller sees each store and a copy that shared the array keeps its elements. An array given
 // converted is the parameter's own, and an index beyond the array fails as before.

@@ -7,6 +7,8 @@
 
 namespace corl {
 
+class Interpreter;
+
 // Room for a short text that a command gives, which its caller reads at once, where it lies.
 struct ShortText {
     static constexpr std::size_t kMost = 32;
@@ -48,6 +50,7 @@ struct Frame {
     Word flatStackFloor = 0;
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
+    Interpreter* interpreter = nullptr;  // that runs the call, for the steps that make calls
 };
 
 // What a subroutine needs to be called, worked out once.

@@ -128,6 +128,9 @@ public:
         if (observer) observer->PausePoint();
     }
 
+    // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
+    [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
+
     StackGuard stack;
     RunObserver* observer = nullptr;
 
@@ -153,7 +156,6 @@ private:
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
     bool BindReferenceAnew(Frame& frame, int index, const Operand& operand);
-    bool RenamedWhole(Frame& frame, int index, const Operand& operand);
     bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);

@@ -2679,25 +2679,47 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
-// A calculation of ints for a plain long, made on ints, as the long that the double which it gives is converted to.
+// A plain long given a variable of the caller's frame declared a long, with an int number added or none, where the
+// long and the sum lie in an int's range, or given a calculation that runs on ints: made on ints, which is what the
+// general road's doubles give, and stored as the long. False for anything else.
 HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    if (plan.type != kLongType || parameter.HasBody()) return false;
     int whole;
-    if (operand.kind != Operand::Arithmetic || !operand.intShape || parameter.HasBody() ||
-        !operand.onInts(callers, operand, whole)) {
+    if (operand.copy == Operand::CopiedWide) {
+        const Value& source = callers[operand.copiedFrom];
+        const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
+        if (source.type != kLongType || source.form != Form::Scalar || source.HasBody() || high != low >> 31 ||
+            __builtin_add_overflow(low, operand.copiedAddend, &whole)) {
+            return false;
+        }
+    } else if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole)) {
         return false;
     }
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreAs(parameter.scalar, std::int64_t{whole});
+    StoreAs(parameter.scalar, whole);
+    StoreAs(parameter.scalar + sizeof whole, whole >> 31);
+    return true;
+}
+
+// A long or a float of the parameter's type copied as it lies, and a long with a whole number added where doubles hold
+// the long and the sum exactly, as the steps on doubles would calculate it; false for anything else.
+[[gnu::noinline]] bool BindWideCopy(const Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    const Value& source = callers[operand.copiedFrom];
+    if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
+    const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
+    if (operand.copiedAddend && (!IsHeldExactly(number) || !IsHeldExactly(sum))) return false;
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    StoreAs(parameter.scalar, sum);
     return true;
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
 // an int or a double is made on ints, in the caller's frame, which is still the top one, and a double takes it as its
 // double, a double with its number added is added in an SSE register, as the steps on doubles add it, and a number
-// literal is stored; false for anything else, which BindWidely takes.
+// literal is stored; a long as BindLongOnInts binds it; false for anything else, which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
-    if (form > Form::Logical) return false;
+    if (form > Form::Logical) return BindLongOnInts(callers, plan, parameter, operand);
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
     // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
@@ -2726,6 +2748,24 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     } else {
         StoreWholeAsDouble(parameter.scalar, whole);
     }
+    return true;
+}
+
+// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
+// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
+// written, as BindReferenceAnew would write them. False for any other argument, where the parameter holds no such
+// reference, or where the variable holds another value. In the loop that binds, with what it needs at hand.
+HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
+    if (operand.copy != Operand::NamedWhole || bound.form != Form::Reference) return false;
+    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    const TypeCode type = operand.namedType;
+    if (body.owners != 1 || body.referredType != type || body.bytes.size() != kItemsOffset + 1) return false;
+    const Anchor anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    if (anchor.variable->type != type || anchor.variable->form >= Form::Array) return false;
+    StoreAs(&body.bytes[1], operand.id);
+    body.anchor = anchor;
+    bound.attributes = 0;
     return true;
 }
 
@@ -2849,6 +2889,14 @@ void MarkAssignedCombination(Statement& statement) {
     }
 }
 
+// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
+// is made by a step that goes on from it, and any other statement is handed back to the statement loop.
+FlatNumbers::Run UnflatStep(const Statement& statement) {
+    if (statement.kind == Statement::EndOfBody) return &Ended;
+    const bool isCallOfASub = statement.kind == Statement::Call && statement.call.kind == Operand::SubCall;
+    return isCallOfASub ? &Interpreter::CallStep : &Unflat;
+}
+
 }  // namespace
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
@@ -2866,7 +2914,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
-        if (!statement.flat.run) statement.flat.run = statement.kind == Statement::EndOfBody ? &Ended : &Unflat;
+        if (!statement.flat.run) statement.flat.run = UnflatStep(statement);
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound. A plain
@@ -2895,7 +2943,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
 class Interpreter::FrameLease {
 public:
     HOT FrameLease(Interpreter& interpreter, Routine& routine)
-        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(routine)), top_(interpreter.top_) {
+        : frame(routine.spareFrames ? *routine.spareFrames : AddFrame(interpreter, routine)), top_(interpreter.top_) {
         routine.spareFrames = frame.next;
         frame.next = top_;
         if (++interpreter.lastSerial_ == 0) ++interpreter.lastSerial_;
@@ -2927,8 +2975,9 @@ private:
         }
     }
 
-    [[gnu::noinline]] static Frame& AddFrame(Routine& routine) {
+    [[gnu::noinline]] static Frame& AddFrame(Interpreter& interpreter, Routine& routine) {
         auto added = std::make_unique<Frame>();
+        added->interpreter = &interpreter;
         added->routine = &routine;
         added->variables = routine.initialValues;
         added->entry = {.subId = routine.sub.id,
@@ -3532,17 +3581,23 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return nullptr;
 }
 
-// A call of a subroutine is made here, with no frame of RunCall's between this one and the callee's.
+// A call of a command, a library's or through a pointer; a subroutine's has a step of its own (CallStep).
 [[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
-    if (const Operand& call = statement->call; call.kind == Operand::SubCall) {
-        if (CallSubWith(call, false).Is(Quick::kSpilled)) spilled_ = {};
-        const bool wasMoved = frame.entry.nextOffset != statement->offset + 1;
-        return wasMoved ? frame.routine->body.At(frame.entry.nextOffset) : statement + 1;
-    }
     if (const Statement* next = RunCall(frame, statement)) return next;
     result = ReturnedInBuffer(frame);
     return nullptr;
+}
+
+// A statement that calls a subroutine, with no frame of RunCall's between this one and the callee's: a step that holds
+// little, and goes on to the next statement's step as the flat statements do.
+FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
+    frame.entry.nextOffset = statement->offset + 1;
+    if (interpreter.CallSubWith(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
@@ -3833,8 +3888,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 // read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
 // otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
 [[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
-    if (operand.copy == Operand::NamedWhole && RenamedWhole(frame, index, operand)) return true;
-    return BindReferenceAnew(frame, index, operand);
+    return RenamedWhole(frame.variables[index], operand, *top_) || BindReferenceAnew(frame, index, operand);
 }
 
 [[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
@@ -3865,29 +3919,6 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     body.bytes[kItemsOffset] = kEndOfItems;
     body.anchor = anchor;
     body.referredType = parameter.type;
-    bound.attributes = 0;
-    return true;
-}
-
-// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
-// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
-// written, as BindReferenceAnew would write them. False where the parameter holds no such reference, or the variable
-// another value. Apart from the general binding of a reference, so that it needs few registers.
-HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& operand) {
-    Frame& caller = *top_;
-    Value& named = operand.slot >= 0 ? caller.variables[operand.slot] : *operand.variable;
-    const TypeCode type = operand.namedType;
-    if (named.type != type || named.form >= Form::Array) return false;
-    Value& bound = frame.variables[index];
-    if (bound.form != Form::Reference) return false;
-    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
-    ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1 || body.referredType != type) return false;
-    StoreAs(&body.bytes[1], operand.id);
-    body.anchor.variable = &named;
-    const bool isOfTheCaller = operand.slot >= 0;
-    body.anchor.callSerial = isOfTheCaller ? &caller.serial : nullptr;
-    body.anchor.serial = isOfTheCaller ? caller.serial : 0;
     bound.attributes = 0;
     return true;
 }
@@ -3925,27 +3956,13 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
     value.StoreInto(parameter);
 }
 
-// What BindQuickly leaves: a long or a float of the parameter's type copied as it lies, a long with a whole number
-// added where doubles hold the long and the sum exactly, as the steps on doubles would calculate it, and a long given a
-// calculation that runs on ints as that int. Apart, holding no double, so that the loop that binds ints keeps its
-// registers; anything else goes on to BindValueGenerally.
+// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it. Apart, holding no double, so that the
+// loop that binds ints keeps its registers; anything else goes on to BindValueGenerally.
 [[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     Value& parameter = frame.variables[index];
     // The caller's frame is still the top one.
-    if (operand.copy == Operand::CopiedWide) {
-        const Value& source = top_->variables[operand.copiedFrom];
-        if (source.form == plan.form && source.type == plan.type && !source.HasBody() && !parameter.HasBody()) {
-            const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
-            if (!operand.copiedAddend || (IsHeldExactly(number) && IsHeldExactly(sum))) {
-                StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-                StoreAs(parameter.scalar, sum);
-                return;
-            }
-        }
-    } else if (plan.type == kLongType && BindLongOnInts(top_->variables.data(), plan, parameter, operand)) {
-        return;
-    }
+    if (operand.copy == Operand::CopiedWide && BindWideCopy(top_->variables.data(), plan, parameter, operand)) return;
     return BindValueGenerally(frame, index, operand);
 }
 
@@ -3997,7 +4014,10 @@ HOT bool Interpreter::RenamedWhole(Frame& frame, int index, const Operand& opera
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
-        if (operand->isReferred && BindReference(frame, position, *operand)) continue;
+        if (operand->isReferred &&
+            (RenamedWhole(*parameter, *operand, *top_) || BindReferenceAnew(frame, position, *operand))) {
+            continue;
+        }
         // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's between.
         if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
             if (const Quick value = CallSubWith(*operand, true, true);
