@@ -3011,6 +3011,30 @@ TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
     }
 }
 
+// A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a
+// parameter by reference gives what it names, a double or a short what it holds, a sum beyond the ints its double, and
+// a 返回 inside a loop ends the loop with the call, whose next call counts anew.
+TEST(Subroutines, ReturnedVariablesAndIntsEndTheCall) {
+    Program program;
+    Sub& named = program.AddSub(kIntType);
+    named.Body(Return(named.Param(kIntType, kByRef)));
+    Sub& held = program.AddSub(kDoubleType);
+    const Expr real = held.Param(kDoubleType), half = held.Param(kShortType), pick = held.Param(kIntType);
+    held.Body({If(pick == 1, Return(real)), If(pick == 2, Return(half)), Return(2.5)});
+    Sub& sum = program.AddSub(kDoubleType);
+    const Expr a = sum.Param(kIntType), b = sum.Param(kIntType);
+    sum.Body(Return(a + b));
+    Sub& root = program.AddSub(kIntType);
+    const Expr limit = root.Param(kIntType), k = root.Local(kIntType);
+    root.Body({Count(100, k, If(k * k > limit, Return(k))), Return(-1)});
+    const Expr number = program.Global(kIntType);
+    EXPECT_EQ(
+        Summary(program.Run({Set(number, 41), Print(named(number), held(0.75, 3, 1), held(0.75, -3, 2), held(0, 3, 0)),
+                             Print(sum(2147483647, 1), sum(-5, 2)),
+                             Print(root(50), root(10), root(20000), Cmd("到文本", root(50)))})),
+        "41 0.75 -3s 2.5 2147483648.0 -3.0 8 4 -1 \"8\"");
+}
+
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
     Program program;
     Sub& count = program.AddSub();

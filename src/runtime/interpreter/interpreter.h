@@ -130,6 +130,10 @@ public:
 
     // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
+    // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
+    // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
+    [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
+    [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
 
     StackGuard stack;
     RunObserver* observer = nullptr;
@@ -174,12 +178,10 @@ private:
     const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
-    const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningGenerally(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
-    const Statement* ReturningCalled(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
     // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other
