@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace corl::bench {
 
@@ -12,6 +13,10 @@ struct Benchmark {
 
 // The median time of several runs, in milliseconds; `prepare` runs untimed before each.
 double MedianTime(const std::function<void()>& work, int runs = 5, const std::function<void()>& prepare = {});
+// The median times of two works run in turn, one run of each after the other, so that a change in the machine's load
+// while they run weighs on both alike.
+std::pair<double, double> MedianTimesInTurn(const std::function<void()>& first, const std::function<void()>& second,
+                                            int runs = 5);
 
 // Prints our time beside a peer's, or beside our own on a smaller input, and the most that the ratio may be.
 // Only the rows that the command line chooses are printed.

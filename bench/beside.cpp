@@ -34,8 +34,8 @@ void Beside(const Row& row, const char* script, const std::function<void(test::P
         Profile(row.work + " | Lua 5.4" + turns, lua);
         return;
     }
-    const double time = MedianTime(ours);
-    Report(row.work, time, "Lua 5.4", MedianTime(lua), row.target);
+    const auto [time, luaTime] = MedianTimesInTurn(ours, lua);
+    Report(row.work, time, "Lua 5.4", luaTime, row.target);
 }
 
 }  // namespace corl::bench

@@ -44,6 +44,22 @@ double MedianTime(const std::function<void()>& work, int runs, const std::functi
     return times[times.size() / 2];
 }
 
+std::pair<double, double> MedianTimesInTurn(const std::function<void()>& first, const std::function<void()>& second,
+                                            int runs) {
+    std::vector<double> firstTimes, secondTimes;
+    for (int i = 0; i < runs; ++i) {
+        double start = Now();
+        first();
+        firstTimes.push_back(Now() - start);
+        start = Now();
+        second();
+        secondTimes.push_back(Now() - start);
+    }
+    std::ranges::sort(firstTimes);
+    std::ranges::sort(secondTimes);
+    return {firstTimes[firstTimes.size() / 2], secondTimes[secondTimes.size() / 2]};
+}
+
 void Report(const std::string& work, double time, const std::string& peer, double peerTime, double target) {
     if (!Chosen(work)) return;
     std::printf("%-52s %9.1f  %-22s %9.1f %6.2f %6.1f%s\n", work.c_str(), time, peer.c_str(), peerTime, time / peerTime,
