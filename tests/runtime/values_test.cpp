@@ -2745,7 +2745,8 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
 }
 
 // A call given as an argument converts as it does stored into a variable of the parameter's type, the calls made in
-// their order; one returned by a 返回 is returned as it is where the subroutine's type takes it. Both fail as before.
+// their order among the other arguments, so that the first argument that fails gives its error; one returned by a 返回
+// is returned as it is where the subroutine's type takes it. Both fail as before.
 TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
     Program program;
     const Expr order = program.Global(kIntType);
@@ -2790,6 +2791,9 @@ TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
         {Print(intOfDouble(5), intOfLong(-9), longOfLong(-9), doubleOfLong(4), textOfText(0)), R"(2.5 -9L -9L 4L "7")"},
         {show(word(), 1, 1, true), "error 20026"},
         {show(1, 1, 1, none()), "error 20014"},
+        {show("a", 1, 1, none()), "error 20026"},
+        {show(none(), 1, 1, "a"), "error 20014"},
+        {show(1, none(), word(), true), "error 20014"},
         {Print(intOfText(0)), "error 20057"},
         {Print(intOfNone(0)), "error 20014"},
     };
