@@ -2745,7 +2745,8 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
 }
 
 // A call given as an argument converts as it does stored into a variable of the parameter's type, the calls made in
-// their order; one returned by a 返回 is returned as it is where the subroutine's type takes it. Both fail as before.
+// their order among the other arguments, so that the first argument that fails gives its error; one returned by a 返回
+// is returned as it is where the subroutine's type takes it. Both fail as before.
 TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
     Program program;
     const Expr order = program.Global(kIntType);
@@ -2790,6 +2791,9 @@ TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
         {Print(intOfDouble(5), intOfLong(-9), longOfLong(-9), doubleOfLong(4), textOfText(0)), R"(2.5 -9L -9L 4L "7")"},
         {show(word(), 1, 1, true), "error 20026"},
         {show(1, 1, 1, none()), "error 20014"},
+        {show("a", 1, 1, none()), "error 20026"},
+        {show(none(), 1, 1, "a"), "error 20014"},
+        {show(1, none(), word(), true), "error 20014"},
         {Print(intOfText(0)), "error 20057"},
         {Print(intOfNone(0)), "error 20014"},
     };
@@ -3013,7 +3017,8 @@ TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
 
 // A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a
 // parameter by reference gives what it names, a double or a short what it holds, a sum beyond the ints its double, and
-// a 返回 inside a loop ends the loop with the call, whose next call counts anew.
+// a 返回 inside a loop ends the loop with the call, whose next call counts anew. A later call of the same subroutine
+// that ends with no 返回 gives no value, whatever the last call of its frame returned.
 TEST(Subroutines, ReturnedVariablesAndIntsEndTheCall) {
     Program program;
     Sub& named = program.AddSub(kIntType);
@@ -3033,6 +3038,11 @@ TEST(Subroutines, ReturnedVariablesAndIntsEndTheCall) {
                              Print(sum(2147483647, 1), sum(-5, 2)),
                              Print(root(50), root(10), root(20000), Cmd("到文本", root(50)))})),
         "41 0.75 -3s 2.5 2147483648.0 -3.0 8 4 -1 \"8\"");
+    Sub& maybe = program.AddSub(kIntType);
+    const Expr given = maybe.Param(kIntType), kept = maybe.Local(kIntType);
+    maybe.Body({Set(kept, given), If(given > 0, Return(kept)), If(given > -5, Return(given * 2))});
+    EXPECT_EQ(Summary(program.Run({Print(maybe(3), maybe(-2)), Print(maybe(-9))}, {.mayFail = true})),
+              "3 -4.0 error 20014");
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {
