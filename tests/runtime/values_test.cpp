@@ -3015,6 +3015,80 @@ TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
     }
 }
 
+// A 返回 of a calculation on doubles of each shape that has a run of its own (`a * 0.5`, `a - b`, `k / a`,
+// `a + b * k`), from a subroutine of each number type, and of a comparison of them from a logical one, agrees with the
+// general library's command returned the same way, printed and stored into a variable of each number type: with -0,
+// infinities, a NaN, whole results and results beyond the ints. A comparison returned as a number fails as the
+// command's does.
+TEST(Subroutines, ReturnedCalculationsOnDoublesAgreeWithTheCommands) {
+    struct Shape {
+        Expr (*calculated)(Id command, std::uint16_t library, const Expr& a, const Expr& b, const Expr& k);
+        double (*divisor)(double a, double b, int k);
+    };
+    const Shape shapes[] = {
+        {[](Id command, std::uint16_t library, const Expr& a, const Expr&, const Expr&) {
+             return CallRecord(command, library, {a, 0.5});
+         },
+         [](double, double, int) { return 0.5; }},
+        {[](Id command, std::uint16_t library, const Expr& a, const Expr& b, const Expr&) {
+             return CallRecord(command, library, {a, b});
+         },
+         [](double, double b, int) { return b; }},
+        {[](Id command, std::uint16_t library, const Expr& a, const Expr&, const Expr& k) {
+             return CallRecord(command, library, {k, a});
+         },
+         [](double a, double, int) { return a; }},
+        {[](Id command, std::uint16_t library, const Expr& a, const Expr& b, const Expr& k) {
+             return CallRecord(19, library, {a, CallRecord(command, library, {b, k})});
+         },
+         [](double, double, int k) { return double(k); }},
+    };
+    const std::tuple<double, double, int> numbers[] = {{-0.0, 1.5, 3},  {2.5, -0.0, -7}, {INFINITY, 0.25, 2},
+                                                       {NAN, 2.0, 1},   {3e9, 1.5, 3},   {6.0, -INFINITY, 4},
+                                                       {-1e10, 4.0, -2}};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr x = program.Global(kDoubleType), y = program.Global(kDoubleType), n = program.Global(kIntType);
+    std::vector<Expr> targets;
+    for (const TypeCode type : {kIntType, kLongType, kFloatType, kDoubleType, kShortType, kByteType})
+        targets.push_back(program.Global(type));
+    const auto returning = [&](TypeCode type, const Shape& shape, Id command, int library) {
+        Sub& sub = program.AddSub(type);
+        const Expr a = sub.Param(kDoubleType), b = sub.Param(kDoubleType), k = sub.Param(kIntType);
+        return sub.Body(Return(shape.calculated(command, library, a, b, k)))(x, y, n);
+    };
+    Block block;
+    for (const Shape& shape : shapes) {
+        for (const Id command : {15, 16, 17, 18, 19, 20, 38, 39, 40, 41, 42, 43}) {
+            const bool compares = command >= 38;
+            if (compares && &shape == &shapes[3]) continue;  // a logical added to a number
+            Block shown;
+            for (const TypeCode type : {kIntType, kLongType, kFloatType, kDoubleType, kShortType, kByteType}) {
+                if (compares && type != kIntType) continue;
+                const TypeCode returned = compares ? kLogicalType : type;
+                const Expr ours = returning(returned, shape, command, 0),
+                           theirs = returning(returned, shape, command, general);
+                shown += {Print(ours), Print(theirs)};
+                if (compares) continue;
+                for (const Expr& target : targets)
+                    shown += {Set(target, ours), Print(target), Set(target, theirs), Print(target)};
+            }
+            const bool divides = command >= 16 && command <= 18;
+            for (const auto& [a, b, k] : numbers) {
+                if (divides && shape.divisor(a, b, k) == 0) continue;
+                block += {Set(x, Double(a)), Set(y, Double(b)), Set(n, k)};
+                block += shown;
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 5000);
+    const Expr truth = returning(kDoubleType, shapes[1], 40, 0),
+               commanded = returning(kDoubleType, shapes[1], 40, general);
+    const std::string failure = Summary(program.Run({Set(x, 1), Set(y, 2), Print(commanded)}, {.mayFail = true}));
+    EXPECT_EQ(Summary(program.Run({Set(x, 1), Set(y, 2), Print(truth)}, {.mayFail = true})), failure);
+    EXPECT_EQ(failure, "error 20057");
+}
+
 // A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a
 // parameter by reference gives what it names, a double or a short what it holds, a sum beyond the ints its double, and
 // a 返回 inside a loop ends the loop with the call, whose next call counts anew. A later call of the same subroutine

@@ -598,12 +598,10 @@ HOT void MakeReal(Quick& number) {
     asm("cvtsi2sdl %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(number) : "rm"(number.Payload()) : "xmm0");
 }
 
-// Two numbers of which one at least is a double, combined by 相加, 相减, 相乘 or by a divisor other than 0 相除 in SSE
-// registers, so that the frame holds no double and keeps the stack as it comes; false for anything else.
-HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result) {
-    if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
-    if (a.IsWhole()) MakeReal(a);
-    if (b.IsWhole()) MakeReal(b);
+// Two doubles combined by 相加, 相减, 相乘 or by a divisor other than 0 相除 in SSE registers, read where they lie and
+// the result stored where it goes, so that the frame holds no double and keeps the stack as it comes; false for any
+// other operation.
+HOT bool RealsCombined(BuiltIn operation, const Quick& a, const Quick& b, Quick& result) {
     if (operation == BuiltIn::Add) {
         asm("movsd %1, %%xmm0\n\taddsd %2, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(result) : "m"(a), "m"(b) : "xmm0");
     } else if (operation == BuiltIn::Subtract) {
@@ -618,6 +616,15 @@ HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result)
     return true;
 }
 
+// The same for two numbers of which one at least is a double, a whole one taken as its double; false for anything
+// else.
+HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result) {
+    if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
+    if (a.IsWhole()) MakeReal(a);
+    if (b.IsWhole()) MakeReal(b);
+    return RealsCombined(operation, a, b, result);
+}
+
 [[gnu::noinline]] bool CalculatedGenerally(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return Calculated(operation, a, b, result);
 }
@@ -626,11 +633,16 @@ HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result)
     return CombinedInRegisters(operation, a, b, result) || CalculatedGenerally(operation, a, b, result);
 }
 
-// Calculated, with whole numbers only in the caller's frame, which is one that runs a call.
-HOT bool CalculatedOnWholes(BuiltIn operation, Quick a, Quick b, Quick& result) {
+// Calculated, with whole numbers only in the caller's frame, which is one that runs a call. `withReals` combines two
+// doubles there too, where they lie, in SSE registers, which takes no room of the frame.
+template <bool withReals = false>
+HOT bool CalculatedOnWholes(BuiltIn operation, const Quick& a, const Quick& b, Quick& result) {
     if (int whole; a.IsWhole() && b.IsWhole() && CalculateWhole(operation, a.Payload(), b.Payload(), whole)) {
         result = {Quick::kWholeDouble, whole};
         return true;
+    }
+    if constexpr (withReals) {
+        if (a.IsReal() && b.IsReal() && RealsCombined(operation, a, b, result)) return true;
     }
     return CalculatedApart(operation, a, b, result);
 }
@@ -2934,6 +2946,15 @@ FLAT const Statement* ReturnOnInts(Frame& frame, const Statement* statement) {
     return nullptr;
 }
 
+// A calculation on doubles of a shape that has a run of its own, which no int tries first: what the run gives is what
+// ReturnFound would find, and where it finds nothing, neither would ReturnFound.
+FLAT const Statement* ReturnOnDoubles(Frame& frame, const Statement* statement) {
+    const Operand& returned = statement->call.operands[0];
+    if (!returned.onDoubles(frame.variables.data(), returned, frame.returned)) [[unlikely]]
+        return GiveWay(statement);
+    return nullptr;
+}
+
 // The form of a plain number or logical that a variable is declared with, where it is one.
 std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
     if (variable.variable) return variable.variable->form;
@@ -2961,6 +2982,10 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
         return isReturnedAsItIs ? kOfForm[static_cast<int>(*form)] : &Unflat;
     }
     if (returned.kind == Operand::Arithmetic && returned.intShape && routine.returnsNumber) return &ReturnOnInts;
+    const bool isReturnedOnDoubles = returned.kind == Operand::Arithmetic   ? routine.returnsNumber
+                                     : returned.kind == Operand::Comparison ? routine.returnsLogical
+                                                                            : false;
+    if (returned.onDoubles && !returned.intShape && isReturnedOnDoubles) return &ReturnOnDoubles;
     const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
     return isFound ? &ReturnFound : &Unflat;
 }
@@ -3626,7 +3651,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 
 // A 返回 of a calculation whose first or last operand is a call of a subroutine, which therefore joins no texts where
 // they lie: its operands found one by one as Arithmetic finds them where it has no steps, in a frame that holds no
-// double, so that a recursion through it, such as `返回 f(n - 1) + f(n - 2)`, also goes deep.
+// double, two of which are combined where they lie, so that a recursion through it, such as `返回 f(n - 1) +
+// f(n - 2)`, also goes deep.
 [[gnu::noinline]] const Statement* Interpreter::ReturningCalculated(Frame& frame, const Statement* statement,
                                                                     Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
@@ -3641,7 +3667,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             const Quick next = Fetch(*operand);
-            if (!CalculatedOnWholes(call.builtIn, total, next, total)) [[unlikely]] {
+            if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
                 total = finish(operand - first + 1, total, &next);
                 break;
             }
