@@ -76,15 +76,17 @@ inline constexpr std::uint32_t kSixtyFourthsBelowShortDecimals[] = {64,      640
 // A float with at most six binary digits after its point, each of which gives one decimal digit, and fewer whole
 // digits than six less those, as 12.25 or 100: its decimal digits are six at most, so that rounding to six keeps it
 // as it is. Every float that passes has been checked against that rounding.
-constexpr bool IsShortDecimal(float value) {
-    const float magnitude = __builtin_fabsf(value);
-    if (!(magnitude < 1e6f)) return false;  // NaN too
+inline bool IsShortDecimal(float value) {
     // In 64ths the float is whole where it has six binary digits after its point at most; the zeros below the lowest
-    // digit that is set, 6 where it has none after its point, count the whole digits that it may have.
-    const float sixtyFourths = magnitude * 64;
-    const auto units = static_cast<std::int32_t>(sixtyFourths);
-    return static_cast<float>(units) == sixtyFourths &&
-           static_cast<std::uint32_t>(units) < kSixtyFourthsBelowShortDecimals[std::countr_zero(units | 64u)];
+    // digit that is set, 6 where it has none after its point, count the whole digits that it may have. A float of a
+    // million or more lies at or above every limit in 64ths, and one beyond the ints, NaN or an infinity converts to
+    // the int that the processor gives for none, 2 to the 31st, which lies above them too. The instruction converts
+    // it, with no vector type that would have the caller realign its stack.
+    const float sixtyFourths = __builtin_fabsf(value) * 64;
+    std::uint32_t units;
+    asm("cvttss2si %1, %0" : "=r"(units) : "x"(sixtyFourths));
+    return !__builtin_islessgreater(static_cast<float>(static_cast<std::int32_t>(units)), sixtyFourths) &&
+           units < kSixtyFourthsBelowShortDecimals[std::countr_zero(units | 64u)];
 }
 
 // The rule by which the operator commands read a float: rounded to six significant digits.

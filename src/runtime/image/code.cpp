@@ -183,6 +183,7 @@ public:
         } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
             flat.isArrayReferred = true;
         }
+        flat.isOfFloats = IsOfFloats(statement);
         // The first term of an assignment that names its target's place is read where the target was found.
         const bool isAssignment = flat.way == FlatNumbers::Assign || flat.way == FlatNumbers::AssignWhole;
         flat.isOntoTarget =
@@ -195,6 +196,28 @@ public:
     }
 
 private:
+    // A condition or an assignment into a float variable on doubles of two terms, or of three of which the last two
+    // are numbers of its own, the first a float variable, with no element or member.
+    bool IsOfFloats(const Statement& statement) const {
+        const FlatNumbers& flat = statement.flat;
+        const bool isFloatTarget =
+            flat.way == FlatNumbers::Assign && IsDeclared(statement.call.operands[0], kFloatType);
+        const bool isOfTerms = flat.first != BuiltIn::None && (flat.count == 2 || flat.isWithNumbers);
+        if (!(isFloatTarget || flat.way == FlatNumbers::Condition) || !isOfTerms || !flat.isReal || flat.isByKind ||
+            flat.isOnLongs || flat.isLogical || flat.hasMembers || flat.elementTerm || flat.isSecondWithNumber ||
+            flat.terms[0].members) {
+            return false;
+        }
+        Operand first;
+        if (Value* const global = flat.terms[0].Global()) {
+            first.variable = global;
+        } else {
+            first.slot = flat.terms[0].Slot();
+        }
+        first.kind = Operand::Variable;
+        return DeclaredType(first, false) == kFloatType;
+    }
+
     // A flat statement whose steps combine ints or doubles, with no term that is an element.
     static bool IsOnNumbers(const FlatNumbers& flat) {
         switch (flat.way) {

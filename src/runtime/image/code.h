@@ -389,6 +389,10 @@ struct FlatNumbers {
     // Of an assignment of one term on longs: a variable declared a long copied into another, which is copied as it
     // lies.
     bool isLongCopy = false;
+    // Of an assignment into a variable declared a float, or of a condition, on doubles, with no element or member, in
+    // which more than the first term is read: its first term is a variable declared a float, which the steps read as
+    // a float first, and an assignment stores a float first.
+    bool isOfFloats = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.
     bool isMemberCount = false;

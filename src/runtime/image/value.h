@@ -46,7 +46,6 @@ public:
     void AssignInitial(std::size_t count, const Value& initial);
 
     std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
     std::size_t max_size() const { return made_.max_size(); }
     // Whether the parts hold anything or keep room for it.
     bool HoldsAny() const { return count_ > 0 || made_.capacity() > 0 || initial_; }

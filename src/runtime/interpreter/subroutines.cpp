@@ -1020,19 +1020,30 @@ HOT bool IntOfWhole(const Value& variable, int& value) {
 // it is, in the steps, and any other rounded apart.
 HOT bool IsFloat(const Value& variable) { return variable.form == Form::Scalar && variable.type == kFloatType; }
 
+// The high half of bits that no number read has: a signalling NaN, which no conversion gives.
+constexpr std::uint32_t kNoNumberHigh = 0x7FF4'0000;
+
 // The bits of a float of many digits rounded as the operator commands round it, or of a long as the double that it is
-// calculated with, where that holds it exactly; `isFound` is false for anything else. Apart, so that the frames of the
-// number steps' callers stay small; the bits come back in two registers, so that those frames need no aligned room
-// for a double.
-[[gnu::noinline]] std::uint64_t RareNumberBitsIn(const Value& variable, bool& isFound) {
+// calculated with, where that holds it exactly; for anything else, bits whose high half is kNoNumberHigh. Apart, so
+// that the frames of the number steps' callers stay small; the bits come back in two registers and go on into an SSE
+// register, so that those frames need no aligned room for a double.
+[[gnu::noinline]] std::uint64_t RareNumberBitsIn(const Value& variable) {
     double value = 0;
     if (IsFloat(variable)) {
-        isFound = true;
         value = RoundFloatToSixDigits(variable.As<float>());
-    } else {
-        isFound = variable.form == Form::Scalar && variable.type == kLongType && LongIn(variable.scalar, value);
+    } else if (variable.form != Form::Scalar || variable.type != kLongType || !LongIn(variable.scalar, value)) {
+        return std::uint64_t{kNoNumberHigh} << 32;
     }
     return std::bit_cast<std::uint64_t>(value);
+}
+
+// The double of such bits, made in an SSE register; false where they are none.
+HOT bool NumberOfBits(std::uint64_t bits, double& value) {
+    const auto low = static_cast<std::uint32_t>(bits), high = static_cast<std::uint32_t>(bits >> 32);
+    if (high == kNoNumberHigh) return false;
+    double scratch;
+    asm("movd %2, %0\n\tmovd %3, %1\n\tpunpckldq %1, %0" : "=&x"(value), "=&x"(scratch) : "r"(low), "r"(high));
+    return true;
 }
 
 // A double as the long that it is converted into, cut towards 0.
@@ -1067,11 +1078,25 @@ HOT bool NumberOf(const Value& variable, double& value) {
     } else if (int whole; IntOfLong(variable, whole) || WholeIn(variable, whole)) {
         value = whole;
     } else {
-        bool isFound;
-        value = std::bit_cast<double>(RareNumberBitsIn(variable, isFound));
-        return isFound;
+        return NumberOfBits(RareNumberBitsIn(variable), value);
     }
     return true;
+}
+
+// The bits of the number that a variable holds, as NumberOf takes it, apart from the steps that seldom meet it.
+[[gnu::noinline]] std::uint64_t NumberBitsIn(const Value& variable) {
+    double value;
+    return NumberOf(variable, value) ? std::bit_cast<std::uint64_t>(value) : std::uint64_t{kNoNumberHigh} << 32;
+}
+
+// A variable declared a float, as NumberOf takes it: a float first.
+HOT bool FloatAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+    const Value& variable = At(locals, place);
+    if (IsFloat(variable) && IsShortDecimal(variable.As<float>())) [[likely]] {
+        value = variable.As<float>();
+        return true;
+    }
+    return NumberOfBits(NumberBitsIn(variable), value);
 }
 
 HOT bool NumberOf(const Value& variable, int& value) { return WholeIn(variable, value); }
@@ -1264,16 +1289,17 @@ HOT bool ElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, N
 // steps of its own. kReferredArray where the array of an element is a parameter, never with members. kTwoIndexes
 // where every element is by two indexes. kByKind, alone, where each term is read by what it is, both operations are
 // known only as the statement runs and the array of an element that it stores may be a parameter: its steps are made
-// for neither operation, so that they are few.
+// for neither operation, so that they are few. kFloats, with none of the others but kWithNumbers, where the
+// statement is of floats (`isOfFloats`).
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256;
+                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     if (flat.isByKind) return kByKind;
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
            (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0) |
-           (flat.isByTwoIndexes ? kTwoIndexes : 0);
+           (flat.isByTwoIndexes ? kTwoIndexes : 0) | (flat.isOfFloats ? kFloats : 0);
 }
 
 // A term read by what it is: a number where it lies, through a parameter by reference apart, or an element.
@@ -1301,6 +1327,8 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Val
         return true;
     } else if constexpr (term == 0 && (layout & kMembers)) {
         if (flat.isOntoTarget && target) return NumberOf(*target, value);
+    } else if constexpr (term == 0 && (layout & kFloats)) {
+        return FloatAt(locals, flat.terms[0], value);
     }
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
 }
@@ -1407,7 +1435,9 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target))
         return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
-    if (target->form == form) [[likely]] {
+    if ((layout & kFloats) && IsFloat(*target)) [[likely]] {
+        StoreAs(target->scalar, static_cast<float>(result));
+    } else if (target->form == form) [[likely]] {
         StoreAs(target->scalar, result);
     } else if (form == Form::Double ? !StoreWideNumber(*target, result)
                                     : !StoreNarrow(*target, static_cast<int>(result))) {
@@ -2283,8 +2313,11 @@ constexpr bool IsLaidOut(BuiltIn first, BuiltIn second, std::size_t layout) {
     return second == BuiltIn::None || (layout & kElementTerms) != 0;
 }
 
-template <class Number, Into into, std::size_t layout>
+template <class Number, Into into, std::size_t ofAnyTerms>
 struct CalculationSteps {
+    // Only an assignment into a variable is made for floats.
+    static constexpr std::size_t layout = into == Into::Variable ? ofAnyTerms : ofAnyTerms & ~kFloats;
+
     template <BuiltIn first, BuiltIn second>
     static constexpr auto For() {
         constexpr bool isCalculation = !IsComparison(first) && !IsComparison(second);
@@ -2478,6 +2511,13 @@ void ChooseNumberSteps(Statement& statement) {
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
     case kByKind: return ChooseStepsByKind<Number>(statement);
+    case kFloats:
+        if constexpr (std::is_same_v<Number, double>) return ChooseNumberSteps<Number, kFloats>(statement);
+        return;
+    case kFloats + kWithNumbers:
+        if constexpr (std::is_same_v<Number, double>)
+            return ChooseNumberSteps<Number, kFloats + kWithNumbers>(statement);
+        return;
     default:
         if (statement.flat.isArrayReferred) return ChooseStepsApart<Number, kReferredArray>(statement);
         if (statement.flat.isByTwoIndexes) return ChooseStepsApart<Number, kTwoIndexes>(statement);
