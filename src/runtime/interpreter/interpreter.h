@@ -130,6 +130,8 @@ public:
 
     // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
+    // The same for an assignment of a subroutine's call into a variable declared a long.
+    [[gnu::regparm(2)]] static const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
 
     StackGuard stack;
     RunObserver* observer = nullptr;
@@ -171,7 +173,6 @@ private:
     Quick RunStatements(Frame& frame);
     // The general road of an assignment of a call's number, without the other statements'.
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
-    const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
     const Statement* AssignCallCombined(Frame& frame, const Statement* statement);

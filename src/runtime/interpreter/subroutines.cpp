@@ -654,6 +654,19 @@ HOT void StoreSum(void* to, const void* from, const double& number) {
         : "xmm0");
 }
 
+// What lies before a value's body, which lies last: its type, attributes and form and then its scalar, copied in one
+// SSE register.
+HOT void CopyHead(Value& to, const Value& from) {
+    struct Head {
+        std::uint8_t bytes[sizeof(Value) - sizeof(ValueBody*)];
+    };
+    static_assert(sizeof(Head) == 16);
+    asm("movdqu %1, %%xmm0\n\tmovdqu %%xmm0, %0"
+        : "=m"(*reinterpret_cast<Head*>(&to))
+        : "m"(*reinterpret_cast<const Head*>(&from))
+        : "xmm0");
+}
+
 HOT void StoreWholeAsDouble(void* to, int whole) {
     asm("cvtsi2sd %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(*static_cast<std::uint64_t*>(to)) : "r"(whole) : "xmm0");
 }
@@ -2674,6 +2687,13 @@ HOT bool IsReturnedAsItIs(const Routine& routine, Quick value) {
     return (value.IsNumber() && routine.returnsNumber) || (value.Is(Quick::kLogical) && routine.returnsLogical);
 }
 
+// A variable with no quick form that is put aside as it lies where it is returned: one of the subroutine's own type,
+// such as a long, that holds no body, where the caller wants the value. ReturnedAside takes it and the others.
+HOT bool IsAsideAsItIs(const Frame& frame, const Value& variable) {
+    return variable.form == Form::Scalar && !variable.HasBody() && variable.type == frame.routine->sub.returnType &&
+           !variable.IsNone() && frame.entry.result;
+}
+
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -2890,9 +2910,11 @@ void MarkAssignedCombination(Statement& statement) {
 }
 
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
-// is made by a step that goes on from it, and any other statement is handed back to the statement loop.
+// and an assignment of one into a long are made by steps that go on from them, and any other statement is handed
+// back to the statement loop.
 FlatNumbers::Run UnflatStep(const Statement& statement) {
     if (statement.kind == Statement::EndOfBody) return &Ended;
+    if (statement.flat.way == FlatNumbers::AssignLongCall) return &Interpreter::AssignLongCalled;
     const bool isCallOfASub = statement.kind == Statement::Call && statement.call.kind == Operand::SubCall;
     return isCallOfASub ? &Interpreter::CallStep : &Unflat;
 }
@@ -2932,10 +2954,10 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
-        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
+        (initialValues.back().HasBody() ? restoredSlots : plainSlots).push_back(initialValues.size() - 1);
     }
-    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
+    restoresSlots = !plainSlots.empty() || !restoredSlots.empty() || !parameterSlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -2968,6 +2990,16 @@ public:
 
 private:
     void Restore(Routine& routine) const {
+        // A local that holds no body either takes its initial value in one copy of what lies before the body.
+        for (const int slot : routine.plainSlots) {
+            Value& variable = frame.variables[slot];
+            const Value& initial = routine.initialValues[slot];
+            if (variable.HasBody()) [[unlikely]] {
+                variable.Restore(initial);
+            } else {
+                CopyHead(variable, initial);
+            }
+        }
         for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
         for (const int slot : routine.parameterSlots) {
             if (frame.variables[slot].form != Form::Reference)
@@ -3502,13 +3534,20 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         const bool isReturned = returned.size() == 1 && Found<true>(frame.variables.data(), returned[0], result) &&
                                 IsReturnedAsItIs(*frame.routine, result);
         if (isReturned) return nullptr;
+        if (returned.size() == 1 && returned[0].kind == Operand::Variable) {
+            const Value& variable = VariableIn(frame.variables.data(), returned[0]);
+            if (IsAsideAsItIs(frame, variable)) {
+                spilled_.Restore(variable);
+                result = Quick::kSpilled;
+                return nullptr;
+            }
+        }
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
         const FlatNumbers::Way way = statement->flat.way;
         return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
                : way == FlatNumbers::AssignCallCombined    ? AssignCallCombined(frame, statement)
                : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
-               : way == FlatNumbers::AssignLongCall        ? AssignLongCalled(frame, statement)
                                                            : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
@@ -3621,26 +3660,29 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
     return statement + 1;
 }
 
-// The same into a variable declared a long, in a frame of its own: a whole number, or a long put aside, is stored
-// here, where no double is held, and anything else as AssignWideCalled stores it.
-[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
-                                                                               const Statement* statement) {
+// The same into a variable declared a long, as a step that goes on to the next statement's step as the flat steps
+// do, in a frame of its own: a whole number, or a long put aside, is stored here, where no double is held, and
+// anything else as AssignWideCalled stores it.
+[[gnu::regparm(2), gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
+                                                                                 const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (!IsLong(VariableOf(target))) [[unlikely]] {
-        AssignWideCalled(target, source);
-        return statement + 1;
+    if (!IsLong(interpreter.VariableOf(target))) [[unlikely]] {
+        interpreter.AssignWideCalled(target, source);
+        return Then(frame, statement + 1);
     }
-    const Quick value = CallSubWith(source, true, true);
-    Value& stored = VariableOf(target);
+    const Quick value = interpreter.CallSubWith(source, true, true);
+    Value& stored = interpreter.VariableOf(target);
+    const Value& aside = interpreter.spilled_;
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
-    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(spilled_)) {
-        StoreAs(stored.scalar, spilled_.As<std::int64_t>());
+    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(aside)) {
+        StoreAs(stored.scalar, aside.As<std::int64_t>());
     } else {
-        StoreWideCalled(target, value);
+        interpreter.StoreWideCalled(target, value);
     }
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
