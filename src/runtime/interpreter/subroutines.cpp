@@ -2989,7 +2989,7 @@ public:
     Frame& frame;
 
 private:
-    void Restore(Routine& routine) const {
+    HOT void Restore(Routine& routine) const {
         // A local that holds no body either takes its initial value in one copy of what lies before the body.
         for (const int slot : routine.plainSlots) {
             Value& variable = frame.variables[slot];
