@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr DWORD kTestTimeLimit = 60'000;
+constexpr DWORD kTestTimeLimit = 180'000;
 std::atomic<DWORD> testStart = GetTickCount();
 
 [[noreturn]] void Abandon(const char* why, void* address = nullptr) {

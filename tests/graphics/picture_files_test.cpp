@@ -72,7 +72,13 @@ protected:
         script +=
             "convert source.ppm -resize 32x32! -colors 15 32.png; convert 32.png -sample 16x16 16.png\n"
             "convert source.ppm -resize 48x48! 48.png; convert 16.png 32.png 48.png three.ico\n"
-            "convert 32.png -depth 8 bgr:three.ico.expected; convert source.ppm -resize 256x256! png.ico";
+            "convert 32.png -depth 8 bgr:three.ico.expected\n"
+            // An icon whose one image is a PNG file, put together here since convert may store it as a bitmap.
+            R"sh(convert source.ppm -resize 256x256! 256.png; n=$(stat -c %s 256.png)
+            { printf '\000\000\001\000\001\000\000\000\000\000\001\000\040\000'
+              printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((n % 256)) $((n / 256 % 256)) $((n / 65536 % 256)) \
+                $((n / 16777216)))"
+              printf '\026\000\000\000'; cat 256.png; } >png.ico)sh";
         ASSERT_TRUE(RunShell(script));
     }
     static void TearDownTestSuite() { folder_.reset(); }

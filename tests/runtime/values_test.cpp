@@ -2859,6 +2859,61 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     ExpectEachAfter(program, setUp, cases);
 }
 
+// A call combined with a variable, either first, stored into a variable of each number type or returned by a
+// subroutine of ints or doubles, agrees with the operator commands of the general library: for each operation and
+// each number type on either side, with -0, infinities, a NaN, results beyond the ints and the narrow types' wrapping.
+// A divisor of 0 fails as the test above tells.
+TEST(Subroutines, CallsCombinedAgreeWithTheCommands) {
+    const std::pair<TypeCode, std::vector<double>> kinds[] = {
+        {kIntType, {0, 7, -3, 2147483647}},
+        {kDoubleType, {-0.0, 1.5, INFINITY, NAN, 1e308, 4294967296.0}},
+        {kShortType, {-300}},
+        {kByteType, {200}},
+        {kLongType, {1099511627776.0}},
+        {kFloatType, {0.1}},
+    };
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    std::vector<Expr> targets;
+    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kByteType, kLongType})
+        targets.push_back(program.Global(type));
+    Block block;
+    for (const auto& [type, numbers] : kinds) {
+        const Expr given = program.Global(type);
+        Sub& giving = program.AddSub(type);
+        giving.Body(Return(given));
+        for (const auto& [otherType, others] : kinds) {
+            const Expr other = program.Global(otherType);
+            for (const Id command : {15, 16, 17, 18, 19, 20}) {
+                for (const bool isCallFirst : {true, false}) {
+                    const auto calculated = [&](std::uint16_t library) {
+                        return CallRecord(command, library,
+                                          isCallFirst ? std::vector{giving(), other} : std::vector{other, giving()});
+                    };
+                    Block shown;
+                    for (const Expr& target : targets) {
+                        shown += {Set(target, calculated(0)), Print(target), Set(target, calculated(general)),
+                                  Print(target)};
+                    }
+                    for (const TypeCode returned : {kIntType, kDoubleType}) {
+                        shown += {Print(program.AddSub(returned).Body(Return(calculated(0)))()),
+                                  Print(program.AddSub(returned).Body(Return(calculated(general)))())};
+                    }
+                    const bool divides = command >= 16 && command <= 18;
+                    for (const double number : numbers) {
+                        for (const double otherNumber : others) {
+                            if (divides && (isCallFirst ? otherNumber : number) == 0) continue;
+                            block += {Set(given, Double(number)), Set(other, Double(otherNumber))};
+                            block += shown;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 10000);
+}
+
 // A text parameter taken by value holds the text that it is given, from a literal, a variable of the caller, a
 // parameter by reference or an element, and its changes stay its own; one by reference changes the caller's. A number
 // is refused as before.
@@ -2977,6 +3032,30 @@ TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
             }
         }
     }
+}
+
+// A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a
+// parameter by reference gives what it names, a double or a short what it holds, a sum beyond the ints its double, and
+// a 返回 inside a loop ends the loop with the call, whose next call counts anew.
+TEST(Subroutines, ReturnedVariablesAndIntsEndTheCall) {
+    Program program;
+    Sub& named = program.AddSub(kIntType);
+    named.Body(Return(named.Param(kIntType, kByRef)));
+    Sub& held = program.AddSub(kDoubleType);
+    const Expr real = held.Param(kDoubleType), half = held.Param(kShortType), pick = held.Param(kIntType);
+    held.Body({If(pick == 1, Return(real)), If(pick == 2, Return(half)), Return(2.5)});
+    Sub& sum = program.AddSub(kDoubleType);
+    const Expr a = sum.Param(kIntType), b = sum.Param(kIntType);
+    sum.Body(Return(a + b));
+    Sub& root = program.AddSub(kIntType);
+    const Expr limit = root.Param(kIntType), k = root.Local(kIntType);
+    root.Body({Count(100, k, If(k * k > limit, Return(k))), Return(-1)});
+    const Expr number = program.Global(kIntType);
+    EXPECT_EQ(
+        Summary(program.Run({Set(number, 41), Print(named(number), held(0.75, 3, 1), held(0.75, -3, 2), held(0, 3, 0)),
+                             Print(sum(2147483647, 1), sum(-5, 2)),
+                             Print(root(50), root(10), root(20000), Cmd("到文本", root(50)))})),
+        "41 0.75 -3s 2.5 2147483648.0 -3.0 8 4 -1 \"8\"");
 }
 
 TEST(Subroutines, AReferenceKeepsNamingTheCallThatMadeIt) {

@@ -51,6 +51,9 @@ struct Frame {
     // The debugger's: the steps that it resumes when this call returns, and after the running statement.
     std::uint16_t stepMode = 0, replacedStepMode = 0;
     Interpreter* interpreter = nullptr;  // that runs the call, for the steps that make calls
+    // What a step that ends the call leaves for the statement loop: the number or logical of a 返回, or nothing at the
+    // end of the body.
+    Quick returned = Quick::kNothing;
 };
 
 // What a subroutine needs to be called, worked out once.

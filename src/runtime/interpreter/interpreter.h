@@ -132,6 +132,12 @@ public:
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
     // The same for an assignment of a subroutine's call into a variable declared a long.
     [[gnu::regparm(2)]] static const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
+    // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
+    // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
+    [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
+    [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
+    // The step of a 返回 of a variable with no quick form, such as a long, which ends the call with it put aside.
+    [[gnu::regparm(2)]] static const Statement* ReturnAside(Frame& frame, const Statement* statement);
 
     StackGuard stack;
     RunObserver* observer = nullptr;
@@ -175,12 +181,10 @@ private:
     const Statement* AssignCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
-    const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningGenerally(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);
-    const Statement* ReturningCalled(Frame& frame, const Statement* statement, Quick& result);
     const Statement* Assigning(Frame& frame, const Statement* statement);
     const Statement* Calling(Frame& frame, const Statement* statement, Quick& result);
     // A condition or a loop's head that holds a call of a subroutine or of a command of ours, without the other

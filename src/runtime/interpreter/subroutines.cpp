@@ -1374,7 +1374,10 @@ HOT const Statement* GivenWayAt(const Statement* next) {
 FLAT const Statement* Unflat(Frame&, const Statement* statement) { return statement; }
 
 // The end of a body ends the run from the step before it, with no return to the statement loop.
-FLAT const Statement* Ended(Frame&, const Statement*) { return nullptr; }
+FLAT const Statement* Ended(Frame& frame, const Statement*) {
+    frame.returned = Quick::kNothing;
+    return nullptr;
+}
 
 // The native stack compared with the floor where it lies, which keeps a register free for the steps.
 HOT bool IsBelowFloor(const Frame& frame) {
@@ -2733,6 +2736,14 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     return true;
 }
 
+// A plain number or logical parameter takes the type, attributes (none) and form of its plan, which lie before its
+// scalar, in one move with the scalar's first byte, which the value then overwrites.
+HOT void TakePlan(const Value& plan, Value& parameter) {
+    if (parameter.HasBody()) [[unlikely]]
+        parameter.Restore(plan);
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+}
+
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
 // an int or a double is made on ints, in the caller's frame, which is still the top one, and a double takes it as its
 // double, a double with its number added is added in an SSE register, as the steps on doubles add it, and a number
@@ -2740,11 +2751,7 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
     if (form > Form::Logical) return BindLongOnInts(callers, plan, parameter, operand);
-    if (parameter.HasBody()) [[unlikely]]
-        parameter.Restore(plan);
-    // The plan's type, attributes (none) and form lie before its scalar, and are taken in one move with the scalar's
-    // first byte, which the value then overwrites.
-    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    TakePlan(plan, parameter);
     if (operand.kind == Operand::Variable) {
         const Value& source = VariableIn(callers, operand);
         if (source.form != form) return false;
@@ -2820,13 +2827,18 @@ Operand::Copy CopyOf(const Operand& argument, TypeCode type, bool isSum, double 
     return !isSum || isIntSum ? Operand::CopiedPlainly : Operand::NotCopied;
 }
 
+// The parameter or local that lies in a slot of a subroutine's frame.
+const VariableRecord* DeclaredAt(CSubDef& sub, int slot) {
+    const int parameters = sub.parameters.Count();
+    return slot < parameters ? sub.parameters.GetAt(slot) : sub.locals.GetAt(slot - parameters);
+}
+
 // Marks the arguments of the calls in an operand that binding copies from the frame of `caller`.
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
     for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
     if (operand.kind != Operand::SubCall || !operand.sub || !operand.object.empty()) return;
     CVariableTable& parameters = operand.sub->parameters;
-    const int callerParameters = caller.parameters.Count();
     for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
         Operand& argument = operand.operands[index];
         const VariableRecord& parameter = *parameters.GetAt(index);
@@ -2841,8 +2853,7 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
         if (isSum ? !AddsNumber(argument, slot, addend) : argument.variable != nullptr) continue;
         if (!isSum) slot = argument.slot;
         if (slot < 0) continue;
-        const VariableRecord* declared =
-            slot < callerParameters ? caller.parameters.GetAt(slot) : caller.locals.GetAt(slot - callerParameters);
+        const VariableRecord* declared = DeclaredAt(caller, slot);
         if (!declared || declared->type != parameter.type || !declared->dimensions.empty() || !IsPlain(parameter))
             continue;
         argument.copy = CopyOf(argument, parameter.type, isSum, addend);
@@ -2909,14 +2920,96 @@ void MarkAssignedCombination(Statement& statement) {
     }
 }
 
-// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
-// and an assignment of one into a long are made by steps that go on from them, and any other statement is handed
-// back to the statement loop.
-FlatNumbers::Run UnflatStep(const Statement& statement) {
-    if (statement.kind == Statement::EndOfBody) return &Ended;
-    if (statement.flat.way == FlatNumbers::AssignLongCall) return &Interpreter::AssignLongCalled;
-    const bool isCallOfASub = statement.kind == Statement::Call && statement.call.kind == Operand::SubCall;
-    return isCallOfASub ? &Interpreter::CallStep : &Unflat;
+// A 返回 of a number or a logical that its steps find, which the subroutine returns as it is: the call ends here, and
+// anything else gives way.
+FLAT const Statement* ReturnFound(Frame& frame, const Statement* statement) {
+    Quick value;
+    if (!Found<true>(frame.variables.data(), statement->call.operands[0], value) ||
+        !IsReturnedAsItIs(*frame.routine, value)) [[unlikely]] {
+        return GiveWay(statement);
+    }
+    frame.returned = value;
+    return nullptr;
+}
+
+// The same for a variable of the form that it is declared with, which holds a quick form of it, and for a calculation
+// of ints that runs on ints; anything else as ReturnFound takes it.
+template <Form form>
+FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
+    const Operand& returned = statement->call.operands[0];
+    const Value& variable = Named(frame.variables.data(), returned.variable, returned.slot);
+    const Quick value = Quick::Of(form, variable.scalar);
+    if (variable.form != form || value.Is(Quick::kSpilled)) [[unlikely]]
+        return ReturnFound(frame, statement);
+    frame.returned = value;
+    return nullptr;
+}
+
+FLAT const Statement* ReturnOnInts(Frame& frame, const Statement* statement) {
+    const Operand& returned = statement->call.operands[0];
+    int whole;
+    if (!returned.onInts(frame.variables.data(), returned, whole)) [[unlikely]]
+        return ReturnFound(frame, statement);
+    frame.returned = Quick(Quick::kWholeDouble, whole);
+    return nullptr;
+}
+
+// The form of a plain number or logical that a variable is declared with, where it is one.
+std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
+    if (variable.variable) return variable.variable->form;
+    const VariableRecord* declared = variable.slot >= 0 ? DeclaredAt(sub, variable.slot) : nullptr;
+    if (!declared || !declared->dimensions.empty()) return std::nullopt;
+    return Value::Scalar(declared->type, {}).form;
+}
+
+// A variable declared with the subroutine's own type that has no quick form, such as a long, and no body.
+bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
+    const VariableRecord* declared =
+        variable.variable ? nullptr : variable.slot >= 0 ? DeclaredAt(sub, variable.slot) : nullptr;
+    if (!declared || !declared->dimensions.empty() || declared->type != sub.returnType) return false;
+    const Value initial = Value::Scalar(declared->type, {});
+    return initial.form == Form::Scalar && !initial.HasBody();
+}
+
+// The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
+// it: a number of its own, a variable declared so, or a calculation or comparison with steps. Any other is handed back
+// to the statement loop.
+FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) {
+    const std::vector<Operand>& operands = statement.call.operands;
+    if (statement.flat.way != FlatNumbers::None || operands.size() != 1) return &Unflat;
+    const Operand& returned = operands[0];
+    if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
+    if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
+    if (!routine.returnsNumber && !routine.returnsLogical) return &Unflat;
+    if (returned.kind == Operand::Variable) {
+        static constexpr FlatNumbers::Run kOfForm[] = {&ReturnVariable<Form::Int>, &ReturnVariable<Form::Double>,
+                                                       &ReturnVariable<Form::Byte>, &ReturnVariable<Form::Short>,
+                                                       &ReturnVariable<Form::Logical>};
+        const std::optional<Form> form = DeclaredForm(routine.sub, returned);
+        if (!form || *form > Form::Logical) return &Unflat;
+        const bool isReturnedAsItIs = *form == Form::Logical ? routine.returnsLogical : routine.returnsNumber;
+        return isReturnedAsItIs ? kOfForm[static_cast<int>(*form)] : &Unflat;
+    }
+    if (returned.kind == Operand::Arithmetic && returned.intShape && routine.returnsNumber) return &ReturnOnInts;
+    const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
+    return isFound ? &ReturnFound : &Unflat;
+}
+
+// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine,
+// an assignment of its number combined with another operand, and a 返回 of it or of a number or logical that steps
+// find, by a step that goes on from it or ends the call, and any other statement is handed back to the statement loop.
+// An assignment of a call alone is handed back, so that a recursion through it needs no more native stack.
+FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) {
+    switch (statement.kind) {
+    case Statement::EndOfBody: return &Ended;
+    case Statement::Call: return statement.call.kind == Operand::SubCall ? &Interpreter::CallStep : &Unflat;
+    case Statement::Assign:
+        return statement.flat.way == FlatNumbers::AssignCallCombined ? &Interpreter::AssignCallCombined
+               : statement.flat.way == FlatNumbers::AssignLongCall   ? &Interpreter::AssignLongCalled
+                                                                     : &Unflat;
+    case Statement::Return: return ReturnStep(routine, statement);
+    default: return &Unflat;
+    }
 }
 
 }  // namespace
@@ -2936,7 +3029,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
-        if (!statement.flat.run) statement.flat.run = UnflatStep(statement);
+        if (!statement.flat.run) statement.flat.run = UnflatStep(*this, statement);
     }
     for (const VariableRecord& parameter : sub.parameters) {
         // Only a parameter that takes a plain number or logical by value has a quick form before it is bound. A plain
@@ -3523,30 +3616,21 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (isObserved && statement->kind == Statement::LoopEnd) return Flow(frame, statement).LoopEnd();
         frame.flatStackFloor = isObserved ? kObservedFloor : StackTop() - kFlatStackInARow;
         const Statement* next = run(frame, statement);
+        if (!next) {
+            result = frame.returned;
+            return nullptr;
+        }
         const Statement* givenWay = GivenWayAt(next);
-        return givenWay ? StepGenerally(frame, givenWay, result) : next;
+        if (!givenWay) return next;
+        return givenWay->kind == Statement::Return ? Returning(frame, givenWay, result)
+                                                   : StepGenerally(frame, givenWay, result);
     }
     if (statement->kind == Statement::Return) {
         if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
-        const std::vector<Operand>& returned = statement->call.operands;
-        if (returned.size() == 1 && returned[0].kind == Operand::SubCall)
-            return ReturningCalled(frame, statement, result);
-        const bool isReturned = returned.size() == 1 && Found<true>(frame.variables.data(), returned[0], result) &&
-                                IsReturnedAsItIs(*frame.routine, result);
-        if (isReturned) return nullptr;
-        if (returned.size() == 1 && returned[0].kind == Operand::Variable) {
-            const Value& variable = VariableIn(frame.variables.data(), returned[0]);
-            if (IsAsideAsItIs(frame, variable)) {
-                spilled_.Restore(variable);
-                result = Quick::kSpilled;
-                return nullptr;
-            }
-        }
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
         const FlatNumbers::Way way = statement->flat.way;
         return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
-               : way == FlatNumbers::AssignCallCombined    ? AssignCallCombined(frame, statement)
                : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
                                                            : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
@@ -3610,13 +3694,28 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 
 // A 返回 of a call of a subroutine, as Return takes it, in a frame that holds no double, so that a recursion through
 // it, such as `返回 gcd(b, a % b)`, also goes deep.
-[[gnu::noinline]] const Statement* Interpreter::ReturningCalled(Frame& frame, const Statement* statement,
-                                                                Quick& result) {
+FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    result = CallSubWith(statement->call.operands[0], true, true);
-    if (IsReturnedAsItIs(*frame.routine, result)) return nullptr;
-    const bool isAside = result.Is(Quick::kSpilled) && !spilled_.IsNone() && frame.entry.result;
-    if (!isAside || !IsReturnAcceptable(spilled_, frame.routine->sub.returnType)) result = ReturnedQuick(frame, result);
+    Quick result = interpreter.CallSubWith(statement->call.operands[0], true, true);
+    if (!IsReturnedAsItIs(*frame.routine, result)) [[unlikely]] {
+        const Value& spilled = interpreter.spilled_;
+        const bool isAside = result.Is(Quick::kSpilled) && !spilled.IsNone() && frame.entry.result;
+        if (!isAside || !IsReturnAcceptable(spilled, frame.routine->sub.returnType))
+            result = interpreter.ReturnedQuick(frame, result);
+    }
+    frame.returned = result;
+    return nullptr;
+}
+
+// A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
+// anything else gives way to the general road.
+FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
+    const Value& variable = VariableIn(frame.variables.data(), statement->call.operands[0]);
+    if (!IsAsideAsItIs(frame, variable)) [[unlikely]]
+        return GiveWay(statement);
+    frame.interpreter->spilled_.Restore(variable);
+    frame.returned = Quick::kSpilled;
     return nullptr;
 }
 
@@ -3688,21 +3787,24 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
 // and the command where they are no numbers or their result leaves the quick rules. The frame holds no double: whole
 // numbers are calculated and stored here, and doubles in SSE registers or apart, as in the frames that run calls.
-[[gnu::noinline]] const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
+FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (VariableOf(target).form > Form::Logical) [[unlikely]]
-        return Assigning(frame, statement);
+    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Then(frame, interpreter.Assigning(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
     const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
-        if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
-        if (operand.kind != Operand::Variable) return Fetch(operand);
-        const Value& variable = VariableOf(operand);
+        if (operand.kind == Operand::SubCall) return interpreter.CallSubWith(operand, true, true);
+        if (operand.kind != Operand::Variable) return interpreter.Fetch(operand);
+        const Value& variable = interpreter.VariableOf(operand);
+        if (variable.form == Form::Int) [[likely]]
+            return Quick(Quick::kInt, variable.As<std::int32_t>());
         const Quick value = Quick::Of(variable.form, variable.scalar);
-        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+        return value.Is(Quick::kSpilled) ? interpreter.Fetch(operand) : value;
     };
     // Apart, since what the command's road takes would have this frame realigned.
     const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
-        return b ? FinishGenerally(source, next, a, *b) : FinishGenerally(source, next, a);
+        return b ? interpreter.FinishGenerally(source, next, a, *b) : interpreter.FinishGenerally(source, next, a);
     };
     const Quick first = take(source.operands[0]);
     Quick total;
@@ -3712,9 +3814,9 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
                !CalculatedInRegisters(source.builtIn, first, second, total)) {
         total = finish(2, first, &second);
     }
-    Value& variable = VariableOf(target);
-    if (!StoredOnWholes(total, variable.form, variable.scalar)) StoreResult(target, {}, total);
-    return statement + 1;
+    Value& variable = interpreter.VariableOf(target);
+    if (!StoredOnWholes(total, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, total);
+    return Then(frame, statement + 1);
 }
 
 // As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
@@ -4053,6 +4155,16 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
                     continue;
                 }
             }
+        } else if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
+            // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
+            // between, and none of the tests of the other arguments before it.
+            TakePlan(*plan, *parameter);
+            position = static_cast<int>(plan - first);
+            if (const Quick value = CallSubWith(*operand, true, true);
+                !StoredOnWholes(value, plan->form, parameter->scalar)) {
+                bindGiven(position, value);
+            }
+            continue;
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
@@ -4060,15 +4172,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
             (RenamedWhole(*parameter, *operand, *top_) || BindReferenceAnew(frame, position, *operand))) {
             continue;
         }
-        // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's between.
-        if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
-            if (const Quick value = CallSubWith(*operand, true, true);
-                !StoredOnWholes(value, plan->form, parameter->scalar)) {
-                bindGiven(position, value);
-            }
-        } else {
-            BindWidely(frame, position, *operand);
-        }
+        BindWidely(frame, position, *operand);
     }
     if (operand != given) [[unlikely]]
         position = -1, Fail(kErrTooManyArguments);
