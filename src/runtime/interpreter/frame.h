@@ -70,9 +70,7 @@ struct Routine {
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
     // What a call gives back when it ends: the locals. A plain parameter holds a body only where it became a
-    // reference, and lets it go when it is bound next; a plain long or float holds none. The locals whose initial value
-    // holds no body, such as numbers, are `plainSlots`, and the others `restoredSlots`.
-    std::vector<int> plainSlots;
+    // reference, and lets it go when it is bound next; a plain long or float holds none.
     std::vector<int> restoredSlots;
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;

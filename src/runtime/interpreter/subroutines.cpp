@@ -654,19 +654,6 @@ HOT void StoreSum(void* to, const void* from, const double& number) {
         : "xmm0");
 }
 
-// What lies before a value's body, which lies last: its type, attributes and form and then its scalar, copied in one
-// SSE register.
-HOT void CopyHead(Value& to, const Value& from) {
-    struct Head {
-        std::uint8_t bytes[sizeof(Value) - sizeof(ValueBody*)];
-    };
-    static_assert(sizeof(Head) == 16);
-    asm("movdqu %1, %%xmm0\n\tmovdqu %%xmm0, %0"
-        : "=m"(*reinterpret_cast<Head*>(&to))
-        : "m"(*reinterpret_cast<const Head*>(&from))
-        : "xmm0");
-}
-
 HOT void StoreWholeAsDouble(void* to, int whole) {
     asm("cvtsi2sd %1, %%xmm0\n\tmovsd %%xmm0, %0" : "=m"(*static_cast<std::uint64_t*>(to)) : "r"(whole) : "xmm0");
 }
@@ -2965,7 +2952,7 @@ std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
 // A variable declared with the subroutine's own type that has no quick form, such as a long, and no body.
 bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
     const VariableRecord* declared =
-        variable.variable ? nullptr : variable.slot >= 0 ? DeclaredAt(sub, variable.slot) : nullptr;
+        !variable.variable && variable.slot >= 0 ? DeclaredAt(sub, variable.slot) : nullptr;
     if (!declared || !declared->dimensions.empty() || declared->type != sub.returnType) return false;
     const Value initial = Value::Scalar(declared->type, {});
     return initial.form == Form::Scalar && !initial.HasBody();
@@ -2996,17 +2983,16 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
 }
 
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine,
-// an assignment of its number combined with another operand, and a 返回 of it or of a number or logical that steps
-// find, by a step that goes on from it or ends the call, and any other statement is handed back to the statement loop.
-// An assignment of a call alone is handed back, so that a recursion through it needs no more native stack.
+// an assignment of its number combined with another operand, and a 返回 of it, of a number or logical that steps find,
+// or of a long, by a step that goes on from it or ends the call, and any other statement is handed back to the
+// statement loop. An assignment of a call alone is handed back, so that a recursion through it needs no more native
+// stack.
 FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) {
     switch (statement.kind) {
     case Statement::EndOfBody: return &Ended;
     case Statement::Call: return statement.call.kind == Operand::SubCall ? &Interpreter::CallStep : &Unflat;
     case Statement::Assign:
-        return statement.flat.way == FlatNumbers::AssignCallCombined ? &Interpreter::AssignCallCombined
-               : statement.flat.way == FlatNumbers::AssignLongCall   ? &Interpreter::AssignLongCalled
-                                                                     : &Unflat;
+        return statement.flat.way == FlatNumbers::AssignCallCombined ? &Interpreter::AssignCallCombined : &Unflat;
     case Statement::Return: return ReturnStep(routine, statement);
     default: return &Unflat;
     }
@@ -3047,10 +3033,10 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
+        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
-        (initialValues.back().HasBody() ? restoredSlots : plainSlots).push_back(initialValues.size() - 1);
     }
-    restoresSlots = !plainSlots.empty() || !restoredSlots.empty() || !parameterSlots.empty();
+    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -3082,17 +3068,7 @@ public:
     Frame& frame;
 
 private:
-    HOT void Restore(Routine& routine) const {
-        // A local that holds no body either takes its initial value in one copy of what lies before the body.
-        for (const int slot : routine.plainSlots) {
-            Value& variable = frame.variables[slot];
-            const Value& initial = routine.initialValues[slot];
-            if (variable.HasBody()) [[unlikely]] {
-                variable.Restore(initial);
-            } else {
-                CopyHead(variable, initial);
-            }
-        }
+    void Restore(Routine& routine) const {
         for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
         for (const int slot : routine.parameterSlots) {
             if (frame.variables[slot].form != Form::Reference)
@@ -3632,6 +3608,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         const FlatNumbers::Way way = statement->flat.way;
         return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
                : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
+               : way == FlatNumbers::AssignLongCall        ? AssignLongCalled(frame, statement)
                                                            : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
@@ -3759,29 +3736,26 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
     return statement + 1;
 }
 
-// The same into a variable declared a long, as a step that goes on to the next statement's step as the flat steps
-// do, in a frame of its own: a whole number, or a long put aside, is stored here, where no double is held, and
-// anything else as AssignWideCalled stores it.
-[[gnu::regparm(2), gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
-                                                                                 const Statement* statement) {
-    Interpreter& interpreter = *frame.interpreter;
+// The same into a variable declared a long, in a frame of its own: a whole number, or a long put aside, is stored
+// here, where no double is held, and anything else as AssignWideCalled stores it.
+[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
+                                                                               const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (!IsLong(interpreter.VariableOf(target))) [[unlikely]] {
-        interpreter.AssignWideCalled(target, source);
-        return Then(frame, statement + 1);
+    if (!IsLong(VariableOf(target))) [[unlikely]] {
+        AssignWideCalled(target, source);
+        return statement + 1;
     }
-    const Quick value = interpreter.CallSubWith(source, true, true);
-    Value& stored = interpreter.VariableOf(target);
-    const Value& aside = interpreter.spilled_;
+    const Quick value = CallSubWith(source, true, true);
+    Value& stored = VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
-    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(aside)) {
-        StoreAs(stored.scalar, aside.As<std::int64_t>());
+    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(spilled_)) {
+        StoreAs(stored.scalar, spilled_.As<std::int64_t>());
     } else {
-        interpreter.StoreWideCalled(target, value);
+        StoreWideCalled(target, value);
     }
-    return Then(frame, statement + 1);
+    return statement + 1;
 }
 
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
