@@ -2744,6 +2744,29 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
     for (const auto& [body, shown] : failing) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
 }
 
+// A recursion whose long locals are given its calls, and which returns one of them, keeps each long as it is, at the
+// edges of an int's range and beyond them, where the sums stay on longs and where doubles take them.
+TEST(Subroutines, LongLocalsTakeTheirCallsAtTheEdges) {
+    Program program;
+    Sub& grow = program.AddSub(kLongType);
+    const Expr n = grow.Param(kLongType), base = grow.Param(kLongType), a = grow.Local(kLongType),
+               b = grow.Local(kLongType);
+    grow.Body(
+        {If(n <= 1, Return(base)), Set(a, grow(n - 1, base)), Set(b, grow(n - 2, base)), Set(a, a + b), Return(a)});
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {1, "1L 8L 13L"},
+        {0, "0L 0L 0L"},
+        {2147483647, "2147483647L 17179869176L 27917287411L"},
+        {-2147483647 - 1, "-2147483648L -17179869184L -27917287424L"},
+        {1LL << 32, "4294967296L 34359738368L 55834574848L"},
+        {1LL << 53, "9007199254740992L 72057594037927936L 117093590311632896L"},
+    };
+    for (const auto& [given, shown] : cases) {
+        EXPECT_EQ(Summary(program.Run(Print(grow(1, Long(given)), grow(5, Long(given)), grow(6, Long(given))))), shown)
+            << given;
+    }
+}
+
 // A call given as an argument converts as it does stored into a variable of the parameter's type, the calls made in
 // their order among the other arguments, so that the first argument that fails gives its error; one returned by a 返回
 // is returned as it is where the subroutine's type takes it. Both fail as before.

@@ -134,6 +134,8 @@ public:
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
     [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
+    // The step of a 返回 of a variable with no quick form, such as a long, which ends the call with it put aside.
+    [[gnu::regparm(2)]] static const Statement* ReturnAside(Frame& frame, const Statement* statement);
 
     StackGuard stack;
     RunObserver* observer = nullptr;

@@ -2729,6 +2729,13 @@ HOT bool IsReturnedAsItIs(const Routine& routine, Quick value) {
     return (value.IsNumber() && routine.returnsNumber) || (value.Is(Quick::kLogical) && routine.returnsLogical);
 }
 
+// A variable with no quick form that is put aside as it lies where it is returned: one of the subroutine's own type,
+// such as a long, that holds no body, where the caller wants the value. ReturnedAside takes it and the others.
+HOT bool IsAsideAsItIs(const Frame& frame, const Value& variable) {
+    return variable.form == Form::Scalar && !variable.HasBody() && variable.type == frame.routine->sub.returnType &&
+           !variable.IsNone() && frame.entry.result;
+}
+
 bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     if (value.IsArray()) return value.type == kByteType && declared == kByteSetType;
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
@@ -3003,6 +3010,15 @@ std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
     return Value::Scalar(declared->type, {}).form;
 }
 
+// A variable declared with the subroutine's own type that has no quick form, such as a long, and no body.
+bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
+    const VariableRecord* declared =
+        !variable.variable && variable.slot >= 0 ? DeclaredAt(sub, variable.slot) : nullptr;
+    if (!declared || !declared->dimensions.empty() || declared->type != sub.returnType) return false;
+    const Value initial = Value::Scalar(declared->type, {});
+    return initial.form == Form::Scalar && !initial.HasBody();
+}
+
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
 // it: a number of its own, a variable declared so, or a calculation or comparison with steps. Any other is handed back
 // to the statement loop.
@@ -3011,6 +3027,7 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     if (statement.flat.way != FlatNumbers::None || operands.size() != 1) return &Unflat;
     const Operand& returned = operands[0];
     if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
+    if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
     if (!routine.returnsNumber && !routine.returnsLogical) return &Unflat;
     if (returned.kind == Operand::Variable) {
         static constexpr FlatNumbers::Run kOfForm[] = {&ReturnVariable<Form::Int>, &ReturnVariable<Form::Double>,
@@ -3031,9 +3048,10 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
 }
 
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine,
-// an assignment of its number combined with another operand, and a 返回 of it or of a number or logical that steps
-// find, by a step that goes on from it or ends the call, and any other statement is handed back to the statement loop.
-// An assignment of a call alone is handed back, so that a recursion through it needs no more native stack.
+// an assignment of its number combined with another operand, and a 返回 of it, of a number or logical that steps find,
+// or of a long, by a step that goes on from it or ends the call, and any other statement is handed back to the
+// statement loop. An assignment of a call alone is handed back, so that a recursion through it needs no more native
+// stack.
 FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) {
     switch (statement.kind) {
     case Statement::EndOfBody: return &Ended;
@@ -3730,6 +3748,17 @@ FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* s
             result = interpreter.ReturnedQuick(frame, result);
     }
     frame.returned = result;
+    return nullptr;
+}
+
+// A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
+// anything else gives way to the general road.
+FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
+    const Value& variable = VariableIn(frame.variables.data(), statement->call.operands[0]);
+    if (!IsAsideAsItIs(frame, variable)) [[unlikely]]
+        return GiveWay(statement);
+    frame.interpreter->spilled_.Restore(variable);
+    frame.returned = Quick::kSpilled;
     return nullptr;
 }
 
