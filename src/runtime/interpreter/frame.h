@@ -52,7 +52,7 @@ struct Frame {
     std::uint16_t stepMode = 0, replacedStepMode = 0;
     Interpreter* interpreter = nullptr;  // that runs the call, for the steps that make calls
     // What a step that ends the call leaves for the statement loop: the number or logical of a 返回, or nothing at the
-    // end of the body.
+    // end of the body. The general road leaves what the call returns here too.
     Quick returned = Quick::kNothing;
 };
 

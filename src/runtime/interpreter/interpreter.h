@@ -152,12 +152,15 @@ private:
     // subroutines.cpp: calls
     Routine& RoutineOf(Id id);
     Routine& RoutineCalledBy(const Operand& call);
-    // An expression's call needs a value, and fails without one.
-    Quick CallSubWith(const Operand& call, bool wantsValue, bool needsValue = false);
+    Quick CallSubWith(const Operand& call, bool wantsValue);
+    // An expression's call, which needs a value and fails without one.
+    Quick CallSubForValue(const Operand& call);
+    template <bool needsValue>
+    Quick CalledSub(const Operand& call, bool wantsValue);
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
     void MakeLocalArrays(Frame& frame);
-    void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);

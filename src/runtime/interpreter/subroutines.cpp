@@ -3168,7 +3168,7 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
         if (variable.form == Form::Int) [[likely]]
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
-    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
+    if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
     return Evaluate(operand);
 }
 
@@ -3429,7 +3429,7 @@ HOT bool Interpreter::TruthOf(Quick value) {
 }
 
 HOT bool Interpreter::ConditionOf(const Operand& operand) {
-    if (operand.kind == Operand::SubCall) return TruthOf(CallSubWith(operand, true, true));
+    if (operand.kind == Operand::SubCall) return TruthOf(CallSubForValue(operand));
     return TruthOf(operand.kind == Operand::Comparison ? Comparison(operand) : Evaluate(operand));
 }
 
@@ -3513,7 +3513,7 @@ Quick Interpreter::Evaluate(const Operand& operand) {
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? ReadGenerally(operand, {}) : value;
     }
-    if (operand.kind == Operand::SubCall) return CallSubWith(operand, true, true);
+    if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
     if (operand.kind == Operand::Command && operand.plan.bindsPlainly) return ValueCalledPlainly(operand);
     const Quick value = EvaluateRarer(operand);
     FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
@@ -3740,7 +3740,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    Quick result = interpreter.CallSubWith(statement->call.operands[0], true, true);
+    Quick result = interpreter.CallSubForValue(statement->call.operands[0]);
     if (!IsReturnedAsItIs(*frame.routine, result)) [[unlikely]] {
         const Value& spilled = interpreter.spilled_;
         const bool isAside = result.Is(Quick::kSpilled) && !spilled.IsNone() && frame.entry.result;
@@ -3795,7 +3795,7 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
     if (VariableOf(target).form > Form::Logical) [[unlikely]] {
         AssignWideCalled(target, source);
     } else {
-        const Quick value = CallSubWith(source, true, true);
+        const Quick value = CallSubForValue(source);
         Value& variable = VariableOf(target);
         if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
     }
@@ -3812,7 +3812,7 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
         AssignWideCalled(target, source);
         return statement + 1;
     }
-    const Quick value = CallSubWith(source, true, true);
+    const Quick value = CallSubForValue(source);
     Value& stored = VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
@@ -3834,7 +3834,7 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
         return Then(frame, interpreter.Assigning(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
     const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
-        if (operand.kind == Operand::SubCall) return interpreter.CallSubWith(operand, true, true);
+        if (operand.kind == Operand::SubCall) return interpreter.CallSubForValue(operand);
         if (operand.kind != Operand::Variable) return interpreter.Fetch(operand);
         const Value& variable = interpreter.VariableOf(operand);
         if (variable.form == Form::Int) [[likely]]
@@ -3879,7 +3879,7 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     const Value& variable = VariableOf(target);
     if (variable.form != Form::Scalar || (variable.type != kLongType && variable.type != kFloatType))
         return AssignGenerally(target, {}, source);
-    const Quick value = CallSubWith(source, true, true);
+    const Quick value = CallSubForValue(source);
     Value& stored = VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
@@ -3959,11 +3959,12 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     }
 }
 
+// What the call returns is left in the frame, by the steps and the general road alike.
 HOT Quick Interpreter::RunStatements(Frame& frame) {
-    Quick result = Quick::kNothing;
+    frame.returned = Quick::kNothing;
     for (const Statement* statement = frame.routine->body.First(); statement;)
-        statement = Step(frame, statement, result, false);
-    return result;
+        statement = Step(frame, statement, frame.returned, false);
+    return frame.returned;
 }
 
 template <class Work>
@@ -4200,8 +4201,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
             // between, and none of the tests of the other arguments before it.
             TakePlan(*plan, *parameter);
             position = static_cast<int>(plan - first);
-            if (const Quick value = CallSubWith(*operand, true, true);
-                !StoredOnWholes(value, plan->form, parameter->scalar)) {
+            if (const Quick value = CallSubForValue(*operand); !StoredOnWholes(value, plan->form, parameter->scalar)) {
                 bindGiven(position, value);
             }
             continue;
@@ -4224,7 +4224,8 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     }
 }
 
-Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsValue) {
+template <bool needsValue>
+HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue) {
     stack.Check();
     const Quick result = Invoke(
         call.routine ? *call.routine : RoutineCalledBy(call),
@@ -4235,6 +4236,10 @@ Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue, bool needsV
         Fail(kErrNoValueGiven);
     return result;
 }
+
+Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) { return CalledSub<false>(call, wantsValue); }
+
+Quick Interpreter::CallSubForValue(const Operand& call) { return CalledSub<true>(call, true); }
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
     CVariableTable& parameters = frame.routine->sub.parameters;
