@@ -1060,6 +1060,348 @@ void EverydaySubroutines() {
     }
 }
 
+// Whole small programs as people write them, each beside the same program in Lua.
+void ProgramsOnNumbers() {
+    {
+        Beside({"programs: primes by 求余数, 跳出循环 from a while loop", 2'745'694, 9592, 1}, R"(
+            local count = 0
+            for n = 2, 100000 do
+                local prime, d = true, 2
+                while d * d <= n do
+                    if n % d == 0 then prime = false break end
+                    d = d + 1
+                end
+                if prime then count = count + 1 end
+            end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr n = main.Local(kIntType), d = main.Local(kIntType), prime = main.Local(kLogicalType),
+                              count = main.Local(kIntType);
+                   main.Body(
+                       {For(2, 100'000, 1, n,
+                            {Set(prime, true), Set(d, 2),
+                             While(d * d <= n, {If(n % d == 0, {Set(prime, false), Cmd("跳出循环")}), Set(d, d + 1)}),
+                             If(prime, Set(count, count + 1))}),
+                        Return(count)});
+               });
+    }
+    {
+        Beside({"programs: Collatz steps of a long, 整除", 2'864'311, 2'864'311, 1}, R"(
+            local total = 0
+            for start = 1, 30000 do
+                local x, steps = start, 0
+                while x ~= 1 do
+                    if x % 2 == 0 then x = x // 2 else x = 3 * x + 1 end
+                    steps = steps + 1
+                end
+                total = total + steps
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr start = main.Local(kIntType), x = main.Local(kLongType), steps = main.Local(kIntType),
+                              total = main.Local(kIntType);
+                   main.Body({Count(30'000, start,
+                                    {Set(x, start), Set(steps, 0),
+                                     While(x != 1, {IfElse(x % 2 == 0, Set(x, Cmd("整除", x, 2)), Set(x, 3 * x + 1)),
+                                                    Set(steps, steps + 1)}),
+                                     Set(total, total + steps)}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"programs: grades by a 判断 chain over ranges", 3'000'000, 534'649, 1}, R"(
+            local top, good, fair, low = 0, 0, 0, 0
+            for i = 1, 3000000 do
+                local score = i % 101
+                if score >= 90 then top = top + 1
+                elseif score >= 75 then good = good + 1
+                elseif score >= 60 then fair = fair + 1
+                else low = low + 1 end
+            end
+            return top * 3 + good * 2 + fair - low)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), score = main.Local(kIntType), top = main.Local(kIntType),
+                              good = main.Local(kIntType), fair = main.Local(kIntType), low = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(3'000'000, i,
+                                    {Set(score, i % 101), Switch({{score >= 90, Set(top, top + 1)},
+                                                                  {score >= 75, Set(good, good + 1)},
+                                                                  {score >= 60, Set(fair, fair + 1)}},
+                                                                 Set(low, low + 1))}),
+                              Set(result, top * 3 + good * 2 + fair - low), Return(result)});
+               });
+    }
+    {
+        Beside({"programs: a while loop on a logical flag", 3'000'000, 1'000'000, 1}, R"(
+            local going, n, hits = true, 0, 0
+            while going do
+                n = n + 1
+                if n % 3 == 0 then hits = hits + 1 end
+                if n >= 3000000 then going = false end
+            end
+            return hits)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr going = main.Local(kLogicalType), n = main.Local(kIntType), hits = main.Local(kIntType);
+                   main.Body({Set(going, true),
+                              While(going, {Set(n, n + 1), If(n % 3 == 0, Set(hits, hits + 1)),
+                                            If(n >= 3'000'000, Set(going, false))}),
+                              Return(hits)});
+               });
+    }
+    {
+        Beside(
+            {"programs: a binary search of a sorted array, 整除", 1'929'329, 66'600, 1}, R"(
+            local values, found = {}, 0
+            for k = 1, 1000 do values[k] = k * 3 end
+            for i = 1, 200000 do
+                local wanted, low, high = i % 3000, 1, 1000
+                while low <= high do
+                    local middle = (low + high) // 2
+                    if values[middle] == wanted then found = found + 1 break
+                    elseif values[middle] < wanted then low = middle + 1
+                    else high = middle - 1 end
+                end
+            end
+            return found)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr values = main.Local(kIntType, {1000}), k = main.Local(kIntType), i = main.Local(kIntType),
+                           wanted = main.Local(kIntType), low = main.Local(kIntType), high = main.Local(kIntType),
+                           middle = main.Local(kIntType), found = main.Local(kIntType);
+                main.Body({Count(1000, k, Set(values[k], k * 3)),
+                           Count(200'000, i,
+                                 {Set(wanted, i % 3000), Set(low, 1), Set(high, 1000),
+                                  While(low <= high,
+                                        {Set(middle, Cmd("整除", low + high, 2)),
+                                         Switch({{values[middle] == wanted, {Set(found, found + 1), Cmd("跳出循环")}},
+                                                 {values[middle] < wanted, Set(low, middle + 1)}},
+                                                Set(high, middle - 1))})}),
+                           Return(found)});
+            });
+    }
+}
+
+void ProgramsOnArrays() {
+    {
+        Beside(
+            {"programs: a bubble sort of ints", 499'500, 999'499'000, 1}, R"(
+            local values = {}
+            for k = 1, 1000 do values[k] = (k * 7919) % 1000 end
+            for pass = 1, 999 do
+                for j = 1, 1000 - pass do
+                    if values[j] > values[j + 1] then
+                        local held = values[j] values[j] = values[j + 1] values[j + 1] = held
+                    end
+                end
+            end
+            return values[1] + values[500] * 1000 + values[1000] * 1000000)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr values = main.Local(kIntType, {1000}), k = main.Local(kIntType), pass = main.Local(kIntType),
+                           j = main.Local(kIntType), held = main.Local(kIntType), result = main.Local(kIntType);
+                main.Body({Count(1000, k, Set(values[k], k * 7919 % 1000)),
+                           Count(999, pass,
+                                 For(1, 1000 - pass, 1, j,
+                                     If(values[j] > values[j + 1], {Set(held, values[j]), Set(values[j], values[j + 1]),
+                                                                    Set(values[j + 1], held)}))),
+                           Set(result, values[1] + values[500] * 1000 + values[1000] * 1'000'000), Return(result)});
+            });
+    }
+    {
+        Beside({"programs: a product of two matrices of doubles", 512'000, 34'128'000, 1}, R"(
+            local a, b, size, total = {}, {}, 80, 0.0
+            for i = 1, size do
+                a[i], b[i] = {}, {}
+                for j = 1, size do a[i][j] = (i + j) * 0.5 b[i][j] = (i - j) * 0.25 end
+            end
+            for i = 1, size do
+                for j = 1, size do
+                    local sum = 0.0
+                    for k = 1, size do sum = sum + a[i][k] * b[k][j] end
+                    total = total + sum
+                end
+            end
+            return math.floor(total))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr a = main.Local(kDoubleType, {80, 80}), b = main.Local(kDoubleType, {80, 80}),
+                              i = main.Local(kIntType), j = main.Local(kIntType), k = main.Local(kIntType),
+                              sum = main.Local(kDoubleType), total = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(80, i, Count(80, j, {Set(a[i][j], (i + j) * 0.5), Set(b[i][j], (i - j) * 0.25)})),
+                              Count(80, i,
+                                    Count(80, j,
+                                          {Set(sum, 0), Count(80, k, Set(sum, sum + a[i][k] * b[k][j])),
+                                           Set(total, total + sum)})),
+                              Set(result, total), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"programs: the largest of an array of doubles", 2'997'000, 749'250, 1}, R"(
+            local values, total = {}, 0.0
+            for k = 1, 1000 do values[k] = ((k * 37) % 1000) * 0.25 end
+            for pass = 1, 3000 do
+                local best = values[1]
+                for k = 2, 1000 do if values[k] > best then best = values[k] end end
+                total = total + best
+            end
+            return math.floor(total))",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr values = main.Local(kDoubleType, {1000}), k = main.Local(kIntType),
+                           pass = main.Local(kIntType), best = main.Local(kDoubleType), total = main.Local(kDoubleType),
+                           result = main.Local(kIntType);
+                main.Body({Count(1000, k, Set(values[k], k * 37 % 1000 * 0.25)),
+                           Count(3000, pass,
+                                 {Set(best, values[1]), For(2, 1000, 1, k, If(values[k] > best, Set(best, values[k]))),
+                                  Set(total, total + best)}),
+                           Set(result, total), Return(result)});
+            });
+    }
+    {
+        Beside(
+            {"programs: members of an array of records summed", 3'000'000, 54'054'000, 1}, R"(
+            local items, total = {}, 0
+            for k = 1, 1000 do items[k] = {count = k % 7, price = k % 13} end
+            for pass = 1, 3000 do for k = 1, 1000 do total = total + items[k].count * items[k].price end end
+            return total)",
+            [&](Program& program) {
+                RecordType& item = program.AddRecordType();
+                const Id count = item.Member(kIntType), price = item.Member(kIntType);
+                Sub& main = program.Main();
+                const Expr items = main.Local(item.type, {1000}), k = main.Local(kIntType), pass = main.Local(kIntType),
+                           total = main.Local(kIntType);
+                main.Body({Count(1000, k, {Set(items[k].Member(count), k % 7), Set(items[k].Member(price), k % 13)}),
+                           Count(3000, pass,
+                                 Count(1000, k, Set(total, total + items[k].Member(count) * items[k].Member(price)))),
+                           Return(total)});
+            });
+    }
+}
+
+void ProgramsOnTexts() {
+    {
+        Beside({"programs: a character counted by 取文本中间", 1'000'000, 100'000, 1}, R"(
+            local text, count = string.rep("the quick brown fox ", 50000), 0
+            for at = 1, #text do if text:sub(at, at) == "o" then count = count + 1 end end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr text = main.Local(kTextType), at = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({Set(text, Cmd("取重复文本", 50'000, "the quick brown fox ")),
+                              Count(Cmd("取文本长度", text), at,
+                                    If(Cmd("取文本中间", text, at, 1) == "o", Set(count, count + 1))),
+                              Return(count)});
+               });
+    }
+    {
+        Beside({"programs: a text reversed by 取文本中间", 1'000'000, 50'000, 1}, R"(
+            local word, matches = "abcdefghijklmnopqrst", 0
+            for pass = 1, 50000 do
+                local reversed = ""
+                for at = #word, 1, -1 do reversed = reversed .. word:sub(at, at) end
+                if reversed == "tsrqponmlkjihgfedcba" then matches = matches + 1 end
+            end
+            return matches)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr word = main.Local(kTextType), reversed = main.Local(kTextType),
+                              pass = main.Local(kIntType), at = main.Local(kIntType), matches = main.Local(kIntType);
+                   main.Body({Set(word, "abcdefghijklmnopqrst"),
+                              Count(50'000, pass,
+                                    {Set(reversed, ""),
+                                     For(Cmd("取文本长度", word), 1, -1, at,
+                                         Set(reversed, reversed + Cmd("取文本中间", word, at, 1))),
+                                     If(reversed == "tsrqponmlkjihgfedcba", Set(matches, matches + 1))}),
+                              Return(matches)});
+               });
+    }
+    {
+        Beside({"programs: a text of digits by 到文本 of ints", 1'000'000, 83'333, 1}, R"(
+            local digits, count = "", 0
+            for i = 1, 1000000 do
+                digits = digits .. tostring(i % 10)
+                if #digits >= 12 then count = count + 1 digits = "" end
+            end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr digits = main.Local(kTextType), i = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(digits, digits + Cmd("到文本", i % 10)),
+                                     If(Cmd("取文本长度", digits) >= 12, {Set(count, count + 1), Set(digits, "")})}),
+                              Return(count)});
+               });
+    }
+}
+
+void ProgramsOfSubroutines() {
+    {
+        Beside(
+            {"programs: a subroutine taking and returning a text", 1'000'000, 6'000'000, 1}, R"(
+            local function bracket(word) return "<" .. word .. ">" end
+            local words, total = {"oak", "elm", "birch", "maple"}, 0
+            for i = 1, 1000000 do total = total + #bracket(words[i % 4 + 1]) end
+            return total)",
+            [&](Program& program) {
+                Sub& bracket = program.AddSub(kTextType);
+                const Expr word = bracket.Param(kTextType);
+                bracket.Body({Return("<" + word + ">")});
+                Sub& main = program.Main();
+                const Expr words = main.Local(kTextType, {4}), i = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body({Set(words[1], "oak"), Set(words[2], "elm"), Set(words[3], "birch"), Set(words[4], "maple"),
+                           Count(1'000'000, i, Set(total, total + Cmd("取文本长度", bracket(words[i % 4 + 1])))),
+                           Return(total)});
+            });
+    }
+    {
+        Beside({"programs: nested calls, f(g(x))", 1'000'000, 101'000'000, 1}, R"(
+            local function inc(n) return n + 1 end
+            local function twice(n) return n * 2 end
+            local total = 0
+            for i = 1, 1000000 do total = total + twice(inc(i % 100)) end
+            return total)",
+               [&](Program& program) {
+                   Sub& inc = program.AddSub(kIntType);
+                   const Expr n = inc.Param(kIntType);
+                   inc.Body({Return(n + 1)});
+                   Sub& twice = program.AddSub(kIntType);
+                   const Expr m = twice.Param(kIntType);
+                   twice.Body({Return(m * 2)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, Set(total, total + twice(inc(i % 100)))), Return(total)});
+               });
+    }
+    {
+        Beside({"programs: an int subroutine with a local array", 200'000, 3'599'991, 1}, R"(
+            local function spread(n)
+                local parts, sum = {}, 0
+                for k = 1, 8 do parts[k] = n % (k + 1) end
+                for k = 1, 8 do sum = sum + parts[k] end
+                return sum
+            end
+            local total = 0
+            for i = 1, 200000 do total = total + spread(i) end
+            return total)",
+               [&](Program& program) {
+                   Sub& spread = program.AddSub(kIntType);
+                   const Expr n = spread.Param(kIntType), parts = spread.Local(kIntType, {8}),
+                              k = spread.Local(kIntType), sum = spread.Local(kIntType);
+                   spread.Body(
+                       {Count(8, k, Set(parts[k], n % (k + 1))), Count(8, k, Set(sum, sum + parts[k])), Return(sum)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(200'000, i, Set(total, total + spread(i))), Return(total)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -1079,6 +1421,10 @@ const Benchmark kVariants{"variants", [] {
                               EverydayArrays();
                               EverydayTexts();
                               EverydaySubroutines();
+                              ProgramsOnNumbers();
+                              ProgramsOnArrays();
+                              ProgramsOnTexts();
+                              ProgramsOfSubroutines();
                           }};
 
 }  // namespace
