@@ -627,6 +627,7 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
         const auto times = [&](const Expr& a, const Expr& b) { return CallRecord(15, library, {a, b}); };
         const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
         const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
+        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
         Sub& referring = *byReference[library ? 1 : 0];
         return std::vector<Block>{
             {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
@@ -641,6 +642,15 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, 2147483647), For(1, plus(k, 1), 1, whole, Print(whole)), Print(whole)},
             {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), whole, Print(whole))},
             {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
+            // A number before the int that it is combined with, in a head's bounds and an element's index: at 0, at
+            // the least int, which no int negates, and leaving the array.
+            {Set(k, 1), For(1, minus(8, k), times(2, k), whole, Print(whole)), Print(whole)},
+            {Set(k, 0), For(minus(3, k), minus(4, k), plus(1, k), whole, Print(whole)), Print(whole)},
+            {Set(k, -2147483647 - 1), For(1, minus(-2, k), plus(5, k), whole, Print(whole)), Print(whole)},
+            {Set(k, 0), Set(cells[minus(3, k)], plus(real, 1)), Print(cells[3])},
+            {Set(k, 1), Set(cells[times(3, k)], plus(real, 1)), Set(cells[plus(1, k)], plus(real, 2)), Print(cells[2])},
+            {Set(k, -1), Set(cells[minus(3, k)], plus(real, 1))},
+            {Set(k, -2147483647 - 1), Set(cells[minus(-1, k)], plus(real, 1))},
             {Set(words[2], "pear"), Set(k, 4), Set(whole, 0),
              While(CallRecord(39, library, {words[rest(k, 3)], "pear"}), Set(k, k + 1)), Print(k)},
             // Two indexes, either out of its dimension, and two for an array of one.

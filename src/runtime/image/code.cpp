@@ -372,13 +372,30 @@ private:
     bool TakeIndex(const Operand& operand, FlatNumbers& flat, std::size_t term, bool mayBeMember) const {
         if (TakeInt(operand, flat, term)) return true;
         const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
-        if (steps.empty() || !IsIntRead(steps[0]) || (operand.kind != Operand::Arithmetic && !IsMember(operand)) ||
-            (steps[0].op == NumberStep::Member && !mayBeMember)) {
+        FlatNumbers::Calculation by;
+        const bool isSwapped = TakeNumberFirst(steps, by);
+        const std::size_t read = isSwapped ? 1 : 0, next = isSwapped ? 3 : 1;
+        if (steps.empty() || !IsIntRead(steps[read]) || (operand.kind != Operand::Arithmetic && !IsMember(operand)) ||
+            (steps[read].op == NumberStep::Member && !mayBeMember)) {
             return false;
         }
-        FlatNumbers::Calculation by;
-        return TakeCalculation(std::span(steps).subspan(1), by) == steps.size() - 1 &&
-               PlaceBound(steps[0], by, flat, term);
+        return TakeCalculation(std::span(steps).subspan(next), by, std::size_t{isSwapped}) == steps.size() - next &&
+               PlaceBound(steps[read], by, flat, term);
+    }
+
+    // An int number combined with an int that is read after it (`1000 - pass`, `2 * k`), as the same calculation
+    // with the read first, into `by`: a sum or a product with its operands swapped, a difference as the int taken from
+    // the number. Whether the steps are such a calculation.
+    static bool TakeNumberFirst(std::span<const NumberStep> steps, FlatNumbers::Calculation& by) {
+        if (steps.size() < 3 || steps[0].op != NumberStep::Number || !IsIntNumber(steps[0].number) ||
+            steps[1].op == NumberStep::Number || !IsIntRead(steps[1])) {
+            return false;
+        }
+        const NumberStep::Op op = steps[2].op;
+        if (op != NumberStep::Add && op != NumberStep::Multiply && op != NumberStep::Subtract) return false;
+        by.first = op == NumberStep::Subtract ? FlatNumbers::Calculation::kTakenFrom : steps[2].builtIn;
+        by.by[0] = steps[0].whole;
+        return true;
     }
 
     // Places an int of `bounds`, its index among the terms counted on from 3, which `by` calculates further unless it
@@ -404,17 +421,19 @@ private:
                (read.op == NumberStep::Member && read.members->type == kIntType);
     }
 
-    // How many of the steps, none to two, calculate an int further with int numbers, into `by`.
-    static std::size_t TakeCalculation(std::span<const NumberStep> steps, FlatNumbers::Calculation& by) {
+    // How many of the steps, none to two less the operations that `by` has already (`used`), calculate an int further
+    // with int numbers, into `by`.
+    static std::size_t TakeCalculation(std::span<const NumberStep> steps, FlatNumbers::Calculation& by,
+                                       std::size_t used = 0) {
         std::size_t taken = 0;
-        for (; taken < std::min<std::size_t>(steps.size(), 2); ++taken) {
+        for (; taken < steps.size() && used + taken < 2; ++taken) {
             const NumberStep& with = steps[taken];
             if (with.op < NumberStep::kCalculationsBy || with.op >= NumberStep::kComparisons ||
                 !IsIntNumber(with.number)) {
                 break;
             }
-            (taken ? by.second : by.first) = with.builtIn;
-            by.by[taken] = with.whole;
+            (used + taken ? by.second : by.first) = with.builtIn;
+            by.by[used + taken] = with.whole;
         }
         return taken;
     }

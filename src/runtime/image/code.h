@@ -286,9 +286,12 @@ struct FlatNumbers {
         const MemberPath* members = nullptr;
     };
     // How an int of `bounds` is calculated: the int at `at` combined with `by[0]` by `first`, then with `by[1]` by
-    // `second`, on ints, as `i % 4 + 1` is. The bound's own place then holds no number; where it is not calculated,
-    // `at` is that place.
+    // `second`, on ints, as `i % 4 + 1` is, where kTakenFrom subtracts the int from the number (`1000 - pass`). The
+    // bound's own place then holds no number; where it is not calculated, `at` is that place.
     struct Calculation {
+        // Negation, which takes one operand, names no operation of two.
+        static constexpr BuiltIn kTakenFrom = BuiltIn::Negate;
+
         Place at;
         BuiltIn first = BuiltIn::None, second = BuiltIn::None;
         std::int32_t by[2] = {};

@@ -457,7 +457,7 @@ HOT bool OnInts(int a, int b, int& result) {
 }
 
 // A step of a calculation or comparison of ints, on ints, by the operation that it was made for: 1 or 0 for a
-// comparison.
+// comparison, and for a calculated bound that takes its int from its number, `b` less `a`.
 HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
     switch (operation) {
     case BuiltIn::Multiply: return OnInts<BuiltIn::Multiply>(a, b, result);
@@ -466,6 +466,7 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
     case BuiltIn::Remainder: return OnInts<BuiltIn::Remainder>(a, b, result);
     case BuiltIn::Add: return OnInts<BuiltIn::Add>(a, b, result);
     case BuiltIn::Subtract: return OnInts<BuiltIn::Subtract>(a, b, result);
+    case FlatNumbers::Calculation::kTakenFrom: return OnInts<BuiltIn::Subtract>(b, a, result);
     case BuiltIn::Equal: return OnInts<BuiltIn::Equal>(a, b, result);
     case BuiltIn::NotEqual: return OnInts<BuiltIn::NotEqual>(a, b, result);
     case BuiltIn::Less: return OnInts<BuiltIn::Less>(a, b, result);
