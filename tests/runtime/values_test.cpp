@@ -1111,6 +1111,7 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                                                                   {i, a, held},
                                                                   {a, small, -2},
                                                                   {a, 7, 7},
+                                                                  {a, 3'000'000'000.0, 3'000'000'000},
                                                                   {longCells[one + 1], intCells[one], whole},
                                                                   {intCells[one], longCells[2], held},
                                                                   {i, j, ints[(y + 2) % std::size(ints)]}};
@@ -2775,6 +2776,33 @@ TEST(Subroutines, LongLocalsTakeTheirCallsAtTheEdges) {
         EXPECT_EQ(Summary(program.Run(Print(grow(1, Long(given)), grow(5, Long(given)), grow(6, Long(given))))), shown)
             << given;
     }
+}
+
+// A long returned into a long variable that its call is assigned to is the same long, at the edges of an int's range
+// and beyond; returned anywhere else, a call made while binding that call's arguments or a later one of the same
+// statement's frame, it is still a long.
+TEST(Subroutines, ALongReturnedKeepsItsTypeWhereverItGoes) {
+    Program program;
+    Sub& same = program.AddSub(kLongType);
+    same.Body(Return(same.Param(kLongType)));
+    Sub& show = program.AddSub();
+    show.Body(Print(show.Param(kAnyType)));
+    Sub& pass = program.AddSub(kLongType);
+    const Expr given = pass.Param(kAnyType);
+    pass.Body({Print(given), Return(given)});
+    Sub& outer = program.AddSub();
+    const Expr v = outer.Param(kLongType), a = outer.Local(kLongType), b = outer.Local(kLongType);
+    outer.Body({Set(a, same(v)), show(same(v)), Set(b, pass(same(v))), Print(a, b)});
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {5, "5L 5L 5L 5L"},
+        {-1, "-1L -1L -1L -1L"},
+        {2147483647, "2147483647L 2147483647L 2147483647L 2147483647L"},
+        {-2147483647 - 1, "-2147483648L -2147483648L -2147483648L -2147483648L"},
+        {1LL << 31, "2147483648L 2147483648L 2147483648L 2147483648L"},
+        {-(1LL << 31) - 1, "-2147483649L -2147483649L -2147483649L -2147483649L"},
+        {(1LL << 53) + 1, "9007199254740993L 9007199254740993L 9007199254740993L 9007199254740993L"},
+    };
+    for (const auto& [value, shown] : cases) EXPECT_EQ(Summary(program.Run(outer(Long(value)))), shown) << value;
 }
 
 // A call given as an argument converts as it does stored into a variable of the parameter's type, the calls made in

@@ -54,6 +54,9 @@ struct Frame {
     // What a step that ends the call leaves for the statement loop: the number or logical of a 返回, or nothing at the
     // end of the body. The general road leaves what the call returns here too.
     Quick returned = Quick::kNothing;
+    // The serial of the call whose result the running statement stores into a long, which takes any number that an
+    // int holds as that long; a serial that is gone, or 0, for none.
+    std::uint32_t longAwaited = 0;
 };
 
 // What a subroutine needs to be called, worked out once.

@@ -136,6 +136,8 @@ public:
     [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
     // The step of a 返回 of a variable with no quick form, such as a long, which ends the call with it put aside.
     [[gnu::regparm(2)]] static const Statement* ReturnAside(Frame& frame, const Statement* statement);
+    [[gnu::regparm(3)]] static const Statement* ReturnPutAside(Frame& frame, const Statement* statement,
+                                                               const Value& variable);
 
     StackGuard stack;
     RunObserver* observer = nullptr;

@@ -1773,15 +1773,34 @@ HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result
 }
 
 // How the terms of a comparison of two on longs lie, chosen when its routine is made: where they are places, a
-// place and a whole number of the statement's own, or read by what each is.
+// place and a number of the statement's own that an int holds, or read by what each is.
 enum class LongTerms { Placed, WithNumber, ByKind };
 
-// A condition on longs, by the comparison that it was made for, which comes last. Two terms are compared exactly
-// whatever longs they hold, as the command compares integers.
 template <std::size_t count, BuiltIn comparison, LongTerms terms = LongTerms::ByKind>
+HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds);
+
+// Apart, for a first term that is no long that an int holds, so that the step keeps its few registers.
+template <BuiltIn comparison>
+[[gnu::noinline]] bool LongsComparedApart(Value* locals, const FlatNumbers& flat, bool& holds) {
+    return LongsCompared<2, comparison, LongTerms::Placed>(locals, flat, holds);
+}
+
+// A condition on longs, by the comparison that it was made for, which comes last. Two terms are compared exactly
+// whatever longs they hold, as the command compares integers: a long that an int holds with a number of the
+// statement's own as two ints.
+template <std::size_t count, BuiltIn comparison, LongTerms terms>
 HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
     std::int64_t a, b;
-    if constexpr (count == 3) {
+    if constexpr (terms == LongTerms::WithNumber) {
+        const Value& variable = At(locals, flat.terms[0]);
+        const auto low = LoadAs<std::int32_t>(variable.scalar);
+        if (variable.form != Form::Scalar || variable.type != kLongType ||
+            LoadAs<std::int32_t>(variable.scalar + 4) != low >> 31) [[unlikely]] {
+            return LongsComparedApart<comparison>(locals, flat, holds);
+        }
+        holds = Holds(comparison, OrderOf(low, flat.numbers[1].As<std::int32_t>()));
+        return true;
+    } else if constexpr (count == 3) {
         if (!SidesOfThree(locals, flat, a, b)) return false;
     } else if constexpr (terms == LongTerms::ByKind) {
         if (!LongTerm<0, false>(locals, flat, a) || !LongTerm<1, false>(locals, flat, b)) return false;
@@ -1790,12 +1809,7 @@ HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
             return LongHeld<false>(At(locals, flat.terms[term]), value) ||
                    LongReferredApart(locals, flat.terms[term], value);
         };
-        if (!found(0, a)) return false;
-        if constexpr (terms == LongTerms::WithNumber) {
-            b = flat.numbers[1].As<std::int64_t>();
-        } else if (!found(1, b)) {
-            return false;
-        }
+        if (!found(0, a) || !found(1, b)) return false;
     }
     holds = Holds(comparison, OrderOf(a, b));
     return true;
@@ -2426,13 +2440,15 @@ void ChooseLongConditionOf(Statement& statement) {
     }
 }
 
-// Two terms with no element are read where they lie, the second perhaps a number of the statement's own.
+// Two terms with no element are read where they lie, the second perhaps a number of the statement's own that an int
+// holds.
 template <std::size_t count, BuiltIn comparison>
 void ChooseLongCondition(Statement& statement) {
     const FlatNumbers& flat = statement.flat;
     if (count == 3 || flat.kinds[0] || flat.kinds[1])
         return ChooseLongConditionOf<count, comparison, LongTerms::ByKind>(statement);
-    const bool isWithNumber = !flat.terms[1].frameMask && flat.terms[1].Global() == &flat.numbers[1];
+    const bool isWithNumber = !flat.terms[1].frameMask && flat.terms[1].Global() == &flat.numbers[1] &&
+                              IsInt(flat.numbers[1].As<std::int64_t>());
     isWithNumber ? ChooseLongConditionOf<count, comparison, LongTerms::WithNumber>(statement)
                  : ChooseLongConditionOf<count, comparison, LongTerms::Placed>(statement);
 }
@@ -3753,9 +3769,24 @@ FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* s
 }
 
 // A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
-// anything else gives way to the general road.
+// anything else gives way to the general road. A long that an int holds is returned as that int where the caller
+// stores the result into a long (`Frame::longAwaited`), which makes it the same long again.
 FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
     const Value& variable = VariableIn(frame.variables.data(), statement->call.operands[0]);
+    const Frame* caller = frame.next;
+    if (caller && caller->longAwaited == frame.serial && IsLong(variable) && !variable.HasBody()) {
+        const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
+        if (high == low >> 31) [[likely]] {
+            frame.returned = Quick(Quick::kInt, low);
+            return nullptr;
+        }
+    }
+    return ReturnPutAside(frame, statement, variable);
+}
+
+// Apart, so that the short road above keeps its few registers.
+[[gnu::noinline]] const Statement* Interpreter::ReturnPutAside(Frame& frame, const Statement* statement,
+                                                               const Value& variable) {
     if (!IsAsideAsItIs(frame, variable)) [[unlikely]]
         return GiveWay(statement);
     frame.interpreter->spilled_.Restore(variable);
@@ -3804,7 +3835,9 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
 }
 
 // The same into a variable declared a long, in a frame of its own: a whole number, or a long put aside, is stored
-// here, where no double is held, and anything else as AssignWideCalled stores it.
+// here, where no double is held, and anything else as AssignWideCalled stores it. The call is told that its result
+// becomes a long by the serial that its lease gives it next, which no other call has (where the serials wrap, the
+// one call that gets 1 takes the longer road).
 [[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
                                                                                const Statement* statement) {
     frame.entry.nextOffset = statement->offset + 1;
@@ -3813,6 +3846,7 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
         AssignWideCalled(target, source);
         return statement + 1;
     }
+    frame.longAwaited = lastSerial_ + 1;
     const Quick value = CallSubForValue(source);
     Value& stored = VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
