@@ -73,11 +73,12 @@ std::string GeneralForm(double value, int precision, bool allowsExponent = true)
     const std::string_view sign = std::signbit(value) ? "-" : "";
     if (!std::isfinite(value)) return std::string(sign) + NonFiniteText(value);
     const double magnitude = std::fabs(value);
-    std::string text(sign);
-    if (magnitude < 1e6 && magnitude == std::trunc(magnitude)) {
-        char digits[8];
-        return text.append(digits, std::to_chars(digits, std::end(digits), static_cast<int>(magnitude)).ptr);
+    if (magnitude < 1e6 && magnitude == std::trunc(magnitude)) {  // most often, made at once
+        char digits[8] = {'-'};
+        char* const end = std::to_chars(digits + 1, std::end(digits), static_cast<int>(magnitude)).ptr;
+        return std::string(digits + 1 - sign.size(), end);
     }
+    std::string text(sign);
 
     const Decimal decimal = DigitsOf(magnitude, precision);
     const std::string_view digits(decimal.digits, decimal.count);

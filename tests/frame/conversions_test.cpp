@@ -19,6 +19,9 @@ namespace {
 TEST(Conversions, NumbersPrintAsTheSystemLibraryPrintsThem) {
     const std::pair<double, const char*> cases[] = {{0, "0"},
                                                     {-0.0, "-0"},
+                                                    {-7, "-7"},
+                                                    {999999, "999999"},
+                                                    {-1e6, "-1000000"},
                                                     {0.1, "0.1"},
                                                     {1e13, "1e+013"},
                                                     {1e12, "1000000000000"},

@@ -1683,6 +1683,40 @@ TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
 }
 
+// A command's text that ends a join onto a variable, an element or a member is appended there: none, a few bytes, as
+// many as its short room holds and one beyond, after the target alone, after a literal and after another call, onto a
+// target that shares its text, which keeps it. An empty result appends nothing; a number joined so fails as the join's
+// command fails, and a call that fails stops the join with its own error.
+TEST(Texts, CommandResultsJoinedOntoTheirTargetAreAppended) {
+    Program program;
+    RecordType& named = program.AddRecordType();
+    const Id name = named.Member(kTextType);
+    Sub& main = program.Main();
+    const Expr local = main.Local(kTextType), copy = main.Local(kTextType), words = program.Global(kTextType, {2}),
+               record = program.Global(named.type);
+    Block block;
+    std::string expected;
+    for (const Expr& target : {local, words[2], record.Member(name)}) {
+        for (const int n : {0, 1, 31, 32, 33}) {
+            block += {Set(target, "ab"),
+                      Set(copy, target),
+                      Set(target, target + Cmd("取重复文本", n, "x")),
+                      Set(target, target + "-" + Cmd("取文本右边", target, 2)),
+                      Set(target, target + Cmd("到文本", n) + Cmd("取文本左边", "中文", 2)),
+                      Set(target, target + Cmd("字符", 0) + Cmd("取文本中间", "bab", 2, 1)),
+                      Print(target, copy)};
+            const std::string grown = "ab" + std::string(n, 'x');
+            expected += '"' + grown + "-" + grown.substr(grown.size() - 2) + std::to_string(n) + "中a\" \"ab\" ";
+        }
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
+    const std::pair<Block, const char*> failures[] = {
+        {Set(local, local + Cmd("取文本长度", "abc")), "\"ab\" error: 文本数据不能与其它类型的数据相加"},
+        {Set(words[2], words[2] + "c" + Cmd("取文本中间", "abc", "x", 1)), "\"ab\" error 20026"},
+    };
+    ExpectEachAfter(program, {Set(local, "ab"), Set(words[2], "ab"), Print(local)}, failures);
+}
+
 // Elements of an array of texts are read, compared and stored where they lie; a copy of the array keeps its own.
 TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     Program program;

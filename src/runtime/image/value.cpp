@@ -78,8 +78,14 @@ void AppendList(Bytes& out, const Parts& elements) {
 
 namespace detail {
 
-void JoinAnew(Value& text, std::span<const Value* const> more) {
+void JoinAnew(Value& text, std::span<const Value* const> more, std::string_view tail) {
     Value joined = Joined(TextContent(text), more, &text);
+    if (!tail.empty()) {
+        Bytes& bytes = joined.OwnBody().bytes;
+        bytes.pop_back();
+        AppendChars(bytes, tail);
+        bytes.push_back(0);
+    }
     joined.attributes = text.attributes;
     text = std::move(joined);
 }

@@ -316,7 +316,7 @@ Value JoinTexts(std::span<const Value* const> texts);
 namespace detail {
 // What few joins onto a text need: a shared text joined anew, the text's own `own` bytes appended again, and more
 // than a few bytes appended.
-void JoinAnew(Value& text, std::span<const Value* const> more);
+void JoinAnew(Value& text, std::span<const Value* const> more, std::string_view tail);
 void AppendOwn(Bytes& bytes, std::size_t own);
 void AppendMany(Bytes& bytes, std::string_view chars);
 void AppendNulGrowing(Bytes& bytes);
@@ -337,12 +337,14 @@ void AppendNulGrowing(Bytes& bytes);
     bytes.push_back(0);
 }
 
-// The same onto a text, in its own body when it holds that alone. One of the texts may be the text itself.
-// A text of its own keeps its content where it lies and loses only what follows it, its NUL or the bytes beyond a NUL
-// within it. A shared text is joined anew rather than copied and then grown.
-[[gnu::always_inline]] inline void AppendTexts(Value& text, std::span<const Value* const> more) {
+// The same onto a text, in its own body when it holds that alone, then the chars of `tail`, which lie apart from the
+// texts. One of the texts may be the text itself. A text of its own keeps its content where it lies and loses only
+// what follows it, its NUL or the bytes beyond a NUL within it. A shared text is joined anew rather than copied and
+// then grown.
+[[gnu::always_inline]] inline void AppendTexts(Value& text, std::span<const Value* const> more,
+                                               std::string_view tail = {}) {
     if (text.Body().owners > 1) [[unlikely]]
-        return detail::JoinAnew(text, more);
+        return detail::JoinAnew(text, more, tail);
     Bytes& bytes = text.OwnBody().bytes;
     const std::size_t own = TextContent(text).size();
     bytes.erase(bytes.begin() + own, bytes.end());
@@ -352,6 +354,7 @@ void AppendNulGrowing(Bytes& bytes);
         else
             detail::AppendOwn(bytes, own);
     }
+    AppendChars(bytes, tail);
     bytes.push_back(0);
 }
 // Stores a text into a text, which keeps its attributes, sharing its body until one of their holders changes it.

@@ -201,7 +201,8 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
 
 // A join onto the target of which the first `found` texts, the target's among them, lie where they are read. The old
 // text is kept aside meanwhile, for the further operands may change the target; it grows in place when the target
-// holds it alone. False for a join of too many operands, which the caller evaluates.
+// holds it alone. A plain call of one of our commands that ends the join leaves a short text in room of its own,
+// which is appended where it lies. False for a join of too many operands, which the caller evaluates.
 bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
                            std::span<const Value* const> found) {
     const std::vector<Operand>& operands = source.operands;
@@ -214,9 +215,14 @@ bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, 
     }
     for (std::size_t i = found.size() + 1; i < operands.size(); ++i) {
         const Operand& operand = ResolveConstant(image_, operands[i], stack);
-        // A literal keeps its text; it is copied only when the general road takes it.
-        const bool isText = operand.kind == Operand::Literal && operand.value.Is(kTextType);
-        views[i] = isText ? &operand.value : &(parts[i] = ValueOf(Evaluate(operand)));
+        if (i + 1 == operands.size() && operand.kind == Operand::Command && operand.plan.bindsPlainly) {
+            if (JoinedWithACall(target, indexes, operand, parts[0], std::span(views + 1, i - 1), parts[i])) return true;
+            views[i] = &parts[i];
+        } else {
+            // A literal keeps its text; it is copied only when the general road takes it.
+            const bool isText = operand.kind == Operand::Literal && operand.value.Is(kTextType);
+            views[i] = isText ? &operand.value : &(parts[i] = ValueOf(Evaluate(operand)));
+        }
         if (!views[i]->Is(kTextType)) {
             for (std::size_t j = 1; j < i; ++j) {
                 if (views[j] != &parts[j]) parts[j] = *views[j];
@@ -228,19 +234,40 @@ bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, 
             return true;
         }
     }
-    Value* stored = PlaceInPlace(target, true, indexes);
-    const std::span<const Value* const> more(views + 1, operands.size() - 1);
-    if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &parts[0].Body()) {
-        parts[0] = {};  // now the target may hold its text alone
-        AppendTexts(*stored, more);
-        FailIfErrorsPending();
-        return true;
-    }
-    AppendTexts(parts[0], more);
-    Value designation = ResolveDesignation(target, indexes);
-    StoreContainer(designation, std::move(parts[0]));
-    FailIfErrorsPending();
+    StoreJoinedTexts(target, indexes, parts[0], std::span(views + 1, operands.size() - 1), {});
     return true;
+}
+
+// The call that ends a join onto the target, after the old text and `more`. A short text that it gives is appended
+// with them, and the join is done; any other value is left in `value`, and the
+// join goes on as it would have. Apart, so that the room takes no stack in the frame of a join that makes no call.
+[[gnu::noinline]] bool Interpreter::JoinedWithACall(const Operand& target, std::span<const int> indexes,
+                                                    const Operand& call, Value& old, std::span<const Value* const> more,
+                                                    Value& value) {
+    ShortText room;
+    const Quick called = ValueCalledPlainly(call, room);
+    if (!room.IsSet()) {
+        value = ValueOf(called);
+        return false;
+    }
+    StoreJoinedTexts(target, indexes, old, more, room.View());
+    return true;
+}
+
+// The texts of a join appended onto the old text, then `tail`, and stored into the target.
+void Interpreter::StoreJoinedTexts(const Operand& target, std::span<const int> indexes, Value& old,
+                                   std::span<const Value* const> more, std::string_view tail) {
+    Value* stored = PlaceInPlace(target, true, indexes);
+    if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &old.Body()) {
+        old = {};  // now the target may hold its text alone
+        AppendTexts(*stored, more, tail);
+        FailIfErrorsPending();
+        return;
+    }
+    AppendTexts(old, more, tail);
+    Value designation = ResolveDesignation(target, indexes);
+    StoreContainer(designation, std::move(old));
+    FailIfErrorsPending();
 }
 
 Anchor Interpreter::FindVariable(Id id) {

@@ -300,6 +300,10 @@ private:
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
     bool JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
                   std::span<const Value* const> found);
+    bool JoinedWithACall(const Operand& target, std::span<const int> indexes, const Operand& call, Value& old,
+                         std::span<const Value* const> more, Value& value);
+    void StoreJoinedTexts(const Operand& target, std::span<const int> indexes, Value& old,
+                          std::span<const Value* const> more, std::string_view tail);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);
