@@ -2990,6 +2990,27 @@ TEST(Subroutines, CallsCombinedAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 10000);
 }
 
+// A call combined in an assignment finds its target and its other operand where they lie in the running call's frame,
+// locals and parameters alike, each apart from the other; a parameter by reference is the caller's variable, which the
+// call may change before the operand is read or the target stored.
+TEST(Subroutines, CallsCombinedFindLocalsAndParametersWhereTheyLie) {
+    Program program;
+    const Expr g = program.Global(kIntType), d = program.Global(kDoubleType);
+    Sub& shift = program.AddSub(kIntType);
+    shift.Body({Set(g, g + 100), Set(d, d * 2), Return(1)});
+    Sub& half = program.AddSub(kDoubleType);
+    const Expr n = half.Param(kIntType);
+    half.Body(Return(n * 0.5));
+    Sub& sum = program.AddSub();
+    const Expr total = sum.Param(kIntType, kByRef), scale = sum.Param(kDoubleType, kByRef), step = sum.Param(kIntType);
+    const Expr k = sum.Local(kIntType), x = sum.Local(kDoubleType), s = sum.Local(kShortType);
+    sum.Body({Set(total, total + shift()), Set(scale, shift() - scale), Print(total, scale), Set(k, 7), Set(x, 1.5),
+              Set(s, 3), Set(k, k + shift()), Set(x, half(3) * x), Set(s, step - half(1)), Set(x, k - half(5)),
+              Set(k, half(4) / x), Set(step, step * shift()), Print(k, x, s, step)});
+    EXPECT_EQ(Summary(program.Run({Set(g, 5), Set(d, 2.0), sum(g, d, 4), Print(g, d)})),
+              "106 -7.0 0 5.5 3s 4 306 -28.0");
+}
+
 // A text parameter taken by value holds the text that it is given, from a literal, a variable of the caller, a
 // parameter by reference or an element, and its changes stay its own; one by reference changes the caller's. A number
 // is refused as before.

@@ -73,6 +73,12 @@ public:
             } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&
                        (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType)) {
                 flat.way = FlatNumbers::AssignCallCombined;
+                // Where the target lies, and the operand that is no call where it is a variable.
+                flat.target = FlatNumbers::Place::Of(arguments[0].variable, arguments[0].slot);
+                for (const Operand& operand : arguments[1].operands) {
+                    if (operand.kind == Operand::Variable)
+                        flat.terms[0] = FlatNumbers::Place::Of(operand.variable, operand.slot);
+                }
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
                        (TakeInts(arguments[1], flat) ||

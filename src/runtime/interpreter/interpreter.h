@@ -233,6 +233,8 @@ private:
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
+    void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
+                                 Quick second);
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
     bool TruthOf(Quick value);

@@ -626,6 +626,57 @@ HOT bool CombinedInRegisters(BuiltIn operation, Quick a, Quick b, Quick& result)
     return RealsCombined(operation, a, b, result);
 }
 
+// The bits of the double that a number stands for, in two registers: a whole number is made a double in an SSE
+// register and moved out of it, so that no double is held by the frame, which would have it realigned.
+HOT std::uint64_t RealBitsOf(Quick number) {
+    if (!number.IsWhole()) return std::bit_cast<std::uint64_t>(number);
+    std::uint32_t low, high;
+    asm("cvtsi2sdl %2, %%xmm0\n\tmovd %%xmm0, %0\n\tpsrlq $32, %%xmm0\n\tmovd %%xmm0, %1"
+        : "=r"(low), "=r"(high)
+        : "rm"(number.Payload())
+        : "xmm0");
+    return std::uint64_t{high} << 32 | low;
+}
+
+// Two numbers combined as CombinedInRegisters combines them, the double stored at `to`; false for anything else,
+// having stored nothing. The doubles are made from the registers that hold their bits, in SSE registers alone.
+HOT bool CombinedInto(BuiltIn operation, Quick a, Quick b, void* to) {
+    if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
+    const bool isZero = b.IsWhole() ? b.Payload() == 0 : std::bit_cast<std::uint64_t>(b) << 1 == 0;
+    const std::uint64_t x = RealBitsOf(a), y = RealBitsOf(b);
+    const auto xLow = static_cast<std::uint32_t>(x), xHigh = static_cast<std::uint32_t>(x >> 32),
+               yLow = static_cast<std::uint32_t>(y), yHigh = static_cast<std::uint32_t>(y >> 32);
+    auto& stored = *static_cast<std::uint64_t*>(to);
+#define CORL_TWO_DOUBLES                                                                                       \
+    "movd %1, %%xmm0\n\tmovd %2, %%xmm1\n\tpunpckldq %%xmm1, %%xmm0\n\tmovd %3, %%xmm1\n\tmovd %4, %%xmm2\n\t" \
+    "punpckldq %%xmm2, %%xmm1\n\t"
+    if (operation == BuiltIn::Add) {
+        asm(CORL_TWO_DOUBLES "addsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
+            : "=m"(stored)
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
+            : "xmm0", "xmm1", "xmm2");
+    } else if (operation == BuiltIn::Subtract) {
+        asm(CORL_TWO_DOUBLES "subsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
+            : "=m"(stored)
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
+            : "xmm0", "xmm1", "xmm2");
+    } else if (operation == BuiltIn::Multiply) {
+        asm(CORL_TWO_DOUBLES "mulsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
+            : "=m"(stored)
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
+            : "xmm0", "xmm1", "xmm2");
+    } else if (operation == BuiltIn::Divide && !isZero) {
+        asm(CORL_TWO_DOUBLES "divsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
+            : "=m"(stored)
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
+            : "xmm0", "xmm1", "xmm2");
+    } else {
+        return false;
+    }
+#undef CORL_TWO_DOUBLES
+    return true;
+}
+
 [[gnu::noinline]] bool CalculatedGenerally(BuiltIn operation, Quick a, Quick b, Quick& result) {
     return Calculated(operation, a, b, result);
 }
@@ -3859,38 +3910,66 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
     return statement + 1;
 }
 
+// What a call combined with one other operand leaves to the general rules: the operator's command where an operand is
+// no number, `next` being the one that it goes on from, and a result that leaves the quick rules, stored as Assign
+// stores it. Apart, since what the command's road takes would have the step's frame realigned.
+[[gnu::noinline]] void Interpreter::AssignCombinedGenerally(const Operand& target, const Operand& source,
+                                                            std::size_t next, Quick first, Quick second) {
+    Quick total;
+    if (next == 1) {
+        total = FinishGenerally(source, 1, first);
+    } else if (!CalculatedInRegisters(source.builtIn, first, second, total)) {
+        total = FinishGenerally(source, 2, first, second);
+    }
+    Value& variable = VariableOf(target);
+    if (!StoredOnWholes(total, variable.form, variable.scalar)) StoreResult(target, {}, total);
+}
+
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
-// and the command where they are no numbers or their result leaves the quick rules. The frame holds no double: whole
-// numbers are calculated and stored here, and doubles in SSE registers or apart, as in the frames that run calls.
+// and whole numbers calculated into an int or a double, and doubles into a double in SSE registers, where the target
+// lies. The target is a whole variable, which lies where it lay before the call: neither frames nor globals move while
+// a program runs, and a parameter that names a variable names it until its own call ends. Anything else is left to
+// AssignCombinedGenerally, which finds the target again. The frame holds no double, as the frames that run calls.
 FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]]
+    Value& variable = Referent(At(locals, flat.target));
+    if (variable.form > Form::Logical) [[unlikely]]
         return Then(frame, interpreter.Assigning(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
+    // The operand that is a variable lies at the first term's place.
     const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
         if (operand.kind == Operand::SubCall) return interpreter.CallSubForValue(operand);
         if (operand.kind != Operand::Variable) return interpreter.Fetch(operand);
-        const Value& variable = interpreter.VariableOf(operand);
-        if (variable.form == Form::Int) [[likely]]
-            return Quick(Quick::kInt, variable.As<std::int32_t>());
-        const Quick value = Quick::Of(variable.form, variable.scalar);
+        const Value& named = Referent(At(locals, flat.terms[0]));
+        if (named.form == Form::Int) [[likely]]
+            return Quick(Quick::kInt, named.As<std::int32_t>());
+        const Quick value =
+            named.form == Form::Double ? Quick::Of(Form::Double, named.scalar) : Quick::Of(named.form, named.scalar);
         return value.Is(Quick::kSpilled) ? interpreter.Fetch(operand) : value;
     };
-    // Apart, since what the command's road takes would have this frame realigned.
-    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
-        return b ? interpreter.FinishGenerally(source, next, a, *b) : interpreter.FinishGenerally(source, next, a);
-    };
     const Quick first = take(source.operands[0]);
-    Quick total;
     if (!first.IsNumber()) [[unlikely]] {
-        total = finish(1, first, nullptr);
-    } else if (const Quick second = take(source.operands[1]);
-               !CalculatedInRegisters(source.builtIn, first, second, total)) {
-        total = finish(2, first, &second);
+        interpreter.AssignCombinedGenerally(target, source, 1, first, first);
+        return Then(frame, statement + 1);
     }
-    Value& variable = interpreter.VariableOf(target);
-    if (!StoredOnWholes(total, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, total);
+    const Quick second = take(source.operands[1]);
+    if (int whole; first.IsWhole() && second.IsWhole() &&
+                   CalculateWhole(source.builtIn, first.Payload(), second.Payload(), whole)) {
+        if (variable.form == Form::Int) [[likely]] {
+            StoreAs(variable.scalar, whole);
+            return Then(frame, statement + 1);
+        }
+        if (variable.form == Form::Double) {
+            StoreWholeAsDouble(variable.scalar, whole);
+            return Then(frame, statement + 1);
+        }
+    } else if (variable.form == Form::Double && CombinedInto(source.builtIn, first, second, variable.scalar)) {
+        return Then(frame, statement + 1);
+    }
+    interpreter.AssignCombinedGenerally(target, source, 2, first, second);
     return Then(frame, statement + 1);
 }
 
