@@ -1499,19 +1499,40 @@ TEST(Commands, ReadVariablesAndWhatReferencesName) {
               R"("文" 6 "bc" "zw" 6 "bc")");
 }
 
+// Texts in elements and members, globals all: an array by one index and one by two, a record that has a text member
+// and an int one, and an array of them, a record of another type, and an int and a double to index them by.
+struct TextPlaces {
+    explicit TextPlaces(Program& program)
+        : person(program.AddRecordType()),
+          name(person.Member(kTextType)),
+          age(person.Member(kIntType)),
+          words(program.Global(kTextType, {3})),
+          grid(program.Global(kTextType, {2, 2})),
+          who(program.Global(person.type)),
+          people(program.Global(person.type, {2})),
+          stranger(program.Global(Other(program).type)),
+          k(program.Global(kIntType)),
+          d(program.Global(kDoubleType)) {}
+
+    static RecordType& Other(Program& program) {
+        RecordType& other = program.AddRecordType();
+        other.Member(kIntType);
+        return other;
+    }
+
+    RecordType& person;
+    Id name, age;
+    Expr words, grid, who, people, stranger, k, d;
+};
+
 // Elements and text members given to the commands of this library are read where they lie: by a number or an int
 // index, by two indexes, along a record's path, of an element of records and through a parameter by reference. An
 // index of another type, one out of range and a record that is not of its declared type take the general road, which
 // tells its own errors.
 TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
     Program program;
-    RecordType& person = program.AddRecordType();
-    const Id name = person.Member(kTextType), age = person.Member(kIntType);
-    RecordType& other = program.AddRecordType();
-    other.Member(kIntType);
-    const Expr words = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
-               who = program.Global(person.type), people = program.Global(person.type, {2}),
-               stranger = program.Global(other.type), k = program.Global(kIntType), d = program.Global(kDoubleType);
+    const TextPlaces places(program);
+    const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
     Sub& show = program.AddSub();
     const Expr named = show.Param(person.type, kByRef);
     show.Body(Print(Cmd("取文本长度", named.Member(name)), Cmd("取文本右边", named.Member(name), 2)));
@@ -2963,13 +2984,8 @@ TEST(Subroutines, TextParametersTakeTheirTextsAsCopies) {
 // number take the general road, which tells its own errors.
 TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
     Program program;
-    RecordType& person = program.AddRecordType();
-    const Id name = person.Member(kTextType), age = person.Member(kIntType);
-    RecordType& other = program.AddRecordType();
-    other.Member(kIntType);
-    const Expr words = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
-               who = program.Global(person.type), people = program.Global(person.type, {2}),
-               stranger = program.Global(other.type), k = program.Global(kIntType), d = program.Global(kDoubleType);
+    const TextPlaces places(program);
+    const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
     Sub& mark = program.AddSub(kIntType);
     const Expr piece = mark.Param(kTextType);
     mark.Body({Set(words[2], words[2] + "?"), Set(grid[2][1], grid[2][1] + "?"), Set(who.Member(name), "changed"),
