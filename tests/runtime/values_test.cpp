@@ -1514,6 +1514,16 @@ struct TextPlaces {
           k(program.Global(kIntType)),
           d(program.Global(kDoubleType)) {}
 
+    // The second word, the grid's element (2, 1), who's name and the second person's, and both indexes 2.
+    Block Filled(const char* word, const char* whose) const {
+        return {Set(words[2], word),
+                Set(grid[2][1], "xyz"),
+                Set(who.Member(name), whose),
+                Set(people[2].Member(name), "pq"),
+                Set(k, 2),
+                Set(d, 2)};
+    }
+
     static RecordType& Other(Program& program) {
         RecordType& other = program.AddRecordType();
         other.Member(kIntType);
@@ -1536,12 +1546,7 @@ TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
     Sub& show = program.AddSub();
     const Expr named = show.Param(person.type, kByRef);
     show.Body(Print(Cmd("取文本长度", named.Member(name)), Cmd("取文本右边", named.Member(name), 2)));
-    const Block set = {Set(words[2], "abcdef"),
-                       Set(grid[2][1], "xyz"),
-                       Set(who.Member(name), "中文ab"),
-                       Set(people[2].Member(name), "pq"),
-                       Set(k, 2),
-                       Set(d, 2)};
+    const Block set = places.Filled("abcdef", "中文ab");
     const std::pair<Block, const char*> cases[] = {
         {Print(Cmd("取文本长度", words[2]), Cmd("取文本中间", words[k], 2, 3), Cmd("取文本右边", grid[2][1], 2)),
          R"(6 "bcd" "yz")"},
@@ -2991,12 +2996,7 @@ TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
     mark.Body({Set(words[2], words[2] + "?"), Set(grid[2][1], grid[2][1] + "?"), Set(who.Member(name), "changed"),
                Set(people[2].Member(name), people[2].Member(name) + "?"), Set(piece, piece + "!"), Print(piece),
                Return(Cmd("取文本长度", piece))});
-    const Block set = {Set(words[2], "abc"),
-                       Set(grid[2][1], "xyz"),
-                       Set(who.Member(name), "中文"),
-                       Set(people[2].Member(name), "pq"),
-                       Set(k, 2),
-                       Set(d, 2)};
+    const Block set = places.Filled("abc", "中文");
     const Block after = Print(words[2], grid[2][1], who.Member(name), people[2].Member(name));
     const std::pair<Expr, const char*> cases[] = {
         {mark(words[k]), R"("abc!" 4 "abc?" "xyz?" "changed" "pq?")"},
