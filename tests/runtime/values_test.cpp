@@ -1500,28 +1500,54 @@ TEST(Commands, ReadVariablesAndWhatReferencesName) {
               R"("文" 6 "bc" "zw" 6 "bc")");
 }
 
+// Texts in elements and members, globals all: an array by one index and one by two, a record that has a text member
+// and an int one, and an array of them, a record of another type, and an int and a double to index them by.
+struct TextPlaces {
+    explicit TextPlaces(Program& program)
+        : person(program.AddRecordType()),
+          name(person.Member(kTextType)),
+          age(person.Member(kIntType)),
+          words(program.Global(kTextType, {3})),
+          grid(program.Global(kTextType, {2, 2})),
+          who(program.Global(person.type)),
+          people(program.Global(person.type, {2})),
+          stranger(program.Global(Other(program).type)),
+          k(program.Global(kIntType)),
+          d(program.Global(kDoubleType)) {}
+
+    // The second word, the grid's element (2, 1), who's name and the second person's, and both indexes 2.
+    Block Filled(const char* word, const char* whose) const {
+        return {Set(words[2], word),
+                Set(grid[2][1], "xyz"),
+                Set(who.Member(name), whose),
+                Set(people[2].Member(name), "pq"),
+                Set(k, 2),
+                Set(d, 2)};
+    }
+
+    static RecordType& Other(Program& program) {
+        RecordType& other = program.AddRecordType();
+        other.Member(kIntType);
+        return other;
+    }
+
+    RecordType& person;
+    Id name, age;
+    Expr words, grid, who, people, stranger, k, d;
+};
+
 // Elements and text members given to the commands of this library are read where they lie: by a number or an int
 // index, by two indexes, along a record's path, of an element of records and through a parameter by reference. An
 // index of another type, one out of range and a record that is not of its declared type take the general road, which
 // tells its own errors.
 TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
     Program program;
-    RecordType& person = program.AddRecordType();
-    const Id name = person.Member(kTextType), age = person.Member(kIntType);
-    RecordType& other = program.AddRecordType();
-    other.Member(kIntType);
-    const Expr words = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
-               who = program.Global(person.type), people = program.Global(person.type, {2}),
-               stranger = program.Global(other.type), k = program.Global(kIntType), d = program.Global(kDoubleType);
+    const TextPlaces places(program);
+    const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
     Sub& show = program.AddSub();
     const Expr named = show.Param(person.type, kByRef);
     show.Body(Print(Cmd("取文本长度", named.Member(name)), Cmd("取文本右边", named.Member(name), 2)));
-    const Block set = {Set(words[2], "abcdef"),
-                       Set(grid[2][1], "xyz"),
-                       Set(who.Member(name), "中文ab"),
-                       Set(people[2].Member(name), "pq"),
-                       Set(k, 2),
-                       Set(d, 2)};
+    const Block set = places.Filled("abcdef", "中文ab");
     const std::pair<Block, const char*> cases[] = {
         {Print(Cmd("取文本长度", words[2]), Cmd("取文本中间", words[k], 2, 3), Cmd("取文本右边", grid[2][1], 2)),
          R"(6 "bcd" "yz")"},
@@ -1736,9 +1762,9 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
 
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
 // given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
-// a value), joined, joined onto their own target and joined before it inline, once while the target shares its text and
-// once while it holds it alone. Each result agrees with the commands of the general library, for GBK texts, empty ones,
-// texts that stop at a NUL and texts that differ only in length or case.
+// a value), joined, also within joins, joined onto their own target and joined before it inline, once while the target
+// shares its text and once while it holds it alone. Each result agrees with the commands of the general library, for
+// GBK texts, empty ones, texts that stop at a NUL and texts that differ only in length or case.
 TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     std::vector<Expr> values = {"",
                                 "a",
@@ -1812,6 +1838,12 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                     Print(CallRecord(command, 0, {b, a}), CallRecord(command, general, {b, a}))};
             }
             block += Print(CallRecord(19, 0, {a, b, a}), CallRecord(19, general, {a, b, a}));
+            // Joins within joins, as far as the texts joined at once go and beyond.
+            const Expr ab = CallRecord(19, 0, {a, b});
+            block +=
+                Print(CallRecord(19, 0, {ab, a}), CallRecord(19, general, {a, b, a}),
+                      CallRecord(19, 0, {b, CallRecord(19, 0, {ab, a})}), CallRecord(19, general, {b, a, b, a}),
+                      CallRecord(19, 0, {CallRecord(19, 0, {ab, ab}), a}), CallRecord(19, general, {a, b, a, b, a}));
             const Expr& target = targets[(x + y) % std::size(targets)];
             block += {Set(target, a),
                       Set(target, CallRecord(19, 0, {target, b})),
@@ -3032,6 +3064,39 @@ TEST(Subroutines, TextParametersTakeTheirTextsAsCopies) {
               R"("abc!" "own!" "abcown!" "two!" 3 6 12 15 "abcownabcowntwo!" 30 "own?" )"
               R"("abcownabcowntwoabcownabcowntwo?" "two" "abcownabcowntwoabcownabcowntwo?")");
     EXPECT_EQ(Summary(program.Run({Set(number, 42), Print(note(number))}, {.mayFail = true})), "error 20026");
+}
+
+// A text parameter taken by value given an element or a text member holds the text found there, by a number or an int
+// index, by two indexes, along a record's path or of an element of records, and neither its changes nor the callee's
+// changes of what it was given reach the other. An index out of range, a record that is not of its declared type and a
+// number take the general road, which tells its own errors.
+TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
+    Program program;
+    const TextPlaces places(program);
+    const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
+    Sub& mark = program.AddSub(kIntType);
+    const Expr piece = mark.Param(kTextType);
+    mark.Body({Set(words[2], words[2] + "?"), Set(grid[2][1], grid[2][1] + "?"), Set(who.Member(name), "changed"),
+               Set(people[2].Member(name), people[2].Member(name) + "?"), Set(piece, piece + "!"), Print(piece),
+               Return(Cmd("取文本长度", piece))});
+    const Block set = places.Filled("abc", "中文");
+    const Block after = Print(words[2], grid[2][1], who.Member(name), people[2].Member(name));
+    const std::pair<Expr, const char*> cases[] = {
+        {mark(words[k]), R"("abc!" 4 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(words[d]), R"("abc!" 4 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(grid[k][1]), R"("xyz!" 4 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(who.Member(name)), R"("中文!" 5 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(people[k].Member(name)), R"("pq!" 3 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(words[1]), R"("!" 1 "abc?" "xyz?" "changed" "pq?")"},
+        {mark(words[4]), "error 20063"},
+        {mark(people[k - 2].Member(name)), "error 20073"},
+        {mark(who.Member(age)), "error 20026"},
+    };
+    for (const auto& [call, shown] : cases)
+        EXPECT_EQ(Summary(program.Run({set, Print(call), after}, {.mayFail = true})), shown) << shown;
+    EXPECT_EQ(
+        Summary(program.Run({set, Set(people[1], stranger), Print(mark(people[1].Member(name)))}, {.mayFail = true})),
+        "error 20026");
 }
 
 // A 返回 of a calculation whose first or last operand is a call gives what the same calculation gives where it is

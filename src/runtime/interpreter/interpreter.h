@@ -225,6 +225,9 @@ private:
     const Value* TextInPlace(const Operand& operand);
     const Value* PartInPlace(const Operand& operand);
     bool MayBeTextsInPlace(const Operand& call);
+    bool MayBeJoinedInPlace(const Operand& call);
+    bool MayBeJoinedApart(const Operand& call);
+    bool TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
     // An operator whose first operands have been evaluated, and are no plain numbers.

@@ -836,6 +836,12 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// Whether an operand joins what it is given, as texts are joined where none of them is a number: an addition that is
+// not made of the steps of numbers.
+[[gnu::always_inline]] inline bool IsJoinOfTexts(const Operand& operand) {
+    return operand.kind == Operand::Arithmetic && operand.builtIn == BuiltIn::Add && operand.steps.empty();
+}
+
 // Whether an operand is a call of a command of ours that binds its arguments where it runs.
 [[gnu::always_inline]] inline bool IsPlainCall(const Operand& operand) {
     return operand.kind == Operand::Command && operand.plan.bindsPlainly;
@@ -3244,7 +3250,7 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
 HOT Quick Interpreter::Arithmetic(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     if (Quick joined;
-        call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeTextsInPlace(call) && JoinedTexts(call, joined)) {
+        call.steps.empty() && call.builtIn == BuiltIn::Add && MayBeJoinedInPlace(call) && JoinedTexts(call, joined)) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
@@ -3370,6 +3376,24 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return mayBe(call.operands.back()) && mayBe(call.operands[0]);
 }
 
+// A join of texts: whether it is worth looking at as texts where they lie, as MayBeTextsInPlace tells, or where its
+// first operand is itself a join, as `"<" + word + ">"` is calculated.
+HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
+    if (!IsJoinOfTexts(call.operands[0])) [[likely]]
+        return MayBeTextsInPlace(call);
+    return MayBeJoinedApart(call);
+}
+
+// Joins within joins, each of which adds a text at least, are followed only as far as the texts joined at once go.
+[[gnu::noinline]] bool Interpreter::MayBeJoinedApart(const Operand& call) {
+    const Operand* join = &call;
+    for (std::size_t depth = 0; IsJoinOfTexts(join->operands[0]); ++depth) {
+        if (depth + 2 >= kMostTexts) return false;
+        join = &join->operands[0];
+    }
+    return MayBeTextsInPlace(*join);
+}
+
 // Texts compared by the commands' rules, when both lie where they can be read.
 [[gnu::noinline]] bool Interpreter::ComparedTexts(const Operand& call, Quick& truth) {
     const Value* a = TextInPlace(call.operands[0]);
@@ -3379,15 +3403,26 @@ HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     return true;
 }
 
-// Texts joined by the command's rules, when all lie where they can be read.
+// Texts joined by the command's rules, when all lie where they can be read. An operand that is itself a join of texts
+// that lie where they can be read gives them in its place, so that the texts are joined at once: joining them in turn
+// gives the same text, and finding them has no side effect.
 [[gnu::noinline]] bool Interpreter::JoinedTexts(const Operand& call, Quick& joined) {
     const Value* texts[kMostTexts];
-    const std::size_t count = call.operands.size();
-    if (count > kMostTexts) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(texts[i] = TextInPlace(call.operands[i]))) return false;
-    }
+    std::size_t count = 0;
+    if (!TextsOfJoin(call, texts, count, 0)) return false;
     joined = Spill(JoinTexts(std::span(texts, count)));
+    return true;
+}
+
+// `depth` counts the joins that this one lies within; each of them gives one text at least.
+bool Interpreter::TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth) {
+    for (const Operand& operand : join.operands) {
+        if (IsJoinOfTexts(operand)) {
+            if (depth + 2 >= kMostTexts || !TextsOfJoin(operand, texts, count, depth + 1)) return false;
+        } else if (count == kMostTexts || !(texts[count++] = TextInPlace(operand))) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -4222,14 +4257,15 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
     return true;
 }
 
-// A text parameter taken by value shares the text of a literal or a variable, as the general binding copies it; false
-// for anything else, or any other parameter.
+// A text parameter taken by value shares the text of a literal, a variable, an element or a text member, found where it
+// lies as a join finds its texts, as the general binding copies it; false for anything else, or any other parameter.
 [[gnu::noinline]] bool Interpreter::BindText(Frame& frame, int index, const Operand& operand) {
     const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
     if (parameter.type != kTextType || parameter.attributes & (kByReference | kTakesArray | kTakesEither)) return false;
-    const bool isNamed = operand.kind == Operand::Variable && !IsUnitId(operand.id);
-    const Value* text = operand.kind == Operand::Literal ? &operand.value : isNamed ? &VariableOf(operand) : nullptr;
-    if (!text || !IsText(*text)) return false;
+    if (operand.kind == Operand::Variable && IsUnitId(operand.id)) return false;
+    // The caller's frame is still the top one.
+    const Value* text = TextInPlace(operand);
+    if (!text) return false;
     Value& bound = frame.variables[index];
     bound = *text;
     bound.attributes = 0;
