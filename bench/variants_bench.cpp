@@ -1183,6 +1183,68 @@ void ProgramsOnNumbers() {
                            Return(found)});
             });
     }
+    {
+        Beside({"programs: digits summed in a 循环判断 loop, 整除", 1'688'895, 7'050'003, 1}, R"(
+            local total = 0
+            for i = 1, 300000 do
+                local x, digits = i, 0
+                repeat digits = digits + x % 10 x = x // 10 until x == 0
+                total = total + digits
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), x = main.Local(kIntType), digits = main.Local(kIntType),
+                              total = main.Local(kIntType);
+                   main.Body({Count(300'000, i,
+                                    {Set(x, i), Set(digits, 0),
+                                     DoWhile({Set(digits, digits + x % 10), Set(x, Cmd("整除", x, 10))}, x != 0),
+                                     Set(total, total + digits)}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"programs: distances by 求平方根 and 取绝对值", 1'000'000, 68'012'239, 1}, R"(
+            local total, skewed = 0.0, 0
+            for i = 1, 1000000 do
+                local dx, dy = i % 200 - 100, i % 150 - 75
+                local distance = math.sqrt(dx * dx + dy * dy)
+                if math.abs(dx) + math.abs(dy) > distance * 1.3 then skewed = skewed + 1 end
+                total = total + distance
+            end
+            return math.floor(total) + skewed)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), dx = main.Local(kIntType), dy = main.Local(kIntType),
+                              distance = main.Local(kDoubleType), total = main.Local(kDoubleType),
+                              skewed = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body(
+                       {Count(1'000'000, i,
+                              {Set(dx, i % 200 - 100), Set(dy, i % 150 - 75),
+                               Set(distance, Cmd("求平方根", dx * dx + dy * dy)),
+                               If(Cmd("取绝对值", dx) + Cmd("取绝对值", dy) > distance * 1.3, Set(skewed, skewed + 1)),
+                               Set(total, total + distance)}),
+                        Set(result, Cmd("取整", total) + skewed), Return(result)});
+               });
+    }
+    {
+        Beside({"programs: growth by 求次方 of doubles", 1'000'000, 1'749'542, 1}, R"(
+            local total = 0.0
+            for i = 1, 1000000 do
+                local years = i % 30 + 1
+                total = total + 1000 * (1 + i % 7 * 0.01) ^ years
+            end
+            return math.floor(total / 1000))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), years = main.Local(kIntType), total = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(years, i % 30 + 1),
+                                     Set(total, total + 1000 * Cmd("求次方", 1 + i % 7 * 0.01, years))}),
+                              Set(result, Cmd("取整", total / 1000)), Return(result)});
+               });
+    }
 }
 
 void ProgramsOnArrays() {
@@ -1282,6 +1344,149 @@ void ProgramsOnArrays() {
                            Return(total)});
             });
     }
+    {
+        Beside(
+            {"programs: the game of life on a grid of ints", 307'200, 22'900, 1}, R"(
+            local size, grid, after, alive = 32, {}, {}, 0
+            for row = 1, size + 2 do
+                grid[row], after[row] = {}, {}
+                for column = 1, size + 2 do grid[row][column], after[row][column] = 0, 0 end
+            end
+            for row = 2, size + 1 do
+                for column = 2, size + 1 do if (row * row + column * 3) % 7 < 3 then grid[row][column] = 1 end end
+            end
+            for generation = 1, 300 do
+                for row = 2, size + 1 do
+                    for column = 2, size + 1 do
+                        local n = grid[row - 1][column - 1] + grid[row - 1][column] + grid[row - 1][column + 1]
+                            + grid[row][column - 1] + grid[row][column + 1]
+                            + grid[row + 1][column - 1] + grid[row + 1][column] + grid[row + 1][column + 1]
+                        if n == 3 or (n == 2 and grid[row][column] == 1) then after[row][column] = 1
+                        else after[row][column] = 0 end
+                    end
+                end
+                for row = 2, size + 1 do
+                    for column = 2, size + 1 do grid[row][column] = after[row][column] alive = alive + grid[row][column] end
+                end
+            end
+            return alive)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr grid = main.Local(kIntType, {34, 34}), after = main.Local(kIntType, {34, 34}),
+                           generation = main.Local(kIntType), row = main.Local(kIntType), column = main.Local(kIntType),
+                           n = main.Local(kIntType), alive = main.Local(kIntType);
+                const Expr neighbours = grid[row - 1][column - 1] + grid[row - 1][column] + grid[row - 1][column + 1] +
+                                        grid[row][column - 1] + grid[row][column + 1] + grid[row + 1][column - 1] +
+                                        grid[row + 1][column] + grid[row + 1][column + 1];
+                main.Body({For(2, 33, 1, row,
+                               For(2, 33, 1, column, If((row * row + column * 3) % 7 < 3, Set(grid[row][column], 1)))),
+                           Count(300, generation,
+                                 {For(2, 33, 1, row,
+                                      For(2, 33, 1, column,
+                                          {Set(n, neighbours),
+                                           IfElse(n == 3 || (n == 2 && grid[row][column] == 1),
+                                                  Set(after[row][column], 1), Set(after[row][column], 0))})),
+                                  For(2, 33, 1, row,
+                                      For(2, 33, 1, column,
+                                          {Set(grid[row][column], after[row][column]),
+                                           Set(alive, alive + grid[row][column])}))}),
+                           Return(alive)});
+            });
+    }
+    {
+        Beside(
+            {"programs: a stack in an array by 加入成员 and 删除成员", 1'000'000, 499'500'000, 1}, R"(
+            local stack, total = {-1}, 0
+            for i = 1, 1000000 do
+                local value = i * 37 % 1000
+                while stack[#stack] > value do total = total + table.remove(stack) end
+                stack[#stack + 1] = value
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr stack = main.Local(kIntType, {1}), i = main.Local(kIntType), value = main.Local(kIntType),
+                           total = main.Local(kIntType);
+                const Expr size = Cmd("取数组成员数", stack);
+                main.Body(
+                    {Set(stack[1], -1),
+                     Count(1'000'000, i,
+                           {Set(value, i * 37 % 1000),
+                            While(stack[size] > value, {Set(total, total + stack[size]), Cmd("删除成员", stack, size)}),
+                            Cmd("加入成员", stack, value)}),
+                     Return(total)});
+            });
+    }
+    {
+        Beside({"programs: a queue in an array, 删除成员 from its front", 600'000, 155'000, 1}, R"(
+            local total = 0
+            for round = 1, 5000 do
+                local circle = {}
+                for k = 1, 41 do circle[k] = k end
+                while #circle > 1 do
+                    for skip = 1, 2 do table.insert(circle, table.remove(circle, 1)) end
+                    table.remove(circle, 1)
+                end
+                total = total + circle[1]
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr circle = main.Local(kIntType, {41}), round = main.Local(kIntType),
+                              k = main.Local(kIntType), skip = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body(
+                       {Count(5000, round,
+                              {Cmd("重定义数组", circle, false, 41), Count(41, k, Set(circle[k], k)),
+                               While(Cmd("取数组成员数", circle) > 1,
+                                     {Count(2, skip, {Cmd("加入成员", circle, circle[1]), Cmd("删除成员", circle, 1)}),
+                                      Cmd("删除成员", circle, 1)}),
+                               Set(total, total + circle[1])}),
+                        Return(total)});
+               });
+    }
+    {
+        Beside(
+            {"programs: 并且 and 或者 over elements", 3'000'000, 1'605'000, 1}, R"(
+            local ages, picked = {}, 0
+            for k = 1, 1000 do ages[k] = k * 37 % 90 end
+            for pass = 1, 3000 do
+                for k = 1, 1000 do
+                    if (ages[k] >= 18 and ages[k] < 65) or ages[k] == 5 then picked = picked + 1 end
+                end
+            end
+            return picked)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr ages = main.Local(kIntType, {1000}), k = main.Local(kIntType), pass = main.Local(kIntType),
+                           picked = main.Local(kIntType);
+                main.Body({Count(1000, k, Set(ages[k], k * 37 % 90)),
+                           Count(3000, pass,
+                                 Count(1000, k,
+                                       If((ages[k] >= 18 && ages[k] < 65) || ages[k] == 5, Set(picked, picked + 1)))),
+                           Return(picked)});
+            });
+    }
+    {
+        Beside({"programs: a histogram counted into an array by 求余数", 1'000'000, 100'050'019, 1}, R"(
+            local counts, seed = {}, 1
+            for k = 1, 10 do counts[k] = 0 end
+            for i = 1, 1000000 do
+                seed = (seed * 75 + 74) % 65537
+                local bucket = seed % 10 + 1
+                counts[bucket] = counts[bucket] + 1
+            end
+            return counts[1] * 1000 + counts[7])",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr counts = main.Local(kIntType, {10}), i = main.Local(kIntType),
+                              seed = main.Local(kIntType), bucket = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Set(seed, 1),
+                              Count(1'000'000, i,
+                                    {Set(seed, (seed * 75 + 74) % 65537), Set(bucket, seed % 10 + 1),
+                                     Set(counts[bucket], counts[bucket] + 1)}),
+                              Set(result, counts[1] * 1000 + counts[7]), Return(result)});
+               });
+    }
 }
 
 void ProgramsOnTexts() {
@@ -1336,6 +1541,134 @@ void ProgramsOnTexts() {
                                     {Set(digits, digits + Cmd("到文本", i % 10)),
                                      If(Cmd("取文本长度", digits) >= 12, {Set(count, count + 1), Set(digits, "")})}),
                               Return(count)});
+               });
+    }
+    {
+        Beside(
+            {"programs: words replaced by 子文本替换", 1'000'000, 12'750'000, 1}, R"(
+            local lines, total = {"the cat and the dog", "a tree by the river", "then there", "no match here"}, 0
+            for i = 1, 1000000 do
+                local changed = lines[i % 4 + 1]:gsub("the", "a")
+                total = total + #changed
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr lines = main.Local(kTextType, {4}), changed = main.Local(kTextType),
+                           i = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body(
+                    {Set(lines[1], "the cat and the dog"), Set(lines[2], "a tree by the river"),
+                     Set(lines[3], "then there"), Set(lines[4], "no match here"),
+                     Count(1'000'000, i,
+                           {Set(changed, Cmd("子文本替换", lines[i % 4 + 1], "the", "a", Omitted(), Omitted(), true)),
+                            Set(total, total + Cmd("取文本长度", changed))}),
+                     Return(total)});
+            });
+    }
+    {
+        Beside({"programs: a text turned round by 取文本右边 and 取文本左边", 1'000'000, 50'000, 1}, R"(
+            local word, turns = "abcdefghijklmnopqrst", 0
+            for i = 1, 1000000 do
+                word = word:sub(2) .. word:sub(1, 1)
+                if word == "abcdefghijklmnopqrst" then turns = turns + 1 end
+            end
+            return turns)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr word = main.Local(kTextType), i = main.Local(kIntType), turns = main.Local(kIntType);
+                   main.Body({Set(word, "abcdefghijklmnopqrst"),
+                              Count(1'000'000, i,
+                                    {Set(word, Cmd("取文本右边", word, Cmd("取文本长度", word) - 1) +
+                                                   Cmd("取文本左边", word, 1)),
+                                     If(word == "abcdefghijklmnopqrst", Set(turns, turns + 1))}),
+                              Return(turns)});
+               });
+    }
+    {
+        Beside({"programs: commands told apart by a 判断 over texts", 1'000'000, 800'000, 1}, R"(
+            local commands, value, count = {"add", "double", "halve", "reset", "skip"}, 0, 0
+            for i = 1, 1000000 do
+                local command = commands[i % 5 + 1]
+                if command == "add" then value = value + 3
+                elseif command == "double" then value = value * 2
+                elseif command == "halve" then value = value // 2
+                elseif command == "reset" then count = count + value value = 0
+                else count = count + 1 end
+            end
+            return count + value)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr commands = main.Local(kTextType, {5}), command = main.Local(kTextType),
+                              i = main.Local(kIntType), value = main.Local(kIntType), count = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   main.Body({Set(commands[1], "add"), Set(commands[2], "double"), Set(commands[3], "halve"),
+                              Set(commands[4], "reset"), Set(commands[5], "skip"),
+                              Count(1'000'000, i,
+                                    {Set(command, commands[i % 5 + 1]),
+                                     Switch({{command == "add", Set(value, value + 3)},
+                                             {command == "double", Set(value, value * 2)},
+                                             {command == "halve", Set(value, Cmd("整除", value, 2))},
+                                             {command == "reset", {Set(count, count + value), Set(value, 0)}}},
+                                            Set(count, count + 1))}),
+                              Set(result, count + value), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"programs: fields cut by 分割文本, read by 文本到数值", 700'000, 18'650'000, 1}, R"(
+            local lines, total = {"12,7,30,5", "1,2,3", "250,18", "9,9,9,9,9"}, 0
+            for i = 1, 200000 do
+                for field in string.gmatch(lines[i % 4 + 1], "[^,]+") do total = total + tonumber(field) end
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr lines = main.Local(kTextType, {4}), fields = main.Local(kTextType, {0}),
+                           i = main.Local(kIntType), k = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body(
+                    {Set(lines[1], "12,7,30,5"), Set(lines[2], "1,2,3"), Set(lines[3], "250,18"),
+                     Set(lines[4], "9,9,9,9,9"),
+                     Count(200'000, i,
+                           {Cmd("复制数组", fields, Cmd("分割文本", lines[i % 4 + 1], ",")),
+                            Count(Cmd("取数组成员数", fields), k, Set(total, total + Cmd("文本到数值", fields[k])))}),
+                     Return(total)});
+            });
+    }
+    {
+        // Sixteen fruits, sorted again from the same order on each pass.
+        static const char* const kFruits[] = {"pear",  "apple", "fig",   "plum",  "kiwi",   "lime",
+                                              "date",  "grape", "melon", "peach", "cherry", "banana",
+                                              "mango", "olive", "lemon", "quince"};
+        Beside({"programs: a bubble sort of texts", 240'000, 2000, 1}, R"(
+            local source = {"pear", "apple", "fig", "plum", "kiwi", "lime", "date", "grape",
+                            "melon", "peach", "cherry", "banana", "mango", "olive", "lemon", "quince"}
+            local words, check = {}, 0
+            for pass = 1, 2000 do
+                for k = 1, 16 do words[k] = source[k] end
+                for top = 16, 2, -1 do
+                    for j = 1, top - 1 do
+                        if words[j] > words[j + 1] then words[j], words[j + 1] = words[j + 1], words[j] end
+                    end
+                end
+                if words[1] == "apple" and words[16] == "quince" then check = check + 1 end
+            end
+            return check)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr source = main.Local(kTextType, {16}), words = main.Local(kTextType, {16}),
+                              held = main.Local(kTextType), pass = main.Local(kIntType), k = main.Local(kIntType),
+                              top = main.Local(kIntType), j = main.Local(kIntType), check = main.Local(kIntType);
+                   Block body;
+                   for (int at = 0; at < 16; ++at) body += Set(source[at + 1], kFruits[at]);
+                   body += Count(2000, pass,
+                                 {Count(16, k, Set(words[k], source[k])),
+                                  For(16, 2, -1, top,
+                                      For(1, top - 1, 1, j,
+                                          If(words[j] > words[j + 1], {Set(held, words[j]), Set(words[j], words[j + 1]),
+                                                                       Set(words[j + 1], held)}))),
+                                  If(words[1] == "apple" && words[16] == "quince", Set(check, check + 1))});
+                   body += Return(check);
+                   main.Body(body);
                });
     }
 }
@@ -1398,6 +1731,81 @@ void ProgramsOfSubroutines() {
                    Sub& main = program.Main();
                    const Expr i = main.Local(kIntType), total = main.Local(kIntType);
                    main.Body({Count(200'000, i, Set(total, total + spread(i))), Return(total)});
+               });
+    }
+    {
+        Beside({"programs: a double subroutine with a local array of doubles", 200'000, 588'238, 1}, R"(
+            local function spread(n)
+                local samples = {}
+                for k = 1, 8 do samples[k] = (n * k % 17) * 0.25 end
+                local low, high = samples[1], samples[1]
+                for k = 2, 8 do
+                    if samples[k] < low then low = samples[k] end
+                    if samples[k] > high then high = samples[k] end
+                end
+                return high - low
+            end
+            local total = 0.0
+            for i = 1, 200000 do total = total + spread(i) end
+            return math.floor(total))",
+               [&](Program& program) {
+                   Sub& spread = program.AddSub(kDoubleType);
+                   const Expr n = spread.Param(kIntType), samples = spread.Local(kDoubleType, {8}),
+                              k = spread.Local(kIntType), low = spread.Local(kDoubleType),
+                              high = spread.Local(kDoubleType);
+                   spread.Body(
+                       {Count(8, k, Set(samples[k], n * k % 17 * 0.25)), Set(low, samples[1]), Set(high, samples[1]),
+                        For(2, 8, 1, k,
+                            {If(samples[k] < low, Set(low, samples[k])), If(samples[k] > high, Set(high, samples[k]))}),
+                        Return(high - low)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Count(200'000, i, Set(total, total + spread(i))), Set(result, Cmd("取整", total)),
+                              Return(result)});
+               });
+    }
+    {
+        Beside({"programs: a quick sort by recursion, the array by reference", 100'000, 149'800, 1}, R"(
+            local function sort(values, low, high)
+                if low >= high then return end
+                local pivot, i, j = values[(low + high) // 2], low, high
+                while i <= j do
+                    while values[i] < pivot do i = i + 1 end
+                    while values[j] > pivot do j = j - 1 end
+                    if i <= j then
+                        values[i], values[j] = values[j], values[i]
+                        i, j = i + 1, j - 1
+                    end
+                end
+                sort(values, low, j)
+                sort(values, i, high)
+            end
+            local values, check = {}, 0
+            for pass = 1, 100 do
+                for k = 1, 1000 do values[k] = (k * 7919 + pass) % 1000 end
+                sort(values, 1, 1000)
+                check = check + values[1] + values[500] + values[1000]
+            end
+            return check)",
+               [&](Program& program) {
+                   Sub& sort = program.AddSub();
+                   const Expr values = sort.Param(kIntType, kByRef | kArray), low = sort.Param(kIntType),
+                              high = sort.Param(kIntType), pivot = sort.Local(kIntType), i = sort.Local(kIntType),
+                              j = sort.Local(kIntType), held = sort.Local(kIntType);
+                   sort.Body(
+                       {If(low >= high, Return()), Set(pivot, values[Cmd("整除", low + high, 2)]), Set(i, low),
+                        Set(j, high),
+                        While(i <= j, {While(values[i] < pivot, Set(i, i + 1)), While(values[j] > pivot, Set(j, j - 1)),
+                                       If(i <= j, {Set(held, values[i]), Set(values[i], values[j]),
+                                                   Set(values[j], held), Set(i, i + 1), Set(j, j - 1)})}),
+                        sort(values, low, j), sort(values, i, high)});
+                   Sub& main = program.Main();
+                   const Expr array = main.Local(kIntType, {1000}), pass = main.Local(kIntType),
+                              k = main.Local(kIntType), check = main.Local(kIntType);
+                   main.Body({Count(100, pass,
+                                    {Count(1000, k, Set(array[k], (k * 7919 + pass) % 1000)), sort(array, 1, 1000),
+                                     Set(check, check + array[1] + array[500] + array[1000])}),
+                              Return(check)});
                });
     }
 }
