@@ -3176,10 +3176,10 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
-        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
-    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
+    hasLocals = sub.locals.Count() > 0;
+    restoresSlots = hasLocals || !parameterSlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -3200,7 +3200,7 @@ public:
     HOT ~FrameLease() {
         top_ = frame.next;
         Routine& routine = *frame.routine;
-        if (routine.restoresSlots) Restore(routine);
+        if (routine.restoresSlots) Restore(frame, routine);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -3211,8 +3211,19 @@ public:
     Frame& frame;
 
 private:
-    void Restore(Routine& routine) const {
-        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+    // Apart, so that the frames that run calls, which a recursion passes through, hold none of its values.
+    [[gnu::noinline, gnu::regparm(2)]] static void Restore(Frame& frame, const Routine& routine) {
+        const Value* initial = routine.initialValues.data() + routine.parameterCount;
+        Value* local = frame.variables.data() + routine.parameterCount;
+        for (Value* const end = std::to_address(frame.variables.end()); local != end; ++local, ++initial) {
+            // Where neither holds a body, the type, attributes and form lie before the scalar, and move with it.
+            if (local->HasBody() || initial->HasBody()) [[unlikely]] {
+                local->Restore(*initial);
+                continue;
+            }
+            StoreAs(static_cast<void*>(local), LoadAs<std::uint64_t>(static_cast<const void*>(initial)));
+            StoreAs(local->scalar, initial->As<std::uint64_t>());
+        }
         for (const int slot : routine.parameterSlots) {
             if (frame.variables[slot].form != Form::Reference)
                 frame.variables[slot].Restore(routine.initialValues[slot]);
@@ -4153,24 +4164,31 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
     }
 }
 
-// bind(frame, position) fills the parameters, keeping `position` at the one that it works on.
+// bind(frame, position) fills the parameters, keeping `position` at the one that it works on. What the statements
+// return is read from the frame once it is given back, which no other call takes before the next one is made, so that
+// nothing is held across giving it back.
 template <class Bind>
 HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
-    const FrameLease lease(*this, routine);
-    Frame& frame = lease.frame;
-    if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
-    int position = -1;
-    if (observer) [[unlikely]] {
-        observer->PausePoint();
-        Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
+    const Frame* ran;
+    {
+        const FrameLease lease(*this, routine);
+        Frame& frame = lease.frame;
+        if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
+        int position = -1;
+        if (observer) [[unlikely]] {
+            observer->PausePoint();
+            Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
+            frame.entry.result = wantsValue ? &frame.result : nullptr;
+            lease.Push();
+            return RunObserved(frame);
+        }
+        bind(frame, position);
         frame.entry.result = wantsValue ? &frame.result : nullptr;
         lease.Push();
-        return RunObserved(frame);
+        RunStatements(frame);
+        ran = &frame;
     }
-    bind(frame, position);
-    frame.entry.result = wantsValue ? &frame.result : nullptr;
-    lease.Push();
-    return RunStatements(frame);
+    return ran->returned;
 }
 
 [[gnu::noinline]] Routine& Interpreter::RoutineOf(Id id) {
