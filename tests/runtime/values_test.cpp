@@ -2445,6 +2445,25 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
+// Each call's locals start as their types' initial values, whatever the last call in the same frame left in them: a
+// number of each type, a logical, a text that holds a body and a local array, in a recursion whose calls run in
+// frames that earlier ones left.
+TEST(Subroutines, EachCallStartsItsLocalsAnew) {
+    Program program;
+    Sub& fresh = program.AddSub(kIntType);
+    const Expr n = fresh.Param(kIntType);
+    const Expr whole = fresh.Local(kIntType), wide = fresh.Local(kLongType), real = fresh.Local(kDoubleType),
+               single = fresh.Local(kFloatType), half = fresh.Local(kShortType), small = fresh.Local(kByteType),
+               truth = fresh.Local(kLogicalType), text = fresh.Local(kTextType), cells = fresh.Local(kIntType, {2});
+    fresh.Body({Print(whole, wide, real, single, half, small, truth, text, cells[2]), Set(wide, Long((1LL << 40) + 1)),
+                Set(real, 2.5), Set(single, Float(1.5f)), Set(half, -3), Set(small, 7), Set(truth, true),
+                Set(text, Cmd("到文本", n) + "-held"), Set(cells[2], n + 1), If(n > 0, Set(whole, fresh(n - 1))),
+                Return(whole + n)});
+    EXPECT_EQ(Summary(program.Run({Print(fresh(2)), Print(fresh(1))})),
+              "0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 3.0 "
+              "0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 1.0");
+}
+
 // A double parameter takes a double of the caller with a number added, and a calculation of ints as its double, one
 // that leaves the ints as the doubles give it; a recursion on doubles adds what its calls give.
 TEST(Subroutines, DoubleParametersTakeSumsAndCalculationsOfInts) {

@@ -72,9 +72,9 @@ struct Routine {
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
-    // What a call gives back when it ends: the locals. A plain parameter holds a body only where it became a
-    // reference, and lets it go when it is bound next; a plain long or float holds none.
-    std::vector<int> restoredSlots;
+    // What a call gives back when it ends: the locals, which follow the parameters. A plain parameter holds a body
+    // only where it became a reference, and lets it go when it is bound next; a plain long or float holds none.
+    bool hasLocals = false;
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;
     bool restoresSlots = false;  // either of the two

@@ -130,6 +130,10 @@ public:
 
     // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
+    // The steps of an assignment of a call's number into a variable declared a number, and into one declared a long,
+    // which run as the flat statements' steps run.
+    [[gnu::regparm(2)]] static const Statement* AssignCalled(Frame& frame, const Statement* statement);
+    [[gnu::regparm(2)]] static const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
     // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
@@ -180,9 +184,6 @@ private:
     const Statement* Step(Frame& frame, const Statement* statement, Quick& result, bool isObserved);
     const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
-    // The general road of an assignment of a call's number, without the other statements'.
-    const Statement* AssignCalled(Frame& frame, const Statement* statement);
-    const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
     const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);

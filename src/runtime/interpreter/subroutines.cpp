@@ -3122,16 +3122,20 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
 }
 
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine,
-// an assignment of its number combined with another operand, and a 返回 of it, of a number or logical that steps find,
-// or of a long, by a step that goes on from it or ends the call, and any other statement is handed back to the
-// statement loop. An assignment of a call alone is handed back, so that a recursion through it needs no more native
-// stack.
+// an assignment of its number, alone or combined with another operand, and a 返回 of it, of a number or logical that
+// steps find, or of a long, by a step that goes on from it or ends the call, and any other statement is handed back to
+// the statement loop.
 FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) {
     switch (statement.kind) {
     case Statement::EndOfBody: return &Ended;
     case Statement::Call: return statement.call.kind == Operand::SubCall ? &Interpreter::CallStep : &Unflat;
     case Statement::Assign:
-        return statement.flat.way == FlatNumbers::AssignCallCombined ? &Interpreter::AssignCallCombined : &Unflat;
+        switch (statement.flat.way) {
+        case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
+        case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
+        case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
+        default: return &Unflat;
+        }
     case Statement::Return: return ReturnStep(routine, statement);
     default: return &Unflat;
     }
@@ -3172,10 +3176,10 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     }
     for (const VariableRecord& local : sub.locals) {
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
-        restoredSlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
-    restoresSlots = !restoredSlots.empty() || !parameterSlots.empty();
+    hasLocals = sub.locals.Count() > 0;
+    restoresSlots = hasLocals || !parameterSlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -3196,7 +3200,7 @@ public:
     HOT ~FrameLease() {
         top_ = frame.next;
         Routine& routine = *frame.routine;
-        if (routine.restoresSlots) Restore(routine);
+        if (routine.restoresSlots) Restore(frame, routine);
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
@@ -3207,8 +3211,19 @@ public:
     Frame& frame;
 
 private:
-    void Restore(Routine& routine) const {
-        for (const int slot : routine.restoredSlots) frame.variables[slot].Restore(routine.initialValues[slot]);
+    // Apart, so that the frames that run calls, which a recursion passes through, hold none of its values.
+    [[gnu::noinline, gnu::regparm(2)]] static void Restore(Frame& frame, const Routine& routine) {
+        const Value* initial = routine.initialValues.data() + routine.parameterCount;
+        Value* local = frame.variables.data() + routine.parameterCount;
+        for (Value* const end = std::to_address(frame.variables.end()); local != end; ++local, ++initial) {
+            // Where neither holds a body, the type, attributes and form lie before the scalar, and move with it.
+            if (local->HasBody() || initial->HasBody()) [[unlikely]] {
+                local->Restore(*initial);
+                continue;
+            }
+            StoreAs(static_cast<void*>(local), LoadAs<std::uint64_t>(static_cast<const void*>(initial)));
+            StoreAs(local->scalar, initial->As<std::uint64_t>());
+        }
         for (const int slot : routine.parameterSlots) {
             if (frame.variables[slot].form != Form::Reference)
                 frame.variables[slot].Restore(routine.initialValues[slot]);
@@ -3773,11 +3788,8 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        const FlatNumbers::Way way = statement->flat.way;
-        return way == FlatNumbers::AssignCall              ? AssignCalled(frame, statement)
-               : way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
-               : way == FlatNumbers::AssignLongCall        ? AssignLongCalled(frame, statement)
-                                                           : Assigning(frame, statement);
+        return statement->flat.way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
+                                                                         : Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
         return isHead ? HeadCalled(frame, statement) : StepCalled(frame, statement);
@@ -3906,43 +3918,45 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
 }
 
 // As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
-// target lies, so it is looked up again afterwards.
-[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+// target lies, so it is looked up again afterwards. The callee's statements run in this step's frame, which the
+// statement after it replaces.
+[[gnu::flatten]] FLAT const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (VariableOf(target).form > Form::Logical) [[unlikely]] {
-        AssignWideCalled(target, source);
+    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]] {
+        interpreter.AssignWideCalled(target, source);
     } else {
-        const Quick value = CallSubForValue(source);
-        Value& variable = VariableOf(target);
-        if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
+        const Quick value = interpreter.CallSubForValue(source);
+        Value& variable = interpreter.VariableOf(target);
+        if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
     }
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
-// The same into a variable declared a long, in a frame of its own: a whole number, or a long put aside, is stored
-// here, where no double is held, and anything else as AssignWideCalled stores it. The call is told that its result
-// becomes a long by the serial that its lease gives it next, which no other call has (where the serials wrap, the
-// one call that gets 1 takes the longer road).
-[[gnu::noinline, gnu::flatten]] const Statement* Interpreter::AssignLongCalled(Frame& frame,
-                                                                               const Statement* statement) {
+// The same into a variable declared a long: a whole number, or a long put aside, is stored here, where no double is
+// held, and anything else as AssignWideCalled stores it. The call is told that its result becomes a long by the serial
+// that its lease gives it next, which no other call has (where the serials wrap, the one call that gets 1 takes the
+// longer road).
+[[gnu::flatten]] FLAT const Statement* Interpreter::AssignLongCalled(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (!IsLong(VariableOf(target))) [[unlikely]] {
-        AssignWideCalled(target, source);
-        return statement + 1;
+    if (!IsLong(interpreter.VariableOf(target))) [[unlikely]] {
+        interpreter.AssignWideCalled(target, source);
+        return Then(frame, statement + 1);
     }
-    frame.longAwaited = lastSerial_ + 1;
-    const Quick value = CallSubForValue(source);
-    Value& stored = VariableOf(target);
+    frame.longAwaited = interpreter.lastSerial_ + 1;
+    const Quick value = interpreter.CallSubForValue(source);
+    Value& stored = interpreter.VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
-    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(spilled_)) {
-        StoreAs(stored.scalar, spilled_.As<std::int64_t>());
+    } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(interpreter.spilled_)) {
+        StoreAs(stored.scalar, interpreter.spilled_.As<std::int64_t>());
     } else {
-        StoreWideCalled(target, value);
+        interpreter.StoreWideCalled(target, value);
     }
-    return statement + 1;
+    return Then(frame, statement + 1);
 }
 
 // What a call combined with one other operand leaves to the general rules: the operator's command where an operand is
@@ -4150,24 +4164,31 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
     }
 }
 
-// bind(frame, position) fills the parameters, keeping `position` at the one that it works on.
+// bind(frame, position) fills the parameters, keeping `position` at the one that it works on. What the statements
+// return is read from the frame once it is given back, which no other call takes before the next one is made, so that
+// nothing is held across giving it back.
 template <class Bind>
 HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
-    const FrameLease lease(*this, routine);
-    Frame& frame = lease.frame;
-    if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
-    int position = -1;
-    if (observer) [[unlikely]] {
-        observer->PausePoint();
-        Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
+    const Frame* ran;
+    {
+        const FrameLease lease(*this, routine);
+        Frame& frame = lease.frame;
+        if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
+        int position = -1;
+        if (observer) [[unlikely]] {
+            observer->PausePoint();
+            Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
+            frame.entry.result = wantsValue ? &frame.result : nullptr;
+            lease.Push();
+            return RunObserved(frame);
+        }
+        bind(frame, position);
         frame.entry.result = wantsValue ? &frame.result : nullptr;
         lease.Push();
-        return RunObserved(frame);
+        RunStatements(frame);
+        ran = &frame;
     }
-    bind(frame, position);
-    frame.entry.result = wantsValue ? &frame.result : nullptr;
-    lease.Push();
-    return RunStatements(frame);
+    return ran->returned;
 }
 
 [[gnu::noinline]] Routine& Interpreter::RoutineOf(Id id) {
