@@ -3118,6 +3118,56 @@ TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
         "error 20026");
 }
 
+// A text that a subroutine's 返回 joins, read at once by a command, is what the same join gives there: at each length
+// about what a short text's room holds, of characters of one byte and of two, from a 返回 whose join holds a call, and
+// given on to another such call. The call is made once where the command's next argument takes the general road. One
+// of another type refuses it, and one that returns nothing fails.
+TEST(Subroutines, ReturnedJoinsReadByCommandsAgreeWithTheJoins) {
+    Program program;
+    Sub& bracket = program.AddSub(kTextType);
+    const Expr word = bracket.Param(kTextType);
+    bracket.Body(Return("<" + word + ">"));
+    Sub& around = program.AddSub(kTextType);
+    const Expr inner = around.Param(kTextType);
+    around.Body(Return(bracket(inner) + "!"));
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType);
+    Block block;
+    std::string expected;
+    const std::pair<int, const char*> lengths[] = {{0, "a"}, {29, "a"}, {30, "a"}, {31, "a"}, {15, "中"}, {14, "中"}};
+    for (const auto& [count, piece] : lengths) {
+        block +=
+            {Set(text, Cmd("取重复文本", count, piece)),
+             Print(Cmd("取文本长度", bracket(text)), Cmd("取文本右边", bracket(text), 3),
+                   Cmd("取文本长度", around(text)), Cmd("取文本长度", bracket(Cmd("取文本左边", bracket(text), 3))),
+                   Cmd("取文本中间", bracket(text), 2, 2) == Cmd("取文本中间", "<" + text + ">", 2, 2))};
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += piece;
+        const std::string joined = "<" + repeated + ">";
+        const std::size_t size = joined.size(), right = std::min<std::size_t>(size, 3);
+        expected += std::to_string(size) + " \"" + joined.substr(size - right) + "\" " + std::to_string(size + 1) +
+                    " " + std::to_string(right + 2) + " true ";
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
+
+    const Expr calls = program.Global(kIntType), real = main.Local(kDoubleType);
+    Sub& counted = program.AddSub(kTextType);
+    const Expr seen = counted.Param(kTextType);
+    counted.Body({Set(calls, calls + 1), Return("<" + seen + ">")});
+    EXPECT_EQ(Summary(program.Run({Set(real, 2), Print(Cmd("取文本右边", counted("ab"), real), calls),
+                                   Print(Cmd("取文本右边", counted(Cmd("取重复文本", 40, "a")), real), calls)})),
+              R"("b>" 1 "a>" 2)");
+
+    Sub& wrong = program.AddSub(kIntType);
+    const Expr given = wrong.Param(kTextType);
+    wrong.Body(Return(given + "x"));
+    Sub& none = program.AddSub(kTextType);
+    const Expr ignored = none.Param(kTextType);
+    none.Body(Set(ignored, ignored + "x"));
+    EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", wrong("a"))), {.mayFail = true})), "error 20057");
+    EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", none("a"))), {.mayFail = true})), "error 20014");
+}
+
 // A 返回 of a calculation whose first or last operand is a call gives what the same calculation gives where it is
 // printed: whatever the types, operations and number of operands, calls made in order, and the same errors; what the
 // subroutine's type refuses fails.

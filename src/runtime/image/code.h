@@ -122,7 +122,8 @@ struct CommandPlan {
         // the run gives, which is what the double that the calculation gives converts to
         Whole,
         Literal,  // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
-        Called,   // a call of ours that binds plainly: a short text that it gives is viewed where it is left
+        // A call of ours that binds plainly, or of a subroutine: a short text that it gives is viewed where it is left
+        Called,
         Omitted,  // no operand: an argument that is left out
     };
     // By argument: how it binds, and what it wants, as its Argument says.

@@ -162,9 +162,13 @@ private:
     // An expression's call, which needs a value and fails without one.
     Quick CallSubForValue(const Operand& call);
     template <bool needsValue>
-    Quick CalledSub(const Operand& call, bool wantsValue);
+    Quick CalledSub(const Operand& call, bool wantsValue, ShortText* room = nullptr);
+    // A call for a value that is read at once: a text that its 返回 joins where the texts lie and that fits the room is
+    // left there, and the call answers nothing.
+    Quick SubCalledInto(const Operand& call, ShortText& room);
+    // A room given is where a 返回 of a text subroutine may leave a short text that it joins.
     template <class Bind>
-    Quick Invoke(Routine& routine, bool wantsValue, Bind bind);
+    Quick Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind);
     void MakeLocalArrays(Frame& frame);
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
@@ -231,6 +235,7 @@ private:
     bool TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth);
     bool ComparedTexts(const Operand& call, Quick& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
+    bool JoinedInto(const Operand& call, ShortText& room);
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
     bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
@@ -288,6 +293,8 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);
+    Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
                              PlainResult::Bits& copy);
     Quick RunPlainly(const Operand& call, const AnyValue* views, ShortText* shortText);

@@ -233,16 +233,20 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         } else if (operand->kind == Operand::Arithmetic && operand->intShape != NumberStep::NotOfInts &&
                    wanted.type == kIntType) {
             how.binding = CommandPlan::Whole;
-        } else if (operand->kind == Operand::Command && operand->plan.bindsPlainly && spare >= 2) {
+        } else if (((operand->kind == Operand::Command && operand->plan.bindsPlainly) ||
+                    operand->kind == Operand::SubCall) &&
+                   spare >= 2) {
             how.binding = CommandPlan::Called;
             spare -= 2;
         }
     }
+    // A call that gives the first argument is made first, where nothing can have happened before it.
+    const auto viewed = [&](const CommandPlan::Given& how) {
+        return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Omitted &&
+               (how.binding != CommandPlan::Called || &how == plan.given.data());
+    };
     plan.bindsOnViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
-                        plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, [](const auto& how) {
-                            return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Called &&
-                                   how.binding != CommandPlan::Omitted;
-                        });
+                        plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, viewed);
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -577,7 +581,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             break;
         case CommandPlan::Called:
             room = &arguments.ShortTextRoom();
-            called = ValueCalledPlainly(operandOf(i), *room);
+            called = CalledInto(operandOf(i), *room);
             if (called.Is(Quick::kNothing) && room->size < ShortText::kMost && TakenAsItIs(wanted, kTextType)) {
                 room->chars[room->size] = '\0';  // as a text's body ends
                 arguments.views[i] = {{kTextType, false, room->chars, room->size + 1}};
@@ -661,6 +665,9 @@ public:
     PlainResult::Bits copies[CommandPlan::kMostPlain];
     ValueBody* held[CommandPlan::kMostPlain];
     std::size_t heldCount = 0;
+    union {
+        ShortText room;  // of a first argument that a call gives, made where there is one
+    };
 };
 
 }  // namespace
@@ -691,8 +698,8 @@ constinit const Value kNotInPlace;
 
 // Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, and the command runs
 // on the views. Where a variable or a part holds what is not taken so, or a part or a calculation is not found on the
-// short road, nothing has happened yet, and the call takes the road of the others; so does any call that a debugger
-// watches, which may stop before the arguments are bound.
+// short road, nothing has happened yet but a call that gives the first argument, and the call takes the road of the
+// others with what that gave; so does any call that a debugger watches, which may stop before the arguments are bound.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
     const CommandPlan& plan = call.plan;
@@ -709,6 +716,14 @@ constinit const Value kNotInPlace;
         } else if (how->binding == CommandPlan::InPlace && call.operands[i].kind != Operand::Literal) {
             variable = VariableInPlace(call.operands[i]);
             if (!variable) variable = &kNotInPlace;
+        } else if (how->binding == CommandPlan::Called) {
+            ShortText& room = *new (&arguments.room) ShortText;
+            const Quick called = CalledInto(call.operands[0], room);
+            if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !TakenAsItIs(how->wanted, kTextType))
+                return ValueCalledAfter(call, called, room, shortText);
+            room.chars[room.size] = '\0';  // as a text's body ends
+            arguments.views[0] = {{kTextType, false, room.chars, room.size + 1}};
+            continue;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
             continue;
         }
@@ -724,12 +739,37 @@ constinit const Value kNotInPlace;
                 continue;
             }
         }
-        // What is not found where it lies stands as kNotInPlace, which no view takes.
+        // What is not found where it lies stands as kNotInPlace, which no view takes. A first argument that a call
+        // gave has been found, and is not found again.
         arguments.LetGo();
+        if (plan.given[0].binding == CommandPlan::Called)
+            return ValueCalledAfter(call, Quick::kNothing, arguments.room, shortText);
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     return RunPlainly(call, arguments.views, shortText);
+}
+
+// A call whose first argument a call gave, as a value or as a short text in `room` where it answered nothing, which
+// is not viewed where it lies: that argument is bound as any that is evaluated is, and the others after it as the
+// general road binds them.
+[[gnu::noinline]] Quick Interpreter::ValueCalledAfter(const Operand& call, Quick first, const ShortText& room,
+                                                      ShortText* shortText) {
+    Value evaluated = first.Is(Quick::kNothing) ? Value::Text(room.View()) : ValueOf(first);
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    const Quick value = CallPlainly(call, true, std::span(&evaluated, 1), 1, shortText);
+    if (value.Is(Quick::kNothing)) {
+        FailUnless(shortText && shortText->IsSet(), kErrNoValueGiven);
+    } else if (shortText) {
+        shortText->Forget();  // a text that a later result replaced
+    }
+    return value;
+}
+
+// A call of ours or of a subroutine for a value that is read at once: a short text that it gives is left in its room,
+// and the call answers nothing.
+Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
+    return call.kind == Operand::SubCall ? SubCalledInto(call, room) : ValueCalledPlainly(call, room);
 }
 
 // The members of a variable that is found where it lies, or of an array that it names whole, are counted there, with

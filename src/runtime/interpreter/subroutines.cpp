@@ -3429,6 +3429,39 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
     return true;
 }
 
+// The same into a room that the joined texts fit, which holds them then; false where they do not fit or are not all
+// found where they lie, and the room is left unset. The joins are followed down their first operands, and each text is
+// copied as soon as it is found, which changes nothing that finding the next one reads.
+[[gnu::noinline]] bool Interpreter::JoinedInto(const Operand& call, ShortText& room) {
+    const Operand* joins[kMostTexts];
+    std::size_t depth = 0;
+    for (const Operand* join = &call; IsJoinOfTexts(*join); join = &join->operands[0]) {
+        if (depth == kMostTexts) return false;
+        joins[depth++] = join;
+    }
+    if (depth == 0) return false;
+    std::size_t size = 0;
+    const auto copied = [&](const Operand& operand) __attribute__((always_inline)) {
+        const Value* text = TextInPlace(operand);
+        if (!text) return false;
+        const std::string_view chars = TextContent(*text);
+        if (chars.size() > ShortText::kMost - size) return false;
+        char* into = room.chars + size;
+        for (const char c : chars) *into++ = c;  // a few bytes, which a call of memcpy costs more than
+        size += chars.size();
+        return true;
+    };
+    if (!copied(joins[depth - 1]->operands[0])) return false;
+    while (depth > 0) {
+        const std::vector<Operand>& operands = joins[--depth]->operands;
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            if (!copied(operands[i])) return false;
+        }
+    }
+    room.size = static_cast<std::uint8_t>(size);
+    return true;
+}
+
 // `depth` counts the joins that this one lies within; each of them gives one text at least.
 bool Interpreter::TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth) {
     for (const Operand& operand : join.operands) {
@@ -3743,6 +3776,12 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     if (operand.kind == Operand::Variable && ReturnedAside(frame, VariableOf(operand))) return Quick::kSpilled;
+    // A text that the caller reads at once may be joined into the room that it gave, with no body of its own.
+    ShortText* const room = frame.result.shortText;
+    if (room && operand.kind == Operand::Arithmetic && frame.routine->sub.returnType == kTextType &&
+        JoinedInto(operand, *room)) {
+        return Quick::kNothing;
+    }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
@@ -4168,7 +4207,7 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
 // return is read from the frame once it is given back, which no other call takes before the next one is made, so that
 // nothing is held across giving it back.
 template <class Bind>
-HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
+HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind) {
     const Frame* ran;
     {
         const FrameLease lease(*this, routine);
@@ -4179,11 +4218,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
             observer->PausePoint();
             Reporting(RunObserver::Failing::Binding, position, [&] { bind(frame, position); });
             frame.entry.result = wantsValue ? &frame.result : nullptr;
+            frame.result.shortText = nullptr;
             lease.Push();
             return RunObserved(frame);
         }
         bind(frame, position);
         frame.entry.result = wantsValue ? &frame.result : nullptr;
+        frame.result.shortText = room;
         lease.Push();
         RunStatements(frame);
         ran = &frame;
@@ -4330,8 +4371,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
         // A plain long or float takes nothing by reference: only a value of its own type is compatible, which is none
         // that is taken by reference.
         if (plan.type == kLongType || plan.type == kFloatType) return BindWideNumber(frame, index, operand);
-        if (BindReference(frame, index, operand)) return;
+        // A text that BindText shares is one that no parameter which it binds takes by reference.
         if (BindText(frame, index, operand)) return;
+        if (BindReference(frame, index, operand)) return;
         return BindParameter(frame, index, &operand, std::nullopt);
     }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
@@ -4396,11 +4438,11 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, Bind bind) {
 }
 
 template <bool needsValue>
-HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue) {
+HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue, ShortText* room) {
     stack.Check();
     const Quick result = Invoke(
-        call.routine ? *call.routine : RoutineCalledBy(call),
-        wantsValue, [&](Frame & frame, int& position) __attribute__((always_inline)) {
+        call.routine ? *call.routine : RoutineCalledBy(call), wantsValue,
+        room, [&](Frame & frame, int& position) __attribute__((always_inline)) {
             BindParameters(frame, call.operands, position);
         });
     if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
@@ -4411,6 +4453,13 @@ HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue) {
 Quick Interpreter::CallSubWith(const Operand& call, bool wantsValue) { return CalledSub<false>(call, wantsValue); }
 
 Quick Interpreter::CallSubForValue(const Operand& call) { return CalledSub<true>(call, true); }
+
+[[gnu::noinline]] Quick Interpreter::SubCalledInto(const Operand& call, ShortText& room) {
+    const Quick result = CalledSub<false>(call, true, &room);
+    if (result.Is(Quick::kNothing)) [[unlikely]]
+        FailUnless(room.IsSet(), kErrNoValueGiven);
+    return result;
+}
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
     CVariableTable& parameters = frame.routine->sub.parameters;
@@ -4428,7 +4477,7 @@ void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const Ev
 
 std::optional<Value> Interpreter::CallSub(Id id, const UnitEventRecord* event, const EventDesc* description) try {
     stack.Check();
-    const Quick result = Invoke(RoutineOf(id), true, [&](Frame& frame, int& position) {
+    const Quick result = Invoke(RoutineOf(id), true, nullptr, [&](Frame& frame, int& position) {
         if (event) return BindEvent(frame, *event, *description, position);
         for (position = 0; const VariableRecord& parameter : frame.routine->sub.parameters) {
             frame.variables[position++] = image_.types.MakeInitialValue(parameter);
