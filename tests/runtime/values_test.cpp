@@ -1981,7 +1981,7 @@ TEST(Containers, MembersAreReadAndWrittenInPlace) {
 
 // Members of records take the number road where the records are those that their variable is declared with: in
 // globals, locals, parameters by value and by reference, elements of arrays of records by an int or byte variable, a
-// number or two indexes, and records within records.
+// number or two indexes, and records within records, combined in either order and beside an element of numbers.
 // Each statement agrees with the general road, which the same statements take through a parameter that may be an
 // array or not, and so has no type known for its records. Every holder starts as a copy of one record, which the
 // changes must leave alone.
@@ -2005,7 +2005,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     Sub& main = program.Main();
     const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
-               pass = program.Global(kIntType), at = program.Global(kByteType);
+               pass = program.Global(kIntType), at = program.Global(kByteType), list = program.Global(kDoubleType, {3});
     const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
@@ -2014,17 +2014,22 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         for (const auto& [a, b] : pairs) {
             for (std::size_t n = 0; n < std::size(numbers); ++n) {
                 const Expr v = n % 2 ? Expr(Double(numbers[n])) : values[n];
-                block += {Set(h.Member(a), h.Member(a) + v), Set(h.Member(b), h.Member(a) * 2 + v),
-                          Set(h.Member(a), h.Member(a) + h.Member(b)), Set(h.Member(b), v - h.Member(a) * 3),
-                          Print(h.Member(a), h.Member(b)), Set(real, h.Member(a) - v), Set(whole, h.Member(b)),
-                          Print(real, whole), IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
-                          Set(h.Member(truth), h.Member(a) < v), IfElse(h.Member(truth), Print(true), Print(false)),
-                          Set(h.Member(a), 3), Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
-                          Print(h.Member(b), h.Member(truth)),
-                          // Members as the terms and bounds of counting heads.
-                          Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
-                          For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
-                          For(1, h.Member(a) * 3, h.Member(a), pass, Set(whole, whole + 1000)), Print(whole, pass)};
+                block +=
+                    {Set(h.Member(a), h.Member(a) + v), Set(h.Member(b), h.Member(a) * 2 + v),
+                     Set(h.Member(a), h.Member(a) + h.Member(b)), Set(h.Member(b), v - h.Member(a) * 3),
+                     Print(h.Member(a), h.Member(b)), Set(real, h.Member(a) - v), Set(whole, h.Member(b)),
+                     Print(real, whole), IfElse(h.Member(a) > h.Member(b), Print(1), Print(0)),
+                     Set(h.Member(truth), h.Member(a) < v), IfElse(h.Member(truth), Print(true), Print(false)),
+                     Set(h.Member(a), 3), Set(h.Member(b), h.Member(b) / 4 - h.Member(a) % 2),
+                     Print(h.Member(b), h.Member(truth)),
+                     // Members beside an element, and as the second and third terms combined first.
+                     Set(real, list[at] * h.Member(a) + h.Member(b)), Set(whole, whole + h.Member(b) * h.Member(a)),
+                     Set(h.Member(b), h.Member(a) - v * h.Member(b)), Print(real, whole, h.Member(b)),
+                     IfElse(real < h.Member(a) * list[at], Print(1), Print(0)),
+                     // Members as the terms and bounds of counting heads.
+                     Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
+                     For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
+                     For(1, h.Member(a) * 3, h.Member(a), pass, Set(whole, whole + 1000)), Print(whole, pass)};
             }
         }
         return block;
@@ -2049,7 +2054,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
         block += {Set(seed.Member(outerPairs[i].first), i + 0.25),
                   Set(seed.Member(within).Member(innerPairs[i].first), i + 9.5)};
     }
-    block += {Set(seed.Member(name), "seed"), Set(k, 2), Set(at, 3), Print(seed)};
+    block += {Set(seed.Member(name), "seed"), Set(k, 2), Set(at, 3), Set(list[3], -1.5), Print(seed)};
     for (const Expr& holder : {g, l, records[k], records[at], records[1], grid[2][1]}) {
         block += {Set(holder, seed), statements(holder, outerPairs, outerTruth), Set(holder, seed), generally(holder)};
     }
@@ -2063,7 +2068,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 10, runs = 10;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 14, runs = 10;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {

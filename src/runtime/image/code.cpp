@@ -241,10 +241,7 @@ private:
     static bool IsSamePlace(const FlatNumbers::Place& a, const FlatNumbers::Place& b) {
         if (a.frameMask != b.frameMask || a.address != b.address || !a.members != !b.members) return false;
         if (!a.members) return true;
-        const MemberPath &p = *a.members, &q = *b.members;
-        return p.count == q.count && std::equal(p.records, p.records + p.count, q.records) &&
-               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
-               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
+        return a.members->IsSameWay(*b.members);
     }
 
     // Whether a variable that a flat statement on numbers reads or writes is a parameter by reference.
@@ -665,20 +662,22 @@ private:
     // Two or three terms, each read by what it is: a variable or number of the type of the steps where it lies, or
     // an element of an array of them, or of longs for doubles, by an index that an int variable or number gives,
     // perhaps calculated with one or two int numbers, and by two indexes a second that an int variable or number
-    // gives. The first two are combined and then with the third, or the second and third first; a comparison comes
-    // last. Taken where the layouts above take none, and only where a term is an element: two elements in one
-    // calculation (`total + price[k] * count[k]`), elements of longs, or an element beside the second and third terms
-    // combined first. No term is a member.
+    // gives. A term on ints or doubles may also be a number member of the records of a variable or of an element, of
+    // a type that the steps take as a variable of it. The first two are combined and then with the third, or the
+    // second and third first; a comparison comes last. Taken where the layouts above take none, and only where a term
+    // is an element or a member: two elements or members in one calculation (`total + price[k] * count[k]`), elements
+    // of longs, or an element or member beside the second and third terms combined first.
     //
     // Where the terms are longs (`isOnLongs`), a term may be a long, an int, short or byte, or an element of an array
     // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
-    // the operations are sums, differences, products and remainders. A long is among the terms.
+    // the operations are sums, differences, products and remainders. A long is among the terms, and none is a member,
+    // which the steps on doubles take.
     bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
         const bool isReal = flat.isReal, isOnLongs = flat.isOnLongs;
         flat = {};
         flat.isReal = isReal, flat.isOnLongs = isOnLongs;
         bool hasLong = false;
-        std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0;
+        std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0, members = 0;
         // An int read where it lies or given, as an index.
         const auto isIndex = [&](const NumberStep& read) {
             return (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
@@ -709,10 +708,15 @@ private:
             }
             return FlatNumbers::Place::Of(read.variable, read.slot);
         };
+        const auto isMember = [&](const NumberStep& read) {
+            const TypeCode type = read.op == NumberStep::Member ? read.members->type : TypeCode{0};
+            return !isOnLongs && (IsWholeType(type) || (isReal && (type == kDoubleType || IsWideType(type))));
+        };
         const auto takeTerm = [&] {
             const NumberStep& read = steps[next++];
             const bool isNumber = read.op == NumberStep::Number && isOwnNumber(read.number);
-            if (!isNumber && (read.op == NumberStep::Number || !isVariable(read))) return false;
+            const bool isMemberTerm = isMember(read);
+            if (!isNumber && !isMemberTerm && (read.op == NumberStep::Number || !isVariable(read))) return false;
             FlatNumbers::Calculation by;
             const std::size_t at = next + TakeCalculation(std::span(steps).subspan(next), by);
             const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
@@ -720,8 +724,14 @@ private:
             if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
                 flat.terms[terms] =
                     isNumber ? own(flat.numbers[terms], read.number) : FlatNumbers::Place::Of(read.variable, read.slot);
+                if (isMemberTerm) {
+                    flat.terms[terms].members = read.members;
+                    flat.kinds[terms] = FlatNumbers::kMemberTerm;
+                    ++members;
+                }
                 return true;
             }
+            // A member is no index, which the element's own steps find.
             if (elements == 2 || !isIndex(read) || (by.first != BuiltIn::None && read.op == NumberStep::Number))
                 return false;
             FlatNumbers::ElementTerm& element = flat.elementTerms[elements];
@@ -780,7 +790,7 @@ private:
         flat.count = static_cast<std::uint8_t>(terms);
         flat.isByKind = !isOnLongs;
         if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
-        return depth == 1 && terms >= 2 && operations == terms - 1 && elements > 0;
+        return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members > 0;
     }
 
     // An element of an array declared with a type, by one index.
@@ -954,8 +964,9 @@ private:
             const VariableRecord* member = nullptr;
             try {
                 CVariableTable& table = image_.types.LayoutOf(type).members;
-                path.positions[i] = table.IndexOf(selector);
-                member = table.GetAt(path.positions[i]);
+                const int position = table.IndexOf(selector);
+                member = table.GetAt(position);
+                path.offsets[i] = static_cast<std::uint32_t>(position * sizeof(Value));
             } catch (const RunFailure&) {
                 return {};  // the type fails again when the variable is read
             }
@@ -972,7 +983,8 @@ private:
         std::vector<NumberStep> steps;
         if (indexes == 1 && IsDeclaredWhole(items[0])) {
             path.isOfElement = true;
-            path.indexVariable = items[0].variable, path.indexSlot = items[0].slot;
+            const FlatNumbers::Place index = FlatNumbers::Place::Of(items[0].variable, items[0].slot);
+            path.indexMask = index.frameMask, path.indexAddress = index.address;
         } else if (indexes == 1 && IsIntLiteral(items[0])) {
             path.isOfElement = true;
             path.index = items[0].quick.Payload();

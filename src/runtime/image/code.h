@@ -2,6 +2,7 @@
 // definitions. What may not exist when it is reached (a variable, a command, a constant) fails only then.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "frame/command.h"
@@ -13,19 +14,29 @@
 namespace corl {
 
 // The way from a variable to a member of its records, worked out when the body is decoded: the type that each record
-// on the way is declared with, and the position of the next member in it, outer first.
+// on the way is declared with, and where the next member lies in it, in bytes from its first member, outer first.
 struct MemberPath {
     static constexpr std::size_t kMostMembers = 4;
 
+    // Whether two paths lead from the same start to the same member, whatever the variables hold.
+    bool IsSameWay(const MemberPath& other) const {
+        return count == other.count && std::equal(records, records + count, other.records) &&
+               std::equal(offsets, offsets + count, other.offsets) && isOfElement == other.isOfElement &&
+               indexMask == other.indexMask && indexAddress == other.indexAddress && index == other.index;
+    }
+    // Of a way that starts at an element by an int variable.
+    bool IsIndexRead() const { return (indexMask | indexAddress) != 0; }
+
     std::size_t count = 0;
     TypeCode records[kMostMembers] = {};
-    std::int32_t positions[kMostMembers] = {};
+    std::uint32_t offsets[kMostMembers] = {};
     TypeCode type = 0;  // of the member that it leads to
     // Where the way starts at an element of the variable's array of records, by one index: that of an int variable,
-    // global or of a module at `indexVariable`, or else in the frame's slot `indexSlot`; or where neither, `index`.
+    // or where there is none, `index`. The variable is found as a place of a flat statement is: `indexAddress` bytes
+    // from the frame's first variable, taken through `indexMask`, all ones for the frame, or else none, for a global
+    // or one of a module, whose address `indexAddress` then is.
     bool isOfElement = false;
-    Value* indexVariable = nullptr;
-    std::int32_t indexSlot = -1;
+    std::uintptr_t indexMask = 0, indexAddress = 0;
     std::int32_t index = 0;
 };
 
@@ -374,8 +385,9 @@ struct FlatNumbers {
     // elements in one calculation, the operations and the places of each need no steps of their own.
     bool isByKind = false;
     bool isSecondFirst = false;
-    // Of each term read by what it is: 0 where it lies at `terms` of the same number, or else the element of
-    // `elementTerms` numbered from 1.
+    // Of each term read by what it is: 0 where it lies at `terms` of the same number, kMemberTerm where it is the
+    // member along the path of that place, or else the element of `elementTerms` numbered from 1.
+    static constexpr std::uint8_t kMemberTerm = 3;
     std::uint8_t kinds[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;

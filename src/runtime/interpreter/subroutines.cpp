@@ -87,16 +87,17 @@ HOT bool WholeIn(const Value& variable, int& value);
 HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
     if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
         int index = path.index;
-        if (path.indexVariable || path.indexSlot >= 0) {
-            Value& variable = path.indexVariable ? *path.indexVariable : locals[path.indexSlot];
-            if (!WholeIn(Referent(variable), index)) return false;
+        if (path.IsIndexRead()) {
+            const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(locals) & path.indexMask;
+            if (!WholeIn(Referent(*reinterpret_cast<Value*>(first + path.indexAddress)), index)) return false;
         }
         if (!(place = PartOfList(*place, {{index, 0}, 1}, isForWriting))) return false;
     }
     for (std::size_t i = 0;;) {
         if (place->form != Form::Record || place->type != path.records[i]) return false;
         const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
-        place = const_cast<Value*>(body.parts.Members()) + path.positions[i];
+        const auto* members = reinterpret_cast<const std::uint8_t*>(body.parts.Members());
+        place = const_cast<Value*>(reinterpret_cast<const Value*>(members + path.offsets[i]));
         if (++i == path.count) return true;
     }
 }
@@ -1345,30 +1346,38 @@ HOT bool ElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, N
 // where it has three terms, each read where it lies, and no element: the steps for such a statement are made for its
 // first operation only, and combine the third term by `second` as they run, so that each pair of operations needs no
 // steps of its own. kReferredArray where the array of an element is a parameter, never with members. kTwoIndexes
-// where every element is by two indexes. kByKind, alone, where each term is read by what it is, both operations are
-// known only as the statement runs and the array of an element that it stores may be a parameter: its steps are made
-// for neither operation, so that they are few. kFloats, with none of the others but kWithNumbers, where the
-// statement is of floats (`isOfFloats`).
+// where every element is by two indexes. kByKind, alone or with kMembers where a term may be a member, where each term
+// is read by what it is, both operations are known only as the statement runs and the array of an element that it
+// stores may be a parameter: its steps are made for neither operation, so that they are few. kFloats, with none of the
+// others but kWithNumbers, where the statement is of floats (`isOfFloats`).
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
                       kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
-    if (flat.isByKind) return kByKind;
+    if (flat.isByKind) return std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) ? kByKind + kMembers : kByKind;
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
            (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0) |
            (flat.isByTwoIndexes ? kTwoIndexes : 0) | (flat.isOfFloats ? kFloats : 0);
 }
 
-// A term read by what it is: a number where it lies, through a parameter by reference apart, or an element.
+// A term read by what it is: a number where it lies, through a parameter by reference apart, a member along its path,
+// or an element.
 template <class Number>
 [[gnu::noinline]] bool TermReferredApart(Value* locals, const FlatNumbers::Place& place, Number& value) {
     return NumberAt<true>(locals, place, value);
 }
 
-template <class Number, std::size_t term>
+// `mayBeMember` where a term may be a member, which the steps of statements with none never ask.
+template <class Number, std::size_t term, bool mayBeMember>
 HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
-    if (const std::uint8_t kind = flat.kinds[term]) return ElementOfKind(locals, flat.elementTerms[kind - 1], value);
+    if (const std::uint8_t kind = flat.kinds[term]) {
+        if (mayBeMember && kind == FlatNumbers::kMemberTerm) {
+            const Value* member = MemberAt(locals, flat.terms[term], false);
+            return member && NumberOf(*member, value);
+        }
+        return ElementOfKind(locals, flat.elementTerms[kind - 1], value);
+    }
     return NumberAt(locals, flat.terms[term], value) || TermReferredApart(locals, flat.terms[term], value);
 }
 
@@ -1376,7 +1385,7 @@ HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Value* target) {
     if constexpr (layout & kByKind) {
-        return TermOfKind<Number, term>(locals, flat, value);
+        return TermOfKind<Number, term, (layout & kMembers) != 0>(locals, flat, value);
     } else if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt<Number, (layout & kReferredArray) != 0, (layout & kTwoIndexes) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
@@ -2467,22 +2476,23 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
-// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way.
-template <class Number>
+// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way, and
+// for terms that may be members.
+template <class Number, std::size_t layout>
 void ChooseStepsByKind(Statement& statement) {
     constexpr BuiltIn kKnownAsRun = BuiltIn::None;
     FlatNumbers& flat = statement.flat;
     if (flat.way == FlatNumbers::Assign) {
-        flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+        flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::AssignElement) {
-        flat.run = &AssignElement<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+        flat.run = &AssignElement<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::AssignWhole) {
-        if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, kByKind>;
+        if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::Condition && statement.kind != Statement::While) {
-        flat.run = &ConditionOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
+        flat.run = &ConditionOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::Condition) {
-        flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>;
-        flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, kByKind>>;
+        flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
+        flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>>;
     }
 }
 
@@ -2584,7 +2594,8 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers + kSecondWithNumber: return ChooseNumberSteps<Number, kMembers + kSecondWithNumber>(statement);
     case kThirdRead: return ChooseNumberSteps<Number, kThirdRead>(statement);
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
-    case kByKind: return ChooseStepsByKind<Number>(statement);
+    case kByKind: return ChooseStepsByKind<Number, kByKind>(statement);
+    case kByKind + kMembers: return ChooseStepsByKind<Number, kByKind + kMembers>(statement);
     case kFloats:
         if constexpr (std::is_same_v<Number, double>) return ChooseNumberSteps<Number, kFloats>(statement);
         return;
@@ -2646,11 +2657,7 @@ bool NamesTheSamePlace(const Operand& a, const Operand& b) {
     };
     const auto isSamePath = [](const std::vector<NumberStep>& x, const std::vector<NumberStep>& y) {
         if (x.empty() || y.empty()) return x.empty() && y.empty();
-        const MemberPath &p = *x.back().members, &q = *y.back().members;
-        return x.back().indexes == y.back().indexes && p.count == q.count &&
-               std::equal(p.records, p.records + p.count, q.records) &&
-               std::equal(p.positions, p.positions + p.count, q.positions) && p.isOfElement == q.isOfElement &&
-               p.indexVariable == q.indexVariable && p.indexSlot == q.indexSlot && p.index == q.index;
+        return x.back().indexes == y.back().indexes && x.back().members->IsSameWay(*y.back().members);
     };
     const bool isPlace = a.kind == Operand::Variable || a.kind == Operand::Element || !a.textMemberSteps.empty();
     return isPlace && a.kind == b.kind && a.variable == b.variable && a.slot == b.slot && a.steps.empty() &&
