@@ -2547,6 +2547,50 @@ TEST(Subroutines, LongParametersTakeSumsAtTheEdges) {
     for (const auto& [given, shown] : cases) EXPECT_EQ(Summary(program.Run(sums(Long(given)))), shown) << given;
 }
 
+// A parameter of each plain number type takes a number of the call's own, a global and a global with a number added as
+// an assignment of the same to a global of its type converts it: at the edges of each type, and of an int's range
+// where the sum leaves it.
+TEST(Subroutines, NumbersOfTheCallsOwnAndGlobalsBindAsTheyAreAssigned) {
+    Program program;
+    const Expr whole = program.Global(kIntType), half = program.Global(kShortType), small = program.Global(kByteType),
+               real = program.Global(kDoubleType);
+    const Expr given[] = {0,
+                          -1,
+                          200,
+                          255,
+                          256,
+                          -32768,
+                          32767,
+                          70000,
+                          2147483647,
+                          -2147483647,
+                          2.5,
+                          -2.75,
+                          Double(-0.0),
+                          Short(-3),
+                          Byte(7),
+                          whole,
+                          half,
+                          small,
+                          real,
+                          whole + 1,
+                          whole - 1,
+                          whole - 2147483647,
+                          whole + 2147483647,
+                          half + 1,
+                          real - 1};
+    for (const TypeCode type : {kByteType, kShortType, kIntType, kLongType, kDoubleType}) {
+        Sub& show = program.AddSub();
+        show.Body(Print(show.Param(type)));
+        const Expr assigned = program.Global(type);
+        for (const int start : {7, -7, 2147483647, -2147483647}) {
+            Block block = {Set(whole, start), Set(half, -300), Set(small, 200), Set(real, 2.5)};
+            for (const Expr& each : given) block += {show(each), Set(assigned, each), Print(assigned)};
+            ExpectPairsAgree(program, block, std::size(given));
+        }
+    }
+}
+
 // An element of an array that a parameter takes is the element of the array that it names, read, compared and stored
 // where it lies: the caller sees each store and a copy that shared the array keeps its elements. An array given
 // converted is the parameter's own, and an index beyond the array fails as before.
