@@ -298,8 +298,12 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
             Sub& withOther = program.AddSub(returned);
             const Expr a = withOther.Param(type), b = withOther.Param(kDoubleType);
             withOther.Body(Return(CallRecord(command, 0, {a, b})));
+            Sub& numberFirst = program.AddSub(returned);
+            const Expr q = numberFirst.Param(type);
+            numberFirst.Body(Return(CallRecord(command, 0, {0.75, q})));
             block += {Print(withNumber(given), CallRecord(command, general, {given, 0.75})),
-                      Print(withOther(given, held[1].first), CallRecord(command, general, {given, held[1].first}))};
+                      Print(withOther(given, held[1].first), CallRecord(command, general, {given, held[1].first})),
+                      Print(numberFirst(given), CallRecord(command, general, {0.75, given}))};
         }
         for (const Expr& a : reads) {
             for (const Expr& b : operands) {
@@ -1188,6 +1192,17 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
             }
         }
     }
+    // So does one that a double subroutine returns, of an int or a double parameter by a number or by another.
+    Sub& byNumber = program.AddSub(kDoubleType);
+    byNumber.Body(Return(byNumber.Param(kIntType) / 0));
+    Sub& byInt = program.AddSub(kDoubleType);
+    const Expr dividend = byInt.Param(kDoubleType), divisor = byInt.Param(kIntType);
+    byInt.Body(Return(dividend / divisor));
+    Sub& byDouble = program.AddSub(kDoubleType);
+    const Expr ints = byDouble.Param(kIntType), doubles = byDouble.Param(kDoubleType);
+    byDouble.Body(Return(ints / doubles));
+    for (const Expr& call : {byNumber(5), byInt(2.5, 0), byDouble(5, 0), byDouble(5, Double(-0.0))})
+        EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), "error: 被除数不能为零");
 }
 
 // Logicals ordered or compared with a number, and an element beyond its array, fail in conditions as the commands do.

@@ -3136,6 +3136,100 @@ FLAT const Statement* ReturnOnDoubles(Frame& frame, const Statement* statement) 
     return nullptr;
 }
 
+// Where a read of a calculation on doubles finds its number as it lies, and whether that is an int: a number of the
+// calculation's own, or a variable declared an int or a double that holds that form, as the steps read them. Null for
+// anything else.
+HOT const std::uint64_t* RealRead(Value* locals, const NumberStep& step, bool& isInt) {
+    isInt = step.op == NumberStep::IntVariable;
+    if (step.op == NumberStep::Number) return reinterpret_cast<const std::uint64_t*>(&step.number);
+    const Value& variable = Named(locals, step.variable, step.slot);
+    const bool isRead =
+        variable.form == (isInt ? Form::Int : Form::Double) && (isInt || step.op == NumberStep::RealVariable);
+    return isRead ? reinterpret_cast<const std::uint64_t*>(variable.scalar) : nullptr;
+}
+
+// `a` and `b`, each an int or a double where it lies, combined by one of 相乘, 相除, 相加 and 相减 in SSE registers
+// into the double at `to`, so that the step holds no double.
+#define CORL_REALS_INTO(loadA, loadB, operation)                                                        \
+    asm(loadA " %1, %%xmm0\n\t" loadB " %2, %%xmm1\n\t" operation " %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0" \
+        : "=m"(*to)                                                                                     \
+        : "m"(*a), "m"(*b)                                                                              \
+        : "xmm0", "xmm1")
+#define CORL_REALS_BY(operation)                              \
+    if (isIntA && isIntB) {                                   \
+        CORL_REALS_INTO("cvtsi2sdl", "cvtsi2sdl", operation); \
+    } else if (isIntA) {                                      \
+        CORL_REALS_INTO("cvtsi2sdl", "movsd", operation);     \
+    } else if (isIntB) {                                      \
+        CORL_REALS_INTO("movsd", "cvtsi2sdl", operation);     \
+    } else {                                                  \
+        CORL_REALS_INTO("movsd", "movsd", operation);         \
+    }
+
+template <NumberStep::Op operation>
+HOT void RealsInto(const std::uint64_t* a, bool isIntA, const std::uint64_t* b, bool isIntB, std::uint64_t* to) {
+    if constexpr (operation == NumberStep::Multiply) {
+        CORL_REALS_BY("mulsd")
+    } else if constexpr (operation == NumberStep::Divide) {
+        CORL_REALS_BY("divsd")
+    } else if constexpr (operation == NumberStep::Add) {
+        CORL_REALS_BY("addsd")
+    } else {
+        CORL_REALS_BY("subsd")
+    }
+}
+#undef CORL_REALS_BY
+#undef CORL_REALS_INTO
+
+// A 返回 of a double subroutine of a read with a number (`n * 0.5`) or of two reads, combined by one of those four, on
+// ints or doubles where they lie: the double that the steps calculate goes straight into what the call returns, as the
+// double that it is. Anything else, and a divisor of 0, as ReturnOnDoubles takes it.
+template <NumberStep::Op operation, bool isOfTwoReads>
+FLAT const Statement* ReturnRealsOf(Frame& frame, const Statement* statement) {
+    const Operand& returned = statement->call.operands[0];
+    const NumberStep* step = returned.steps.data();
+    Value* const locals = frame.variables.data();
+    bool isIntA, isIntB = false;
+    const std::uint64_t* a = RealRead(locals, step[0], isIntA);
+    const std::uint64_t* b =
+        isOfTwoReads ? RealRead(locals, step[1], isIntB) : reinterpret_cast<const std::uint64_t*>(&step[1].number);
+    if (!a || !b) [[unlikely]]
+        return ReturnOnDoubles(frame, statement);
+    if constexpr (operation == NumberStep::Divide) {
+        const bool isZero = isIntB ? LoadAs<std::int32_t>(b) == 0 : *b << 1 == 0;
+        if (isZero) [[unlikely]]
+            return ReturnOnDoubles(frame, statement);
+    }
+    RealsInto<operation>(a, isIntA, b, isIntB, reinterpret_cast<std::uint64_t*>(&frame.returned));
+    return nullptr;
+}
+
+// The step of such a 返回, by its operation, where it has one.
+FlatNumbers::Run ReturnRealsStep(const Routine& routine, const Operand& returned) {
+    const std::vector<NumberStep>& steps = returned.steps;
+    if (returned.kind != Operand::Arithmetic || routine.sub.returnType != kDoubleType) return nullptr;
+    const auto isRead = [](const NumberStep& step) {
+        return step.op == NumberStep::Number || step.op == NumberStep::IntVariable ||
+               step.op == NumberStep::RealVariable;
+    };
+    const bool isWithNumber =
+        steps.size() == 2 && isRead(steps[0]) && steps[0].op != NumberStep::Number && IsWithNumber(steps[1]);
+    const bool isOfTwoReads = steps.size() == 3 && isRead(steps[0]) && isRead(steps[1]) && IsOfTwo(steps[2]);
+    // By the operation's place from 相乘 on, as a step with a number has it too.
+    static constexpr FlatNumbers::Run kWithNumber[] = {
+        &ReturnRealsOf<NumberStep::Multiply, false>, &ReturnRealsOf<NumberStep::Divide, false>,  nullptr, nullptr,
+        &ReturnRealsOf<NumberStep::Add, false>,      &ReturnRealsOf<NumberStep::Subtract, false>};
+    static constexpr FlatNumbers::Run kOfTwoReads[] = {
+        &ReturnRealsOf<NumberStep::Multiply, true>, &ReturnRealsOf<NumberStep::Divide, true>,  nullptr, nullptr,
+        &ReturnRealsOf<NumberStep::Add, true>,      &ReturnRealsOf<NumberStep::Subtract, true>};
+    constexpr int kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
+    const int place = isWithNumber   ? steps[1].op - NumberStep::kCalculationsBy
+                      : isOfTwoReads ? steps[2].op - NumberStep::kCalculations
+                                     : -1;
+    if (place < 0 || place >= kCalculations) return nullptr;
+    return isWithNumber ? kWithNumber[place] : kOfTwoReads[place];
+}
+
 // The form of a plain number or logical that a variable is declared with, where it is one.
 std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
     if (variable.variable) return variable.variable->form;
@@ -3176,7 +3270,10 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     const bool isReturnedOnDoubles = returned.kind == Operand::Arithmetic   ? routine.returnsNumber
                                      : returned.kind == Operand::Comparison ? routine.returnsLogical
                                                                             : false;
-    if (returned.onDoubles && !returned.intShape && isReturnedOnDoubles) return &ReturnOnDoubles;
+    if (returned.onDoubles && !returned.intShape && isReturnedOnDoubles) {
+        const FlatNumbers::Run reals = ReturnRealsStep(routine, returned);
+        return reals ? reals : &ReturnOnDoubles;
+    }
     const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
     return isFound ? &ReturnFound : &Unflat;
 }
