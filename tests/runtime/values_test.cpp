@@ -298,8 +298,12 @@ TEST(Operators, ReadsWithANumberOrEachOtherAgreeWithTheCommands) {
             Sub& withOther = program.AddSub(returned);
             const Expr a = withOther.Param(type), b = withOther.Param(kDoubleType);
             withOther.Body(Return(CallRecord(command, 0, {a, b})));
+            Sub& numberFirst = program.AddSub(returned);
+            const Expr q = numberFirst.Param(type);
+            numberFirst.Body(Return(CallRecord(command, 0, {0.75, q})));
             block += {Print(withNumber(given), CallRecord(command, general, {given, 0.75})),
-                      Print(withOther(given, held[1].first), CallRecord(command, general, {given, held[1].first}))};
+                      Print(withOther(given, held[1].first), CallRecord(command, general, {given, held[1].first})),
+                      Print(numberFirst(given), CallRecord(command, general, {0.75, given}))};
         }
         for (const Expr& a : reads) {
             for (const Expr& b : operands) {
@@ -1188,6 +1192,17 @@ TEST(Operators, DivisionsByZeroFailAsTheCommandsDo) {
             }
         }
     }
+    // So does one that a double subroutine returns, of an int or a double parameter by a number or by another.
+    Sub& byNumber = program.AddSub(kDoubleType);
+    byNumber.Body(Return(byNumber.Param(kIntType) / 0));
+    Sub& byInt = program.AddSub(kDoubleType);
+    const Expr dividend = byInt.Param(kDoubleType), divisor = byInt.Param(kIntType);
+    byInt.Body(Return(dividend / divisor));
+    Sub& byDouble = program.AddSub(kDoubleType);
+    const Expr ints = byDouble.Param(kIntType), doubles = byDouble.Param(kDoubleType);
+    byDouble.Body(Return(ints / doubles));
+    for (const Expr& call : {byNumber(5), byInt(2.5, 0), byDouble(5, 0), byDouble(5, Double(-0.0))})
+        EXPECT_EQ(Summary(program.Run(Print(call), {.mayFail = true})), "error: 被除数不能为零");
 }
 
 // Logicals ordered or compared with a number, and an element beyond its array, fail in conditions as the commands do.
@@ -2569,6 +2584,50 @@ TEST(Subroutines, LongParametersTakeSumsAtTheEdges) {
          "-9223372036854775808L -9223372036854775808L 2147483648L"},
     };
     for (const auto& [given, shown] : cases) EXPECT_EQ(Summary(program.Run(sums(Long(given)))), shown) << given;
+}
+
+// A parameter of each plain number type takes a number of the call's own, a global and a global with a number added as
+// an assignment of the same to a global of its type converts it: at the edges of each type, and of an int's range
+// where the sum leaves it.
+TEST(Subroutines, NumbersOfTheCallsOwnAndGlobalsBindAsTheyAreAssigned) {
+    Program program;
+    const Expr whole = program.Global(kIntType), half = program.Global(kShortType), small = program.Global(kByteType),
+               real = program.Global(kDoubleType);
+    const Expr given[] = {0,
+                          -1,
+                          200,
+                          255,
+                          256,
+                          -32768,
+                          32767,
+                          70000,
+                          2147483647,
+                          -2147483647,
+                          2.5,
+                          -2.75,
+                          Double(-0.0),
+                          Short(-3),
+                          Byte(7),
+                          whole,
+                          half,
+                          small,
+                          real,
+                          whole + 1,
+                          whole - 1,
+                          whole - 2147483647,
+                          whole + 2147483647,
+                          half + 1,
+                          real - 1};
+    for (const TypeCode type : {kByteType, kShortType, kIntType, kLongType, kDoubleType}) {
+        Sub& show = program.AddSub();
+        show.Body(Print(show.Param(type)));
+        const Expr assigned = program.Global(type);
+        for (const int start : {7, -7, 2147483647, -2147483647}) {
+            Block block = {Set(whole, start), Set(half, -300), Set(small, 200), Set(real, 2.5)};
+            for (const Expr& each : given) block += {show(each), Set(assigned, each), Print(assigned)};
+            ExpectPairsAgree(program, block, std::size(given));
+        }
+    }
 }
 
 // An element of an array that a parameter takes is the element of the array that it names, read, compared and stored

@@ -216,9 +216,12 @@ struct Operand {
     const Operand* Object() const { return object.empty() ? nullptr : object.data(); }
 
     Kind kind = Literal;
-    // How binding copies an argument of a call of a subroutine from the slot `copiedFrom` of the caller's frame while
-    // it holds the form and type of the parameter that takes it: a variable declared with the parameter's plain type,
-    // or one with a number added or subtracted (`n - 1`, `x + 0.5`), `copiedAddend`, for an int, long or double.
+    // How binding copies an argument of a call of a subroutine while it holds the form and type of the parameter that
+    // takes it: a variable declared with the parameter's plain type, or one with a number added or subtracted (`n - 1`,
+    // `x + 0.5`), `copiedAddend`, for an int, long or double. It finds what it copies as the flat steps find a place
+    // (`copiedMask`, `copiedAt`), so that a global is copied as a local is; an int, with a whole number added or none,
+    // goes into a long as a long does, and a whole number or a logical of the argument's own is `copiedAddend` added to
+    // a zero of the parameter's form, or an int's for a long, that lies apart.
     enum Copy : std::uint8_t {
         NotCopied,
         CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
@@ -242,11 +245,14 @@ struct Operand {
     // and its operation, which a 返回 of it takes apart from its statement's frame. Null for any other.
     DoubleRun onDoubles = nullptr;
     Quick quick{Quick::kSpilled};
-    Value* variable = nullptr;                       // a root that is global or of a module
-    int slot = -1;                                   // a root that lies in the subroutine's frame
-    std::int32_t copiedFrom = -1, copiedAddend = 0;  // of an argument that binding copies
-    TypeCode namedType = kNoType;                    // of a NamedWhole: the type that its parameter takes
-    double copiedNumber = 0;                         // of a CopiedDouble
+    Value* variable = nullptr;      // a root that is global or of a module
+    int slot = -1;                  // a root that lies in the subroutine's frame
+    std::int32_t copiedAddend = 0;  // of an argument that binding copies
+    // Of one that binding copies: where it lies, the caller's first variable taken through the mask, which is all ones
+    // for a variable of the caller's frame and none for any other, `copiedAt` bytes from it.
+    std::uintptr_t copiedMask = ~std::uintptr_t{0}, copiedAt = 0;
+    TypeCode namedType = kNoType;  // of a NamedWhole: the type that its parameter takes
+    double copiedNumber = 0;       // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
     mutable Routine* routine = nullptr;

@@ -2822,19 +2822,25 @@ bool IsReturnAcceptable(const Value& value, TypeCode declared) {
     return value.type == declared || (IsNumericType(value.type) && IsNumericType(declared));
 }
 
-// A plain long given a variable of the caller's frame declared a long, with an int number added or none, where the
-// long and the sum lie in an int's range, or given a calculation that runs on ints: made on ints, which is what the
-// general road's doubles give, and stored as the long. False for anything else.
+// Where an argument that binding copies lies, with no jump between the caller's frame and anything else.
+HOT const Value& CopiedFrom(const Value* callers, const Operand& operand) {
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(callers) & operand.copiedMask;
+    return *reinterpret_cast<const Value*>(first + operand.copiedAt);
+}
+
+// A plain long given a variable declared a long, with an int number added or none, where the long and the sum lie in
+// an int's range, or given an int so or a calculation that runs on ints: made on ints, which is what the general
+// road's doubles give, and stored as the long. False for anything else.
 HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     if (plan.type != kLongType || parameter.HasBody()) return false;
     int whole;
     if (operand.copy == Operand::CopiedWide) {
-        const Value& source = callers[operand.copiedFrom];
+        const Value& source = CopiedFrom(callers, operand);
         const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
-        if (source.type != kLongType || source.form != Form::Scalar || source.HasBody() || high != low >> 31 ||
-            __builtin_add_overflow(low, operand.copiedAddend, &whole)) {
+        const bool isLong =
+            source.type == kLongType && source.form == Form::Scalar && !source.HasBody() && high == low >> 31;
+        if ((!isLong && source.form != Form::Int) || __builtin_add_overflow(low, operand.copiedAddend, &whole))
             return false;
-        }
     } else if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole)) {
         return false;
     }
@@ -2847,7 +2853,7 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
 // A long or a float of the parameter's type copied as it lies, and a long with a whole number added where doubles hold
 // the long and the sum exactly, as the steps on doubles would calculate it; false for anything else.
 [[gnu::noinline]] bool BindWideCopy(const Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
-    const Value& source = callers[operand.copiedFrom];
+    const Value& source = CopiedFrom(callers, operand);
     if (source.form != plan.form || source.type != plan.type || source.HasBody() || parameter.HasBody()) return false;
     const auto number = source.As<std::int64_t>(), sum = number + operand.copiedAddend;
     if (operand.copiedAddend && (!IsHeldExactly(number) || !IsHeldExactly(sum))) return false;
@@ -2874,13 +2880,18 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     TakePlan(plan, parameter);
     if (operand.kind == Operand::Variable) {
         const Value& source = VariableIn(callers, operand);
-        if (source.form != form) return false;
-        StoreAs(parameter.scalar, source.As<std::uint64_t>());
+        if (source.form == form) [[likely]] {
+            StoreAs(parameter.scalar, source.As<std::uint64_t>());
+            return true;
+        }
+        // An int given to a double, as its double.
+        if (source.form != Form::Int || form != Form::Double) return false;
+        StoreWholeAsDouble(parameter.scalar, source.As<std::int32_t>());
         return true;
     }
     if (operand.kind == Operand::QuickLiteral) return StoredOnWholes(operand.quick, form, parameter.scalar);
     if (operand.copy == Operand::CopiedDouble) {
-        const Value& source = callers[operand.copiedFrom];
+        const Value& source = CopiedFrom(callers, operand);
         if (source.form != Form::Double || source.type != plan.type) return false;
         StoreSum(parameter.scalar, source.scalar, operand.copiedNumber);
         return true;
@@ -2921,18 +2932,17 @@ bool IsPlain(const VariableRecord& parameter) {
     return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
 }
 
-// Of a variable of the running call's frame with a number added or subtracted (`n - 1`, `x + 0.5`), which its steps
-// calculate: the variable's slot and the number as it is added. False for anything else.
-bool AddsNumber(const Operand& operand, std::int32_t& slot, double& addend) {
-    if (operand.kind != Operand::Arithmetic || operand.steps.size() != 2) return false;
+// Of a variable with a number added or subtracted (`n - 1`, `x + 0.5`), which its steps calculate: the step that reads
+// the variable and the number as it is added. Null for anything else.
+const NumberStep* AddsNumber(const Operand& operand, double& addend) {
+    if (operand.kind != Operand::Arithmetic || operand.steps.size() != 2) return nullptr;
     const NumberStep &read = operand.steps[0], &with = operand.steps[1];
     const bool isRead =
         read.op == NumberStep::IntVariable || read.op == NumberStep::RealVariable || read.op == NumberStep::Variable;
-    if (!isRead || read.variable || read.slot < 0) return false;
-    if (with.op != NumberStep::AddTo && with.op != NumberStep::SubtractFrom) return false;
-    slot = read.slot;
+    if (!isRead || (!read.variable && read.slot < 0)) return nullptr;
+    if (with.op != NumberStep::AddTo && with.op != NumberStep::SubtractFrom) return nullptr;
     addend = with.op == NumberStep::AddTo ? with.number : -with.number;
-    return true;
+    return &read;
 }
 
 // How binding copies an argument that is a variable declared with the plain type of its parameter, or where it `isSum`,
@@ -2953,7 +2963,42 @@ const VariableRecord* DeclaredAt(CSubDef& sub, int slot) {
     return slot < parameters ? sub.parameters.GetAt(slot) : sub.locals.GetAt(slot - parameters);
 }
 
-// Marks the arguments of the calls in an operand that binding copies from the frame of `caller`.
+// The zeros that a whole number or a logical of an argument's own is added to, by the form of its parameter.
+const Value kZeroInt = Value::Int(0), kZeroShort = Value::Of<std::int16_t>(kShortType, 0),
+            kZeroByte = Value::Of<std::uint8_t>(kByteType, 0), kZeroLogical = Value::Of<std::int16_t>(kLogicalType, 0);
+
+// An argument that binding copies from where `from` lies, a global, or else the slot of the caller's frame.
+void CopyFrom(Operand& argument, Operand::Copy copy, const Value* from, int slot, std::int32_t addend) {
+    argument.copy = copy;
+    argument.copiedAddend = addend;
+    argument.copiedMask = from ? 0 : ~std::uintptr_t{0};
+    argument.copiedAt =
+        from ? reinterpret_cast<std::uintptr_t>(from) : static_cast<std::uintptr_t>(slot) * sizeof(Value);
+}
+
+// A whole number or a logical of the argument's own that its parameter's form takes as it is: added to a zero of that
+// form, or for a long, to an int's zero, which binding widens.
+void MarkLiteralCopied(Operand& argument, TypeCode type) {
+    const Quick literal = argument.quick;
+    const int whole = literal.Payload();
+    if (literal.Is(Quick::kLogical)) {
+        if (type == kLogicalType) CopyFrom(argument, Operand::CopiedPlainly, &kZeroLogical, -1, whole);
+        return;
+    }
+    if (!literal.IsWhole()) return;
+    if (type == kIntType) {
+        CopyFrom(argument, Operand::CopiedPlainly, &kZeroInt, -1, whole);
+    } else if (type == kShortType && whole == static_cast<std::int16_t>(whole)) {
+        CopyFrom(argument, Operand::CopiedPlainly, &kZeroShort, -1, whole);
+    } else if (type == kByteType && whole == static_cast<std::uint8_t>(whole)) {
+        CopyFrom(argument, Operand::CopiedPlainly, &kZeroByte, -1, whole);
+    } else if (type == kLongType) {
+        CopyFrom(argument, Operand::CopiedWide, &kZeroInt, -1, whole);
+    }
+}
+
+// Marks the arguments of the calls in an operand that binding copies from the frame of `caller`, from a global, or
+// from a zero.
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
     for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
@@ -2967,19 +3012,34 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
                                  parameter.type != kAnyNumberType;
         if (argument.isReferred && takesAsItIs && !IsUnitId(argument.id))
             argument.copy = Operand::NamedWhole, argument.namedType = parameter.type;
-        std::int32_t slot = -1;
+        if (!IsPlain(parameter)) continue;
+        if (argument.kind == Operand::QuickLiteral) {
+            MarkLiteralCopied(argument, parameter.type);
+            continue;
+        }
         double addend = 0;
         const bool isSum = argument.kind != Operand::Variable;
-        if (isSum ? !AddsNumber(argument, slot, addend) : argument.variable != nullptr) continue;
-        if (!isSum) slot = argument.slot;
-        if (slot < 0) continue;
-        const VariableRecord* declared = DeclaredAt(caller, slot);
-        if (!declared || declared->type != parameter.type || !declared->dimensions.empty() || !IsPlain(parameter))
+        const NumberStep* read = isSum ? AddsNumber(argument, addend) : nullptr;
+        if (isSum && !read) continue;
+        const Value* global = isSum ? read->variable : argument.variable;
+        const int slot = isSum ? read->slot : argument.slot;
+        TypeCode type = kNoType;
+        if (global) {
+            type = global->IsArray() ? kNoType : global->type;
+        } else if (const VariableRecord* declared = slot >= 0 ? DeclaredAt(caller, slot) : nullptr) {
+            type = declared->dimensions.empty() ? declared->type : kNoType;
+        }
+        // An int, or one with a whole number added, into a long, which binding widens as it copies a long.
+        const bool isWhole = std::fabs(addend) <= INT_MAX && addend == std::trunc(addend);
+        if (type == kIntType && parameter.type == kLongType && isWhole &&
+            (!isSum || argument.intShape == NumberStep::IntWithInt)) {
+            CopyFrom(argument, Operand::CopiedWide, global, slot, static_cast<std::int32_t>(addend));
             continue;
-        argument.copy = CopyOf(argument, parameter.type, isSum, addend);
-        argument.copiedFrom = slot;
-        const bool isWhole = argument.copy == Operand::CopiedPlainly || argument.copy == Operand::CopiedWide;
-        argument.copiedAddend = isWhole ? static_cast<std::int32_t>(addend) : 0;
+        }
+        if (type == kNoType || type != parameter.type) continue;
+        const Operand::Copy copy = CopyOf(argument, parameter.type, isSum, addend);
+        const bool isWholeCopy = copy == Operand::CopiedPlainly || copy == Operand::CopiedWide;
+        CopyFrom(argument, copy, global, slot, isWholeCopy ? static_cast<std::int32_t>(addend) : 0);
         argument.copiedNumber = addend;
     }
 }
@@ -3083,6 +3143,100 @@ FLAT const Statement* ReturnOnDoubles(Frame& frame, const Statement* statement) 
     return nullptr;
 }
 
+// Where a read of a calculation on doubles finds its number as it lies, and whether that is an int: a number of the
+// calculation's own, or a variable declared an int or a double that holds that form, as the steps read them. Null for
+// anything else.
+HOT const std::uint64_t* RealRead(Value* locals, const NumberStep& step, bool& isInt) {
+    isInt = step.op == NumberStep::IntVariable;
+    if (step.op == NumberStep::Number) return reinterpret_cast<const std::uint64_t*>(&step.number);
+    const Value& variable = Named(locals, step.variable, step.slot);
+    const bool isRead =
+        variable.form == (isInt ? Form::Int : Form::Double) && (isInt || step.op == NumberStep::RealVariable);
+    return isRead ? reinterpret_cast<const std::uint64_t*>(variable.scalar) : nullptr;
+}
+
+// `a` and `b`, each an int or a double where it lies, combined by one of 相乘, 相除, 相加 and 相减 in SSE registers
+// into the double at `to`, so that the step holds no double.
+#define CORL_REALS_INTO(loadA, loadB, operation)                                                        \
+    asm(loadA " %1, %%xmm0\n\t" loadB " %2, %%xmm1\n\t" operation " %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0" \
+        : "=m"(*to)                                                                                     \
+        : "m"(*a), "m"(*b)                                                                              \
+        : "xmm0", "xmm1")
+#define CORL_REALS_BY(operation)                              \
+    if (isIntA && isIntB) {                                   \
+        CORL_REALS_INTO("cvtsi2sdl", "cvtsi2sdl", operation); \
+    } else if (isIntA) {                                      \
+        CORL_REALS_INTO("cvtsi2sdl", "movsd", operation);     \
+    } else if (isIntB) {                                      \
+        CORL_REALS_INTO("movsd", "cvtsi2sdl", operation);     \
+    } else {                                                  \
+        CORL_REALS_INTO("movsd", "movsd", operation);         \
+    }
+
+template <NumberStep::Op operation>
+HOT void RealsInto(const std::uint64_t* a, bool isIntA, const std::uint64_t* b, bool isIntB, std::uint64_t* to) {
+    if constexpr (operation == NumberStep::Multiply) {
+        CORL_REALS_BY("mulsd")
+    } else if constexpr (operation == NumberStep::Divide) {
+        CORL_REALS_BY("divsd")
+    } else if constexpr (operation == NumberStep::Add) {
+        CORL_REALS_BY("addsd")
+    } else {
+        CORL_REALS_BY("subsd")
+    }
+}
+#undef CORL_REALS_BY
+#undef CORL_REALS_INTO
+
+// A 返回 of a double subroutine of a read with a number (`n * 0.5`) or of two reads, combined by one of those four, on
+// ints or doubles where they lie: the double that the steps calculate goes straight into what the call returns, as the
+// double that it is. Anything else, and a divisor of 0, as ReturnOnDoubles takes it.
+template <NumberStep::Op operation, bool isOfTwoReads>
+FLAT const Statement* ReturnRealsOf(Frame& frame, const Statement* statement) {
+    const Operand& returned = statement->call.operands[0];
+    const NumberStep* step = returned.steps.data();
+    Value* const locals = frame.variables.data();
+    bool isIntA, isIntB = false;
+    const std::uint64_t* a = RealRead(locals, step[0], isIntA);
+    const std::uint64_t* b =
+        isOfTwoReads ? RealRead(locals, step[1], isIntB) : reinterpret_cast<const std::uint64_t*>(&step[1].number);
+    if (!a || !b) [[unlikely]]
+        return ReturnOnDoubles(frame, statement);
+    if constexpr (operation == NumberStep::Divide) {
+        const bool isZero = isIntB ? LoadAs<std::int32_t>(b) == 0 : *b << 1 == 0;
+        if (isZero) [[unlikely]]
+            return ReturnOnDoubles(frame, statement);
+    }
+    RealsInto<operation>(a, isIntA, b, isIntB, reinterpret_cast<std::uint64_t*>(&frame.returned));
+    return nullptr;
+}
+
+// The step of such a 返回, by its operation, where it has one.
+FlatNumbers::Run ReturnRealsStep(const Routine& routine, const Operand& returned) {
+    const std::vector<NumberStep>& steps = returned.steps;
+    if (returned.kind != Operand::Arithmetic || routine.sub.returnType != kDoubleType) return nullptr;
+    const auto isRead = [](const NumberStep& step) {
+        return step.op == NumberStep::Number || step.op == NumberStep::IntVariable ||
+               step.op == NumberStep::RealVariable;
+    };
+    const bool isWithNumber =
+        steps.size() == 2 && isRead(steps[0]) && steps[0].op != NumberStep::Number && IsWithNumber(steps[1]);
+    const bool isOfTwoReads = steps.size() == 3 && isRead(steps[0]) && isRead(steps[1]) && IsOfTwo(steps[2]);
+    // By the operation's place from 相乘 on, as a step with a number has it too.
+    static constexpr FlatNumbers::Run kWithNumber[] = {
+        &ReturnRealsOf<NumberStep::Multiply, false>, &ReturnRealsOf<NumberStep::Divide, false>,  nullptr, nullptr,
+        &ReturnRealsOf<NumberStep::Add, false>,      &ReturnRealsOf<NumberStep::Subtract, false>};
+    static constexpr FlatNumbers::Run kOfTwoReads[] = {
+        &ReturnRealsOf<NumberStep::Multiply, true>, &ReturnRealsOf<NumberStep::Divide, true>,  nullptr, nullptr,
+        &ReturnRealsOf<NumberStep::Add, true>,      &ReturnRealsOf<NumberStep::Subtract, true>};
+    constexpr int kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
+    const int place = isWithNumber   ? steps[1].op - NumberStep::kCalculationsBy
+                      : isOfTwoReads ? steps[2].op - NumberStep::kCalculations
+                                     : -1;
+    if (place < 0 || place >= kCalculations) return nullptr;
+    return isWithNumber ? kWithNumber[place] : kOfTwoReads[place];
+}
+
 // The form of a plain number or logical that a variable is declared with, where it is one.
 std::optional<Form> DeclaredForm(CSubDef& sub, const Operand& variable) {
     if (variable.variable) return variable.variable->form;
@@ -3123,7 +3277,10 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     const bool isReturnedOnDoubles = returned.kind == Operand::Arithmetic   ? routine.returnsNumber
                                      : returned.kind == Operand::Comparison ? routine.returnsLogical
                                                                             : false;
-    if (returned.onDoubles && !returned.intShape && isReturnedOnDoubles) return &ReturnOnDoubles;
+    if (returned.onDoubles && !returned.intShape && isReturnedOnDoubles) {
+        const FlatNumbers::Run reals = ReturnRealsStep(routine, returned);
+        return reals ? reals : &ReturnOnDoubles;
+    }
     const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
     return isFound ? &ReturnFound : &Unflat;
 }
@@ -4404,9 +4561,10 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->copy == Operand::CopiedPlainly) {
             // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them, with
-            // the number added on ints. Only an int is given a number, which adds nothing to the other forms. A sum
+            // the number added on ints. Only an int is given a number, which adds nothing to the other forms, and a
+            // zero of a short, a byte or a logical, which makes the whole number or logical that it was given. A sum
             // that leaves the ints is calculated as the general binding calculates it.
-            const Value& source = callers[operand->copiedFrom];
+            const Value& source = CopiedFrom(callers, *operand);
             if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
                 StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
                 if (int low; !__builtin_add_overflow(source.As<std::int32_t>(), operand->copiedAddend, &low))
