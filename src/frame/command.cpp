@@ -40,6 +40,7 @@ void Enter(const Command& command, std::uint16_t category) {
     catalogue.directCommands[command.index] = implementation.direct;
     catalogue.plainCommands[command.index] = implementation.plain;
     catalogue.countsMembers[command.index] = traits.countsMembers;
+    catalogue.arrayEdits[command.index] = traits.editsArray;
     catalogue.descriptions[command.index] = {command.name,
                                              command.englishName,
                                              command.explanation,

@@ -236,6 +236,9 @@ private:
     constexpr void Add(DesignWord detail) { desc.designWord = detail.word; }
 };
 
+// The edits of an array variable's members that the interpreter makes in place, with no round trip through the host.
+enum class ArrayEdit : std::uint8_t { None, Append, Insert, Remove, Clear, Copy };
+
 struct CommandTraits {
     BuiltIn kind = BuiltIn::None;
     std::uint16_t level = 1;
@@ -243,6 +246,7 @@ struct CommandTraits {
     std::uint32_t designWord = 0;
     std::optional<TypeCode> declaredResult = std::nullopt;  // in place of the signature's
     bool countsMembers = false;  // answers the number of members of the container that it is given, and nothing else
+    ArrayEdit editsArray = ArrayEdit::None;  // what it does to the array variable that it is given first
 };
 
 struct Command {
@@ -274,6 +278,7 @@ struct CommandCatalogue {
     std::array<DirectCommandFunc, CommandCount> directCommands{};
     std::array<PlainCommandFunc, CommandCount> plainCommands{};
     std::array<bool, CommandCount> countsMembers{};
+    std::array<ArrayEdit, CommandCount> arrayEdits{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;
 

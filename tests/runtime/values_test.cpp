@@ -2261,6 +2261,74 @@ TEST(Containers, ArraysAreEditedAndFlattened) {
     EXPECT_EQ(Summary(program.Run(Cmd("重定义数组", numbers, false, 65537, 65537), {.mayFail = true})), "error 20016");
 }
 
+// Each edit of a whole array variable, made where the array lies, leaves the array, the count that it gives and its
+// errors as the host's road does when another library asks for the same edit. The probe of that road takes one more
+// argument, so a count to remove is always given here.
+TEST(Containers, ArraysEditedWhereTheyLieAgreeWithTheHost) {
+    struct Case {
+        const char* name;
+        int array;  // ints of 3, texts of 2, doubles of none, or ints of 2 by 2
+        std::vector<Expr> rest;
+    };
+    const Case cases[] = {
+        {"加入成员", 0, {5}},
+        {"加入成员", 0, {7.9}},
+        {"加入成员", 0, {ArrayOf({1, 2})}},
+        {"加入成员", 3, {4}},
+        {"加入成员", 1, {"x"}},
+        {"加入成员", 1, {1}},
+        {"加入成员", 2, {Bytes{}}},
+        {"插入成员", 0, {1, 9}},
+        {"插入成员", 0, {4, 9}},
+        {"插入成员", 0, {5, 9}},
+        {"插入成员", 0, {0, 9}},
+        {"插入成员", 1, {2, ArrayOf({"a", "b"})}},
+        {"删除成员", 0, {1, 1}},
+        {"删除成员", 0, {2, 5}},
+        {"删除成员", 0, {1, -1}},
+        {"删除成员", 0, {4}},
+        {"删除成员", 3, {2, 2}},
+        {"清除数组", 1, {}},
+        {"复制数组", 2, {ArrayOf({2, 1})}},
+        {"复制数组", 0, {ArrayOf({"a"})}},
+        {"复制数组", 1, {ArrayOf({"a", "b"})}},
+    };
+    for (const auto& [name, array, rest] : cases) {
+        Program program;
+        const Expr arrays[] = {program.Global(kIntType, {3}), program.Global(kTextType, {2}),
+                               program.Global(kDoubleType, {0}), program.Global(kIntType, {2, 2})};
+        const Expr& edited = arrays[array];
+        const Block before = {Set(arrays[0][2], 8), Set(arrays[1][1], "t")};
+        std::vector<Expr> arguments = {edited};
+        arguments.insert(arguments.end(), rest.begin(), rest.end());
+        const Expr call = CallCommand(name, arguments);
+        EXPECT_EQ(Summary(program.Run({before, call, Print(edited)}, {.mayFail = true})),
+                  ThroughHost(program, name, arguments, true, edited, before))
+            << name << " " << array;
+        if (std::string_view(name) == "删除成员") {
+            EXPECT_EQ(Summary(program.Run({before, Print(call)}, {.mayFail = true})),
+                      ThroughHost(program, name, arguments, true, Omitted(), before))
+                << name;
+        }
+    }
+}
+
+// A local array, and an array that a parameter refers to, are edited where they lie, on every call anew; the member
+// that an argument's subroutine gives is added after the edits that the subroutine makes to the same array.
+TEST(Containers, LocalAndReferredArraysAreEditedWhereTheyLie) {
+    Program program;
+    const Expr shared = program.Global(kIntType, {0});
+    Sub& grow = program.AddSub(kIntType);
+    grow.Body({Cmd("加入成员", shared, 1), Return(2)});
+    Sub& edit = program.AddSub();
+    const Expr given = edit.Param(kIntType, kByRef | kArray), local = edit.Local(kTextType, {1});
+    edit.Body({Cmd("加入成员", local, "b"), Cmd("插入成员", local, 1, "a"), Cmd("加入成员", given, 7),
+               Print(Cmd("删除成员", local, 1), local, given), Cmd("清除数组", local),
+               Cmd("复制数组", given, ArrayOf({3, 4})), Print(Cmd("取数组成员数", local), given)});
+    EXPECT_EQ(Summary(program.Run({edit(shared), edit(shared), Cmd("加入成员", shared, grow()), Print(shared)})),
+              R"(1 ["", "b"] [7] 0 [3, 4] 1 ["", "b"] [3, 4, 7] 0 [3, 4] [3, 4, 1, 2])");
+}
+
 // A new array of texts, byte sets or records reads as its initial elements on every road, counted and packed, until
 // an element changes: then only that element holds something else, a copy made before keeps what the array held, and
 // a text read before the change keeps what it held. Edits and local arrays made anew on each call see every element.

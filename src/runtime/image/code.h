@@ -160,6 +160,9 @@ struct CommandPlan {
     // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
     // there, and the call binds plainly.
     bool countsMembers = false;
+    // Of ours that edits the array variable given first, a whole one, and none of the arguments after it left out
+    // between others: the variable is edited where it lies, as long as it is found there and is an array.
+    ArrayEdit editsArray = ArrayEdit::None;
     bool endsTheRun = false;  // 结束
     // Of a call that binds plainly, with a `plain` entry, every argument of which is given and not Evaluated or
     // Called: its views are made at once, and the command called on them.

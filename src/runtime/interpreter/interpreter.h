@@ -286,6 +286,7 @@ private:
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     // A command of ours whose plan binds its arguments plainly.
     Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Quick ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next,
                       ShortText* shortText);
     Quick ValueCalledPlainly(const Operand& call);

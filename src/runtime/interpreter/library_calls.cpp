@@ -204,6 +204,14 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                          CommandCatalogue::Instance().countsMembers[call.id] && counted &&
                          counted->kind == Operand::Variable && counted->operands.empty() && !IsUnitId(counted->id);
     plan.bindsPlainly = plan.bindsPlainly || plan.countsMembers;
+    const ArrayEdit edit = plan.direct && plan.library->execute && !plan.isLeftOut && given >= 1 && given <= described
+                               ? CommandCatalogue::Instance().arrayEdits[call.id]
+                               : ArrayEdit::None;
+    const Operand& edited = call.operands.empty() ? call : call.operands[0];
+    const bool editsInPlace =
+        edited.kind == Operand::Variable && edited.operands.empty() && !IsUnitId(edited.id) &&
+        std::ranges::none_of(call.operands, [](const Operand& operand) { return operand.kind == Operand::NoCall; });
+    plan.editsArray = edit != ArrayEdit::None && !plan.bindsPlainly && editsInPlace ? edit : ArrayEdit::None;
     plan.endsTheRun = command.kind == BuiltIn::End;
     plan.plainGiven = plan.bindsPlainly ? given : 0;
     plan.plainCount = plan.bindsPlainly ? std::max(given, described) : 0;
@@ -804,9 +812,70 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return value;
 }
 
+// The array variable that a call edits, a whole one found where it lies, its operands after it bound as the table
+// binds them, and the edit made as the host would make it, with the same errors in the same order. Any other call,
+// or one for a value that the command gives none of, takes the table's road, before anything is evaluated.
+[[gnu::noinline]] Quick Interpreter::ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated,
+                                                 std::size_t next) {
+    const CommandPlan& plan = call.plan;
+    const ArrayEdit edit = plan.editsArray;
+    const bool givesCount = edit == ArrayEdit::Remove;
+    const Operand& edited = call.operands[0];
+    const Value* found =
+        evaluated.empty() && next == 0 && (givesCount || !wantsValue) ? VariableInPlace(edited) : nullptr;
+    const CommandPlan::Argument& container = plan.arguments[0];
+    if (!found || !found->IsArray() || !TakingOf(container.type, container.attributes, *found).isCompatible)
+        return CallThroughTable(call, wantsValue, evaluated, next);
+
+    // At most two arguments follow the array.
+    Value values[2];
+    AnyValue views[2];
+    Bytes packed[2];
+    const std::size_t count = plan.arguments.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CommandPlan::Argument& wanted = plan.arguments[i + 1];
+        if (i + 1 < call.operands.size()) values[i] = PlainValue(call.operands[i + 1]);
+        Adapted(values[i], wanted.type, wanted.attributes, false);
+        if (!ViewInPlace(values[i], views[i])) views[i] = {RecordOf(values[i], packed[i])};
+    }
+
+    int removed = 0;
+    {
+        const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+        const int status = ServiceReply(CurrentRun(), [&] {
+            Value* variable = VariableInPlace(edited);
+            FailUnless(variable && variable->IsArray(), kErrArrayRequired);
+            TypeSystem& types = image_.types;
+            switch (edit) {
+            case ArrayEdit::Append:
+            case ArrayEdit::Insert: {
+                const std::size_t given = edit == ArrayEdit::Append ? 0 : 1;
+                const int position = edit == ArrayEdit::Append ? kAtEnd : views[0].AsInt();
+                // A number's view reads back as the very value that it views.
+                const Value* scalar = values[given].form <= Form::Logical ? &values[given] : nullptr;
+                AddMembersTo(types, *variable, position, views[given], scalar);
+                break;
+            }
+            case ArrayEdit::Remove:
+                removed = RemoveMembersFrom(*variable, views[0].AsInt(), views[1].IsOmitted() ? 1 : views[1].AsInt());
+                break;
+            case ArrayEdit::Clear: ClearMembers(*variable); break;
+            case ArrayEdit::Copy: CopyMembersInto(types, *variable, views[0]); break;
+            case ArrayEdit::None: break;
+            }
+            return 0;
+        });
+        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+            TranslateStatus(*plan.library, status);
+    }
+    return givesCount && wantsValue ? Quick{Quick::kInt, removed} : Quick::kNothing;
+}
+
 Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {
     if (call.plan.bindsPlainly) [[likely]]
         return CallPlainly(call, wantsValue, evaluated, next, nullptr);
+    if (call.plan.editsArray != ArrayEdit::None) [[unlikely]]
+        return ArrayEdited(call, wantsValue, evaluated, next);
     return CallThroughTable(call, wantsValue, evaluated, next);
 }
 

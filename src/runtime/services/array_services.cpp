@@ -82,16 +82,22 @@ void RedimArray(CRunContext& run, const RedimRequest& request) {
 }
 
 void CopyArray(CRunContext& run, const ArrayOpRequest& request) {
-    Value& variable = ArrayVariable(run.interpreter, request.designation);
-    Replace(variable, ConvertValueForContainer(variable.type, true, ValueOfRecord(run.image.types, request.value)));
+    CopyMembersInto(run.image.types, ArrayVariable(run.interpreter, request.designation), request.value);
+}
+
+void CopyMembersInto(TypeSystem& types, Value& variable, const ValueRecord& source) {
+    Replace(variable, ConvertValueForContainer(variable.type, true, ValueOfRecord(types, source)));
 }
 
 void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
-    Value& variable = ArrayVariable(run.interpreter, request.designation);
-    const std::size_t position = request.position == kAtEnd ? variable.ElementCount() : request.position - 1u;
+    AddMembersTo(run.image.types, ArrayVariable(run.interpreter, request.designation), request.position, request.value);
+}
+
+void AddMembersTo(TypeSystem& types, Value& variable, int at, const ValueRecord& members, const Value* scalar) {
+    const std::size_t position = at == kAtEnd ? variable.ElementCount() : at - 1u;
     FailUnless(position <= variable.ElementCount(), kErrBadRequest);
-    const Value added = MembersFor(variable.type, ValueOfRecord(run.image.types, request.value));
-    if (request.value.size < 1 && (request.value.isArray || added.type != kByteSetType)) return;
+    const Value added = MembersFor(variable.type, scalar ? *scalar : ValueOfRecord(types, members));
+    if (members.size < 1 && (members.isArray || added.type != kByteSetType)) return;
     if (added.IsArray() && added.ElementCount() == 0) return;
 
     ValueBody& body = variable.OwnBody();
@@ -106,26 +112,32 @@ void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
 
 void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
     request.removed = 0;
-    Value& variable = ArrayVariable(interpreter, request.designation);
-    const std::size_t first = request.position - 1u;
+    request.removed =
+        RemoveMembersFrom(ArrayVariable(interpreter, request.designation), request.position, request.count);
+}
+
+int RemoveMembersFrom(Value& variable, int position, int count) {
+    const std::size_t first = position - 1u;
     FailUnless(first < variable.ElementCount(), kErrBadRequest);
-    request.removed = std::clamp<int>(request.count, 0, variable.ElementCount() - first);
-    if (request.removed == 0) return;
+    const int removed = std::clamp<int>(count, 0, variable.ElementCount() - first);
+    if (removed == 0) return 0;
 
     ValueBody& body = variable.OwnBody();
     if (variable.form == Form::Array) {
         const std::size_t size = TypeDataSize(variable.type);
-        body.bytes.erase(body.bytes.begin() + first * size, body.bytes.begin() + (first + request.removed) * size);
+        body.bytes.erase(body.bytes.begin() + first * size, body.bytes.begin() + (first + removed) * size);
     } else {
-        body.parts.erase(first, first + request.removed);
+        body.parts.erase(first, first + removed);
     }
     variable.Flatten();
+    return removed;
 }
 
 void ClearArray(Interpreter& interpreter, const void* designation) {
-    Value& variable = ArrayVariable(interpreter, designation);
-    Replace(variable, Value::EmptyArray(variable.type));
+    ClearMembers(ArrayVariable(interpreter, designation));
 }
+
+void ClearMembers(Value& variable) { Replace(variable, Value::EmptyArray(variable.type)); }
 
 void SortArray(Interpreter& interpreter, const void* designation, bool ascending) {
     Value container = interpreter.DesignationAt(designation);

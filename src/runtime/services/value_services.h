@@ -32,6 +32,12 @@ void CopyArray(CRunContext& run, const ArrayOpRequest& request);
 void AddMembers(CRunContext& run, const ArrayOpRequest& request);
 void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request);
 void ClearArray(Interpreter& interpreter, const void* designation);
+// The same edits of an array variable found already. A value added as `members` may be given as it is, as `scalar`.
+void CopyMembersInto(TypeSystem& types, Value& variable, const ValueRecord& source);
+void AddMembersTo(TypeSystem& types, Value& variable, int position, const ValueRecord& members,
+                  const Value* scalar = nullptr);
+int RemoveMembersFrom(Value& variable, int position, int count);
+void ClearMembers(Value& variable);
 void SortArray(Interpreter& interpreter, const void* designation, bool ascending);
 
 // A command's value as one of the run's; what is no value of its type is a bad request.
