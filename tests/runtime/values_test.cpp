@@ -675,6 +675,8 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, 2), Set(real, plus(times(cells[k], cells[k + 2]), real))},
             {Set(k, 1), Set(real, plus(cells[k], over(cells[k + 1], zero)))},
             {Set(k, 3), If(CallRecord(41, library, {cells[k], cells[k + 1]}), Print(1))},
+            {Set(k, 2147483647), If(CallRecord(40, library, {cells[1], cells[k + 1]}), Print(1))},
+            {Set(k, 1), While(CallRecord(42, library, {cells[k], cells[k + 1]}), Set(k, k + 1)), Print(k)},
             {Set(k, 2), Set(real, plus(grid[2][k], grid[k][4]))},
             {Set(k, 3), Set(real, plus(cells[k], grid[k][1]))},
             // An index that a parameter by reference gives, naming a variable or an element, in range or out.
@@ -1148,11 +1150,56 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                     const Expr secondFirst = by(command, 0, total, by(20, 0, left, right)),
                                generalSecondFirst = by(command, general, total, by(20, general, left, right));
                     block += DecidedBothWays(passes, secondFirst, generalSecondFirst, secondFirst, generalSecondFirst);
+                    // A whole quotient or a remainder compared, as `x % 2 == 0` is.
+                    for (const int inner : {17, 18}) {
+                        if (divisor == 0) continue;
+                        const Expr part = by(command, 0, by(inner, 0, left, right), total),
+                                   generalPart = by(command, general, by(inner, general, left, right), total);
+                        block += DecidedBothWays(passes, part, generalPart, part, generalPart);
+                    }
                 }
             }
         }
     }
     ExpectPairsAgree(program, block, 20000);
+}
+
+// Two elements compared, of arrays of each number type, local and global, by indexes that are variables, numbers or
+// calculated, decided by branches and while loops, agree with the commands of the general library: doubles within the
+// commands' tolerance of each other, a NaN and -0 among them, and longs beyond what a double holds.
+TEST(Operators, ElementsComparedAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
+        {kIntType, {0, -1, 7, -2147483647 - 1, 2147483647}},
+        {kShortType, {Short(0), Short(-32768), Short(32767), Short(7)}},
+        {kByteType, {Byte(0), Byte(255), Byte(7)}},
+        {kDoubleType, {0.0, -0.0, 1e-13, 7.0, 7.5, NAN, -1e300}},
+        {kLongType, {Long(0), Long(-7), Long(kExact), Long(kExact + 1), Long(INT64_MIN)}},
+    };
+    for (const auto& [type, numbers] : tables) {
+        Program program;
+        const int general = program.AddLibrary(program.libraries[0].first);
+        Sub& main = program.Main();
+        const Expr cells = main.Local(type, {3}), others = program.Global(type, {3}), i = main.Local(kIntType),
+                   passes = main.Local(kIntType);
+        Block block = {Set(i, 1)};
+        for (const Expr& x : numbers) {
+            for (const Expr& y : numbers) {
+                block += {Set(cells[1], x), Set(cells[2], y), Set(others[3], x)};
+                for (const int command : {38, 39, 40, 41, 42, 43}) {
+                    const auto by = [&](int library, const Expr& a, const Expr& b) {
+                        return CallRecord(command, library, {a, b});
+                    };
+                    const Expr taken = cells[CallRecord(20, 0, {3, i})], times = others[CallRecord(15, 0, {i, 3})];
+                    block += DecidedBothWays(passes, by(0, cells[i], cells[i + 1]), by(general, cells[1], cells[2]),
+                                             by(0, times, taken), by(general, others[3], cells[2]));
+                    block += {IfElse(by(0, taken, others[3]), Print(true), Print(false)),
+                              Print(by(general, cells[2], others[3]))};
+                }
+            }
+        }
+        ExpectPairsAgree(program, block, 300);
+    }
 }
 
 // Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the

@@ -520,11 +520,13 @@ private:
     }
 
     // The operations that longs that a double holds exactly give as their doubles give: no division, whose doubles a
-    // long need not give. A comparison, which comes last, compares two such longs as their doubles compare, within
-    // the tolerance of the commands, since whole numbers that differ differ by 1 at least.
+    // long need not give, but a whole quotient, which the quotient of two such doubles rounds to no other whole
+    // number than the long quotient. A comparison, which comes last, compares two such longs as their doubles
+    // compare, within the tolerance of the commands, since whole numbers that differ differ by 1 at least.
     static bool IsOnLongs(BuiltIn operation) {
         return operation == BuiltIn::Add || operation == BuiltIn::Subtract || operation == BuiltIn::Multiply ||
-               operation == BuiltIn::Remainder || (operation >= BuiltIn::Equal && operation <= BuiltIn::GreaterOrEqual);
+               operation == BuiltIn::DivideWhole || operation == BuiltIn::Remainder ||
+               (operation >= BuiltIn::Equal && operation <= BuiltIn::GreaterOrEqual);
     }
 
     // A whole number that a double holds exactly, as a long holds it; -0 is none.
@@ -670,8 +672,8 @@ private:
     //
     // Where the terms are longs (`isOnLongs`), a term may be a long, an int, short or byte, or an element of an array
     // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
-    // the operations are sums, differences, products and remainders. A long is among the terms, and none is a member,
-    // which the steps on doubles take.
+    // the operations are sums, differences, products, whole quotients and remainders. A long is among the terms, and
+    // none is a member, which the steps on doubles take.
     bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
         const bool isReal = flat.isReal, isOnLongs = flat.isOnLongs;
         flat = {};

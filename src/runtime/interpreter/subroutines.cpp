@@ -1183,8 +1183,21 @@ template <bool mayBeMember>
     return CalculatedAt<mayBeMember>(locals, by, value) || (!mayBeMember && CalculatedAt<true>(locals, by, value));
 }
 
+// The calculation that most bounds that are calculated have, an int with one int number added or taken from it, or
+// taken from the number (`j + 1`, `1000 - pass`), in place; false for any other, or where it leaves the ints.
+template <bool mayBeMember>
+HOT bool SumAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    int read;
+    if (by.first == BuiltIn::None || by.second != BuiltIn::None || !NumberAt<mayBeMember>(locals, by.at, read))
+        return false;
+    if (by.first == BuiltIn::Add) return !__builtin_add_overflow(read, by.by[0], &value);
+    if (by.first == BuiltIn::Subtract) return !__builtin_sub_overflow(read, by.by[0], &value);
+    return by.first == FlatNumbers::Calculation::kTakenFrom && !__builtin_sub_overflow(by.by[0], read, &value);
+}
+
 // An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
-// calculation leaves the ints.
+// calculation leaves the ints. A calculated bound's own place holds no int: a sum is then found in place, and any
+// other calculation apart, but where `isCalculatedInPlace`. Bounds that are read pay nothing for it.
 template <bool mayBeMember = false, bool isCalculatedInPlace = false>
 HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
@@ -1193,7 +1206,8 @@ HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int&
     }
     if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
         return true;
-    return !isCalculatedInPlace && CalculatedApart<mayBeMember>(locals, by, value);
+    return !isCalculatedInPlace &&
+           (SumAt<mayBeMember>(locals, by, value) || CalculatedApart<mayBeMember>(locals, by, value));
 }
 
 template <BuiltIn operation>
@@ -1435,6 +1449,21 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const 
             return TermAt<Number, 2, layout>(locals, flat, b, target) && OnNumbers<second>(result, b, result);
         return true;
     }
+}
+
+// Two terms read by what each is, as two elements by indexes that may be calculated are, compared by the comparison
+// that the step was made for, as the steps of their type compare them.
+template <class Number, bool mayBeMember, BuiltIn comparison>
+HOT bool TermsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
+    Number a, b;
+    if (!TermOfKind<Number, 0, mayBeMember>(locals, flat, a) || !TermOfKind<Number, 1, mayBeMember>(locals, flat, b))
+        return false;
+    if constexpr (std::is_same_v<Number, int>) {
+        holds = Holds(comparison, OrderOf(a, b));
+    } else {
+        holds = Holds(comparison, OrderWithTolerance(a, b));
+    }
+    return true;
 }
 
 // A step goes on to the flat statement that runs next by a jump, so that statements laid out flat, and the turns of
@@ -1719,9 +1748,9 @@ HOT bool LongTerm(Value* locals, const FlatNumbers& flat, std::int64_t& value) {
     return LongHeld<isHeld>(At(locals, flat.terms[term]), value) || LongReferredApart(locals, flat.terms[term], value);
 }
 
-// A sum, difference, product or remainder of two longs that a double holds exactly; false where the result is a long
-// that a double does not hold exactly, or the divisor of a remainder is 0. Ints are multiplied and divided with no
-// call.
+// A sum, difference, product, whole quotient or remainder of two longs that a double holds exactly; false where the
+// result is a long that a double does not hold exactly, or the divisor of a quotient or remainder is 0. Ints are
+// multiplied and divided with no call.
 HOT bool OnLongs(BuiltIn operation, std::int64_t a, std::int64_t b, std::int64_t& result) {
     switch (operation) {
     case BuiltIn::Add: result = a + b; break;
@@ -1732,6 +1761,11 @@ HOT bool OnLongs(BuiltIn operation, std::int64_t a, std::int64_t b, std::int64_t
         } else if (__builtin_mul_overflow(a, b, &result)) {
             return false;
         }
+        break;
+    case BuiltIn::DivideWhole:
+        // Cut towards 0, as the command cuts the quotient of their doubles.
+        if (b == 0) return false;
+        result = IsInt(a) && IsInt(b) && b != -1 ? static_cast<std::int32_t>(a) / static_cast<std::int32_t>(b) : a / b;
         break;
     case BuiltIn::Remainder:
         // With the sign of the dividend, as the command's; a dividend that a double holds exactly leaves a remainder
@@ -1782,13 +1816,18 @@ HOT bool IntTerm(Value* locals, const FlatNumbers& flat, int& value) {
     return IntOfLong(variable, value) || WholeIn(variable, value);
 }
 
-// A sum, difference, product or remainder of two ints as a long, which a double holds exactly but for a product;
-// false where a product is one that a double does not hold exactly, or the divisor of a remainder is 0.
+// A sum, difference, product, whole quotient or remainder of two ints as a long, which a double holds exactly but for a
+// product; false where a product is one that a double does not hold exactly, or the divisor of a quotient or
+// remainder is 0.
 HOT bool OnIntsAsLong(BuiltIn operation, std::int32_t a, std::int32_t b, std::int64_t& result) {
     switch (operation) {
     case BuiltIn::Add: result = std::int64_t{a} + b; return true;
     case BuiltIn::Subtract: result = std::int64_t{a} - b; return true;
     case BuiltIn::Multiply: result = std::int64_t{a} * b; return IsHeldExactly(result);
+    case BuiltIn::DivideWhole:
+        if (b == 0) return false;
+        result = b == -1 ? -std::int64_t{a} : a / b;  // the least int over -1 is a long
+        return true;
     case BuiltIn::Remainder:
         if (b == 0) return false;
         result = b == -1 ? 0 : a % b;  // with no trap for the least int
@@ -1798,7 +1837,8 @@ HOT bool OnIntsAsLong(BuiltIn operation, std::int32_t a, std::int32_t b, std::in
 }
 
 // Longs combined where each term, and what the first operation gives, is one that an int holds; false for anything
-// else, which LongsCombinedApart then combines. Two terms are combined by `operation` where the step was made for it.
+// else, which LongsCombinedApart then combines. The first two terms are combined by `operation` where the step was
+// made for it, which a step of three whose last two are combined first never is.
 template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
     int a, b;
@@ -1813,11 +1853,11 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     } else {
         int c;
         if (!IntTerm<2>(locals, flat, c)) return false;
-        if (flat.isSecondFirst) {
+        if (operation == BuiltIn::None && flat.isSecondFirst) {
             return OnIntsAsLong(flat.second, b, c, result) && IsInt(result) &&
                    OnIntsAsLong(flat.first, a, static_cast<std::int32_t>(result), result);
         }
-        return OnIntsAsLong(flat.first, a, b, result) && IsInt(result) &&
+        return OnIntsAsLong(operation == BuiltIn::None ? flat.first : operation, a, b, result) && IsInt(result) &&
                OnIntsAsLong(flat.second, static_cast<std::int32_t>(result), c, result);
     }
 }
@@ -1827,8 +1867,21 @@ HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result
     return IntsCombined<count, operation>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
 }
 
-// Of three terms, the one compared with what the other two give, which a double holds exactly, as the steps on
-// doubles compare them; false where a long that the steps meet, or what they give, is one that a double does not hold.
+// Of three terms, the one compared with what the other two give, where each term is one that an int holds, as most
+// longs are; false for anything else, which SidesOfThree then takes.
+HOT bool SidesOnInts(Value* locals, const FlatNumbers& flat, std::int64_t& a, std::int64_t& b) {
+    int x, y, z;
+    if (!IntTerm<0>(locals, flat, x) || !IntTerm<1>(locals, flat, y) || !IntTerm<2>(locals, flat, z)) return false;
+    if (flat.isSecondFirst) {
+        a = x;
+        return OnIntsAsLong(flat.second, y, z, b);
+    }
+    b = z;
+    return OnIntsAsLong(flat.first, x, y, a);
+}
+
+// The same for any longs that a double holds exactly, as the steps on doubles compare them; false where a long that
+// the steps meet, or what they give, is one that a double does not hold.
 [[gnu::noinline]] bool SidesOfThree(Value* locals, const FlatNumbers& flat, std::int64_t& a, std::int64_t& b) {
     std::int64_t c;
     if (!LongTerm<0>(locals, flat, a) || !LongTerm<1>(locals, flat, b) || !LongTerm<2>(locals, flat, c)) return false;
@@ -1867,7 +1920,7 @@ HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
         holds = Holds(comparison, OrderOf(low, flat.numbers[1].As<std::int32_t>()));
         return true;
     } else if constexpr (count == 3) {
-        if (!SidesOfThree(locals, flat, a, b)) return false;
+        if (!SidesOnInts(locals, flat, a, b) && !SidesOfThree(locals, flat, a, b)) return false;
     } else if constexpr (terms == LongTerms::ByKind) {
         if (!LongTerm<0, false>(locals, flat, a) || !LongTerm<1, false>(locals, flat, b)) return false;
     } else {
@@ -2476,12 +2529,46 @@ void ChooseNumberSteps(Statement& statement) {
     if (flat.again) flat.run = &FirstPass;
 }
 
-// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way, and
-// for terms that may be members.
+// The steps of a branch, a do loop's tail or a while loop's head whose condition laid out flat `decide` finds.
+template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+void DecideLaidOut(Statement& statement) {
+    FlatNumbers& flat = statement.flat;
+    if (statement.kind != Statement::While) {
+        flat.run = &ConditionLaidOut<decide>;
+    } else {
+        flat.run = &FirstPass, flat.again = &WhileLaidOut<decide>, flat.end = &LoopEndOf<&WhileLaidOut<decide>>;
+    }
+}
+
+// A condition of two terms read by what each is has a step made for its comparison.
+template <class Number, bool mayBeMember>
+bool ChooseTermsCompared(Statement& statement) {
+    switch (statement.flat.first) {
+    case BuiltIn::Equal: DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::Equal>>(statement); return true;
+    case BuiltIn::NotEqual:
+        DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::NotEqual>>(statement);
+        return true;
+    case BuiltIn::Less: DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::Less>>(statement); return true;
+    case BuiltIn::Greater: DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::Greater>>(statement); return true;
+    case BuiltIn::LessOrEqual:
+        DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::LessOrEqual>>(statement);
+        return true;
+    case BuiltIn::GreaterOrEqual:
+        DecideLaidOut<&TermsCompared<Number, mayBeMember, BuiltIn::GreaterOrEqual>>(statement);
+        return true;
+    default: return false;
+    }
+}
+
+// The steps of a statement whose terms are read by what each is, made for neither operation: one for each way and
+// for terms that may be members, but for a comparison of two terms.
 template <class Number, std::size_t layout>
 void ChooseStepsByKind(Statement& statement) {
     constexpr BuiltIn kKnownAsRun = BuiltIn::None;
     FlatNumbers& flat = statement.flat;
+    if (flat.way == FlatNumbers::Condition && flat.count == 2 &&
+        ChooseTermsCompared<Number, (layout & kMembers) != 0>(statement))
+        return;
     if (flat.way == FlatNumbers::Assign) {
         flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::AssignElement) {
@@ -2498,13 +2585,7 @@ void ChooseStepsByKind(Statement& statement) {
 
 template <std::size_t count, BuiltIn comparison, LongTerms terms>
 void ChooseLongConditionOf(Statement& statement) {
-    FlatNumbers& flat = statement.flat;
-    if (statement.kind != Statement::While) {
-        flat.run = &ConditionLaidOut<&LongsCompared<count, comparison, terms>>;
-    } else {
-        flat.run = &FirstPass, flat.again = &WhileLaidOut<&LongsCompared<count, comparison, terms>>,
-        flat.end = &LoopEndOf<&WhileLaidOut<&LongsCompared<count, comparison, terms>>>;
-    }
+    DecideLaidOut<&LongsCompared<count, comparison, terms>>(statement);
 }
 
 // Two terms with no element are read where they lie, the second perhaps a number of the statement's own that an int
@@ -2531,8 +2612,16 @@ void ChooseLongStepsOf(Statement& statement) {
         case BuiltIn::Add: flat.run = &AssignLongs<2, BuiltIn::Add>; return;
         case BuiltIn::Subtract: flat.run = &AssignLongs<2, BuiltIn::Subtract>; return;
         case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
+        case BuiltIn::DivideWhole: flat.run = &AssignLongs<2, BuiltIn::DivideWhole>; return;
         case BuiltIn::Remainder: flat.run = &AssignLongs<2, BuiltIn::Remainder>; return;
         default: flat.run = &AssignLongs<2>; return;
+        }
+    } else if (flat.way != FlatNumbers::Condition && count == 3 && !flat.isSecondFirst) {
+        switch (flat.first) {
+        case BuiltIn::Add: flat.run = &AssignLongs<3, BuiltIn::Add>; return;
+        case BuiltIn::Subtract: flat.run = &AssignLongs<3, BuiltIn::Subtract>; return;
+        case BuiltIn::Multiply: flat.run = &AssignLongs<3, BuiltIn::Multiply>; return;
+        default: flat.run = &AssignLongs<3>; return;
         }
     } else if (flat.way != FlatNumbers::Condition) {
         flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
