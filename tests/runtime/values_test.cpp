@@ -2088,6 +2088,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
                      Set(real, list[at] * h.Member(a) + h.Member(b)), Set(whole, whole + h.Member(b) * h.Member(a)),
                      Set(h.Member(b), h.Member(a) - v * h.Member(b)), Print(real, whole, h.Member(b)),
                      IfElse(real < h.Member(a) * list[at], Print(1), Print(0)),
+                     IfElse(h.Member(a) > list[at], Print(1), Print(0)),
+                     IfElse(list[at] <= h.Member(b), Print(1), Print(0)),
                      // Members as the terms and bounds of counting heads.
                      Set(whole, 0), Count(h.Member(a), pass, Set(whole, whole + pass)),
                      For(h.Member(a), h.Member(a) * 2 + 1, 1, pass, Set(whole, whole + 10 * pass)),
