@@ -91,9 +91,9 @@ decltype(auto) CallFunction(Values&&... values) {
 
 // The results that a command hands back as a PlainResult.
 template <class R>
-concept PlainlyReturned =
-    std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> || std::same_as<R, double> ||
-    std::same_as<R, DateTime> || std::same_as<R, std::string_view> || std::same_as<R, const char*>;
+concept PlainlyReturned = std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> ||
+    std::same_as<R, double> || std::same_as<R, DateTime> || std::same_as<R, std::string_view> ||
+    std::same_as<R, const char*> || std::same_as<R, AnyNumber>;
 
 // As Call::Return sets it.
 template <PlainlyReturned R>
@@ -106,6 +106,9 @@ template <PlainlyReturned R>
             text = value;
         }
         result.type = kTextType, result.chars = text.data(), result.size = text.size();
+    } else if constexpr (std::same_as<R, AnyNumber>) {  // of its own type, as its view would be returned
+        result.type = value.type;
+        std::memcpy(&result.bits, value.data, sizeof result.bits);
     } else {
         const auto scalar = [&] {
             if constexpr (std::same_as<R, bool>)

@@ -81,6 +81,8 @@ void Call::ReturnThroughHost(std::string_view text) {
 }
 
 AnyNumber Parameter<AnyNumber>::Read(const AnyValue& value) {
+    if (value.type == kIntType && !value.isArray && value.data && value.size >= 4) [[likely]]  // the most common
+        return {kIntType, std::int64_t{LoadAs<std::int32_t>(value.data)}};
     if (value.type == kFloatType && value.size >= 4) return {kFloatType, LoadAs<float>(value.data)};
     if (value.IsNumber() && value.type != kDoubleType) return {value.type, value.AsLong()};
     return {kDoubleType, value.AsDouble()};

@@ -21,8 +21,9 @@ inline AnyNumber Negate(AnyNumber number) {
 inline AnyNumber Absolute(AnyNumber number) {
     if (number.type == kFloatType) return {kFloatType, std::fabs(LoadAs<float>(number.data))};
     if (number.type == kDoubleType) return {kDoubleType, std::fabs(number.AsDouble())};
-    const std::uint64_t bits = number.AsLong();
-    return {number.type, number.AsLong() < 0 ? 0 - bits : bits};
+    const std::int64_t value = number.AsLong();
+    const auto bits = static_cast<std::uint64_t>(value);
+    return {number.type, value < 0 ? 0 - bits : bits};
 }
 
 }  // namespace corl

@@ -1419,6 +1419,29 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
               "[0, 0, 7] -1");
 }
 
+// A calculation of ints given where a double is wanted is the double of the int that it comes to, and one that leaves
+// the ints is calculated on doubles: as each would be stored into a double variable first.
+TEST(Commands, TakeCalculationsOfIntsAsDoubles) {
+    const std::pair<int, int> cases[] = {{3, 4}, {-7, 0}, {46341, 46341}, {-2147483647 - 1, 1}, {100, -2147483647}};
+    for (const auto& [a, b] : cases) {
+        const auto run = [&](bool storesFirst) {
+            Program program;
+            Sub& main = program.Main();
+            const Expr x = main.Local(kIntType), y = main.Local(kIntType), sum = main.Local(kDoubleType),
+                       power = main.Local(kDoubleType), difference = main.Local(kDoubleType);
+            if (!storesFirst) {
+                return Summary(program.Run(
+                    {Set(x, a), Set(y, b),
+                     Print(Cmd("求平方根", x * x + y * y), Cmd("求次方", 2, x % 9 - y % 5), Cmd("求反对数", x - y))}));
+            }
+            return Summary(program.Run(
+                {Set(x, a), Set(y, b), Set(sum, x * x + y * y), Set(power, x % 9 - y % 5), Set(difference, x - y),
+                 Print(Cmd("求平方根", sum), Cmd("求次方", 2, power), Cmd("求反对数", difference))}));
+        };
+        EXPECT_EQ(run(false), run(true)) << a << ' ' << b;
+    }
+}
+
 // Variables, global and local, of each plain type are given to the commands as the host's road gives them, of the
 // very type that a command declares and of another that it converts. One that it cannot take fails the call as a
 // wrong argument, which the command, called by another library, reads as it can.
@@ -1447,6 +1470,13 @@ TEST(Commands, TakeVariablesOfEachTypeAsFromAnotherLibrary) {
         {"四舍五入", {{kIntType, 7}, {kByteType, Byte(1)}}},
         {"求平方根", {{kIntType, 9}}},
         {"取绝对值", {{kShortType, Short(-32768)}}},
+        {"取绝对值", {{kFloatType, Float(-1.2345678f)}}},
+        {"取绝对值", {{kLongType, Long(-(1LL << 40) - 1)}}},
+        {"取绝对值", {{kByteType, Byte(200)}}},
+        {"取绝对值", {{kDoubleType, -0.0}}},
+        {"求次方", {{kDoubleType, 1.07}, {kIntType, 30}}},
+        {"求次方", {{kIntType, -3}, {kIntType, 2147483647}}},
+        {"求次方", {{kIntType, 2}, {kDoubleType, -0.5}}},
         {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kLogicalType, false}}},
         {"文本比较", {{kTextType, "a"}, {kTextType, "B"}, {kIntType, 1}}, true},
     };

@@ -155,6 +155,13 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
     return true;
 }
 
+// An int, or an int variable, given where a double is wanted, as binding converts it, which is exact: the bits of the
+// double, made apart so that the frame that binds holds no double.
+[[gnu::noinline]] std::uint64_t DoubleBitsOfInt(std::int32_t whole) {
+    return std::bit_cast<std::uint64_t>(static_cast<double>(whole));
+}
+std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
+
 template <class T>
 [[gnu::noinline]] void AddSpare(std::vector<std::unique_ptr<T>>& spares) {
     spares.push_back(std::make_unique<T>());
@@ -239,7 +246,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
             how.binding = CommandPlan::Part;
         } else if (operand->kind == Operand::Arithmetic && operand->intShape != NumberStep::NotOfInts &&
-                   wanted.type == kIntType) {
+                   (wanted.type == kIntType || wanted.type == kDoubleType)) {  // the int's double is exact
             how.binding = CommandPlan::Whole;
         } else if (((operand->kind == Operand::Command && operand->plan.bindsPlainly) ||
                     operand->kind == Operand::SubCall) &&
@@ -539,7 +546,12 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
             variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
         }
-        if (!variable || !TakenAsItIs(wanted, variable->type)) return false;
+        if (!variable) return false;
+        if (wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) [[unlikely]] {
+            arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(*variable));
+            return true;
+        }
+        if (!TakenAsItIs(wanted, variable->type)) return false;
         if (variable->form <= Form::Logical) {
             arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
             return true;
@@ -583,7 +595,10 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             break;
         case CommandPlan::Whole:
             if (int whole; operandOf(i).onInts(top_->variables.data(), operandOf(i), whole)) {
-                arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(whole));
+                if (wanted == kDoubleType) [[unlikely]]
+                    arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(whole));
+                else
+                    arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(whole));
                 continue;
             }
             break;
@@ -694,8 +709,13 @@ constinit const Value kNotInPlace;
     }
     if (int whole; how.binding == CommandPlan::Whole) {
         if (!operand.onInts(top_->variables.data(), operand, whole)) return &kNotInPlace;
-        copy = static_cast<std::uint32_t>(whole);
-        view = {{kIntType, false, &copy, kQuickSizes[static_cast<int>(Form::Int)]}};
+        if (how.wanted == kDoubleType) {
+            copy = DoubleBitsOfInt(whole);
+            view = {{kDoubleType, false, &copy, kQuickSizes[static_cast<int>(Form::Double)]}};
+        } else {
+            copy = static_cast<std::uint32_t>(whole);
+            view = {{kIntType, false, &copy, kQuickSizes[static_cast<int>(Form::Int)]}};
+        }
         return nullptr;
     }
     if (!IsText(operand.value) || !TakenAsItIs(how.wanted, kTextType)) return &kNotInPlace;
@@ -733,6 +753,12 @@ constinit const Value kNotInPlace;
             arguments.views[0] = {{kTextType, false, room.chars, room.size + 1}};
             continue;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
+            continue;
+        }
+        if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) [[unlikely]] {
+            arguments.copies[i] = DoubleBitsOfInt(*variable);
+            arguments.views[i] = {
+                {kDoubleType, false, &arguments.copies[i], kQuickSizes[static_cast<int>(Form::Double)]}};
             continue;
         }
         if (TakenAsItIs(how->wanted, variable->type)) [[likely]] {
