@@ -2132,7 +2132,7 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
 
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
-    const std::size_t lines = std::size(numbers) * outerPairs.size() * 14, runs = 10;
+    const std::size_t lines = std::size(numbers) * outerPairs.size() * 16, runs = 10;
     ASSERT_EQ(outcome.printed.size(), 1 + runs * 2 * lines + 2);
     for (std::size_t run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < lines; ++i) {
