@@ -1060,6 +1060,17 @@ void EverydaySubroutines() {
     }
 }
 
+// A program that adds up, over the starts from 1 to `starts`, what `walk` counts as it takes a copy of each start, in
+// a local of `copyType`, to its end: walk(x, counted) gives the statements that change x and add to counted.
+template <class Walk>
+void TotalOverStarts(Program& program, int starts, TypeCode copyType, Walk walk) {
+    Sub& main = program.Main();
+    const Expr start = main.Local(kIntType), x = main.Local(copyType), counted = main.Local(kIntType),
+               total = main.Local(kIntType);
+    main.Body({Count(starts, start, {Set(x, start), Set(counted, 0), walk(x, counted), Set(total, total + counted)}),
+               Return(total)});
+}
+
 // Whole small programs as people write them, each beside the same program in Lua.
 void ProgramsOnNumbers() {
     {
@@ -1099,15 +1110,10 @@ void ProgramsOnNumbers() {
             end
             return total)",
                [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr start = main.Local(kIntType), x = main.Local(kLongType), steps = main.Local(kIntType),
-                              total = main.Local(kIntType);
-                   main.Body({Count(30'000, start,
-                                    {Set(x, start), Set(steps, 0),
-                                     While(x != 1, {IfElse(x % 2 == 0, Set(x, Cmd("整除", x, 2)), Set(x, 3 * x + 1)),
-                                                    Set(steps, steps + 1)}),
-                                     Set(total, total + steps)}),
-                              Return(total)});
+                   TotalOverStarts(program, 30'000, kLongType, [](const Expr& x, const Expr& steps) {
+                       return While(x != 1, {IfElse(x % 2 == 0, Set(x, Cmd("整除", x, 2)), Set(x, 3 * x + 1)),
+                                             Set(steps, steps + 1)});
+                   });
                });
     }
     {
@@ -1193,14 +1199,9 @@ void ProgramsOnNumbers() {
             end
             return total)",
                [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr i = main.Local(kIntType), x = main.Local(kIntType), digits = main.Local(kIntType),
-                              total = main.Local(kIntType);
-                   main.Body({Count(300'000, i,
-                                    {Set(x, i), Set(digits, 0),
-                                     DoWhile({Set(digits, digits + x % 10), Set(x, Cmd("整除", x, 10))}, x != 0),
-                                     Set(total, total + digits)}),
-                              Return(total)});
+                   TotalOverStarts(program, 300'000, kIntType, [](const Expr& x, const Expr& digits) {
+                       return DoWhile({Set(digits, digits + x % 10), Set(x, Cmd("整除", x, 10))}, x != 0);
+                   });
                });
     }
     {
