@@ -13,8 +13,10 @@
 // A specialisation of Parameter adds another.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/host.h"
 #include "frame/run_errors.h"
@@ -93,6 +95,32 @@ OwnedValue PackArray(const std::vector<Bytes>& byteSets);
 OwnedValue PackArray(const std::vector<ByteView>& byteSets);
 OwnedValue PackArray(const std::vector<int>& numbers);
 
+// An array result as its elements, which the interpreter reads as it would read them packed, with no packed form
+// made: texts or byte sets, each viewed by `at`, or ints, which lie back to back from `first`.
+struct ArrayElements {
+    TypeCode type;
+    std::size_t count;
+    const void* first;
+    ByteView (*at)(const void* first, std::size_t index);  // null for ints
+};
+
+template <class T>
+ArrayElements ElementsOf(const std::vector<T>& elements) {
+    if constexpr (std::same_as<T, int>) {
+        return {kIntType, elements.size(), elements.data(), nullptr};
+    } else {
+        constexpr bool kIsText = std::convertible_to<const T&, std::string_view>;
+        return {kIsText ? kTextType : kByteSetType, elements.size(), elements.data(),
+                [](const void* first, std::size_t index) {
+                    const T& element = static_cast<const T*>(first)[index];
+                    if constexpr (kIsText)
+                        return AsBytes(element);
+                    else
+                        return ByteView(element);
+                }};
+    }
+}
+
 // A container that the command was given in place of its value.
 struct Variable {
     void Store(const ValueRecord& value) const { RequireService(SvcStoreValue, designation, &value); }
@@ -115,10 +143,12 @@ struct UnitGone {};
 // number, a logical or a date by its own entry, taking the text as it stands rather than a copy followed by its NUL,
 // and a scalar as its bits, the bytes beyond its size zero.
 // The handles are the same as on the host's road, so every other service works as before.
+// An array result is handed over as its elements, as service 11 would make them of their packed form.
 struct DirectServices {
     int (*setResult)(void* result, const ValueRecord* value);
     int (*setText)(void* result, std::string_view text);
     void (*setScalar)(void* result, TypeCode type, std::uint64_t bits);
+    int (*setElements)(void* result, const ArrayElements& elements);
 };
 
 class Call {
@@ -156,7 +186,9 @@ public:
 
     template <class T>
     void Return(const std::vector<T>& elements) {
-        Return(PackArray(elements));
+        if (!direct_) return Return(PackArray(elements));
+        if (const int status = direct_->setElements(result_, ElementsOf(elements))) [[unlikely]]
+            Refused(status);
     }
 
     template <class T>

@@ -1383,6 +1383,10 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"字符", {Cmd("取代码", "中", 1)}},
         // A text that a call in an argument gives, of up to the most that is left where it lies, and beyond.
         {"取文本长度", {Cmd("取文本左边", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ", 31)}},
+        // Arrays, each element as the packed form holds it: a byte set with every byte.
+        {"分割文本", {"12,7,,30,", ",", 10}},
+        {"分割文本", {"", ",", 10}},
+        {"分割字节集", {Bytes{1, 0, 2, 0, 0, 3}, 0, 10}},
         {"取文本长度", {Cmd("取文本左边", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ", 32)}},
         {"取文本中间", {Cmd("取文本左边", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ", 33), 30, 4}},
         {"取文本右边", {Cmd("到文本", 12345), Cmd("取文本长度", "ab")}},
@@ -2371,6 +2375,11 @@ TEST(Containers, ArraysEditedWhereTheyLieAgreeWithTheHost) {
         {"复制数组", 2, {ArrayOf({2, 1})}},
         {"复制数组", 0, {ArrayOf({"a"})}},
         {"复制数组", 1, {ArrayOf({"a", "b"})}},
+        // Arrays that commands give, which their target may take where it lies.
+        {"复制数组", 1, {Cmd("分割文本", "p,q,r", ",")}},
+        {"复制数组", 0, {Cmd("分割文本", "1,2", ",")}},
+        {"复制数组", 1, {Cmd("分割字节集", Bytes{1, 0, 2})}},
+        {"复制数组", 3, {Cmd("分割文本", "a", ",")}},
     };
     for (const auto& [name, array, rest] : cases) {
         Program program;
@@ -2406,6 +2415,47 @@ TEST(Containers, LocalAndReferredArraysAreEditedWhereTheyLie) {
                Cmd("复制数组", given, ArrayOf({3, 4})), Print(Cmd("取数组成员数", local), given)});
     EXPECT_EQ(Summary(program.Run({edit(shared), edit(shared), Cmd("加入成员", shared, grow()), Print(shared)})),
               R"(1 ["", "b"] [7] 0 [3, 4] 1 ["", "b"] [3, 4, 7] 0 [3, 4] [3, 4, 1, 2])");
+}
+
+// An array that a command gives is copied into the array variable where that lies, growing and shrinking there, and
+// reads as the copy of its packed form would: byte sets with every byte, of one dimension.
+// An array that shares its body with a copy, a text read from an element and a text that the command is given from
+// an element of the very array keep what they held.
+TEST(Containers, ArraysThatCommandsGiveAreCopiedWhereTheyLie) {
+    Program program;
+    const Expr fields = program.Global(kTextType, {4}), kept = program.Global(kTextType, {4}),
+               held = program.Global(kTextType), grid = program.Global(kTextType, {2, 2}),
+               sets = program.Global(kByteSetType, {1});
+    const std::string longText(1500, 'x');
+    const auto copied = [&](const Expr& target, const Expr& text, const Expr& separator) {
+        return Cmd("复制数组", target, Cmd("分割文本", text, separator));
+    };
+    const Outcome outcome = program.Run({
+        copied(fields, "a,bb,ccc,dddd", ","),
+        Print(fields),
+        Set(kept, fields),
+        copied(fields, "e,f,g,h", ","),
+        Print(fields, kept),
+        Set(held, fields[2]),
+        copied(fields, "i,j,k", ","),
+        Print(fields, held),
+        copied(fields, longText + ",g,h", ","),
+        copied(fields, "i," + longText, ","),
+        Print(Cmd("取文本长度", fields[2]), fields[1]),
+        copied(fields, "", ","),
+        Print(fields, Cmd("取数组成员数", fields)),
+        copied(fields, "s;t,u;v;w", ","),
+        copied(fields, fields[2], ";"),
+        Print(fields),
+        copied(fields, fields[1], ";"),
+        Print(fields),
+        copied(grid, "1,2,3", ","),
+        Cmd("复制数组", sets, Cmd("分割字节集", Bytes{1, 0, 0, 2})),
+        Print(grid, Cmd("取数组成员数", grid), Cmd("取数组下标", grid, 2), sets),
+    });
+    EXPECT_EQ(Summary(outcome), R"(["a", "bb", "ccc", "dddd"] ["e", "f", "g", "h"] ["a", "bb", "ccc", "dddd"] )"
+                                R"(["i", "j", "k"] "f" 1500 "i" [] 0 ["u", "v", "w"] ["u"] )"
+                                R"(["1", "2", "3"] 3 0 [<01>, <>, <02>])");
 }
 
 // A new array of texts, byte sets or records reads as its initial elements on every road, counted and packed, until

@@ -62,6 +62,7 @@ const DirectServices kCallServices{
         return 0;
     },
     [](void* state, TypeCode type, std::uint64_t bits) { KeepResult(CallOf(state), type, {}, BytesOf(bits)); },
+    [](void* state, const ArrayElements&) { return CallOf(state).hasResult = false, 0; },
 };
 
 struct RecordFormula::Node {

@@ -136,6 +136,13 @@ void Parts::AssignInitial(std::size_t count, const Value& initial) {
 
 void Parts::MakeAll() const { made_.assign(count_, *initial_); }
 
+std::span<Value> Parts::Resized(std::size_t count) {
+    if (!IsMade()) made_.clear();
+    made_.resize(count);
+    count_ = count;
+    return made_;
+}
+
 void Parts::insert(std::size_t position, std::span<const Value> values) {
     All();
     made_.insert(made_.begin() + position, values.begin(), values.end());
@@ -228,6 +235,18 @@ void StoreText(Value& target, const Value& text) {
         return;
     }
     ShareText(target, text);
+}
+
+void StoreBlock(Value& target, TypeCode type, ByteView bytes) {
+    const bool isText = type == kTextType;
+    if (target.form == Form::Block && target.type == type && target.Body().owners == 1 &&
+        target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {
+        Bytes& stored = target.OwnBody().bytes;
+        stored.assign(bytes.begin(), bytes.end());
+        if (isText) stored.push_back(0);
+        return;
+    }
+    target = isText ? Value::Text(AsChars(bytes)) : Value::Block(type, bytes);
 }
 
 Value ConvertValueForContainer(TypeCode type, bool isArray, Value value) {

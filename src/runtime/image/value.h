@@ -67,6 +67,8 @@ public:
     auto end() { return All().end(); }
 
     void reserve(std::size_t count);
+    // Made `count` long for each part to be stored into: those made stay up to `count`, and any others are none.
+    std::span<Value> Resized(std::size_t count);
     void push_back(Value value);
     void insert(std::size_t position, std::span<const Value> values);
     void erase(std::size_t first, std::size_t last);
@@ -362,6 +364,10 @@ void ShareText(Value& target, const Value& text);
 // The same for a constant, which is most often where a text to be joined onto starts: a short one is copied into the
 // body that the target holds alone, so that what is joined onto it next grows there; a longer one is shared.
 void StoreText(Value& target, const Value& text);
+
+// Stores the bytes of a byte set, or a text's chars and then its NUL, into a value that may be one already: into its
+// body where it holds one of the type alone that keeps no more room than a spare body would, and anew otherwise.
+void StoreBlock(Value& target, TypeCode type, ByteView bytes);
 
 // Adapts a value to a container or parameter: numbers to one another, arrays of numbers to byte sets, and byte sets
 // to arrays of bytes. Fails with kErrArrayMismatch or kErrTypeMismatch.

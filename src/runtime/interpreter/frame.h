@@ -32,6 +32,9 @@ struct ResultBuffer {
     // that has one lands here and leaves the value none; it counts only while it is something.
     bool takesQuick = false;
     Quick quick = Quick::kNothing;
+    // An array variable that the caller copies an array result into: where it holds an array of the elements' type
+    // alone, the elements are stored there, as the copy would leave them, and the result is that array.
+    Value* arrayInto = nullptr;
 };
 
 // Frames are reused and last as long as the run, so an anchor can always ask one whether its call still runs.

@@ -287,8 +287,11 @@ private:
     // A command of ours whose plan binds its arguments plainly.
     Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Quick ArrayResultCopied(const Operand& call);
+    Value ArrayCalledInto(const Operand& call, Value& array);
+    // An array result is stored into `arrayInto` where that can take it as a copy would (ResultBuffer::arrayInto).
     Quick CallPlainly(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next,
-                      ShortText* shortText);
+                      ShortText* shortText, Value* arrayInto = nullptr);
     Quick ValueCalledPlainly(const Operand& call);
     Quick ValueCalledPlainly(const Operand& call, ShortText& shortText);
     Quick ValueCalledGenerally(const Operand& call);

@@ -162,6 +162,11 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
 }
 std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
 
+// Whether an operand is a call of a command that gives an array.
+bool GivesArray(const Operand& operand) {
+    return operand.kind == Operand::Command && operand.command && operand.command->flags & kCommandArrayResult;
+}
+
 template <class T>
 [[gnu::noinline]] void AddSpare(std::vector<std::unique_ptr<T>>& spares) {
     spares.push_back(std::make_unique<T>());
@@ -300,6 +305,7 @@ public:
     [[gnu::always_inline]] ~ResultLease() {
         if (!result.value.IsNone() || result.value.HasBody()) result.value.Clear();
         result.shortText = nullptr;
+        result.arrayInto = nullptr;
         result.takesQuick = false;
         result.quick = Quick::kNothing;
         --interpreter_.resultsInUse_;
@@ -516,7 +522,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 // A text result that fits into `shortText` is left there, and the call answers nothing.
 [[gnu::always_inline]] inline Quick Interpreter::CallPlainly(const Operand& call, bool wantsValue,
                                                              std::span<Value> evaluated, std::size_t next,
-                                                             ShortText* shortText) {
+                                                             ShortText* shortText, Value* arrayInto) {
     const CommandPlan& plan = call.plan;
     if (plan.countsMembers) [[unlikely]]
         return MembersCounted(call, wantsValue, evaluated, next);
@@ -631,6 +637,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         return RunPlainlyApart(call, views.data(), shortText);
     const ResultLease lease(*this);
     if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
+    lease.result.arrayInto = arrayInto;                 // and this
     lease.result.takesQuick = true;                     // and this
     RunCommand(call, nullptr, views, &lease.result);
     if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
@@ -838,6 +845,39 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return value;
 }
 
+// The array that a call of a command gives, for a copy into `array`, which takes it where it lies where it can;
+// called as any operand is for a value.
+Value Interpreter::ArrayCalledInto(const Operand& call, Value& array) {
+    stack.Check();
+    if (!call.plan.bindsPlainly) return EvaluatedValue(call);
+    PausePoint();
+    const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
+    const Quick value = CallPlainly(call, true, {}, 0, nullptr, &array);
+    FailUnless(!value.Is(Quick::kNothing), kErrNoValueGiven);
+    return ValueOf(value);
+}
+
+// A copy into a whole array variable, found where it lies, of the array that a call of a command gives: the array is
+// stored into the variable where the variable can take it so (ArrayCalledInto), and otherwise copied as the value
+// that it is, which is what its packed form would read back as, so that the results and errors are the host's.
+[[gnu::noinline]] Quick Interpreter::ArrayResultCopied(const Operand& call) {
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Argument& wanted = plan.arguments[1];
+    Value* const found = VariableInPlace(call.operands[0]);
+    Value array = ArrayCalledInto(call.operands[1], *found);
+    Adapted(array, wanted.type, wanted.attributes, false);
+    const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+    const int status = ServiceReply(CurrentRun(), [&] {
+        Value* variable = VariableInPlace(call.operands[0]);
+        FailUnless(variable && variable->IsArray(), kErrArrayRequired);
+        CopyMembersInto(*variable, std::move(array));
+        return 0;
+    });
+    if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+        TranslateStatus(*plan.library, status);
+    return Quick::kNothing;
+}
+
 // The array variable that a call edits, a whole one found where it lies, its operands after it bound as the table
 // binds them, and the edit made as the host would make it, with the same errors in the same order. Any other call,
 // or one for a value that the command gives none of, takes the table's road, before anything is evaluated.
@@ -852,6 +892,8 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     const CommandPlan::Argument& container = plan.arguments[0];
     if (!found || !found->IsArray() || !TakingOf(container.type, container.attributes, *found).isCompatible)
         return CallThroughTable(call, wantsValue, evaluated, next);
+    if (edit == ArrayEdit::Copy && call.operands.size() == 2 && GivesArray(call.operands[1])) [[unlikely]]
+        return ArrayResultCopied(call);
 
     // At most two arguments follow the array.
     Value values[2];

@@ -86,7 +86,11 @@ void CopyArray(CRunContext& run, const ArrayOpRequest& request) {
 }
 
 void CopyMembersInto(TypeSystem& types, Value& variable, const ValueRecord& source) {
-    Replace(variable, ConvertValueForContainer(variable.type, true, ValueOfRecord(types, source)));
+    CopyMembersInto(variable, ValueOfRecord(types, source));
+}
+
+void CopyMembersInto(Value& variable, Value array) {
+    Replace(variable, ConvertValueForContainer(variable.type, true, std::move(array)));
 }
 
 void AddMembers(CRunContext& run, const ArrayOpRequest& request) {

@@ -118,12 +118,72 @@ void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits) {
     buffer.quick = quick;
 }
 
+// An element of a text or byte set array result, as its packed form reads: a text up to its first NUL.
+ByteView ElementAt(const ArrayElements& elements, std::size_t index) {
+    const ByteView bytes = elements.at(elements.first, index);
+    return elements.type == kTextType ? AsBytes(UpToNul(AsChars(bytes))) : bytes;
+}
+
+// The array that the elements of a result make, as service 11 makes it of their packed form: of one dimension.
+Value ArrayOf(const ArrayElements& elements) {
+    Value array = Value::EmptyArray(elements.type);
+    ValueBody& body = array.OwnBody();
+    body.dimensions.assign(1, elements.count);
+    if (!elements.at) {
+        const ByteView numbers = ViewBytes(elements.first, elements.count * TypeDataSize(elements.type));
+        body.bytes.assign(numbers.begin(), numbers.end());
+        return array;
+    }
+    body.parts.reserve(elements.count);
+    for (std::size_t i = 0; i < elements.count; ++i)
+        body.parts.push_back(elements.type == kTextType ? Value::Text(AsChars(ElementAt(elements, i)))
+                                                        : Value::Block(kByteSetType, ElementAt(elements, i)));
+    return array;
+}
+
+// The same stored into an array of the elements' type that its variable holds alone, where it lies, so that the
+// room of the array and of its elements is used again; false, having changed nothing, for any other.
+bool StoredWhereItLies(Value& array, const ArrayElements& elements) {
+    if (!array.IsArray() || array.type != elements.type || array.Body().owners != 1) return false;
+    ValueBody& body = array.OwnBody();
+    if (!elements.at) {
+        const ByteView numbers = ViewBytes(elements.first, elements.count * TypeDataSize(elements.type));
+        body.bytes.assign(numbers.begin(), numbers.end());
+    } else {
+        const std::span<Value> parts = body.parts.Resized(elements.count);
+        for (std::size_t i = 0; i < elements.count; ++i) StoreBlock(parts[i], elements.type, ElementAt(elements, i));
+    }
+    body.dimensions.assign(1, elements.count);
+    return true;
+}
+
+// As SetResult does with the elements packed. Where the caller copies the result into an array that can take them
+// where it lies, they are stored there, and the result shares that array, which the copy then leaves as it is.
+int SetElementsDirectly(void* result, const ArrayElements& elements) try {
+    if (!result) return 0;
+    ResultBuffer& buffer = *static_cast<ResultBuffer*>(result);
+    buffer.bytes.SetEmpty();
+    buffer.value = {};
+    buffer.quick = Quick::kNothing;
+    if (buffer.shortText) buffer.shortText->Forget();
+    if (buffer.arrayInto && StoredWhereItLies(*buffer.arrayInto, elements)) {
+        buffer.value = *buffer.arrayInto;
+        buffer.value.attributes = 0;
+        return 0;
+    }
+    buffer.value = ArrayOf(elements);
+    return 0;
+} catch (...) {
+    return kErrUndefined;
+}
+
 }  // namespace
 
 const DirectServices kDirectServices{
     SetResultDirectly,
     SetTextDirectly,
     SetScalarDirectly,
+    SetElementsDirectly,
 };
 
 void GetArgDesignation(Interpreter& interpreter, int index, DesignationRequest& request) {

@@ -34,6 +34,8 @@ void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request);
 void ClearArray(Interpreter& interpreter, const void* designation);
 // The same edits of an array variable found already. A value added as `members` may be given as it is, as `scalar`.
 void CopyMembersInto(TypeSystem& types, Value& variable, const ValueRecord& source);
+// The same from an array that a command gave, which is as its packed form reads back.
+void CopyMembersInto(Value& variable, Value array);
 void AddMembersTo(TypeSystem& types, Value& variable, int position, const ValueRecord& members,
                   const Value* scalar = nullptr);
 int RemoveMembersFrom(Value& variable, int position, int count);
