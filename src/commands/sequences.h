@@ -59,7 +59,10 @@ std::string ReplaceOccurrences(std::string_view data, const Replacement& replace
 template <class Find>
 std::vector<std::string_view> SplitAt(std::string_view data, std::size_t separatorSize, std::optional<int> most,
                                       Find find) {
+    // Room for the few pieces that most texts are cut into, so that the vector does not grow piece by piece.
+    constexpr std::size_t kFewPieces = 8;
     std::vector<std::string_view> pieces;
+    pieces.reserve(std::min(kFewPieces, data.size()));
     for (int left = most.value_or(kMaxSize); left > 0 && !data.empty(); --left) {
         pieces.push_back(data.substr(0, separatorSize ? find(data) : kNotFound));
         data.remove_prefix(std::min(pieces.back().size() + separatorSize, data.size()));

@@ -219,9 +219,8 @@ std::optional<double> ReadExactly(std::string_view whole, std::string_view fract
     return exponent < 0 ? number / kPowers[-exponent] : number * kPowers[exponent];
 }
 
-}  // namespace
-
-double ParseDouble(std::string_view text) {
+// Any number, as ParseDouble reads it.
+[[gnu::noinline]] double ParseDoubleGenerally(std::string_view text) {
     SkipWhiteSpace(text);
     const std::string_view sign = TakeSign(text), whole = TakeDigits(text);
     const bool hasPoint = Skip(text, '.');
@@ -239,6 +238,24 @@ double ParseDouble(std::string_view text) {
     if (hasPoint) number.append(".").append(fraction);
     if (hasExponent) number.append("e").append(exponentSign).append(exponentDigits);
     return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace
+
+// Most numbers are whole and short: those that an int holds, with neither a point nor an exponent, are read here, as
+// ReadExactly reads them, and any other apart.
+double ParseDouble(std::string_view text) {
+    constexpr std::size_t kIntDigits = 9;
+    std::string_view rest = text;
+    SkipWhiteSpace(rest);
+    const bool isNegative = !TakeSign(rest).empty();
+    const std::string_view whole = TakeDigits(rest);
+    const char next = rest.empty() ? '\0' : ToLowerAscii(rest[0]);
+    if (whole.empty() || whole.size() > kIntDigits || next == '.' || next == 'e' || next == 'd')
+        return ParseDoubleGenerally(text);
+    int number = 0;
+    for (const char digit : whole) number = number * 10 + (digit - '0');
+    return isNegative ? -static_cast<double>(number) : number;
 }
 
 }  // namespace corl
