@@ -1293,8 +1293,9 @@ int CommandIndex(const char* name) {
     return -1;
 }
 
-// Conditions joined by 或者 and 并且, nested and with a logical variable among them, decide branches, while loops and
-// do loops' tails as the commands decide them when another library calls them.
+// Conditions joined by 或者 and 并且 or turned by 取反, nested and with a logical variable among them, of ints,
+// elements, doubles and texts, decide branches, while loops and do loops' tails as the commands decide them when
+// another library calls them.
 TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -1304,18 +1305,27 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
     const auto either = [&](int library, const Expr& p, const Expr& q) {
         return CallRecord(CommandIndex("或者"), library, {p, q});
     };
-    const Expr a = program.Global(kIntType), b = program.Main().Local(kIntType), flag = program.Global(kLogicalType),
-               passes = program.Main().Local(kIntType);
+    const auto isNot = [&](int library, const Expr& p) { return CallRecord(CommandIndex("取反"), library, {p}); };
+    Sub& main = program.Main();
+    const Expr a = program.Global(kIntType), b = main.Local(kIntType), flag = program.Global(kLogicalType),
+               passes = main.Local(kIntType), ages = main.Local(kIntType, {4}), grid = program.Global(kIntType, {2, 4}),
+               d = main.Local(kDoubleType), text = main.Local(kTextType), wide = main.Local(kLongType);
     Block block;
     for (const int x : {-1, 0, 1, 2}) {
         for (const int y : {0, 1, 3}) {
             for (const bool f : {false, true}) {
                 block += {Set(a, x), Set(b, y), Set(flag, f)};
+                block += {Set(ages[1], x * 2), Set(ages[4], y), Set(grid[2][y + 1], x)};
+                block += {Set(d, x * 0.75), Set(text, f ? "m" : "za"), Set(wide, y * 3)};
                 for (const int library : {0, general}) {
                     const Expr first = both(library, either(library, a > b, a == 1), b < 3),
                                second =
-                                   either(library, flag, either(library, both(library, a >= 0, b != 1), a + b == 2));
-                    for (const Expr& condition : {first, second}) {
+                                   either(library, flag, either(library, both(library, a >= 0, b != 1), a + b == 2)),
+                               third = either(library, both(library, ages[b + 1] >= a, ages[b + 1] < 3),
+                                              isNot(library, d * 2 > a + 0.5)),
+                               fourth = both(library, isNot(library, either(library, text < "n", grid[2][b + 1] == 1)),
+                                             either(library, d + ages[1] <= 1.5, wide > a * 2));
+                    for (const Expr& condition : {first, second, third, fourth}) {
                         const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
                         block += {IfElse(condition, Print(true), Print(false)),
                                   Set(passes, 0),
@@ -1329,8 +1339,8 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
             }
         }
     }
-    // For each set of values, both conditions print three lines by this library, then the same by the other.
-    constexpr std::size_t kLines = 2 * 3;
+    // For each set of values, the conditions print three lines each by this library, then the same by the other.
+    constexpr std::size_t kLines = 4 * 3;
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
     ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
@@ -1338,6 +1348,25 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
         for (std::size_t j = 0; j < kLines; ++j)
             ASSERT_EQ(outcome.printed[i + j], outcome.printed[i + kLines + j]) << i / kLines / 2 << " " << j;
     }
+}
+
+// A joined condition takes its parts in order: the first that decides it, unless it is a variable, leaves the rest
+// unread, and an element out of range that is read fails the statement with its own error.
+TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr a = main.Local(kIntType), flag = main.Local(kLogicalType), ages = main.Local(kIntType, {3}),
+               d = main.Local(kDoubleType);
+    const std::pair<Block, const char*> cases[] = {
+        {If(a > 0 || ages[9] > 0, Print(2)), "1 2 4"},
+        {If(flag || ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(a > 5 || ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(!(a > 0) && ages[a + 8] > 0, Print(2)), "1 4"},
+        {If(a >= 1 && (d < 1 || ages[0] == 0), Print(2)), "1 2 4"},
+        {If(a >= 1 && !(d > 1 || ages[0] == 0), Print(2)), "1 error 20073"},
+        {While(a == 1 && ages[a] != 7, {Set(ages[a + 2], 5), Set(a, a + 1)}), "1 4"},
+    };
+    ExpectEachAfter(program, {Set(a, 1), Set(flag, true), Set(d, 0.5), Print(1)}, cases, {Print(4)});
 }
 
 // The command, called by another library through the host's services, as the test sees it. The probe adds an

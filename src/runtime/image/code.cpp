@@ -201,7 +201,39 @@ public:
         }
     }
 
+    // Lays out flat each comparison of a condition of conditions joined by 并且 or 或者, or turned by 取反, as the
+    // condition of a branch of its own, by which the statement's step may decide it. The branch keeps its own copy of
+    // the comparison, where the texts that it compares may lie.
+    void LayOutParts(Statement& statement, std::deque<Statement>& parts) const {
+        const bool isCondition = statement.kind == Statement::Branch || statement.kind == Statement::While ||
+                                 statement.kind == Statement::DoEnd;
+        if (isCondition && IsJoined(statement.call.operands[0]))
+            LayOutPartsOf(statement.call.operands[0], statement.offset, parts);
+    }
+
 private:
+    static bool IsJoined(const Operand& condition) {
+        return condition.kind == Operand::Logic || condition.kind == Operand::Not;
+    }
+
+    void LayOutPartsOf(Operand& condition, std::int32_t offset, std::deque<Statement>& parts) const {
+        for (Operand& each : condition.operands) {
+            if (IsJoined(each)) {
+                LayOutPartsOf(each, offset, parts);
+                continue;
+            }
+            if (each.kind != Operand::Comparison) continue;
+            Statement& part = parts.emplace_back(Statement{Statement::Branch, offset});
+            part.call.operands.push_back(each);
+            LayOutFlat(part);
+            if (part.flat.way == FlatNumbers::Condition || part.flat.way == FlatNumbers::TextCondition) {
+                each.laidOut = &part.flat;
+            } else {
+                parts.pop_back();
+            }
+        }
+    }
+
     // A condition or an assignment into a float variable on doubles of two terms, or of three of which the last two
     // are numbers of its own, the first a float variable, with no element or member.
     bool IsOfFloats(const Statement& statement) const {
@@ -1300,7 +1332,7 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
         }
     }
     // The statements lie where they stay, and so do the numbers of their flat forms.
-    for (Statement& statement : statements_) decoder.LayOutFlat(statement);
+    for (Statement& statement : statements_) decoder.LayOutFlat(statement), decoder.LayOutParts(statement, parts_);
 } catch (const DamagedData&) {
     Fail(kErrUndefined);
 }

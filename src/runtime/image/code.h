@@ -177,6 +177,7 @@ struct CommandPlan {
 
 struct Operand;
 struct Routine;
+struct FlatNumbers;
 
 // Runs a calculation or comparison of ints on ints, by its `intShape`: false where a variable holds another form or
 // the result would leave the ints. The interpreter gives each operand of its routines a run made for its shape and
@@ -274,6 +275,9 @@ struct Operand {
     // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a
     // command of ours that binds plainly and gives a number or a logical, the first where both are; 0 where neither is.
     std::uint8_t callSide = 0;
+    // Of a comparison among conditions joined by 并且 or 或者, or turned by 取反: the same comparison laid out flat as
+    // a branch's condition, whose `decide` finds it; null where it is not laid out.
+    const FlatNumbers* laidOut = nullptr;
 };
 
 Operand LiteralOperand(Value value);
@@ -355,6 +359,8 @@ struct FlatNumbers {
     // A loop's head, told the entry of its loop on the loop stack, which is null on its first pass.
     using Again = const Statement*(__attribute__((regparm(3))) *)(Frame& frame, const Statement* head,
                                                                   MemBuffer::Pair* loop);
+    // The truth of a condition laid out flat, found alone; false where it gives way.
+    using Decide = bool(__attribute__((regparm(3))) *)(Value* locals, const FlatNumbers& flat, bool& truth);
 
     // An element that a term is, where the terms are read by what each is (`kinds`): of the array at `array`, by the
     // int at `index`, or where it is calculated, what `indexBy` gives, and by two indexes the second at `column`, an
@@ -431,6 +437,9 @@ struct FlatNumbers {
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;
     Run end = nullptr;  // of a loop's head: the step of its tail, which runs the head in place
+    // Of a condition of a branch: what its step decides by, for a part of conditions joined by 并且 or 或者, where the
+    // interpreter chooses one.
+    Decide decide = nullptr;
 };
 
 struct Statement {
@@ -468,12 +477,16 @@ public:
 
     const Statement* First() const { return statements_.data(); }
     std::span<Statement> Statements() { return statements_; }
+    // The comparisons of conditions joined by 并且 or 或者, each laid out flat as a branch of its own, which no
+    // statement jumps to.
+    std::deque<Statement>& Parts() { return parts_; }
     // The first statement at or after an offset.
     const Statement* At(std::int32_t offset) const;
 
 private:
     std::deque<MemberPath> memberPaths_;  // where the steps of members point
     std::vector<Statement> statements_;
+    std::deque<Statement> parts_;
 };
 
 // The operand that a constant stands for, through any constants that it names; other operands stand for themselves.

@@ -13,6 +13,8 @@
 // A step of a flat statement, and one of a loop's head, which its tail's step runs in place.
 #define FLAT [[gnu::regparm(2)]]
 #define FLAT_HEAD [[gnu::regparm(3), gnu::always_inline]] inline
+// What finds a condition laid out flat, which a part of conditions joined calls by its address.
+#define DECIDE [[gnu::regparm(3)]]
 
 namespace corl {
 namespace {
@@ -936,16 +938,41 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return true;
 }
 
-// Conditions joined by 或者 or 并且, each found where it lies. Where all are found, none has a side effect, so what
-// the general road decides by taking them in order is decided by all of them.
+[[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth);
+
+// Apart, so that the frame of the conditions joined holds none of its doubles.
+[[gnu::noinline]] bool TruthFoundApart(Value* locals, const Operand& operand, bool& truth) {
+    return FoundTruth(locals, operand, truth);
+}
+
+// A condition among conditions joined by 或者 or 并且, or turned by 取反: a comparison by the steps of its flat form
+// where it has one, and anything else by its operands' steps.
+HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
+    if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
+    if (operand.kind == Operand::Logic || operand.kind == Operand::Not) return LogicFound(locals, operand, truth);
+    return TruthFoundApart(locals, operand, truth);
+}
+
+// Conditions joined by 或者 or 并且, or one turned by 取反, each found where it lies, in the order in which the general
+// road takes them: the first that decides, unless it is a variable or an element, decides without the rest. Finding
+// one has no side effect, so that where one is not found, the general road can take the condition from its start.
 [[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth) {
+    if (logic.kind == Operand::Not) {
+        if (!PartFound(locals, logic.operands[0], truth)) return false;
+        truth = !truth;
+        return true;
+    }
     const bool deciding = logic.builtIn == BuiltIn::Or;
     bool isDecided = false;
     for (const Operand& operand : logic.operands) {
         bool holds;
-        if (!(operand.kind == Operand::Logic ? LogicFound(locals, operand, holds) : FoundTruth(locals, operand, holds)))
-            return false;
-        isDecided |= holds == deciding;
+        if (!PartFound(locals, operand, holds)) return false;
+        if (holds != deciding) continue;
+        if (!operand.IsContainer()) {
+            truth = deciding;
+            return true;
+        }
+        isDecided = true;
     }
     truth = isDecided == deciding;
     return true;
@@ -1454,7 +1481,7 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const 
 // Two terms read by what each is, as two elements by indexes that may be calculated are, compared by the comparison
 // that the step was made for, as the steps of their type compare them.
 template <class Number, bool mayBeMember, BuiltIn comparison>
-HOT bool TermsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
+DECIDE HOT bool TermsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
     Number a, b;
     if (!TermOfKind<Number, 0, mayBeMember>(locals, flat, a) || !TermOfKind<Number, 1, mayBeMember>(locals, flat, b))
         return false;
@@ -1673,6 +1700,15 @@ HOT const Statement* Decided(Frame& frame, const Statement* statement, bool trut
     if (statement->kind == Statement::Branch) [[likely]]
         return Flow(frame, statement).Branch(truth);
     return DoEndApart(frame, statement, truth);
+}
+
+// The same condition found alone, as a part of conditions joined by 或者 or 并且.
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+DECIDE bool NumbersDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    Number holds;
+    if (!Combined<Number, first, second, layout>(locals, flat, holds)) return false;
+    truth = holds != 0;
+    return true;
 }
 
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
@@ -1896,7 +1932,7 @@ HOT bool SidesOnInts(Value* locals, const FlatNumbers& flat, std::int64_t& a, st
 enum class LongTerms { Placed, WithNumber, ByKind };
 
 template <std::size_t count, BuiltIn comparison, LongTerms terms = LongTerms::ByKind>
-HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds);
+DECIDE HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds);
 
 // Apart, for a first term that is no long that an int holds, so that the step keeps its few registers.
 template <BuiltIn comparison>
@@ -1908,7 +1944,7 @@ template <BuiltIn comparison>
 // whatever longs they hold, as the command compares integers: a long that an int holds with a number of the
 // statement's own as two ints.
 template <std::size_t count, BuiltIn comparison, LongTerms terms>
-HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
+DECIDE HOT bool LongsCompared(Value* locals, const FlatNumbers& flat, bool& holds) {
     std::int64_t a, b;
     if constexpr (terms == LongTerms::WithNumber) {
         const Value& variable = At(locals, flat.terms[0]);
@@ -2069,7 +2105,7 @@ HOT bool LogicalAt(Value* locals, const FlatNumbers& flat, std::size_t term, std
 }
 
 // Two logicals compared by their truth, as 等于 and 不等于 compare them.
-HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
+DECIDE HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
     std::int16_t a, b;
     if (!LogicalAt(locals, flat, 0, a) || !LogicalAt(locals, flat, 1, b)) return false;
     holds = ((a != 0) == (b != 0)) == (flat.first == BuiltIn::Equal);
@@ -2078,14 +2114,14 @@ HOT bool LogicalsHold(Value* locals, const FlatNumbers& flat, bool& holds) {
 
 // A condition laid out flat that `decide` finds, of logicals, texts or longs, in a branch or a do loop's tail, and in a
 // while loop's head.
-template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+template <FlatNumbers::Decide decide>
 FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement) {
     bool holds;
     if (!decide(frame.variables.data(), statement->flat, holds)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds));
 }
 
-template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+template <FlatNumbers::Decide decide>
 FLAT_HEAD const Statement* WhileLaidOut(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool holds;
     return decide(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
@@ -2181,7 +2217,7 @@ HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term
     return IsText(*text) ? text : nullptr;
 }
 
-HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
     const Value* a = TextAt(locals, flat, 0);
     const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
     if (!b) return false;
@@ -2478,8 +2514,9 @@ struct CalculationSteps {
     }
 };
 
-// What a condition decides: a branch or a do loop's tail, a while loop's head, or that head from its tail.
-enum class Deciding { Branch, While, WhileEnd };
+// What a condition decides: a branch or a do loop's tail, a while loop's head, or that head from its tail; or its truth
+// alone, as a part of conditions joined.
+enum class Deciding { Branch, While, WhileEnd, Alone };
 
 // A comparison comes last.
 template <class Number, Deciding deciding, std::size_t layout>
@@ -2498,6 +2535,9 @@ struct ConditionSteps {
         } else if constexpr (deciding == Deciding::WhileEnd) {
             if constexpr (isLaidOut) return &LoopEndOf<&WhileOfNumbers<Number, first, second, layout>>;
             return FlatNumbers::Run(nullptr);
+        } else if constexpr (deciding == Deciding::Alone) {
+            if constexpr (isLaidOut) return &NumbersDecided<Number, first, second, layout>;
+            return FlatNumbers::Decide(nullptr);
         } else {
             if constexpr (isLaidOut) return &ConditionOfNumbers<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
@@ -2522,6 +2562,7 @@ void ChooseNumberSteps(Statement& statement) {
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
     } else if (statement.kind != Statement::While) {
         flat.run = kFlatTable<ConditionSteps<Number, Deciding::Branch, layout>>[pair];
+        flat.decide = kFlatTable<ConditionSteps<Number, Deciding::Alone, layout>>[pair];
     } else {
         flat.again = kFlatTable<ConditionSteps<Number, Deciding::While, layout>>[pair];
         flat.end = kFlatTable<ConditionSteps<Number, Deciding::WhileEnd, layout>>[pair];
@@ -2530,11 +2571,11 @@ void ChooseNumberSteps(Statement& statement) {
 }
 
 // The steps of a branch, a do loop's tail or a while loop's head whose condition laid out flat `decide` finds.
-template <bool (*decide)(Value*, const FlatNumbers&, bool&)>
+template <FlatNumbers::Decide decide>
 void DecideLaidOut(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     if (statement.kind != Statement::While) {
-        flat.run = &ConditionLaidOut<decide>;
+        flat.run = &ConditionLaidOut<decide>, flat.decide = decide;
     } else {
         flat.run = &FirstPass, flat.again = &WhileLaidOut<decide>, flat.end = &LoopEndOf<&WhileLaidOut<decide>>;
     }
@@ -2577,6 +2618,7 @@ void ChooseStepsByKind(Statement& statement) {
         if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::Condition && statement.kind != Statement::While) {
         flat.run = &ConditionOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
+        flat.decide = &NumbersDecided<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::Condition) {
         flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
         flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>>;
@@ -2765,8 +2807,10 @@ void ChooseFlatSteps(Statement& statement) {
         if (flat.isLogical && statement.kind == Statement::While) {
             flat.run = &FirstPass, flat.again = &WhileLaidOut<&LogicalsHold>,
             flat.end = &LoopEndOf<&WhileLaidOut<&LogicalsHold>>;
+        } else if (flat.isLogical && flat.way == FlatNumbers::Condition) {
+            DecideLaidOut<&LogicalsHold>(statement);
         } else if (flat.isLogical) {
-            flat.run = flat.way == FlatNumbers::Condition ? &ConditionLaidOut<&LogicalsHold> : &AssignLogical;
+            flat.run = &AssignLogical;
         } else if (flat.isOnLongs) {
             ChooseLongSteps(statement);
         } else {
@@ -2775,14 +2819,7 @@ void ChooseFlatSteps(Statement& statement) {
         break;
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
-    case FlatNumbers::TextCondition:
-        if (statement.kind != Statement::While) {
-            flat.run = &ConditionLaidOut<&TextsDecided>;
-        } else {
-            flat.run = &FirstPass, flat.again = &WhileLaidOut<&TextsDecided>,
-            flat.end = &LoopEndOf<&WhileLaidOut<&TextsDecided>>;
-        }
-        break;
+    case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
     case FlatNumbers::TextCopy: flat.run = &CopyText; break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
@@ -2849,13 +2886,15 @@ void ChooseFlatSteps(Statement& statement) {
         flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
-    // Conditions joined by 或者 or 并且, each of which may be found.
+    // Conditions joined by 或者 or 并且, or turned by 取反, each of which may be found.
+    const auto isJoined = [](const Operand& operand) {
+        return operand.kind == Operand::Logic || operand.kind == Operand::Not;
+    };
     const auto mayBeDecided = [&](const auto& self, const Operand& operand) -> bool {
-        if (operand.kind != Operand::Logic) return mayBeFound(operand);
+        if (!isJoined(operand)) return (operand.laidOut && operand.laidOut->decide) || mayBeFound(operand);
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
-    if (condition.kind == Operand::Logic && statement.kind != Statement::Assign &&
-        mayBeDecided(mayBeDecided, condition)) {
+    if (isJoined(condition) && statement.kind != Statement::Assign && mayBeDecided(mayBeDecided, condition)) {
         DecideBy<&LogicFound>(statement);
         return;
     }
@@ -3407,6 +3446,8 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       parameterCount(sub.parameters.Count()),
       returnsNumber(IsNumericType(sub.returnType)),
       returnsLogical(sub.returnType == kLogicalType) {
+    // The parts of conditions first, by whose steps the conditions' steps are chosen.
+    for (Statement& part : body.Parts()) ChooseFlatSteps(part);
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
