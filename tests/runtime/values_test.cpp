@@ -1202,6 +1202,110 @@ TEST(Operators, ElementsComparedAgreeWithTheCommands) {
     }
 }
 
+// Sums and differences of elements of arrays of one and two dimensions by calculated indexes, two or three of them or
+// many, beside variables, numbers, members, shorts and parameters, into ints, doubles, shorts and elements, agree with
+// the commands of the general library: ints whose sum leaves the ints on the way or at its end, doubles among ints,
+// and indexes that leave their dimension, where the first term to fail in the order written tells the error.
+TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    RecordType& tally = program.AddRecordType();
+    const Id count = tally.Member(kIntType);
+    Sub& main = program.Main();
+    const Expr grid = main.Local(kIntType, {4, 5}), plane = program.Global(kDoubleType, {3, 3}),
+               line = main.Local(kIntType, {6}), narrow = program.Global(kShortType, {3}), r = main.Local(kIntType),
+               c = program.Global(kIntType), i = main.Local(kIntType), d = main.Local(kDoubleType),
+               whole = main.Local(kIntType), real = program.Global(kDoubleType), small = main.Local(kShortType),
+               big = main.Local(kIntType), record = main.Local(tally.type);
+    // Terms combined from the left, each added or, where it says so, taken away.
+    using Terms = std::vector<std::pair<Expr, bool>>;
+    const auto combined = [](int library, const Terms& terms) {
+        Expr result = terms[0].first;
+        for (std::size_t n = 1; n < terms.size(); ++n)
+            result = CallRecord(terms[n].second ? 20 : 19, library, {result, terms[n].first});
+        return result;
+    };
+    const auto neighbours = [&](const Expr& row, const Expr& column) {
+        return Terms{{grid[row - 1][column - 1], false}, {grid[row - 1][column], false},
+                     {grid[row - 1][column + 1], false}, {grid[row][column - 1], false},
+                     {grid[row][column + 1], false},     {grid[row + 1][column - 1], false},
+                     {grid[row + 1][column], false},     {grid[row + 1][column + 1], false}};
+    };
+    const Terms ints[] = {
+        neighbours(r, c),
+        {{grid[r - 1][c], false},
+         {grid[r][c + 1], true},
+         {line[2 * r], false},
+         {line[r + 1], false},
+         {7, true},
+         {i, false}},
+        {{line[7 - c], false}, {narrow[i], false}, {record.Member(count), true}, {grid[i][1], false}, {c, false}},
+        {{big, false}, {line[6], false}, {line[6], true}, {line[1], false}},
+        {{big, false}, {big, false}, {big, true}, {big, true}, {line[i], false}},
+        {{line[i], true}, {big, true}, {big, true}, {1, false}},
+        {{grid[r][c - 1], false}, {grid[r + 1][c + 1], true}},
+        {{grid[r][c * 2 - 4], false}, {i, false}, {grid[r - 1][c + 2], false}},
+        {{grid[r][c * 2 - 4], false}, {line[r * 3 - 2], false}, {grid[r + 1][c + 2], true}, {narrow[i], false}},
+    };
+    const Terms doubles[] = {
+        {{plane[r][c - 1], false}, {grid[r][c], false}, {0.5, false}, {d, false}, {line[r], true}},
+        {{d, false}, {plane[i][i], false}, {plane[r - 1][c - 2], true}, {line[i], false}, {grid[1][c], false}},
+    };
+    // Each fails at an index beyond its dimension, the first at a column, after terms that are found.
+    const Terms failing[] = {
+        {{grid[r][c], false}, {line[i], false}, {grid[r][c + 3], false}, {grid[r + 3][c], false}},
+        {{grid[r][c], false}, {line[i], false}, {grid[r + 3][c], false}, {grid[r][c + 3], false}},
+        {{line[i], false}, {line[i + 1], false}, {line[i - 1], false}, {plane[r + 2][c], false}},
+        {{d, false}, {d, false}, {line[i], false}, {plane[r][c - 3], false}},
+    };
+    Block setUp = {Set(r, 2),
+                   Set(c, 3),
+                   Set(i, 1),
+                   Set(d, 0.25),
+                   Set(big, 2147483647),
+                   Set(narrow[1], -300),
+                   Set(record.Member(count), 11)};
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 5; ++column) setUp += Set(grid[row][column], row * 10 + column);
+    }
+    for (int n = 1; n <= 6; ++n) setUp += Set(line[n], n * n - 9);
+    for (int n = 1; n <= 9; ++n) setUp += Set(plane[(n - 1) / 3 + 1][(n - 1) % 3 + 1], n * 1.5);
+    const auto statements = [&](int library) {
+        std::vector<Block> blocks;
+        for (const Terms& terms : ints) {
+            const Expr value = combined(library, terms);
+            blocks.push_back({Set(whole, value), Set(real, value), Set(small, value), Set(line[i + 1], value),
+                              Set(grid[r][c], value), Set(plane[r][c], value),
+                              Print(whole, real, small, line[2], grid[2][3], plane[2][3])});
+        }
+        for (const Terms& terms : doubles) {
+            const Expr value = combined(library, terms);
+            blocks.push_back({Set(real, value), Set(whole, value), Set(plane[i][c], value), Set(line[i], value),
+                              Print(real, whole, plane[1][3], line[1])});
+        }
+        for (const Terms& terms : failing) blocks.push_back({Print(1), Set(whole, combined(library, terms)), Print(2)});
+        // Through parameters: an int by reference, and an array.
+        Sub& through = program.AddSub();
+        const Expr p = through.Param(kIntType, kByRef), cells = through.Param(kIntType, kArray),
+                   sum = through.Local(kIntType);
+        through.Body(
+            {Set(sum, combined(library,
+                               {{p, false}, {cells[p], false}, {cells[p + 1], true}, {cells[2], false}, {p, false}})),
+             Set(cells[p], combined(library, {{cells[p - 1], false}, {sum, false}, {p, true}, {cells[1], false}})),
+             Set(p, combined(library, {{sum, false}, {cells[p], false}, {p, false}, {p, false}})), Print(sum)});
+        blocks.push_back({Set(i, 3), through(i, line), Print(i, line[3])});
+        return blocks;
+    };
+    const std::vector<Block> quick = statements(0), commanded = statements(general);
+    for (std::size_t n = 0; n < quick.size(); ++n) {
+        Block quickly = setUp, generally = setUp;
+        quickly += quick[n];
+        generally += commanded[n];
+        EXPECT_EQ(Summary(program.Run(quickly, {.mayFail = true})), Summary(program.Run(generally, {.mayFail = true})))
+            << n;
+    }
+}
+
 // Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the
 // target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes.
 TEST(Operators, CopiesOfNumbersTakeTheTypeOfTheirTarget) {

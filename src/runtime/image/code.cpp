@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "frame/gbk.h"
 #include "platform/ole_date.h"
@@ -125,10 +126,11 @@ public:
                 const TypeCode type = DeclaredType(element, true);
                 // A long takes longs, or else the doubles of terms read by what each is, converted as any number
                 // stored there is.
-                const bool isLaidOut = (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
-                                       (type == kDoubleType && TakeReals(arguments[1], flat)) ||
-                                       (type == kLongType && (TakeLongs(arguments[1], flat) ||
-                                                              (TakeReals(arguments[1], flat) && flat.isByKind)));
+                const bool isLaidOut =
+                    (IsWholeType(type) && TakeInts(arguments[1], flat)) ||
+                    (type == kDoubleType && TakeReals(arguments[1], flat)) ||
+                    (type == kLongType && (TakeLongs(arguments[1], flat) ||
+                                           (TakeReals(arguments[1], flat) && (flat.isByKind || !flat.sum.empty()))));
                 // An element that the terms read has as many indexes as the target.
                 const bool isByTwo = element.operands.size() == 2;
                 const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
@@ -169,7 +171,7 @@ public:
             break;
         case Statement::For:
             if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() && !flat.isByKind &&
-                TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
+                flat.sum.empty() && TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
                 (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
@@ -192,8 +194,8 @@ public:
         flat.isOfFloats = IsOfFloats(statement);
         // The first term of an assignment that names its target's place is read where the target was found.
         const bool isAssignment = flat.way == FlatNumbers::Assign || flat.way == FlatNumbers::AssignWhole;
-        flat.isOntoTarget =
-            flat.hasMembers && isAssignment && !flat.isLogical && IsSamePlace(flat.target, flat.terms[0]);
+        flat.isOntoTarget = flat.hasMembers && isAssignment && !flat.isLogical && flat.sum.empty() &&
+                            IsSamePlace(flat.target, flat.terms[0]);
         // A bound that is not calculated is its calculation's place too, through which the steps read apart a
         // parameter by reference that names a whole variable.
         for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
@@ -528,7 +530,7 @@ private:
             flat.terms[0] = PlaceOf(operand);
         } else if (!TakeInt(operand, flat, 0)) {
             const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
-            return TakeSteps(steps, flat) || TakeTermsByKind(steps, flat);
+            return TakeSteps(steps, flat) || TakeTermsByKind(steps, flat) || TakeSum(operand, flat);
         }
         flat.count = 1;
         return true;
@@ -693,14 +695,122 @@ private:
                (isReal && (read.op == NumberStep::RealVariable || IsWideType(type)));
     }
 
-    // Two or three terms, each read by what it is: a variable or number of the type of the steps where it lies, or
-    // an element of an array of them, or of longs for doubles, by an index that an int variable or number gives,
-    // perhaps calculated with one or two int numbers, and by two indexes a second that an int variable or number
-    // gives. A term on ints or doubles may also be a number member of the records of a variable or of an element, of
-    // a type that the steps take as a variable of it. The first two are combined and then with the third, or the
-    // second and third first; a comparison comes last. Taken where the layouts above take none, and only where a term
-    // is an element or a member: two elements or members in one calculation (`total + price[k] * count[k]`), elements
-    // of longs, or an element or member beside the second and third terms combined first.
+    // A number of the statement's own, as the terms read by what each is hold it: a long on longs, a double on doubles
+    // and else an int.
+    static FlatNumbers::Place OwnNumber(Value& number, double given, bool isReal, bool isOnLongs) {
+        number = isOnLongs ? Value::Of(kLongType, static_cast<std::int64_t>(given))
+                 : isReal  ? Value::Of(kDoubleType, given)
+                           : Value::Int(static_cast<std::int32_t>(given));
+        return FlatNumbers::Place::Of(&number, 0);
+    }
+    static bool IsOwnNumber(double number, bool isReal, bool isOnLongs) {
+        return isOnLongs ? IsLongNumber(number) : isReal || IsIntNumber(number);
+    }
+
+    // One term read by what it is, from `next` among the steps on: a number of the statement's own or a variable of
+    // the type of the terms where it lies (`place`, a number in `number`), a number member along its path of a type
+    // that the steps take as a variable of it (`kind` kMemberTerm), or an element (`kind` 1) into `element`, where it
+    // is given, of an array of the terms' type, or of longs for doubles, by an index that an int variable or number
+    // gives, perhaps calculated with one or two int numbers, and by two indexes a second found the same way. False
+    // where it is none of these; `hasLong` becomes true where it is a long, a long member or an element of longs.
+    bool TakeTermOfKind(std::span<const NumberStep> steps, std::size_t& next, bool isReal, bool isOnLongs,
+                        bool& hasLong, FlatNumbers::Place& place, Value& number, FlatNumbers::ElementTerm* element,
+                        std::uint8_t& kind) const {
+        // An int read where it lies or given, as an index.
+        const auto isIndex = [&](const NumberStep& read) {
+            return (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+                   (read.op != NumberStep::Number && IsNumberVariable(read, false));
+        };
+        const auto indexAt = [&](const NumberStep& read, Value& own) {
+            if (read.op == NumberStep::Number) {
+                own = Value::Int(read.whole);
+                return FlatNumbers::Place::Of(&own, 0);
+            }
+            return FlatNumbers::Place::Of(read.variable, read.slot);
+        };
+        // An index, which a calculation that reads an int calculates further.
+        const auto placeIndex = [&](const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers::Place& at,
+                                    FlatNumbers::Calculation& calculation, Value& own) {
+            calculation = by;
+            if (by.first == BuiltIn::None) {
+                at = calculation.at = indexAt(read, own);
+            } else {
+                calculation.at = FlatNumbers::Place::Of(read.variable, read.slot);
+            }
+        };
+        const NumberStep& read = steps[next++];
+        const bool isNumber = read.op == NumberStep::Number && IsOwnNumber(read.number, isReal, isOnLongs);
+        const TypeCode memberType = read.op == NumberStep::Member ? read.members->type : TypeCode{0};
+        const bool isMember = !isOnLongs && (IsWholeType(memberType) ||
+                                             (isReal && (memberType == kDoubleType || IsWideType(memberType))));
+        Operand variable;
+        variable.variable = read.variable, variable.slot = read.slot;
+        const bool isLong = read.op == NumberStep::Variable && DeclaredType(variable, false) == kLongType;
+        if (!isNumber && !isMember &&
+            (read.op == NumberStep::Number || !((isOnLongs && isLong) || IsNumberVariable(read, isReal)))) {
+            return false;
+        }
+        hasLong |= isLong || memberType == kLongType;
+        FlatNumbers::Calculation by, columnBy;
+        const std::size_t at = next + TakeCalculation(steps.subspan(next), by);
+        // Of two indexes, the second is read and perhaps calculated too.
+        const bool hasColumn = at < steps.size() && isIndex(steps[at]);
+        const std::size_t end = hasColumn ? at + 1 + TakeCalculation(steps.subspan(at + 1), columnBy) : at;
+        const bool isByTwo =
+            hasColumn && end < steps.size() && steps[end].op == NumberStep::Element && steps[end].indexes == 2;
+        if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
+            place = isNumber ? OwnNumber(number, read.number, isReal, isOnLongs)
+                             : FlatNumbers::Place::Of(read.variable, read.slot);
+            if (isMember) place.members = read.members;
+            kind = isMember ? FlatNumbers::kMemberTerm : 0;
+            return true;
+        }
+        // A member is no index, which the element's own steps find, and a number is calculated by none.
+        const auto isIndexOf = [&](const NumberStep& index, const FlatNumbers::Calculation& calculation) {
+            return isIndex(index) && (calculation.first == BuiltIn::None || index.op != NumberStep::Number);
+        };
+        if (!element || !isIndexOf(read, by) || (isByTwo && !isIndexOf(steps[at], columnBy))) return false;
+        next = isByTwo ? end : at;
+        const NumberStep& array = steps[next++];
+        Operand declared;
+        declared.variable = array.variable, declared.slot = array.slot;
+        const TypeCode type = DeclaredType(declared, true);
+        const bool isOfType = isOnLongs ? type == kIntType || type == kLongType
+                              : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
+                                        : IsWholeType(type);
+        if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) return false;
+        hasLong |= type == kLongType;
+        element->array = FlatNumbers::Place::Of(array.variable, array.slot);
+        element->isByTwoIndexes = isByTwo;
+        placeIndex(read, by, element->index, element->indexBy, element->numbers[0]);
+        if (isByTwo) placeIndex(steps[at], columnBy, element->column, element->columnBy, element->numbers[1]);
+        // A second index that is calculated lies where no int does, so that one that is not is read with no test.
+        if (isByTwo && columnBy.first != BuiltIn::None) {
+            element->numbers[1] = Value();
+            element->column = FlatNumbers::Place::Of(&element->numbers[1], 0);
+        }
+        const auto isAdded = [](const FlatNumbers::Calculation& calculation, std::int32_t& added) {
+            const BuiltIn first = calculation.first;
+            const std::int32_t number = calculation.by[0];
+            if (calculation.second != BuiltIn::None) return false;
+            if (first == BuiltIn::None || first == BuiltIn::Add) {
+                added = first == BuiltIn::Add ? number : 0;
+                return true;
+            }
+            if (first != BuiltIn::Subtract || number == std::numeric_limits<std::int32_t>::min()) return false;
+            added = -number;
+            return true;
+        };
+        element->isByAddition =
+            isAdded(element->indexBy, element->added[0]) && (!isByTwo || isAdded(element->columnBy, element->added[1]));
+        kind = 1;
+        return true;
+    }
+
+    // Two or three terms, each read by what it is (TakeTermOfKind). The first two are combined and then with the
+    // third, or the second and third first; a comparison comes last. Taken where the layouts above take none, and
+    // only where a term is an element or a member: two elements or members in one calculation (`total + price[k] *
+    // count[k]`), elements of longs, or an element or member beside the second and third terms combined first.
     //
     // Where the terms are longs (`isOnLongs`), a term may be a long, an int, short or byte, or an element of an array
     // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
@@ -712,86 +822,15 @@ private:
         flat.isReal = isReal, flat.isOnLongs = isOnLongs;
         bool hasLong = false;
         std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0, members = 0;
-        // An int read where it lies or given, as an index.
-        const auto isIndex = [&](const NumberStep& read) {
-            return (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
-                   (read.op != NumberStep::Number && IsNumberVariable(read, false));
-        };
-        const auto own = [&](Value& number, double given) {
-            number = isOnLongs ? Value::Of(kLongType, static_cast<std::int64_t>(given))
-                     : isReal  ? Value::Of(kDoubleType, given)
-                               : Value::Int(static_cast<std::int32_t>(given));
-            return FlatNumbers::Place::Of(&number, 0);
-        };
-        // A number of the statement's own, and a variable read where it lies, of the type of the terms.
-        const auto isOwnNumber = [&](double number) {
-            return isOnLongs ? IsLongNumber(number) : isReal || IsIntNumber(number);
-        };
-        const auto isVariable = [&](const NumberStep& read) {
-            Operand variable;
-            variable.variable = read.variable, variable.slot = read.slot;
-            const bool isLong =
-                isOnLongs && read.op == NumberStep::Variable && DeclaredType(variable, false) == kLongType;
-            hasLong |= isLong;
-            return isLong || IsNumberVariable(read, isReal);
-        };
-        const auto indexAt = [&](const NumberStep& read, Value& number) {
-            if (read.op == NumberStep::Number) {
-                number = Value::Int(read.whole);
-                return FlatNumbers::Place::Of(&number, 0);
-            }
-            return FlatNumbers::Place::Of(read.variable, read.slot);
-        };
-        const auto isMember = [&](const NumberStep& read) {
-            const TypeCode type = read.op == NumberStep::Member ? read.members->type : TypeCode{0};
-            return !isOnLongs && (IsWholeType(type) || (isReal && (type == kDoubleType || IsWideType(type))));
-        };
         const auto takeTerm = [&] {
-            const NumberStep& read = steps[next++];
-            const bool isNumber = read.op == NumberStep::Number && isOwnNumber(read.number);
-            const bool isMemberTerm = isMember(read);
-            if (!isNumber && !isMemberTerm && (read.op == NumberStep::Number || !isVariable(read))) return false;
-            FlatNumbers::Calculation by;
-            const std::size_t at = next + TakeCalculation(std::span(steps).subspan(next), by);
-            const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
-                                 steps[at + 1].indexes == 2 && isIndex(steps[at]);
-            if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
-                flat.terms[terms] =
-                    isNumber ? own(flat.numbers[terms], read.number) : FlatNumbers::Place::Of(read.variable, read.slot);
-                if (isMemberTerm) {
-                    flat.terms[terms].members = read.members;
-                    flat.kinds[terms] = FlatNumbers::kMemberTerm;
-                    ++members;
-                }
-                return true;
-            }
-            // A member is no index, which the element's own steps find.
-            if (elements == 2 || !isIndex(read) || (by.first != BuiltIn::None && read.op == NumberStep::Number))
-                return false;
-            FlatNumbers::ElementTerm& element = flat.elementTerms[elements];
-            next = at;
-            if (isByTwo) element.column = indexAt(steps[next++], element.numbers[1]);
-            const NumberStep& array = steps[next++];
-            Operand variable;
-            variable.variable = array.variable, variable.slot = array.slot;
-            const TypeCode type = DeclaredType(variable, true);
-            const bool isOfType = isOnLongs ? type == kIntType || type == kLongType
-                                  : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
-                                            : IsWholeType(type);
-            if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) {
+            std::uint8_t kind = 0;
+            FlatNumbers::ElementTerm* const element = elements < 2 ? &flat.elementTerms[elements] : nullptr;
+            if (!TakeTermOfKind(steps, next, isReal, isOnLongs, hasLong, flat.terms[terms], flat.numbers[terms],
+                                element, kind)) {
                 return false;
             }
-            hasLong |= type == kLongType;
-            element.array = FlatNumbers::Place::Of(array.variable, array.slot);
-            element.isByTwoIndexes = isByTwo;
-            // An index that is not calculated is its calculation's place too, as a bound's is.
-            element.indexBy = by;
-            if (by.first == BuiltIn::None) {
-                element.index = element.indexBy.at = indexAt(read, element.numbers[0]);
-            } else {
-                element.indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
-            }
-            flat.kinds[terms] = static_cast<std::uint8_t>(++elements);
+            members += kind == FlatNumbers::kMemberTerm;
+            flat.kinds[terms] = kind == 1 ? static_cast<std::uint8_t>(++elements) : kind;
             return true;
         };
         while (next < steps.size()) {
@@ -805,8 +844,8 @@ private:
             const bool isWithNumber = (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
                                       step.op >= NumberStep::kComparisonsTo;
             if (isWithNumber) {
-                if (terms == 3 || !isOwnNumber(step.number)) return false;
-                flat.terms[terms] = own(flat.numbers[terms], step.number);
+                if (terms == 3 || !IsOwnNumber(step.number, isReal, isOnLongs)) return false;
+                flat.terms[terms] = OwnNumber(flat.numbers[terms], step.number, isReal, isOnLongs);
                 ++terms, ++depth;
             }
             ++next;
@@ -825,6 +864,48 @@ private:
         flat.isByKind = !isOnLongs;
         if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
         return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members > 0;
+    }
+
+    // A sum or difference of terms that no layout above takes, each read by what it is (TakeTermOfKind) on ints or
+    // doubles, however many: the operands of the additions and subtractions from the left on, as they are combined
+    // (`a + b - c + d`), of which none is itself a calculation nor a long, which the steps of longs take where they
+    // can. Eight elements by calculated indexes are one.
+    bool TakeSum(const Operand& operand, FlatNumbers& flat) const {
+        const bool isReal = flat.isReal;
+        flat = {};
+        flat.isReal = isReal;
+        std::vector<std::pair<const Operand*, bool>> terms;  // and whether each is taken away
+        const auto isSum = [](const Operand& each) {
+            return each.kind == Operand::Arithmetic && each.operands.size() >= 2 &&
+                   (each.builtIn == BuiltIn::Add || each.builtIn == BuiltIn::Subtract);
+        };
+        const auto gather = [&](const auto& self, const Operand& sum) -> void {
+            const Operand& first = sum.operands[0];
+            isSum(first) ? self(self, first) : terms.push_back({&first, false});
+            for (std::size_t i = 1; i < sum.operands.size(); ++i)
+                terms.push_back({&sum.operands[i], sum.builtIn == BuiltIn::Subtract});
+        };
+        if (!isSum(operand)) return false;
+        gather(gather, operand);
+        // Each term's own, whose places are in it and so stay where they are.
+        flat.sum.resize(terms.size());
+        bool hasLong = false;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            FlatNumbers::SumTerm& term = flat.sum[i];
+            std::vector<NumberStep> steps;
+            std::size_t next = 0;
+            std::uint8_t kind = 0;
+            if (!AddSteps(*terms[i].first, steps) ||
+                !TakeTermOfKind(steps, next, isReal, false, hasLong, term.place, term.number, &term.element, kind) ||
+                next != steps.size() || hasLong) {
+                flat.sum.clear();
+                return false;
+            }
+            term.isMember = kind == FlatNumbers::kMemberTerm;
+            term.isElement = kind == 1;
+            term.isTakenAway = terms[i].second;
+        }
+        return true;
     }
 
     // An element of an array declared with a type, by one index.

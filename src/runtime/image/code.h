@@ -363,13 +363,27 @@ struct FlatNumbers {
     using Decide = bool(__attribute__((regparm(3))) *)(Value* locals, const FlatNumbers& flat, bool& truth);
 
     // An element that a term is, where the terms are read by what each is (`kinds`): of the array at `array`, by the
-    // int at `index`, or where it is calculated, what `indexBy` gives, and by two indexes the second at `column`, an
-    // int variable or number. A number of the statement's own for either lies in `numbers`.
+    // int at `index`, or where it is calculated, what `indexBy` gives, and by two indexes the second at `column`, or
+    // what `columnBy` gives. A number of the statement's own for either lies in `numbers`. An index that is not
+    // calculated is its calculation's place too, and a second that is lies in `numbers`, holding no int. Where every
+    // index is the int at its calculation's place with a number added or taken away, or none (`isByAddition`), `added`
+    // holds those numbers, a difference's negated, by which a sum's steps find them in place.
     struct ElementTerm {
         Place array, index, column;
-        Calculation indexBy;
+        Calculation indexBy, columnBy;
         bool isByTwoIndexes = false;
+        bool isByAddition = false;
+        std::int32_t added[2] = {};
         Value numbers[2];
+    };
+    // A term of a sum of any number of terms, each read by what it is: a number where it lies, or that number's
+    // member along its path (`isMember`), or an element (`isElement`). It is taken from what the terms before it give
+    // where `isTakenAway`, and otherwise added to it; a number of the statement's own lies in `number`.
+    struct SumTerm {
+        Place place;
+        bool isMember = false, isElement = false, isTakenAway = false;
+        ElementTerm element;
+        Value number;
     };
 
     // Three terms, each read where it lies, with no element: a calculation's third term is combined by `second`.
@@ -427,6 +441,10 @@ struct FlatNumbers {
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.
     bool isMemberCount = false;
+    // Of an assignment whose number is a sum or difference of terms that no layout of two or three takes, as eight
+    // elements with calculated indexes are: its terms in the order that they are combined, each read by what it is.
+    // Then `count` is 0, and the other terms, kinds and elements are not used.
+    std::vector<SumTerm> sum;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;
     Place terms[3], bounds[2], columns[2];

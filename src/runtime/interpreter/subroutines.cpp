@@ -1351,25 +1351,37 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     return ElementOffset<std::int64_t>(whole, index, offset) && LongIn(whole.Body().bytes.data() + offset, value);
 }
 
+// An index of an element read by what it is: the int at its place, or where it is calculated (`by`, whose place is
+// the index's own where it is not), what that gives. One that a parameter by reference gives is read through it apart.
+HOT bool IndexInPlace(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation& by, int& index) {
+    const bool isFound =
+        by.first == BuiltIn::None ? NumberAt(locals, place, index) : CalculatedAt<false>(locals, by, index);
+    return isFound || CalculatedApart<false>(locals, by, index);
+}
+
 // The second index of an element read by what it is, which is the column of the row `index`; apart, so that the
-// elements by one index keep their values in registers.
-[[gnu::noinline]] bool ColumnApart(Value* locals, const FlatNumbers::Place& place, const Value& whole, int& index) {
-    FlatNumbers::Calculation through;
-    through.at = place;
+// elements by one index keep their values in registers. One that is calculated, by `by` where it is given, has a place
+// that holds no int, and is calculated apart, as one that a parameter by reference gives is read through it.
+[[gnu::noinline]] bool ColumnApart(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation* by,
+                                   const Value& whole, int& index) {
     int column;
-    return (NumberAt(locals, place, column) || CalculatedApart<false>(locals, through, column)) &&
-           InStoredOrder(whole, column, index);
+    const bool isFound = NumberAt(locals, place, column) ||
+                         (by ? CalculatedApart<false>(locals, *by, column) : NumberAt<true>(locals, place, column));
+    return isFound && InStoredOrder(whole, column, index);
 }
 
 // The index from 1 of an element read by what it is, among all the elements of its array, as IndexAt finds it, with
-// the places of its indexes and whether it has two told as the statement runs. An index that a parameter by reference
-// gives is read through it apart.
+// the places of its indexes and whether it has two told as the statement runs: a second index is calculated where
+// `columnBy` is given.
 HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation& by,
-                     const FlatNumbers::Place& column, bool isByTwo, const Value& whole, int& index) {
-    const bool isFound =
-        by.first == BuiltIn::None ? NumberAt(locals, place, index) : CalculatedAt<false>(locals, by, index);
-    if (!isFound && !CalculatedApart<false>(locals, by, index)) return false;
-    return !isByTwo || ColumnApart(locals, column, whole, index);
+                     const FlatNumbers::Place& column, const FlatNumbers::Calculation* columnBy, bool isByTwo,
+                     const Value& whole, int& index) {
+    return IndexInPlace(locals, place, by, index) && (!isByTwo || ColumnApart(locals, column, columnBy, whole, index));
+}
+
+HOT bool IndexOfKind(Value* locals, const FlatNumbers::ElementTerm& element, const Value& whole, int& index) {
+    return IndexOfKind(locals, element.index, element.indexBy, element.column, &element.columnBy,
+                       element.isByTwoIndexes, whole, index);
 }
 
 // A term that is an element, read by what it is: of the array at its place, or the one that a parameter names.
@@ -1377,8 +1389,27 @@ template <class Number>
 HOT bool ElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, Number& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
-    return IndexOfKind(locals, element.index, element.indexBy, element.column, element.isByTwoIndexes, whole, index) &&
-           ElementIn<Number, true>(whole, index, value);
+    return IndexOfKind(locals, element, whole, index) && ElementIn<Number, true>(whole, index, value);
+}
+
+template <class Number>
+[[gnu::noinline]] bool ElementOfKindApart(Value* locals, const FlatNumbers::ElementTerm& element, Number& value) {
+    return ElementOfKind(locals, element, value);
+}
+
+// The same for a term of a sum, which is read one after another with the others: where its indexes are ints with
+// numbers added, as most are, of an array at its place, in place, and otherwise apart.
+template <class Number>
+HOT bool ElementOfSum(Value* locals, const FlatNumbers::ElementTerm& element, Number& value) {
+    int index, column;
+    const Value& whole = At(locals, element.array);
+    const bool isFound = element.isByAddition && NumberAt(locals, element.indexBy.at, index) &&
+                         !__builtin_add_overflow(index, element.added[0], &index) &&
+                         (!element.isByTwoIndexes || (NumberAt(locals, element.columnBy.at, column) &&
+                                                      !__builtin_add_overflow(column, element.added[1], &column) &&
+                                                      InStoredOrder(whole, column, index))) &&
+                         ElementIn<Number, true>(whole, index, value);
+    return isFound || ElementOfKindApart(locals, element, value);
 }
 
 // How the terms of a flat statement lie: its `elementTerm`, kWithNumbers where it is with numbers, and
@@ -1390,11 +1421,13 @@ HOT bool ElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, N
 // where every element is by two indexes. kByKind, alone or with kMembers where a term may be a member, where each term
 // is read by what it is, both operations are known only as the statement runs and the array of an element that it
 // stores may be a parameter: its steps are made for neither operation, so that they are few. kFloats, with none of the
-// others but kWithNumbers, where the statement is of floats (`isOfFloats`).
+// others but kWithNumbers, where the statement is of floats (`isOfFloats`). kSum, alone, where the statement's number
+// is a sum of any number of terms, each read by what it is, which the steps read and combine one after another.
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512;
+                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512, kSum = 1024;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
+    if (!flat.sum.empty()) return kSum;
     if (flat.isByKind) return std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) ? kByKind + kMembers : kByKind;
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
@@ -1422,6 +1455,33 @@ HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
     return NumberAt(locals, flat.terms[term], value) || TermReferredApart(locals, flat.terms[term], value);
 }
 
+// A term of a sum, read by what it is.
+template <class Number>
+HOT bool TermOfSum(Value* locals, const FlatNumbers::SumTerm& term, Number& value) {
+    if (term.isElement) return ElementOfSum(locals, term.element, value);
+    if (term.isMember) {
+        const Value* member = MemberAt(locals, term.place, false);
+        return member && NumberOf(*member, value);
+    }
+    return NumberAt(locals, term.place, value) || TermReferredApart(locals, term.place, value);
+}
+
+// The terms of a sum, each added to what those before it give or taken from it, as the operator commands combine them
+// one after another; false where a term is not found or a sum of ints leaves them.
+template <class Number>
+HOT bool SumOfTerms(Value* locals, const FlatNumbers& flat, Number& result) {
+    const FlatNumbers::SumTerm *term = flat.sum.data(), *const end = term + flat.sum.size();
+    if (!TermOfSum(locals, *term, result)) return false;
+    while (++term != end) {
+        Number value;
+        if (!TermOfSum(locals, *term, value)) return false;
+        const bool isFound = term->isTakenAway ? OnNumbers<BuiltIn::Subtract>(result, value, result)
+                                               : OnNumbers<BuiltIn::Add>(result, value, result);
+        if (!isFound) return false;
+    }
+    return true;
+}
+
 // `target`: the target of an assignment, found first, which a first term that names the same place is read from.
 template <class Number, std::size_t term, std::size_t layout>
 HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Value* target) {
@@ -1444,7 +1504,9 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Val
 // The numbers of a flat statement combined, as ints or as doubles, by its layout.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const Value* target = nullptr) {
-    if constexpr (layout & kByKind) {
+    if constexpr (layout & kSum) {
+        return SumOfTerms(locals, flat, result);
+    } else if constexpr (layout & kByKind) {
         // Both operations are known only as the statement runs.
         Number a, b, c;
         if (!TermAt<Number, 0, layout>(locals, flat, a, target) || !TermAt<Number, 1, layout>(locals, flat, b, target))
@@ -1552,7 +1614,7 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
+    constexpr bool mayBeMember = (layout & (kMembers | kByKind | kSum)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
     if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target))
@@ -1590,7 +1652,7 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    constexpr bool mayBeMember = (layout & (kMembers | kByKind)) != 0;
+    constexpr bool mayBeMember = (layout & (kMembers | kByKind | kSum)) != 0;
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
     if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result, target))
@@ -1604,10 +1666,10 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
 // The array that an assignment stores an element of, and the index from 1 of that element, by the layout.
 template <std::size_t layout>
 HOT bool TargetElement(Value* locals, const FlatNumbers& flat, Value*& whole, int& index) {
-    if constexpr (layout & kByKind) {
+    if constexpr (layout & (kByKind | kSum)) {
         whole = &Referent(At(locals, flat.target));
-        return IndexOfKind(locals, flat.bounds[0], flat.boundsBy[0], flat.columns[0], flat.isByTwoIndexes, *whole,
-                           index);
+        return IndexOfKind(locals, flat.bounds[0], flat.boundsBy[0], flat.columns[0], nullptr, flat.isByTwoIndexes,
+                           *whole, index);
     }
     whole = &ArrayAt<(layout & kReferredArray) != 0>(locals, flat.target);
     return IndexAt<(layout & kTwoIndexes) != 0>(locals, flat, 0, *whole, index);
@@ -1666,8 +1728,9 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
         // Ints also go into shorts and bytes.
         if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
-            return StoreNarrowElement<(layout & kTwoIndexes) != 0, (layout & kByKind) != 0>(frame, statement, result);
-    } else if constexpr (layout & kByKind) {
+            return StoreNarrowElement<(layout & kTwoIndexes) != 0, (layout & (kByKind | kSum)) != 0>(frame, statement,
+                                                                                                     result);
+    } else if constexpr (layout & (kByKind | kSum)) {
         // Doubles also go into longs.
         if (!Combined<Number, first, second, layout>(locals, flat, result)) return GiveWay(statement);
         if (!ElementOffset<Number>(whole, index, offset)) [[unlikely]]
@@ -1764,8 +1827,7 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
-    if (!IndexOfKind(locals, element.index, element.indexBy, element.column, element.isByTwoIndexes, whole, index))
-        return false;
+    if (!IndexOfKind(locals, element, whole, index)) return false;
     std::size_t offset;
     if (ElementOffset<std::int64_t>(whole, index, offset)) [[likely]] {
         value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
@@ -2727,6 +2789,7 @@ void ChooseNumberSteps(Statement& statement) {
     case kMembers + kThirdRead: return ChooseNumberSteps<Number, kMembers + kThirdRead>(statement);
     case kByKind: return ChooseStepsByKind<Number, kByKind>(statement);
     case kByKind + kMembers: return ChooseStepsByKind<Number, kByKind + kMembers>(statement);
+    case kSum: return ChooseStepsByKind<Number, kSum>(statement);
     case kFloats:
         if constexpr (std::is_same_v<Number, double>) return ChooseNumberSteps<Number, kFloats>(statement);
         return;
