@@ -294,6 +294,9 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    template <std::size_t first>
+    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);
     Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
