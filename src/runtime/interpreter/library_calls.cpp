@@ -589,6 +589,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         }
         ShortText* room = nullptr;
         Quick called = Quick::kNothing;
+        bool isCalculated = false;
         switch (binding) {
         case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
         case CommandPlan::InPlace:
@@ -614,12 +615,28 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                 continue;
             }
             break;
-        case CommandPlan::Omitted:
-        case CommandPlan::Evaluated: break;
+        case CommandPlan::Evaluated:
+            // A calculation that gives a whole number, which an int or a double argument takes as it would convert
+            // its double; any other number is bound as its value is.
+            if (const Operand& operand = operandOf(i);
+                operand.kind == Operand::Arithmetic && (wanted == kIntType || wanted == kDoubleType)) {
+                called = Evaluate(operand);
+                if (called.Is(Quick::kInt) || called.Is(Quick::kWholeDouble)) {
+                    if (wanted == kDoubleType)
+                        arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(called.Payload()));
+                    else
+                        arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(called.Payload()));
+                    continue;
+                }
+                isCalculated = true;
+            }
+            break;
+        case CommandPlan::Omitted: break;
         }
         // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
         bind(arguments.Make([&]() __attribute__((always_inline))->Value {
             if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
+            if (isCalculated) return ValueOf(called);
             if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
             return PlainValue(operandOf(i));
         }),
