@@ -10,6 +10,12 @@ std::optional<UnitRef> AnyValue::AsUnit() const {
     return LoadAs<UnitRef>(data);
 }
 
+// A text without its NUL, which ends it at the first NUL there is; or none, which is empty.
+std::string_view AnyValue::TextApart() const {
+    if (!Is(kTextType)) return "";
+    return TextUpToNul(AsBytes());
+}
+
 std::optional<std::string> AnyValue::ToText() const {
     if (Is(kTextType)) return std::string(AsText());
     if (Is(kLogicalType)) return BoolToText(AsBool());

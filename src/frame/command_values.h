@@ -40,10 +40,12 @@ struct AnyValue : ValueRecord {
     double AsDouble() const { return HasData() ? NumberAsDouble(type, data) : 0; }
     bool AsBool() const { return type == kLogicalType && HasData() && LoadAs<std::int16_t>(data) != 0; }
     DateTime AsDate() const { return {type == kDateTimeType && HasData() ? LoadAs<double>(data) : 0}; }
-    std::string_view AsText() const {
-        if (!Is(kTextType) || !data || size < 1) return "";
-        const std::string_view chars = AsChars(AsBytes());
-        return chars.back() == '\0' ? chars.substr(0, size - 1) : TextUpToNul(AsBytes());
+    // A text's view ends with its NUL, which is read where the command reads it; any other is read apart.
+    [[gnu::always_inline]] std::string_view AsText() const {
+        const char* chars = static_cast<const char*>(data);
+        if (Is(kTextType) && chars && size >= 1 && chars[size - 1] == '\0') [[likely]]
+            return {chars, static_cast<std::size_t>(size - 1)};
+        return TextApart();
     }
     ByteView AsBytes() const { return ViewBytes(data, size); }
     std::optional<UnitRef> AsUnit() const;
@@ -55,6 +57,7 @@ struct AnyValue : ValueRecord {
 
 private:
     bool HasData() const { return data && size >= TypeDataSize(type); }
+    std::string_view TextApart() const;
 };
 
 // A number that keeps its own type.

@@ -16,8 +16,18 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
                                                     : OrderOf(a.AsLong(), b.AsLong());
 }
 
-// Texts byte by byte, as unsigned bytes.
-inline Order OrderOfTexts(std::string_view a, std::string_view b) { return OrderOf(a.compare(b), 0); }
+// Texts byte by byte, as unsigned bytes; a few of them in a loop of our own, which costs less than calling the C
+// library. Apart, so that the comparisons that use it stay small.
+[[gnu::noinline]] inline Order OrderOfTexts(std::string_view a, std::string_view b) {
+    if (const std::size_t common = std::min(a.size(), b.size()); common <= kFewBytes) {
+        for (std::size_t i = 0; i < common; ++i) {
+            const int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x != y) return OrderOf(x, y);
+        }
+        return OrderOf(a.size(), b.size());
+    }
+    return OrderOf(a.compare(b), 0);
+}
 
 // Whether a comparison holds between two texts.
 inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {

@@ -1815,6 +1815,24 @@ TEST(Commands, TakeCalculatedIntsAsTheirNumbersConvert) {
     }
 }
 
+// A calculation with a call in it, given to an int or a double argument, is taken as the same number held in a double
+// variable is: a whole one, a fraction, one beyond the ints and a negative one; its errors are the calculation's.
+TEST(Commands, TakeCalculationsWithCallsAsTheirNumbersConvert) {
+    Program program;
+    const Expr text = program.Global(kTextType), by = program.Global(kIntType), held = program.Global(kDoubleType);
+    const Expr length = Cmd("取文本长度", text);
+    Block block = {Set(text, "abcdefgh"), Set(by, 3)};
+    for (const Expr& calculation : {length - 1, length / by, length * 2'147'483'647, by - length, length % by + 0.5}) {
+        block +=
+            {Set(held, calculation), Print(Cmd("取文本左边", text, calculation)), Print(Cmd("取文本左边", text, held)),
+             Print(Cmd("求次方", calculation, 2)), Print(Cmd("求次方", held, 2))};
+    }
+    ExpectPairsAgree(program, block, 19);
+    EXPECT_EQ(Summary(program.Run({Set(text, "ab"), Set(by, 3), Print(Cmd("取文本左边", text, length % (by - 3)))},
+                                  {.mayFail = true})),
+              "error: 被除数不能为零");
+}
+
 // A text joined onto its own variable grows there, as though it had been joined anew and stored.
 TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
     Program program;
@@ -1938,17 +1956,29 @@ TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
 }
 
+// A local, an element and a member of texts that joins are stored into, and a local for a copy of one of them.
+struct JoinTargets {
+    explicit JoinTargets(Program& program)
+        : named(program.AddRecordType()),
+          name(named.Member(kTextType)),
+          local(program.Main().Local(kTextType)),
+          copy(program.Main().Local(kTextType)),
+          words(program.Global(kTextType, {2})),
+          record(program.Global(named.type)) {}
+
+    RecordType& named;
+    const Id name;
+    const Expr local, copy, words, record;
+};
+
 // A command's text that ends a join onto a variable, an element or a member is appended there: none, a few bytes, as
 // many as its short room holds and one beyond, after the target alone, after a literal and after another call, onto a
 // target that shares its text, which keeps it. An empty result appends nothing; a number joined so fails as the join's
 // command fails, and a call that fails stops the join with its own error.
 TEST(Texts, CommandResultsJoinedOntoTheirTargetAreAppended) {
     Program program;
-    RecordType& named = program.AddRecordType();
-    const Id name = named.Member(kTextType);
-    Sub& main = program.Main();
-    const Expr local = main.Local(kTextType), copy = main.Local(kTextType), words = program.Global(kTextType, {2}),
-               record = program.Global(named.type);
+    const JoinTargets targets(program);
+    const auto& [named, name, local, copy, words, record] = targets;
     Block block;
     std::string expected;
     for (const Expr& target : {local, words[2], record.Member(name)}) {
@@ -1968,6 +1998,50 @@ TEST(Texts, CommandResultsJoinedOntoTheirTargetAreAppended) {
     const std::pair<Block, const char*> failures[] = {
         {Set(local, local + Cmd("取文本长度", "abc")), "\"ab\" error: 文本数据不能与其它类型的数据相加"},
         {Set(words[2], words[2] + "c" + Cmd("取文本中间", "abc", "x", 1)), "\"ab\" error 20026"},
+    };
+    ExpectEachAfter(program, {Set(local, "ab"), Set(words[2], "ab"), Print(local)}, failures);
+}
+
+// A join of texts that calls of ours give, stored into a text variable, element or member, is the join that the
+// general road gives: whatever the calls read of the target, a first operand that is a text or gives a long one, at
+// each length about what a short text's room holds, and with a subroutine between that changes the target. A copy of
+// the target keeps what it held. A later operand that is no text, and a call that fails, fail as the join does.
+TEST(Texts, CommandResultsJoinedIntoATargetAgreeWithTheJoin) {
+    Program program;
+    const JoinTargets targets(program);
+    const auto& [named, name, local, copy, words, record] = targets;
+    Sub& grow = program.AddSub(kTextType);
+    grow.Body({Set(words[2], words[2] + "!"), Return("?")});
+    Block block;
+    for (const Expr& target : {local, words[2], record.Member(name)}) {
+        const Expr left = Cmd("取文本左边", target, 1), length = Cmd("取文本长度", target);
+        std::vector<Expr> joins = {
+            Cmd("取文本右边", target, length - 1) + left,
+            Cmd("相加", "<", Cmd("取文本右边", target, 2), ">"),
+            left + target,
+            Cmd("取重复文本", 20, "ab") + left,
+            Cmd("相加", Cmd("到文本", length), Cmd("取文本左边", "中文", 2), Cmd("字符", 0), left),
+            left + grow(),
+        };
+        for (const int n : {30, 31, 32, 33}) joins.push_back(Cmd("取文本左边", target, 2) + Cmd("取重复文本", n, "x"));
+        for (const char* start : {"abcdefgh", "", "一二三四五六七八九十一二三四五六七八九十"}) {
+            for (const Expr& join : joins) {
+                // Each join printed, then stored into a target that holds its text alone, and into one whose text a
+                // copy shares.
+                block += {Set(target, start),       Print(join),       Set(target, start),
+                          Set(target, target + ""), Set(target, join), Print(target)};
+                block += {Set(target, start), Print(join),   Set(target, start), Set(copy, target),
+                          Set(target, join),  Print(target), Print(copy),        Print(start)};
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 3 * 3 * 10 * 6 - 1);
+    const std::pair<Block, const char*> failures[] = {
+        {Set(local, Cmd("取文本左边", local, 1) + Cmd("取文本长度", "abc")),
+         "\"ab\" error: 文本数据不能与其它类型的数据相加"},
+        {Set(words[2], Cmd("相加", Cmd("取文本左边", words[2], 1), "c", Cmd("取文本中间", "abc", "x", 1))),
+         "\"ab\" error 20026"},
+        {Set(local, Cmd("取文本中间", local, "x", 1) + "c"), "\"ab\" error 20026"},
     };
     ExpectEachAfter(program, {Set(local, "ab"), Set(words[2], "ab"), Print(local)}, failures);
 }

@@ -167,6 +167,8 @@ struct CommandPlan {
     // Of a call that binds plainly, with a `plain` entry, every argument of which is given and not Evaluated or
     // Called: its views are made at once, and the command called on them.
     bool bindsOnViews = false;
+    // The same but for the first argument, which is Called: that call is made first, and the others viewed after it.
+    bool bindsOnViewsAfterACall = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last

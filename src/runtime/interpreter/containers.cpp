@@ -172,18 +172,12 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
     return place;
 }
 
-// The general road would read the target, evaluate the value and store it. For a variable the reading does nothing,
-// and a value of the variable's own type is stored as it is.
-bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
-    Value* variable = PlaceInPlace(target, false, indexes);
-    if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
-    if (IsText(*variable) && AssignText(target, indexes, source, *variable)) return true;
-    // Evaluating the value may change the target, which is therefore found again.
-    const Quick quick = Evaluate(source);
+[[gnu::always_inline]] inline void Interpreter::StoreAssignedHere(const Operand& target, std::span<const int> indexes,
+                                                                  Quick quick) {
     Value* stored = PlaceInPlace(target, true, indexes);
     if (stored && quick.StoreInto(*stored)) {
         FailIfErrorsPending();
-        return true;
+        return;
     }
     Value value = ValueOf(quick);
     if (!stored || stored->type != value.type || stored->IsArray() || value.IsArray() ||
@@ -196,6 +190,90 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
         *stored = std::move(value);
     }
     FailIfErrorsPending();
+}
+
+void Interpreter::StoreAssigned(const Operand& target, std::span<const int> indexes, Quick quick) {
+    StoreAssignedHere(target, indexes, quick);
+}
+
+// The general road would read the target, evaluate the value and store it. For a variable the reading does nothing,
+// and a value of the variable's own type is stored as it is.
+bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
+    Value* variable = PlaceInPlace(target, false, indexes);
+    if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
+    if (IsText(*variable) && AssignText(target, indexes, source, *variable)) return true;
+    // Evaluating the value may change the target, which is therefore found again.
+    StoreAssignedHere(target, indexes, Evaluate(source));
+    return true;
+}
+
+// A join of texts, an addition that is not made of the steps of numbers, into a text target, whose first operand is a
+// text found where it lies or a call of ours that gives
+// a text: the operands are evaluated in turn, as the general road evaluates those after a first that is a text, a
+// short text that a call gives is left in room of its own, and the texts are joined at once into the body that the
+// target holds where it holds that alone. An operand that gives what is no text hands what has been evaluated to the
+// command, as the general road does. False, with nothing evaluated, for any other source.
+[[gnu::noinline]] bool Interpreter::JoinedAtOnce(const Operand& target, std::span<const int> indexes,
+                                                 const Operand& source) {
+    const std::vector<Operand>& operands = source.operands;
+    const std::size_t count = operands.size();
+    const auto isPlainCall = [](const Operand& operand) __attribute__((always_inline)) {
+        return operand.kind == Operand::Command && operand.plan.bindsPlainly;
+    };
+    if (count > kMostTexts) return false;
+    const Operand& start = operands[0];
+    const bool isCalledFirst =
+        isPlainCall(start) && start.plan.plain && start.command && start.command->resultType == kTextType;
+    // A literal, a variable, an element or a member that holds a text, as the general road would read it first.
+    const auto textInPlace = [&](const Operand& operand) -> const Value* {
+        const Value* text = operand.kind == Operand::Literal   ? &operand.value
+                            : operand.kind == Operand::Element ? PartInPlace(operand)
+                                                               : PlaceInPlace(operand, false);
+        return text && IsText(*text) ? text : nullptr;
+    };
+    const Value* const first = isCalledFirst ? nullptr : textInPlace(start);
+    if (!isCalledFirst && !first) return false;
+    stack.Check();
+    ShortText rooms[kMostTexts];
+    Value held[kMostTexts];
+    std::string_view texts[kMostTexts];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Operand& operand = i == 0 ? start : ResolveConstant(image_, operands[i], stack);
+        if (first && i == 0) {
+            held[0] = *first;
+        } else if (isPlainCall(operand)) {
+            const Quick value = ValueCalledPlainly(operand, rooms[i]);
+            if (rooms[i].IsSet()) {
+                texts[i] = rooms[i].View();
+                continue;
+            }
+            held[i] = ValueOf(value);
+        } else {
+            held[i] = operand.kind == Operand::Literal ? operand.value : ValueOf(Evaluate(operand));
+        }
+        if (!held[i].Is(kTextType)) [[unlikely]] {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rooms[j].IsSet()) held[j] = Value::Text(rooms[j].View());
+            }
+            StoreAssigned(target, indexes, CallLibCommand(source, true, std::span(held, i + 1), i + 1));
+            return true;
+        }
+        texts[i] = TextContent(held[i]);
+    }
+    const auto joinedInto = [&](Bytes & bytes) __attribute__((always_inline)) {
+        for (std::size_t i = 0; i < count; ++i) AppendChars(bytes, texts[i]);
+        AppendNul(bytes);
+    };
+    // Evaluating the operands may change the target, which is therefore found now.
+    if (Value* stored = PlaceInPlace(target, true, indexes); stored && IsText(*stored) && stored->Body().owners == 1) {
+        Bytes& bytes = stored->OwnBody().bytes;
+        bytes.clear();
+        joinedInto(bytes);
+        return true;
+    }
+    Value joined = Value::WithBody(kTextType, Form::Block);
+    joinedInto(joined.OwnBody().bytes);
+    StoreAssigned(target, indexes, Spill(std::move(joined)));
     return true;
 }
 

@@ -239,6 +239,7 @@ private:
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
     bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
+    bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
@@ -297,6 +298,9 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    template <std::size_t first>
+    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);
     Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
@@ -315,6 +319,9 @@ private:
     Value* VariableInPlace(const Operand& operand) const;
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
+    // What a source gave stored into the target as AssignInPlace stores it, the target found where it lies anew.
+    void StoreAssigned(const Operand& target, std::span<const int> indexes, Quick quick);
+    void StoreAssignedHere(const Operand& target, std::span<const int> indexes, Quick quick);
     bool JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
                   std::span<const Value* const> found);
     bool JoinedWithACall(const Operand& target, std::span<const int> indexes, const Operand& call, Value& old,

@@ -265,8 +265,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Omitted &&
                (how.binding != CommandPlan::Called || &how == plan.given.data());
     };
-    plan.bindsOnViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
-                        plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, viewed);
+    const bool onViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
+                         plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, viewed);
+    const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
+    plan.bindsOnViews = onViews && !afterACall;
+    plan.bindsOnViewsAfterACall = onViews && afterACall;
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -592,6 +595,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         }
         ShortText* room = nullptr;
         Quick called = Quick::kNothing;
+        bool isCalculated = false;
         switch (binding) {
         case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
         case CommandPlan::InPlace:
@@ -617,12 +621,28 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                 continue;
             }
             break;
-        case CommandPlan::Omitted:
-        case CommandPlan::Evaluated: break;
+        case CommandPlan::Evaluated:
+            // A calculation that gives a whole number, which an int or a double argument takes as it would convert
+            // its double; any other number is bound as its value is.
+            if (const Operand& operand = operandOf(i);
+                operand.kind == Operand::Arithmetic && (wanted == kIntType || wanted == kDoubleType)) {
+                called = Evaluate(operand);
+                if (called.Is(Quick::kInt) || called.Is(Quick::kWholeDouble)) {
+                    if (wanted == kDoubleType)
+                        arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(called.Payload()));
+                    else
+                        arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(called.Payload()));
+                    continue;
+                }
+                isCalculated = true;
+            }
+            break;
+        case CommandPlan::Omitted: break;
         }
         // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
         bind(arguments.Make([&]() __attribute__((always_inline))->Value {
             if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
+            if (isCalculated) return ValueOf(called);
             if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
             return PlainValue(operandOf(i));
         }),
@@ -695,9 +715,6 @@ public:
     PlainResult::Bits copies[CommandPlan::kMostPlain];
     ValueBody* held[CommandPlan::kMostPlain];
     std::size_t heldCount = 0;
-    union {
-        ShortText room;  // of a first argument that a call gives, made where there is one
-    };
 };
 
 }  // namespace
@@ -731,17 +748,20 @@ constinit const Value kNotInPlace;
     return nullptr;
 }
 
-// Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, and the command runs
-// on the views. Where a variable or a part holds what is not taken so, or a part or a calculation is not found on the
-// short road, nothing has happened yet but a call that gives the first argument, and the call takes the road of the
-// others with what that gave; so does any call that a debugger watches, which may stop before the arguments are bound.
-[[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
-    stack.Check();
+// Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, from the `first`
+// on (the one before it, where there is one, is `given`, which a call gave), and the command runs on the views. Where
+// a variable or a part holds what is not taken so, or a part or a calculation is not found on the short road, nothing
+// has happened yet but the call that gave the first argument, if any, and the call takes the road of the others with
+// what that gave.
+template <std::size_t first>
+[[gnu::always_inline]] inline Quick Interpreter::CalledOnViews(const Operand& call, ShortText* shortText,
+                                                               const ShortText* given) {
     const CommandPlan& plan = call.plan;
-    const CommandPlan::Given* how = plan.given.data();
+    const CommandPlan::Given* how = plan.given.data() + first;
     const Value* const locals = top_->variables.data();
     ViewedArguments arguments;
-    for (std::size_t i = 0, count = plan.plainCount; i < count; ++i, ++how) {
+    if constexpr (first == 1) arguments.views[0] = {{kTextType, false, given->chars, given->size + 1}};
+    for (std::size_t i = first, count = plan.plainCount; i < count; ++i, ++how) {
         const Value* variable;
         if (how->binding == CommandPlan::Local) [[likely]] {
             variable = &locals[how->slot];
@@ -751,21 +771,7 @@ constinit const Value kNotInPlace;
         } else if (how->binding == CommandPlan::InPlace && call.operands[i].kind != Operand::Literal) {
             variable = VariableInPlace(call.operands[i]);
             if (!variable) variable = &kNotInPlace;
-        } else if (how->binding == CommandPlan::Called) {
-            ShortText& room = *new (&arguments.room) ShortText;
-            const Quick called = CalledInto(call.operands[0], room);
-            if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !TakenAsItIs(how->wanted, kTextType))
-                return ValueCalledAfter(call, called, room, shortText);
-            room.chars[room.size] = '\0';  // as a text's body ends
-            arguments.views[0] = {{kTextType, false, room.chars, room.size + 1}};
-            continue;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
-            continue;
-        }
-        if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) [[unlikely]] {
-            arguments.copies[i] = DoubleBitsOfInt(*variable);
-            arguments.views[i] = {
-                {kDoubleType, false, &arguments.copies[i], kQuickSizes[static_cast<int>(Form::Double)]}};
             continue;
         }
         if (TakenAsItIs(how->wanted, variable->type)) [[likely]] {
@@ -779,16 +785,42 @@ constinit const Value kNotInPlace;
                 arguments.ViewText(i, *variable);
                 continue;
             }
+        } else if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) {
+            arguments.copies[i] = DoubleBitsOfInt(*variable);
+            arguments.views[i] = {
+                {kDoubleType, false, &arguments.copies[i], kQuickSizes[static_cast<int>(Form::Double)]}};
+            continue;
         }
         // What is not found where it lies stands as kNotInPlace, which no view takes. A first argument that a call
         // gave has been found, and is not found again.
         arguments.LetGo();
-        if (plan.given[0].binding == CommandPlan::Called)
-            return ValueCalledAfter(call, Quick::kNothing, arguments.room, shortText);
+        if constexpr (first == 1) return ValueCalledAfter(call, Quick::kNothing, *given, shortText);
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     return RunPlainly(call, arguments.views, shortText);
+}
+
+// A call that `bindsOnViews`, each of its arguments viewed where it lies; a call that a debugger watches, which may
+// stop before the arguments are bound, takes the general road.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
+    stack.Check();
+    return CalledOnViews<0>(call, shortText, nullptr);
+}
+
+// A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
+// and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
+// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
+    stack.Check();
+    ShortText room;
+    const Quick called = CalledInto(call.operands[0], room);
+    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
+        !TakenAsItIs(call.plan.given[0].wanted, kTextType)) {
+        return ValueCalledAfter(call, called, room, shortText);
+    }
+    room.chars[room.size] = '\0';  // as a text's body ends
+    return CalledOnViews<1>(call, shortText, &room);
 }
 
 // A call whose first argument a call gave, as a value or as a short text in `room` where it answered nothing, which
@@ -822,8 +854,10 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return {Quick::kInt, MemberCount(*variable)};
 }
 
-// A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.
+// A call for a value, as any operand is evaluated; a flow command must not move the running subroutine. One that
+// binds on views after a call, which is rarer than those that bind on views alone, is told apart here.
 [[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call) {
+    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, nullptr);
@@ -833,6 +867,7 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
 
 // The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
 [[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call, ShortText& shortText) {
+    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     stack.Check();
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);

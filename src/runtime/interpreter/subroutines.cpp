@@ -801,7 +801,7 @@ HOT Value* TextPlace(Value* locals, const Operand& operand, bool isForWriting) {
     return FoundWhole(locals, operand, number);
 }
 
-// An index: a constant or an int variable, found here; anything else, apart.
+// An index: a constant, an int variable or a calculation that runs on ints, found here; anything else, apart.
 [[gnu::always_inline]] inline bool IndexFound(Value* locals, const Operand& operand, int& number) {
     if (operand.kind == Operand::QuickLiteral) {
         number = operand.quick.Payload();
@@ -812,6 +812,8 @@ HOT Value* TextPlace(Value* locals, const Operand& operand, bool isForWriting) {
             number = variable.As<std::int32_t>();
             return true;
         }
+    } else if (operand.kind == Operand::Arithmetic && operand.intShape && operand.onInts(locals, operand, number)) {
+        return true;
     }
     return WholeFoundApart(locals, operand, number);
 }
@@ -3911,7 +3913,7 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         Value& stored = target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes);
         copy.attributes = stored.attributes;
         stored = std::move(copy);
-    } else {
+    } else if (!IsJoinOfTexts(source) || !JoinedAtOnce(target, indexes, source)) {
         return false;
     }
     FailIfErrorsPending();
@@ -4717,6 +4719,8 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     Value& parameter = frame.variables[index];
     // The caller's frame is still the top one.
     if (operand.copy == Operand::CopiedWide && BindWideCopy(top_->variables.data(), plan, parameter, operand)) return;
+    // A text that BindValueGenerally would share first, with none of its tests of other parameters before.
+    if (BindText(frame, index, operand)) return;
     return BindValueGenerally(frame, index, operand);
 }
 
