@@ -348,7 +348,9 @@ HOT bool IsOfTwo(const NumberStep& step) {
 // Three reads combined by two operations, the first two first (`a + b - c`) or the last two (`a + b * c`), with no
 // stack. False where the steps are of another shape; otherwise `isFound` tells whether they found `result`.
 HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bool& isFound) {
-    if (!IsLoad(step[0]) || !IsLoad(step[1]) || !IsOfTwo(step[4])) return false;
+    // The operations first, which tell most other shapes apart.
+    if (!IsOfTwo(step[4]) || !(IsOfTwo(step[2]) || IsOfTwo(step[3])) || !IsLoad(step[0]) || !IsLoad(step[1]))
+        return false;
     double a, b, c;
     if (IsOfTwo(step[2]) && IsLoad(step[3])) {
         isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, a) &&
@@ -368,6 +370,33 @@ HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bo
     double below[kMostNumberSteps], *next = below;  // the values under `top`
     double top = 0;
     for (const NumberStep& step : steps) {
+        // The commonest steps at once, as Load and Apply take them; the others, and a variable that holds another
+        // form than declared, below.
+        switch (step.op) {
+        case NumberStep::Number: *next++ = top, top = step.number; continue;
+        case NumberStep::IntVariable:
+            if (const Value& variable = Named(locals, step.variable, step.slot); variable.form == Form::Int) {
+                *next++ = top, top = variable.As<std::int32_t>();
+                continue;
+            }
+            break;
+        case NumberStep::RealVariable:
+            if (const Value& variable = Named(locals, step.variable, step.slot); variable.form == Form::Double) {
+                *next++ = top, top = variable.As<double>();
+                continue;
+            }
+            break;
+        case NumberStep::MultiplyBy: top *= step.number; continue;
+        case NumberStep::RemainderBy:
+            if (!RemainderOf(top, step.number, top)) return false;
+            continue;
+        case NumberStep::AddTo: top += step.number; continue;
+        case NumberStep::SubtractFrom: top -= step.number; continue;
+        case NumberStep::Multiply: top = *--next * top; continue;
+        case NumberStep::Add: top = *--next + top; continue;
+        case NumberStep::Subtract: top = *--next - top; continue;
+        default: break;
+        }
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
