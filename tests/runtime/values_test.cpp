@@ -257,6 +257,104 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
     ExpectEachAfter(program, {Print(1)}, cases, {Print(4)});
 }
 
+// The commands by their numbers, for calculations written twice: with the operators and commands of ours, and through
+// another library's copy of them, which the general road calls as it calls any library's.
+constexpr Id kMultiply = 15, kDivide = 16, kRemainder = 18, kAdd = 19, kSubtract = 20, kSign = 22, kAbsolute = 23,
+             kFloor = 24, kRound = 26, kPower = 27, kSquareRoot = 28;
+
+// Calls of the commands of one library by their numbers.
+struct CommandsOf {
+    Expr operator()(Id command, const std::vector<Expr>& arguments) const {
+        return CallRecord(command, library, arguments);
+    }
+    Expr operator()(Id operation, const Expr& a, const Expr& b) const { return CallRecord(operation, library, {a, b}); }
+
+    std::uint16_t library;
+};
+
+// A program beside the copy.
+struct BesideACopy {
+    Program program;
+    CommandsOf ours{0}, copied{static_cast<std::uint16_t>(program.AddLibrary(program.libraries[0].first))};
+};
+
+// A call of ours that calculates a number is a term of an assignment's calculation: first, last or between the
+// others, beside an element or another call, its arguments calculations, elements and variables that the number road
+// finds. Stored into each type, it agrees with the copy, type and all, where the terms leave the ints, where a call
+// gives a long or a NaN and where it takes an int or gives a NaN.
+TEST(Operators, CallsOfOursAsTermsAgreeWithTheCommands) {
+    BesideACopy beside;
+    Sub& main = beside.program.Main();
+    const Expr x = main.Local(kDoubleType), k = main.Local(kIntType), wide = main.Local(kLongType),
+               values = main.Local(kIntType, {3}), reals = main.Local(kDoubleType, {3});
+    const Expr targets[] = {main.Local(kIntType), main.Local(kDoubleType), main.Local(kShortType),
+                            main.Local(kByteType)};
+    const auto calculations = [&](const CommandsOf& of) {
+        const Expr rate = of(kAdd, 1, of(kMultiply, of(kRemainder, k, 7), 0.01));
+        return std::vector<Expr>{
+            of(kAdd, x, of(kMultiply, 1000, of(kPower, {rate, k}))),
+            of(kSubtract, of(kSquareRoot, {of(kAdd, of(kMultiply, x, x), 2)}), k),
+            of(kAdd, of(kMultiply, of(kAbsolute, {of(kSubtract, x, 3)}), 2), k),
+            of(kAdd, of(kAbsolute, {x}), of(kAbsolute, {of(kSubtract, k, 9)})),
+            of(kSubtract, of(kMultiply, k, of(kFloor, {of(kDivide, x, 2)})), 1),
+            of(kAdd, values[2], of(kRound, {x, 1})),
+            of(kAdd, of(kPower, {reals[3], 2}), x),
+            of(kAdd, of(kAbsolute, {wide}), 1),
+            of(kAdd, of(kFloor, {x}), 2147483647),
+            of(kMultiply, of(kSign, {k}), of(kSquareRoot, {k})),
+        };
+    };
+    const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
+    Block block;
+    for (const auto& [real, whole] : {std::pair{2.75, 12}, std::pair{-6.5, -3}}) {
+        block +=
+            Block{Set(x, real), Set(k, whole), Set(wide, Long(-5)), Set(values[2], whole * 3), Set(reals[3], real / 4)};
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            for (const Expr& target : targets)
+                block += Block{Set(target, ours[i]), Print(target), Set(target, copied[i]), Print(target)};
+        }
+    }
+    ExpectPairsAgree(beside.program, block, 150);
+}
+
+// Such a term fails as the copy does, in its statement and in the general road's order: where an element before the
+// call or a divisor after it gives way, and where an argument is an element out of range, a calculation that divides
+// by 0 or a variable that holds no number.
+TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
+    BesideACopy beside;
+    Sub& main = beside.program.Main();
+    const Expr x = main.Local(kDoubleType), zero = main.Local(kIntType), text = main.Local(kTextType),
+               values = main.Local(kIntType, {3}), total = main.Local(kDoubleType);
+    const auto calculations = [&](const CommandsOf& of) {
+        return std::vector<Expr>{
+            of(kAdd, values[5], of(kSquareRoot, {x})), of(kAdd, of(kSquareRoot, {x}), of(kDivide, x, zero)),
+            of(kAdd, of(kPower, {values[5], 2}), x),   of(kAdd, of(kPower, {x, of(kDivide, x, zero)}), x),
+            of(kAdd, of(kSquareRoot, {text}), 1),
+        };
+    };
+    const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        const auto run = [&](const Expr& calculation) {
+            return Summary(beside.program.Run(
+                {Print(1), Set(x, 4), Set(text, "a"), Set(total, calculation), Print(total)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(ours[i]), run(copied[i])) << i;
+        EXPECT_NE(run(ours[i]).find("error"), std::string::npos) << i;
+    }
+}
+
+// The command that draws random numbers is no such term: a statement that gives way draws once, as the general road
+// does.
+TEST(Operators, ARandomNumberIsDrawnOnceInAStatementThatGivesWay) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr n = main.Local(kIntType);
+    const Expr draw = Cmd("取随机数", 1, 1000);
+    const Outcome drawn = program.Run({Cmd("置随机数种子", 7), Set(n, draw + 2147483647), Print(draw)});
+    const Outcome sequence = program.Run({Cmd("置随机数种子", 7), draw, Print(draw)});
+    EXPECT_EQ(drawn.printed, sequence.printed);
+}
+
 // A calculation or comparison of a read with a number, or of two reads, runs as steps made for its shape and
 // operation: of variables of each number type, a member and parameters of each number type, in a value and in what a
 // subroutine returns. Where a read holds no number that a double holds, it gives way; either way it agrees with the

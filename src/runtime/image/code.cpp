@@ -82,8 +82,9 @@ public:
                 }
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
-                       (TakeInts(arguments[1], flat) ||
-                        (type == kIntType && TakeReals(arguments[1], flat) && !IsWideAlone(arguments[1], type)))) {
+                       (TakeInts(arguments[1], flat, true) ||
+                        (type == kIntType && TakeReals(arguments[1], flat, true) &&
+                         !IsWideAlone(arguments[1], type)))) {
                 // Doubles are cut to the int.
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -91,7 +92,7 @@ public:
                 flat.hasNarrow |= type != kIntType;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
-                flat.way = TakeReals(arguments[1], flat) && !IsWideAlone(arguments[1], kDoubleType)
+                flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)
                                ? FlatNumbers::Assign
                            : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
                                                          : FlatNumbers::None;
@@ -518,9 +519,10 @@ private:
     }
 
     // The terms and operations of a number, or of a calculation or comparison that its steps find, as ints or as
-    // doubles, of which ints are a part: one, two or three terms, of which one may be an element by an int index.
-    // False where the operand is none of these.
-    bool TakeNumbers(const Operand& operand, FlatNumbers& flat, bool isReal) const {
+    // doubles, of which ints are a part: one, two or three terms, of which one may be an element by an int index, or
+    // where `mayCall`, terms read by what each is of which calls of ours are some. False where the operand is none of
+    // these.
+    bool TakeNumbers(const Operand& operand, FlatNumbers& flat, bool isReal, bool mayCall) const {
         flat = {};
         flat.isReal = isReal;
         if (isReal && operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
@@ -530,10 +532,56 @@ private:
             flat.terms[0] = PlaceOf(operand);
         } else if (!TakeInt(operand, flat, 0)) {
             const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
-            return TakeSteps(steps, flat) || TakeTermsByKind(steps, flat) || TakeSum(operand, flat);
+            return TakeSteps(steps, flat) || TakeTermsByKind(steps, flat) ||
+                   (mayCall && TakeTermsCalled(operand, flat)) || TakeSum(operand, flat);
         }
         flat.count = 1;
         return true;
+    }
+
+    // A call of ours that the number road takes as a term: one that calculates a number from the numbers that it is
+    // given, each of which it views as it binds it.
+    static bool IsCalculatingCall(const Operand& operand) {
+        return operand.kind == Operand::Command && operand.plan.calculates;
+    }
+
+    // A calculation with no steps, of which calls of ours that calculate are terms, each found by a step that names its
+    // call by its number among `calls`, and the others by their own steps; false where an operand has none.
+    bool AddStepsCalling(const Operand& operand, std::vector<NumberStep>& steps,
+                         std::vector<const Operand*>& calls) const {
+        if (IsCalculatingCall(operand)) {
+            steps.push_back({.op = NumberStep::CallTerm, .slot = static_cast<std::int32_t>(calls.size())});
+            calls.push_back(&operand);
+            return steps.size() <= kMostNumberSteps;
+        }
+        if (operand.kind != Operand::Arithmetic || !operand.steps.empty()) return AddSteps(operand, steps);
+        const int operation = static_cast<int>(operand.builtIn) - static_cast<int>(BuiltIn::Multiply);
+        const auto step = [&](NumberStep::Op first) { return static_cast<NumberStep::Op>(first + operation); };
+        for (std::size_t index = 0; const Operand& next : operand.operands) {
+            if (index > 0 && next.kind == Operand::QuickLiteral && next.quick.IsNumber()) {
+                steps.push_back({.op = step(NumberStep::kCalculationsBy),
+                                 .builtIn = operand.builtIn,
+                                 .number = next.quick.AsDouble()});
+            } else if (!AddStepsCalling(next, steps, calls)) {
+                return false;
+            } else if (index > 0) {
+                steps.push_back({.op = step(NumberStep::kCalculations), .builtIn = operand.builtIn});
+            }
+            ++index;
+        }
+        return steps.size() <= kMostNumberSteps;
+    }
+
+    // Two or three terms of a calculation, read by what each is, of which calls of ours that calculate are some.
+    bool TakeTermsCalled(const Operand& operand, FlatNumbers& flat) const {
+        if (operand.kind != Operand::Arithmetic || !operand.steps.empty()) return false;
+        std::vector<NumberStep> steps;
+        std::vector<const Operand*> calls;
+        if (!AddStepsCalling(operand, steps, calls) || calls.empty()) return false;
+        for (NumberStep& each : steps) {
+            if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
+        }
+        return TakeTermsByKind(steps, flat, calls);
     }
 
     // The terms and operations of a long, or of a calculation or comparison that its steps find, as longs: ints,
@@ -816,12 +864,26 @@ private:
     // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
     // the operations are sums, differences, products, whole quotients and remainders. A long is among the terms, and
     // none is a member, which the steps on doubles take.
-    bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat) const {
+    //
+    // A step that names one of `calls` is a term of its own (`kCallTerm`), of any number on doubles and on ints of a
+    // command that gives an int, and no term need then be an element or a member.
+    bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat,
+                         std::span<const Operand* const> calls = {}) const {
         const bool isReal = flat.isReal, isOnLongs = flat.isOnLongs;
         flat = {};
         flat.isReal = isReal, flat.isOnLongs = isOnLongs;
         bool hasLong = false;
-        std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0, members = 0;
+        std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0, members = 0, called = 0;
+        const auto takeCall = [&] {
+            const Operand& call = *calls[steps[next++].slot];
+            if (isOnLongs || (!isReal && call.command->resultType != kIntType)) return false;
+            // The term's place names nothing that a parameter may be.
+            flat.terms[terms] = FlatNumbers::Place::Of(&flat.numbers[terms], 0);
+            flat.kinds[terms] = FlatNumbers::kCallTerm;
+            flat.calls[terms] = &call;
+            ++called;
+            return true;
+        };
         const auto takeTerm = [&] {
             std::uint8_t kind = 0;
             FlatNumbers::ElementTerm* const element = elements < 2 ? &flat.elementTerms[elements] : nullptr;
@@ -835,8 +897,8 @@ private:
         };
         while (next < steps.size()) {
             const NumberStep& step = steps[next];
-            if (step.op < NumberStep::kCalculations) {
-                if (terms == 3 || !takeTerm()) return false;
+            if (step.op == NumberStep::CallTerm || step.op < NumberStep::kCalculations) {
+                if (terms == 3 || !(step.op == NumberStep::CallTerm ? takeCall() : takeTerm())) return false;
                 ++terms, ++depth;
                 continue;
             }
@@ -863,7 +925,7 @@ private:
         flat.count = static_cast<std::uint8_t>(terms);
         flat.isByKind = !isOnLongs;
         if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
-        return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members > 0;
+        return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members + called > 0;
     }
 
     // A sum or difference of terms that no layout above takes, each read by what it is (TakeTermOfKind) on ints or
@@ -942,8 +1004,12 @@ private:
                TakeLogical(comparison.operands[1], flat, 1);
     }
 
-    bool TakeReals(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, true); }
-    bool TakeInts(const Operand& operand, FlatNumbers& flat) const { return TakeNumbers(operand, flat, false); }
+    bool TakeReals(const Operand& operand, FlatNumbers& flat, bool mayCall = false) const {
+        return TakeNumbers(operand, flat, true, mayCall);
+    }
+    bool TakeInts(const Operand& operand, FlatNumbers& flat, bool mayCall = false) const {
+        return TakeNumbers(operand, flat, false, mayCall);
+    }
 
     bool Skip(std::uint8_t code) { return reader_.Peek() == code && !reader_.Take(1).empty(); }
 

@@ -84,6 +84,9 @@ struct NumberStep {
         GreaterThan,
         LessOrEqualTo,
         GreaterOrEqualTo,
+        // A call of ours that calculates a number, by its number among the calls of a calculation (`slot`): only the
+        // layout of a flat statement reads it, which makes the call a term of its own.
+        CallTerm,
     };
     static constexpr Op kCalculations = Multiply, kCalculationsBy = MultiplyBy, kComparisons = Equal,
                         kComparisonsTo = EqualTo;
@@ -132,6 +135,10 @@ struct CommandPlan {
         // A calculation of ints that runs on ints first, for an argument that wants an int: viewed as the int that
         // the run gives, which is what the double that the calculation gives converts to
         Whole,
+        // A calculation that its steps find, for an argument that takes a double as it is, or an element that they
+        // find, for one that wants a double: viewed as the double that the steps give, which is the value that the
+        // calculation gives, and what the element's number converts to
+        Real,
         Literal,  // a number or logical literal that is taken as it is, viewed as `type`, `size` and `bits`
         // A call of ours that binds plainly, or of a subroutine: a short text that it gives is viewed where it is left
         Called,
@@ -169,6 +176,9 @@ struct CommandPlan {
     bool bindsOnViews = false;
     // The same but for the first argument, which is Called: that call is made first, and the others viewed after it.
     bool bindsOnViewsAfterACall = false;
+    // Of one that `bindsOnViews`, of the arithmetic commands, that gives a number and moves no sequence on: the same
+    // arguments give the same number, and nothing else changes, so that a flat statement takes it as a term.
+    bool calculates = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
@@ -418,8 +428,11 @@ struct FlatNumbers {
     bool isSecondFirst = false;
     // Of each term read by what it is: 0 where it lies at `terms` of the same number, kMemberTerm where it is the
     // member along the path of that place, or else the element of `elementTerms` numbered from 1.
-    static constexpr std::uint8_t kMemberTerm = 3;
+    // kCallTerm where it is the call of ours at `calls` of the same number, which calculates a number, made where
+    // the term is read: only an assignment into a variable has such terms.
+    static constexpr std::uint8_t kMemberTerm = 3, kCallTerm = 4;
     std::uint8_t kinds[3] = {};
+    const Operand* calls[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
     // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the

@@ -82,6 +82,10 @@ inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsRef
 // The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
 ValueRecord RecordOf(const Value& value, Bytes& packed);
 
+// The bits of the double that the steps of a calculation or an element give, which is what the value of the one, or
+// the number of the other, converts to; false where a step gives way.
+bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits);
+
 // The debugger's view of a run. Its presence is the only test that a release run pays for.
 class RunObserver {
 public:
@@ -142,6 +146,10 @@ public:
     [[gnu::regparm(2)]] static const Statement* ReturnAside(Frame& frame, const Statement* statement);
     [[gnu::regparm(3)]] static const Statement* ReturnPutAside(Frame& frame, const Statement* statement,
                                                                const Value& variable);
+
+    // A call of ours that calculates a number, made as a term of a flat statement's calculation: what it gives, or
+    // kSpilled where that has no quick form, which is let go.
+    Quick NumberCalled(const Operand& call);
 
     StackGuard stack;
     RunObserver* observer = nullptr;

@@ -182,6 +182,9 @@ template <class T>
 
 }  // namespace
 
+// The command that draws the next of a sequence of random numbers, which moves on at each call.
+constexpr Id kRandomNumber = 37;
+
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
     constexpr std::uint32_t kNotByValue =
         kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
@@ -253,6 +256,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         } else if (operand->kind == Operand::Arithmetic && operand->intShape != NumberStep::NotOfInts &&
                    (wanted.type == kIntType || wanted.type == kDoubleType)) {  // the int's double is exact
             how.binding = CommandPlan::Whole;
+        } else if (!operand->steps.empty() &&
+                   ((operand->kind == Operand::Arithmetic && TakenAsItIs(wanted.type, kDoubleType)) ||
+                    (operand->kind == Operand::Element && wanted.type == kDoubleType))) {
+            // A calculation's value is a double, and an element keeps its type, which a double takes exactly.
+            how.binding = CommandPlan::Real;
         } else if (((operand->kind == Operand::Command && operand->plan.bindsPlainly) ||
                     operand->kind == Operand::SubCall) &&
                    spare >= 2) {
@@ -270,6 +278,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
     plan.bindsOnViews = onViews && !afterACall;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
+    const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
+    plan.calculates = plan.bindsOnViews && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
+                      (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
+                      call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber);
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -612,6 +624,12 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                 continue;
             }
             break;
+        case CommandPlan::Real:
+            if (std::uint64_t bits; RealBitsFound(top_->variables.data(), operandOf(i), bits)) {
+                arguments.ViewScalar(i, kDoubleType, Form::Double, bits);
+                continue;
+            }
+            break;
         case CommandPlan::Called:
             room = &arguments.ShortTextRoom();
             called = CalledInto(operandOf(i), *room);
@@ -722,7 +740,7 @@ public:
 // What an argument that is not found where it lies stands for: a value that no view takes.
 constinit const Value kNotInPlace;
 
-// An argument that a part, a calculation on ints or a literal text gives: the part that it is viewed as, kNotInPlace
+// An argument that a part, a calculation or a literal text gives: the part that it is viewed as, kNotInPlace
 // where it is not found where it lies, or null where it is viewed already. Apart, so that the arguments that are most
 // common, variables and literal numbers, keep their values in registers.
 [[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
@@ -740,6 +758,12 @@ constinit const Value kNotInPlace;
             copy = static_cast<std::uint32_t>(whole);
             view = {{kIntType, false, &copy, kQuickSizes[static_cast<int>(Form::Int)]}};
         }
+        return nullptr;
+    }
+    if (std::uint64_t bits; how.binding == CommandPlan::Real) {
+        if (!RealBitsFound(top_->variables.data(), operand, bits)) return &kNotInPlace;
+        copy = bits;
+        view = {{kDoubleType, false, &copy, kQuickSizes[static_cast<int>(Form::Double)]}};
         return nullptr;
     }
     if (!IsText(operand.value) || !TakenAsItIs(how.wanted, kTextType)) return &kNotInPlace;
@@ -821,6 +845,12 @@ template <std::size_t first>
     }
     room.chars[room.size] = '\0';  // as a text's body ends
     return CalledOnViews<1>(call, shortText, &room);
+}
+
+Quick Interpreter::NumberCalled(const Operand& call) {
+    const Quick value = ValueCalledOnViews(call, nullptr);
+    if (value.Is(Quick::kSpilled)) spilled_ = {};
+    return value;
 }
 
 // A call whose first argument a call gave, as a value or as a short text in `room` where it answered nothing, which

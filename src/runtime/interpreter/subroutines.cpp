@@ -350,7 +350,9 @@ HOT bool IsOfTwo(const NumberStep& step) {
 // Three reads combined by two operations, the first two first (`a + b - c`) or the last two (`a + b * c`), with no
 // stack. False where the steps are of another shape; otherwise `isFound` tells whether they found `result`.
 HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bool& isFound) {
-    if (!IsLoad(step[0]) || !IsLoad(step[1]) || !IsOfTwo(step[4])) return false;
+    // The operations first, which tell most other shapes apart.
+    if (!IsOfTwo(step[4]) || !(IsOfTwo(step[2]) || IsOfTwo(step[3])) || !IsLoad(step[0]) || !IsLoad(step[1]))
+        return false;
     double a, b, c;
     if (IsOfTwo(step[2]) && IsLoad(step[3])) {
         isFound = Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, a) &&
@@ -370,6 +372,33 @@ HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bo
     double below[kMostNumberSteps], *next = below;  // the values under `top`
     double top = 0;
     for (const NumberStep& step : steps) {
+        // The commonest steps at once, as Load and Apply take them; the others, and a variable that holds another
+        // form than declared, below.
+        switch (step.op) {
+        case NumberStep::Number: *next++ = top, top = step.number; continue;
+        case NumberStep::IntVariable:
+            if (const Value& variable = Named(locals, step.variable, step.slot); variable.form == Form::Int) {
+                *next++ = top, top = variable.As<std::int32_t>();
+                continue;
+            }
+            break;
+        case NumberStep::RealVariable:
+            if (const Value& variable = Named(locals, step.variable, step.slot); variable.form == Form::Double) {
+                *next++ = top, top = variable.As<double>();
+                continue;
+            }
+            break;
+        case NumberStep::MultiplyBy: top *= step.number; continue;
+        case NumberStep::RemainderBy:
+            if (!RemainderOf(top, step.number, top)) return false;
+            continue;
+        case NumberStep::AddTo: top += step.number; continue;
+        case NumberStep::SubtractFrom: top -= step.number; continue;
+        case NumberStep::Multiply: top = *--next * top; continue;
+        case NumberStep::Add: top = *--next + top; continue;
+        case NumberStep::Subtract: top = *--next - top; continue;
+        default: break;
+        }
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
@@ -1425,12 +1454,18 @@ HOT bool ElementOfSum(Value* locals, const FlatNumbers::ElementTerm& element, Nu
 // stores may be a parameter: its steps are made for neither operation, so that they are few. kFloats, with none of the
 // others but kWithNumbers, where the statement is of floats (`isOfFloats`). kSum, alone, where the statement's number
 // is a sum of any number of terms, each read by what it is, which the steps read and combine one after another.
+// kCalls, with kByKind alone or with kMembers, where a term is a call of ours, which the steps make through the
+// interpreter: only an assignment into a variable has them.
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512, kSum = 1024;
+                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512, kSum = 1024, kCalls = 2048;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     if (!flat.sum.empty()) return kSum;
-    if (flat.isByKind) return std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) ? kByKind + kMembers : kByKind;
+    if (flat.isByKind) {
+        const bool hasMembers = std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) != 0;
+        const bool hasCalls = std::ranges::count(flat.kinds, FlatNumbers::kCallTerm) != 0;
+        return kByKind | (hasMembers ? kMembers : 0) | (hasCalls ? kCalls : 0);
+    }
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
            (flat.isSecondWithNumber ? kSecondWithNumber : 0) | (flat.hasMembers ? kMembers : 0) |
            (flat.IsOfThreeRead() ? kThirdRead : 0) | (flat.isArrayReferred ? kReferredArray : 0) |
@@ -1444,10 +1479,26 @@ template <class Number>
     return NumberAt<true>(locals, place, value);
 }
 
-// `mayBeMember` where a term may be a member, which the steps of statements with none never ask.
-template <class Number, std::size_t term, bool mayBeMember>
-HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value) {
+// The number that a call of ours that calculates gives as a term: any number on doubles, and on ints a whole one.
+template <class Number>
+HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
+    const Quick called = frame.interpreter->NumberCalled(call);
+    if constexpr (std::is_same_v<Number, int>) {
+        value = called.Payload();
+        return called.IsWhole();
+    } else {
+        if (!called.IsNumber()) return false;
+        value = called.AsDouble();
+        return true;
+    }
+}
+
+// `mayBeMember` where a term may be a member, and `mayCall` where it may be a call, which the steps of statements
+// with none never ask; those that may call are given their frame.
+template <class Number, std::size_t term, bool mayBeMember, bool mayCall = false>
+HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value, Frame* frame = nullptr) {
     if (const std::uint8_t kind = flat.kinds[term]) {
+        if (mayCall && kind == FlatNumbers::kCallTerm) return NumberCalled(*frame, *flat.calls[term], value);
         if (mayBeMember && kind == FlatNumbers::kMemberTerm) {
             const Value* member = MemberAt(locals, flat.terms[term], false);
             return member && NumberOf(*member, value);
@@ -1486,9 +1537,9 @@ HOT bool SumOfTerms(Value* locals, const FlatNumbers& flat, Number& result) {
 
 // `target`: the target of an assignment, found first, which a first term that names the same place is read from.
 template <class Number, std::size_t term, std::size_t layout>
-HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Value* target) {
+HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Value* target, Frame* frame) {
     if constexpr (layout & kByKind) {
-        return TermOfKind<Number, term, (layout & kMembers) != 0>(locals, flat, value);
+        return TermOfKind<Number, term, (layout & kMembers) != 0, (layout & kCalls) != 0>(locals, flat, value, frame);
     } else if constexpr (term + 1 == (layout & kElementTerms)) {
         return ElementAt<Number, (layout & kReferredArray) != 0, (layout & kTwoIndexes) != 0>(locals, flat, value);
     } else if constexpr ((term > 0 && (layout & kWithNumbers)) || (term == 2 && (layout & kSecondWithNumber))) {
@@ -1503,41 +1554,44 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Val
     return NumberAt<(layout & kMembers) != 0>(locals, flat.terms[term], value);
 }
 
-// The numbers of a flat statement combined, as ints or as doubles, by its layout.
+// The numbers of a flat statement combined, as ints or as doubles, by its layout; the frame is given where a term may
+// be a call.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
-HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const Value* target = nullptr) {
+HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const Value* target = nullptr,
+                  Frame* frame = nullptr) {
     if constexpr (layout & kSum) {
         return SumOfTerms(locals, flat, result);
     } else if constexpr (layout & kByKind) {
         // Both operations are known only as the statement runs.
         Number a, b, c;
-        if (!TermAt<Number, 0, layout>(locals, flat, a, target) || !TermAt<Number, 1, layout>(locals, flat, b, target))
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame) ||
+            !TermAt<Number, 1, layout>(locals, flat, b, target, frame))
             return false;
         if (flat.count == 2) return OnNumbersBy(flat.first, a, b, result);
-        if (!TermAt<Number, 2, layout>(locals, flat, c, target)) return false;
+        if (!TermAt<Number, 2, layout>(locals, flat, c, target, frame)) return false;
         if (flat.isSecondFirst) return OnNumbersBy(flat.second, b, c, b) && OnNumbersBy(flat.first, a, b, result);
         return OnNumbersBy(flat.first, a, b, result) && OnNumbersBy(flat.second, result, c, result);
     } else if constexpr (first == BuiltIn::None) {
-        return TermAt<Number, 0, layout>(locals, flat, result, target);
+        return TermAt<Number, 0, layout>(locals, flat, result, target, frame);
     } else if constexpr (layout & kThirdRead) {
         Number a, b;
-        return TermAt<Number, 0, layout>(locals, flat, a, target) &&
-               TermAt<Number, 1, layout>(locals, flat, b, target) && OnNumbers<first>(a, b, result) &&
-               TermAt<Number, 2, layout>(locals, flat, b, target) && OnNumbersBy(flat.second, result, b, result);
+        return TermAt<Number, 0, layout>(locals, flat, a, target, frame) &&
+               TermAt<Number, 1, layout>(locals, flat, b, target, frame) && OnNumbers<first>(a, b, result) &&
+               TermAt<Number, 2, layout>(locals, flat, b, target, frame) && OnNumbersBy(flat.second, result, b, result);
     } else if constexpr (layout & kSecondWithNumber) {
         Number a, b, k;
-        return TermAt<Number, 0, layout>(locals, flat, a, target) &&
-               TermAt<Number, 1, layout>(locals, flat, b, target) &&
-               TermAt<Number, 2, layout>(locals, flat, k, target) && OnNumbers<second>(b, k, b) &&
+        return TermAt<Number, 0, layout>(locals, flat, a, target, frame) &&
+               TermAt<Number, 1, layout>(locals, flat, b, target, frame) &&
+               TermAt<Number, 2, layout>(locals, flat, k, target, frame) && OnNumbers<second>(b, k, b) &&
                OnNumbers<first>(a, b, result);
     } else {
         Number a, b;
-        if (!TermAt<Number, 0, layout>(locals, flat, a, target) ||
-            !TermAt<Number, 1, layout>(locals, flat, b, target) || !OnNumbers<first>(a, b, result)) {
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame) ||
+            !TermAt<Number, 1, layout>(locals, flat, b, target, frame) || !OnNumbers<first>(a, b, result)) {
             return false;
         }
         if constexpr (second != BuiltIn::None)
-            return TermAt<Number, 2, layout>(locals, flat, b, target) && OnNumbers<second>(result, b, result);
+            return TermAt<Number, 2, layout>(locals, flat, b, target, frame) && OnNumbers<second>(result, b, result);
         return true;
     }
 }
@@ -1611,15 +1665,27 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
 // registers. Any other target is found after them, once they are known. Null where the member is not found.
 HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
+// A statement with a call as a term tells where it runs, as the general road does before a call, and leaves a call
+// that a debugger watches, which it may stop before, to the general road.
+template <std::size_t layout>
+HOT bool IsCalledHere(Frame& frame, const Statement* statement) {
+    if constexpr ((layout & kCalls) != 0) {
+        if (frame.interpreter->observer) return false;
+        frame.entry.nextOffset = statement->offset + 1;
+    }
+    return true;
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     constexpr bool mayBeMember = (layout & (kMembers | kByKind | kSum)) != 0;
+    if (!IsCalledHere<layout>(frame, statement)) return GiveWay(statement);
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     Number result;
-    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target))
+    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target, &frame))
         return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if ((layout & kFloats) && IsFloat(*target)) [[likely]] {
@@ -1655,9 +1721,10 @@ FLAT const Statement* AssignWhole(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr bool mayBeMember = (layout & (kMembers | kByKind | kSum)) != 0;
+    if (!IsCalledHere<layout>(frame, statement)) return GiveWay(statement);
     Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
     double result;
-    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result, target))
+    if ((mayBeMember && !target) || !Combined<double, first, second, layout>(locals, flat, result, target, &frame))
         return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if (target->form != Form::Int) return GiveWay(statement);
@@ -2689,6 +2756,18 @@ void ChooseStepsByKind(Statement& statement) {
     }
 }
 
+// An assignment into a variable whose terms, read by what each is, hold a call.
+template <class Number, std::size_t layout>
+void ChooseStepsCalling(Statement& statement) {
+    constexpr BuiltIn kKnownAsRun = BuiltIn::None;
+    FlatNumbers& flat = statement.flat;
+    if (flat.way == FlatNumbers::Assign) {
+        flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
+    } else if (flat.way == FlatNumbers::AssignWhole) {
+        if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, layout>;
+    }
+}
+
 template <std::size_t count, BuiltIn comparison, LongTerms terms>
 void ChooseLongConditionOf(Statement& statement) {
     DecideLaidOut<&LongsCompared<count, comparison, terms>>(statement);
@@ -2792,6 +2871,8 @@ void ChooseNumberSteps(Statement& statement) {
     case kByKind: return ChooseStepsByKind<Number, kByKind>(statement);
     case kByKind + kMembers: return ChooseStepsByKind<Number, kByKind + kMembers>(statement);
     case kSum: return ChooseStepsByKind<Number, kSum>(statement);
+    case kByKind + kCalls: return ChooseStepsCalling<Number, kByKind + kCalls>(statement);
+    case kByKind + kMembers + kCalls: return ChooseStepsCalling<Number, kByKind + kMembers + kCalls>(statement);
     case kFloats:
         if constexpr (std::is_same_v<Number, double>) return ChooseNumberSteps<Number, kFloats>(statement);
         return;
@@ -3502,6 +3583,23 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
 
 __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operand& operand, int& result) {
     return RunOnInts(locals, operand, result);
+}
+
+// As RunStepsOf finds it, less the Quick that holds a whole number apart: the double is the same.
+bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits) {
+    if (int whole; operand.intShape && operand.onInts(locals, operand, whole)) {
+        bits = RealBitsOf({Quick::kWholeDouble, whole});
+        return true;
+    }
+    if (Quick value; operand.onDoubles) {
+        if (!operand.onDoubles(locals, operand, value)) return false;
+        bits = RealBitsOf(value);
+        return true;
+    }
+    double result;
+    if (!RunFewSteps(locals, operand.steps, result)) return false;
+    bits = std::bit_cast<std::uint64_t>(result);
+    return true;
 }
 
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
