@@ -169,7 +169,7 @@ private:
     // A room given is where a 返回 of a text subroutine may leave a short text that it joins.
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind);
-    void StartLocals(Frame& frame);
+    void MakeLocalArrays(Frame& frame);
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);

@@ -2956,18 +2956,26 @@ HOT void TakePlan(const Value& plan, Value& parameter) {
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
 }
 
-// The locals that a call sets on entry, each to its initial value. Where neither holds a body, the type, attributes and
-// form lie before the scalar, and move with it; a local that took a body in the last call lets it go here.
-// The sixteen bytes move in an SSE register, by hand, so that the frame that binds holds no wide value of its own.
-HOT void SetLocalsOnEntry(Value* local, const Value* initial, int count) {
+// From a local that took a body in the last call on, each local given its initial value as the general road gives it.
+[[gnu::noinline]] void SetLocalsSlowly(Value* local, const Value* initial, const Value* end) {
+    for (; initial != end; ++initial, ++local) local->Restore(*initial);
+}
+
+// Every local set to its initial value as a call starts, where all are set on entry. Where neither holds a body, the
+// type, attributes and form lie before the scalar and move with it, sixteen bytes in an SSE register by hand, so that
+// no frame is realigned for them; a local that took a body hands the rest to SetLocalsSlowly, so that the loop keeps
+// what it needs in the registers that a call may use.
+[[gnu::noinline, gnu::regparm(1)]] void SetLocals(Frame& frame) {
     struct Head {
         std::uint32_t words[4];
     };
-    for (const Value* const end = initial + count; initial != end; ++initial, ++local) {
-        if (local->HasBody()) [[unlikely]] {
-            local->Restore(*initial);
-            continue;
-        }
+    const Routine& routine = *frame.routine;
+    const int parameters = routine.parameterCount;
+    Value* local = frame.variables.data() + parameters;
+    const Value* initial = routine.initialValues.data() + parameters;
+    for (const Value* const end = initial + routine.localsSetOnEntry; initial != end; ++initial, ++local) {
+        if (local->HasBody()) [[unlikely]]
+            return SetLocalsSlowly(local, initial, end);
         asm("movdqu %1, %%xmm0\n\tmovdqu %%xmm0, %0"
             : "=m"(*reinterpret_cast<Head*>(local))
             : "m"(*reinterpret_cast<const Head*>(initial))
@@ -4475,14 +4483,11 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
     return result.Is(Quick::kSpilled) ? Spill(std::move(returned)) : result;
 }
 
-// The locals as a call starts: each set to its initial value where all are set on entry, or else the arrays made anew.
-[[gnu::noinline]] void Interpreter::StartLocals(Frame& frame) {
-    const Routine& routine = *frame.routine;
-    const int parameters = routine.parameterCount;
-    SetLocalsOnEntry(frame.variables.data() + parameters, routine.initialValues.data() + parameters,
-                     routine.localsSetOnEntry);
-    for (const int slot : routine.arraySlots)
-        frame.variables[slot] = image_.types.MakeInitialValue(*routine.sub.locals.GetAt(slot - parameters));
+[[gnu::noinline]] void Interpreter::MakeLocalArrays(Frame& frame) {
+    CSubDef& sub = frame.routine->sub;
+    for (const int slot : frame.routine->arraySlots) {
+        frame.variables[slot] = image_.types.MakeInitialValue(*sub.locals.GetAt(slot - sub.parameters.Count()));
+    }
 }
 
 // bind(frame, position) fills the parameters, keeping `position` at the one that it works on. What the statements
@@ -4494,7 +4499,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     {
         const FrameLease lease(*this, routine);
         Frame& frame = lease.frame;
-        if (routine.startsLocals) StartLocals(frame);
+        if (routine.startsLocals) [[unlikely]] {
+            if (routine.localsSetOnEntry) {
+                SetLocals(frame);
+            } else {
+                MakeLocalArrays(frame);
+            }
+        }
         int position = -1;
         if (observer) [[unlikely]] {
             observer->PausePoint();
