@@ -352,6 +352,27 @@ TEST(Services, AnswerOtherLibrariesByTheirRules) {
     EXPECT_EQ(Summary(program.Run({form.Load(), asked, Print("went on"), form.Call("销毁")})), R"("went on")");
 }
 
+// A handler's locals start as declared at every event, whatever the last one left in them.
+TEST(Services, AHandlerStartsItsLocalsAnewAtEachEvent) {
+    Program program;
+    Form& form = program.AddForm();
+    FormUnit& button = form.Add("按钮");
+    Sub& handler = form.AddSub();
+    const Expr count = handler.Local(kIntType), wide = handler.Local(kLongType), real = handler.Local(kDoubleType),
+               truth = handler.Local(kLogicalType);
+    handler.Body({Print(count, wide, real, truth), Set(count, count + 1), Set(wide, Long(1LL << 40)), Set(real, 2.5),
+                  Set(truth, true)});
+    button.On("被单击", handler);
+    const Block clicks = Do([&] {
+        for (int click = 0; click < 3; ++click) {
+            UnitEventRecord event{{form.windowId, button.id}};
+            EXPECT_EQ(Host(SvcRaiseEvent, &event), 1);
+        }
+    });
+    EXPECT_EQ(Summary(program.Run({form.Load(), clicks, form.Call("销毁")})),
+              "0 0L 0.0 false 0 0L 0.0 false 0 0L 0.0 false");
+}
+
 TEST(Services, AnotherLibraryCanMoveTheRunningSubroutine) {
     const Block skipped = Print("skipped");
     const auto skip = [&](void*, void*) {

@@ -2984,6 +2984,20 @@ TEST(Subroutines, EachCallStartsItsLocalsAnew) {
     EXPECT_EQ(Summary(program.Run({Print(fresh(2)), Print(fresh(1))})),
               "0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 3.0 "
               "0 0L 0.0 0f 0s 0b false \"\" 0 0 0L 0.0 0f 0s 0b false \"\" 0 1.0");
+
+    // The same where every local is a number or a logical, and a text parameter is given back.
+    Program plain;
+    Sub& numbers = plain.AddSub(kLongType);
+    const Expr m = numbers.Param(kIntType), name = numbers.Param(kTextType);
+    const Expr w = numbers.Local(kIntType), l = numbers.Local(kLongType), r = numbers.Local(kDoubleType),
+               f = numbers.Local(kFloatType), h = numbers.Local(kShortType), b = numbers.Local(kByteType),
+               t = numbers.Local(kLogicalType);
+    numbers.Body({Print(name, w, l, r, f, h, b, t), Set(w, 5), Set(l, Long((1LL << 40) + 1)), Set(r, 2.5),
+                  Set(f, Float(1.5f)), Set(h, -3), Set(b, 7), Set(t, true),
+                  If(m > 0, Set(l, numbers(m - 1, name + "-"))), Return(l)});
+    EXPECT_EQ(Summary(plain.Run({Print(numbers(2, "a")), Print(numbers(1, "b"))})),
+              "\"a\" 0 0L 0.0 0f 0s 0b false \"a-\" 0 0L 0.0 0f 0s 0b false \"a--\" 0 0L 0.0 0f 0s 0b false "
+              "1099511627777L \"b\" 0 0L 0.0 0f 0s 0b false \"b-\" 0 0L 0.0 0f 0s 0b false 1099511627777L");
 }
 
 // A double parameter takes a double of the caller with a number added, and a calculation of ints as its double, one

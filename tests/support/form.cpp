@@ -43,6 +43,8 @@ FormUnit& FormUnit::On(int event, const Sub& handler) {
     return *this;
 }
 
+FormUnit& FormUnit::On(const char* event, const Sub& handler) { return On(EventNamed(Type(), event).first, handler); }
+
 FormUnit& FormUnit::Inside(FormUnit& container, int page) {
     parentId = container.id;
     container.pages.resize(std::max<int>(container.pages.size(), page + 1));

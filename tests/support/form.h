@@ -40,6 +40,7 @@ public:
     FormUnit& On(const char* event, const std::function<Block(const std::vector<Expr>&)>& body,
                  TypeCode returnType = kNoType);
     FormUnit& On(int event, const Sub& handler);
+    FormUnit& On(const char* event, const Sub& handler);
 
     FormUnit& Named(std::string unitName) { return name = std::move(unitName), *this; }
     FormUnit& WithBlock(Bytes properties) { return block = std::move(properties), *this; }

@@ -75,9 +75,14 @@ struct Routine {
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
-    // What a call gives back when it ends: the locals, which follow the parameters. A plain parameter holds a body
-    // only where it became a reference, and lets it go when it is bound next; a plain long or float holds none.
-    bool hasLocals = false;
+    // The locals, which follow the parameters, where none of them is an array and none starts with a body: each call
+    // sets them to their initial values as it starts, and what they hold is left for the next call to overwrite. 0
+    // where there are none, or where any other local is declared.
+    int localsSetOnEntry = 0;
+    bool startsLocals = false;  // either those or arrays
+    // What a call gives back when it ends: the locals that are not set on entry. A plain parameter holds a body only
+    // where it became a reference, and lets it go when it is bound next; a plain long or float holds none.
+    bool restoresLocals = false;
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;
     bool restoresSlots = false;  // either of the two

@@ -457,8 +457,6 @@ HOT Quick StepsResult(const Operand& operand, double result) {
     return isWhole ? Quick(Quick::kWholeDouble, whole) : Quick::Real(result);
 }
 
-HOT bool IntOfWhole(const Value& variable, int& value);
-
 // `mayBeWide` takes a long that an int holds, a short or a byte where a variable is declared so (`isWhole`), in the
 // runs made for the calculations that read one, so that the others keep their ints in registers.
 template <bool mayBeWide = false>
@@ -472,7 +470,12 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     if constexpr (mayBeWide) {
         if (variable.form == Form::Int) [[likely]]
             return true;
-        return step.isWhole && IntOfWhole(variable, value);
+        if (!step.isWhole) return false;
+        // A long that an int holds, or else a short or a byte, read here with no call.
+        if (variable.form == Form::Scalar)
+            return variable.type == kLongType && LoadAs<std::int32_t>(variable.scalar + 4) == value >> 31;
+        value = NarrowOf(variable);
+        return variable.form == Form::Short || variable.form == Form::Byte;
     } else {
         return variable.form == Form::Int;
     }
@@ -1126,11 +1129,6 @@ HOT bool IntOfLong(const Value& variable, int& value) {
     const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
     value = low;
     return high == low >> 31;
-}
-
-// A long that an int holds, a short or a byte, as an int; false for anything else.
-HOT bool IntOfWhole(const Value& variable, int& value) {
-    return IntOfLong(variable, value) || WholeIn(variable, value);
 }
 
 // A float, which the steps read as the operator commands read it (RoundFloatToDouble): one of few decimal digits as
@@ -3111,10 +3109,9 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     if (operand.copy == Operand::CopiedWide) {
         const Value& source = CopiedFrom(callers, operand);
         const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
-        const bool isLong =
-            source.type == kLongType && source.form == Form::Scalar && !source.HasBody() && high == low >> 31;
-        if ((!isLong && source.form != Form::Int) || __builtin_add_overflow(low, operand.copiedAddend, &whole))
-            return false;
+        const bool isHeld = source.form == Form::Int || (source.type == kLongType && source.form == Form::Scalar &&
+                                                         !source.HasBody() && high == low >> 31);
+        if (!isHeld || __builtin_add_overflow(low, operand.copiedAddend, &whole)) return false;
     } else if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole)) {
         return false;
     }
@@ -3142,6 +3139,33 @@ HOT void TakePlan(const Value& plan, Value& parameter) {
     if (parameter.HasBody()) [[unlikely]]
         parameter.Restore(plan);
     StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+}
+
+// From a local that took a body in the last call on, each local given its initial value as the general road gives it.
+[[gnu::noinline]] void SetLocalsSlowly(Value* local, const Value* initial, const Value* end) {
+    for (; initial != end; ++initial, ++local) local->Restore(*initial);
+}
+
+// Every local set to its initial value as a call starts, where all are set on entry. Where neither holds a body, the
+// type, attributes and form lie before the scalar and move with it, sixteen bytes in an SSE register by hand, so that
+// no frame is realigned for them; a local that took a body hands the rest to SetLocalsSlowly, so that the loop keeps
+// what it needs in the registers that a call may use.
+[[gnu::noinline, gnu::regparm(1)]] void SetLocals(Frame& frame) {
+    struct Head {
+        std::uint32_t words[4];
+    };
+    const Routine& routine = *frame.routine;
+    const int parameters = routine.parameterCount;
+    Value* local = frame.variables.data() + parameters;
+    const Value* initial = routine.initialValues.data() + parameters;
+    for (const Value* const end = initial + routine.localsSetOnEntry; initial != end; ++initial, ++local) {
+        if (local->HasBody()) [[unlikely]]
+            return SetLocalsSlowly(local, initial, end);
+        asm("movdqu %1, %%xmm0\n\tmovdqu %%xmm0, %0"
+            : "=m"(*reinterpret_cast<Head*>(local))
+            : "m"(*reinterpret_cast<const Head*>(initial))
+            : "xmm0");
+    }
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
@@ -3399,12 +3423,13 @@ FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
     return nullptr;
 }
 
+// The run stores its int where it lies in what the call returns, the low half of a whole double, whose tag follows.
 FLAT const Statement* ReturnOnInts(Frame& frame, const Statement* statement) {
     const Operand& returned = statement->call.operands[0];
-    int whole;
-    if (!returned.onInts(frame.variables.data(), returned, whole)) [[unlikely]]
+    auto* const whole = reinterpret_cast<std::uint8_t*>(&frame.returned);
+    if (!returned.onInts(frame.variables.data(), returned, *reinterpret_cast<int*>(whole))) [[unlikely]]
         return ReturnFound(frame, statement);
-    frame.returned = Quick(Quick::kWholeDouble, whole);
+    StoreAs(whole + sizeof(int), std::uint32_t{Quick::kWholeDouble});
     return nullptr;
 }
 
@@ -3635,8 +3660,13 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         if (!local.dimensions.empty()) arraySlots.push_back(initialValues.size());
         initialValues.push_back(local.dimensions.empty() ? image.types.MakeInitialValue(local) : Value());
     }
-    hasLocals = sub.locals.Count() > 0;
-    restoresSlots = hasLocals || !parameterSlots.empty();
+    const auto isPlain = [](const Value& initial) { return initial.form <= Form::Scalar && !initial.HasBody(); };
+    const bool areSetOnEntry =
+        arraySlots.empty() && std::all_of(initialValues.begin() + parameterCount, initialValues.end(), isPlain);
+    localsSetOnEntry = areSetOnEntry ? sub.locals.Count() : 0;
+    restoresLocals = sub.locals.Count() > 0 && !areSetOnEntry;
+    restoresSlots = restoresLocals || !parameterSlots.empty();
+    startsLocals = localsSetOnEntry > 0 || !arraySlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -3670,6 +3700,14 @@ public:
 private:
     // Apart, so that the frames that run calls, which a recursion passes through, hold none of its values.
     [[gnu::noinline, gnu::regparm(2)]] static void Restore(Frame& frame, const Routine& routine) {
+        if (routine.restoresLocals) RestoreLocals(frame, routine);
+        for (const int slot : routine.parameterSlots) {
+            if (frame.variables[slot].form != Form::Reference)
+                frame.variables[slot].Restore(routine.initialValues[slot]);
+        }
+    }
+
+    static void RestoreLocals(Frame& frame, const Routine& routine) {
         const Value* initial = routine.initialValues.data() + routine.parameterCount;
         Value* local = frame.variables.data() + routine.parameterCount;
         for (Value* const end = std::to_address(frame.variables.end()); local != end; ++local, ++initial) {
@@ -3680,10 +3718,6 @@ private:
             }
             StoreAs(static_cast<void*>(local), LoadAs<std::uint64_t>(static_cast<const void*>(initial)));
             StoreAs(local->scalar, initial->As<std::uint64_t>());
-        }
-        for (const int slot : routine.parameterSlots) {
-            if (frame.variables[slot].form != Form::Reference)
-                frame.variables[slot].Restore(routine.initialValues[slot]);
         }
     }
 
@@ -4669,7 +4703,13 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     {
         const FrameLease lease(*this, routine);
         Frame& frame = lease.frame;
-        if (!routine.arraySlots.empty()) MakeLocalArrays(frame);
+        if (routine.startsLocals) [[unlikely]] {
+            if (routine.localsSetOnEntry) {
+                SetLocals(frame);
+            } else {
+                MakeLocalArrays(frame);
+            }
+        }
         int position = -1;
         if (observer) [[unlikely]] {
             observer->PausePoint();
