@@ -197,7 +197,8 @@ public:
         // A bound that is not calculated is its calculation's place too, through which the steps read apart a
         // parameter by reference that names a whole variable.
         for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
-            if (flat.boundsBy[bound].first == BuiltIn::None) flat.boundsBy[bound].at = flat.bounds[bound];
+            FlatNumbers::Calculation& by = flat.boundsBy[bound];
+            if (by.first == BuiltIn::None && !by.isCounted) by.at = flat.bounds[bound];
         }
     }
 
@@ -374,11 +375,16 @@ private:
     // step is.
     bool TakeIndex(const Operand& operand, FlatNumbers& flat, std::size_t term, bool mayBeMember) const {
         if (TakeInt(operand, flat, term)) return true;
-        const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
+        std::vector<NumberStep> counted;
+        const bool isCounted = IsArrayCounted(operand) && AddSteps(operand, counted);
+        const std::vector<NumberStep>& steps = isCounted           ? counted
+                                               : IsMember(operand) ? operand.memberSteps
+                                                                   : operand.steps;
         FlatNumbers::Calculation by;
         const bool isSwapped = TakeNumberFirst(steps, by);
         const std::size_t read = isSwapped ? 1 : 0, next = isSwapped ? 3 : 1;
-        if (steps.empty() || !IsIntRead(steps[read]) || (operand.kind != Operand::Arithmetic && !IsMember(operand)) ||
+        const bool isCalculation = operand.kind == Operand::Arithmetic || IsMember(operand) || isCounted;
+        if (steps.empty() || !IsIntRead(steps[read]) || !isCalculation ||
             (steps[read].op == NumberStep::Member && !mayBeMember)) {
             return false;
         }
@@ -402,11 +408,13 @@ private:
     }
 
     // Places an int of `bounds`, its index among the terms counted on from 3, which `by` calculates further unless it
-    // is empty. The int that is calculated is a variable's or a member's.
+    // is empty. The int that is calculated is a variable's or a member's, or the count of an array's members, which is
+    // calculated even where `by` is empty.
     static bool PlaceBound(const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers& flat,
                            std::size_t term) {
         FlatNumbers::Place& place = flat.bounds[term - 3];
-        if (by.first == BuiltIn::None) {
+        const bool isCounted = read.op == NumberStep::Counted;
+        if (by.first == BuiltIn::None && !isCounted) {
             place = PlaceOf(read, flat, term, false);
             return true;
         }
@@ -414,13 +422,15 @@ private:
         FlatNumbers::Calculation& calculation = flat.boundsBy[term - 3];
         calculation = by;
         calculation.at = PlaceOf(read, flat, term, false);
+        calculation.isCounted = isCounted;
         flat.numbers[term] = Value();  // which holds no int
         place = FlatNumbers::Place::Of(&flat.numbers[term], 0);
         return true;
     }
 
     static bool IsIntRead(const NumberStep& read) {
-        return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+        return read.op == NumberStep::IntVariable || read.op == NumberStep::Counted ||
+               (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
                (read.op == NumberStep::Member && read.members->type == kIntType);
     }
 
@@ -563,7 +573,9 @@ private:
             const NumberStep& read = steps[next++];
             const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number ||
                                 isMemberOf(read, kDoubleType) || isWide(read);
-            if (!isInt(read) && !(isReal && isRead)) return false;
+            // A count of members is taken only as an element's index.
+            const bool isCount = read.op == NumberStep::Counted;
+            if (!isInt(read) && !isCount && !(isReal && isRead)) return false;
             flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
                               !isMemberOf(read, kIntType);
             // The steps before an element calculate its index.
@@ -575,7 +587,7 @@ private:
                                  steps[at + 1].indexes == 2 && isInt(steps[at]) && steps[at].op != NumberStep::Member;
             if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
                 flat.terms[term] = PlaceOf(read, flat, term, isReal);
-                return true;
+                return !isCount;
             }
             next = at;
             if (isByTwo) flat.columns[1] = PlaceOf(steps[next++], flat, 6, false);
@@ -583,7 +595,7 @@ private:
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
-            if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !isInt(read) ||
+            if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !(isInt(read) || isCount) ||
                 !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
                 return false;
             }
@@ -718,12 +730,16 @@ private:
             const NumberStep& read = steps[next++];
             const bool isNumber = read.op == NumberStep::Number && isOwnNumber(read.number);
             const bool isMemberTerm = isMember(read);
-            if (!isNumber && !isMemberTerm && (read.op == NumberStep::Number || !isVariable(read))) return false;
+            // A count of members is taken only as an element's index.
+            const bool isCount = read.op == NumberStep::Counted;
+            if (!isNumber && !isMemberTerm && !isCount && (read.op == NumberStep::Number || !isVariable(read)))
+                return false;
             FlatNumbers::Calculation by;
             const std::size_t at = next + TakeCalculation(std::span(steps).subspan(next), by);
             const bool isByTwo = at + 1 < steps.size() && steps[at + 1].op == NumberStep::Element &&
                                  steps[at + 1].indexes == 2 && isIndex(steps[at]);
             if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
+                if (isCount) return false;
                 flat.terms[terms] =
                     isNumber ? own(flat.numbers[terms], read.number) : FlatNumbers::Place::Of(read.variable, read.slot);
                 if (isMemberTerm) {
@@ -734,8 +750,10 @@ private:
                 return true;
             }
             // A member is no index, which the element's own steps find.
-            if (elements == 2 || !isIndex(read) || (by.first != BuiltIn::None && read.op == NumberStep::Number))
+            if (elements == 2 || !(isIndex(read) || isCount) ||
+                (by.first != BuiltIn::None && read.op == NumberStep::Number)) {
                 return false;
+            }
             FlatNumbers::ElementTerm& element = flat.elementTerms[elements];
             next = at;
             if (isByTwo) element.column = indexAt(steps[next++], element.numbers[1]);
@@ -754,7 +772,12 @@ private:
             element.isByTwoIndexes = isByTwo;
             // An index that is not calculated is its calculation's place too, as a bound's is.
             element.indexBy = by;
-            if (by.first == BuiltIn::None) {
+            if (isCount) {
+                // found apart, as a calculated index is, from a place that holds no int
+                element.indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
+                element.indexBy.isCounted = true;
+                element.index = FlatNumbers::Place::Of(&element.numbers[0], 0);
+            } else if (by.first == BuiltIn::None) {
                 element.index = element.indexBy.at = indexAt(read, element.numbers[0]);
             } else {
                 element.indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
@@ -876,6 +899,13 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
+    // A call of our command that counts the members of the one whole variable that it is given, declared an array,
+    // which therefore holds no number that a step could take for its count.
+    bool IsArrayCounted(const Operand& operand) const {
+        return operand.kind == Operand::Command && operand.plan.countsMembers &&
+               DeclaredType(operand.operands[0], true) != kNoType;
+    }
+
     // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
     // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
@@ -890,6 +920,9 @@ private:
                                                             : NumberStep::Variable;
             const bool isWhole = type == kLongType || type == kShortType || type == kByteType;
             steps.push_back({.op = op, .isWhole = isWhole, .slot = operand.slot, .variable = operand.variable});
+        } else if (IsArrayCounted(operand)) {
+            const Operand& counted = operand.operands[0];
+            steps.push_back({.op = NumberStep::Counted, .slot = counted.slot, .variable = counted.variable});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
