@@ -2866,6 +2866,78 @@ TEST(Containers, MembersCountedWhereTheyLieAgreeWithTheTableRoad) {
     EXPECT_EQ(Summary(program.Run(shrinking())), "3 4s 2");
 }
 
+// A count of an array's members as an element's index, as a term of a calculation or comparison and as a head's
+// bound, of a global, a local and an array that a parameter names, agrees with the same commands of the general
+// library, in range and out of it, and after the body edits the array.
+TEST(Containers, CountsOfMembersInIndexesAndCalculationsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr ints = program.Global(kIntType, {3}), reals = program.Global(kDoubleType, {2}),
+               words = program.Global(kTextType, {3}), grid = program.Global(kIntType, {2, 3}),
+               none = program.Global(kIntType, {0}), k = program.Global(kIntType), whole = program.Global(kIntType),
+               real = program.Global(kDoubleType), text = program.Global(kTextType);
+    // By each road, a local array and one that a parameter names.
+    Sub *onLocal[2], *onParameter[2];
+    for (int road = 0; road < 2; ++road) {
+        const int library = road ? general : 0;
+        const auto count = [&](const Expr& array) { return CallRecord(56, library, {array}); };
+        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
+        Sub& local = *(onLocal[road] = &program.AddSub(kIntType));
+        const Expr list = local.Local(kIntType, {2});
+        local.Body({Set(list[count(list)], 5), CallRecord(59, library, {list, plus(list[count(list)], 1)}),
+                    Print(list, list[minus(count(list), 1)]), Return(minus(count(list), 1))});
+        Sub& referring = *(onParameter[road] = &program.AddSub(kIntType));
+        const Expr given = referring.Param(kIntType, kByRef | kArray);
+        referring.Body({Set(given[count(given)], plus(given[count(given)], 1)),
+                        Print(given[count(given)], plus(count(given), given[1])), Return(minus(count(given), 1))});
+    }
+    const auto cases = [&](int library) {
+        const auto count = [&](const Expr& array) { return CallRecord(56, library, {array}); };
+        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
+        const auto times = [&](const Expr& a, const Expr& b) { return CallRecord(15, library, {a, b}); };
+        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
+        const auto greater = [&](const Expr& a, const Expr& b) { return CallRecord(41, library, {a, b}); };
+        const auto removed = [&](const Expr& array, const Expr& at) { return CallRecord(61, library, {array, at}); };
+        const Block filled = {Set(ints[1], 9), Set(ints[2], 4), Set(ints[3], 2)};
+        Sub &local = *onLocal[library ? 1 : 0], &referring = *onParameter[library ? 1 : 0];
+        return std::vector<Block>{
+            {filled, Set(whole, plus(whole, ints[count(ints)])), Print(whole, ints[minus(count(ints), 1)])},
+            // Taken off the end while it is greater, until the count is 0 and its element none.
+            {filled, Set(k, 1),
+             While(greater(ints[count(ints)], k),
+                   {Set(whole, plus(whole, ints[count(ints)])), removed(ints, count(ints))}),
+             Print(whole, ints)},
+            {filled, Set(k, 3),
+             While(greater(ints[count(ints)], k),
+                   {Set(whole, plus(whole, ints[count(ints)])), removed(ints, count(ints))}),
+             Print(whole, ints)},
+            {filled, Set(real, plus(ints[plus(count(ints), 1)], 1))},
+            {filled, Set(ints[minus(times(count(ints), 2), 4)], 7), Print(ints, ints[minus(4, count(ints))])},
+            {filled, Set(whole, plus(times(count(ints), 10), 1)), Set(real, over(count(ints), 2)),
+             If(greater(count(ints), 2), Print(whole, real))},
+            {filled, For(1, count(ints), 1, k, Set(whole, plus(whole, ints[k]))),
+             For(count(ints), 1, -1, k, Print(ints[k])), Print(whole, k)},
+            {Set(words[3], "c"), If(CallRecord(38, library, {words[count(words)], "c"}), Print("last")),
+             Set(text, words[count(words)]), Print(text, words[minus(count(words), 2)])},
+            {Set(reals[2], 1.5), Set(real, plus(reals[count(reals)], 0.25)), Print(real)},
+            {Set(real, plus(grid[count(grid)], 1)), Print(real, count(grid))},
+            {Print(count(none)), Set(whole, plus(none[count(none)], 1))},
+            {Set(whole, none[plus(count(none), 1)])},
+            {Print(local(), local())},
+            {filled, Print(referring(ints), ints)},
+            {Print(referring(none))},
+        };
+    };
+    const std::vector<Block> flat = cases(0), commanded = cases(general);
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        EXPECT_EQ(Summary(program.Run(flat[i], {.mayFail = true})),
+                  Summary(program.Run(commanded[i], {.mayFail = true})))
+            << i;
+    }
+}
+
 TEST(Containers, ReferencesFollowTheirTargetWhileItLasts) {
     Program program;
     const Expr a = program.Global(kIntType), b = program.Global(kIntType), array = program.Global(kIntType, {3});
@@ -3977,6 +4049,34 @@ TEST(Subroutines, AReferenceBoundAgainNamesTheVariableOfItsCall) {
         program.Run({Set(total, 100), walk(2), walk(1), Print(total), relay(5), relay(2.5), relay(8), relay("7")},
                     {.mayFail = true});
     EXPECT_EQ(Summary(outcome), "2 12 22 2 12 105 6 2.5 9 error 20026");
+}
+
+// An array that a parameter names, passed on to another parameter that takes an array, by reference or not, names the
+// caller's array on each call, whether each call binds a local, a global or a parameter, and the commands that another
+// library edits it by see the same array. A number passed on by reference names the caller's number too.
+TEST(Subroutines, ArraysPassedOnNameTheArrayOfTheirCaller) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr shared = program.Global(kIntType, {0});
+    Sub& sum = program.AddSub(kIntType);
+    const Expr counted = sum.Param(kIntType, kArray), k = sum.Local(kIntType), total = sum.Local(kIntType);
+    sum.Body({Count(Cmd("取数组成员数", counted), k, Set(total, total + counted[k])), Return(total)});
+    Sub& grow = program.AddSub();
+    const Expr into = grow.Param(kIntType, kByRef | kArray), n = grow.Param(kIntType),
+               seen = grow.Param(kIntType, kByRef);
+    grow.Body({If(n > 0, {CallRecord(59, general, {into, n}), Cmd("加入成员", into, n * 10), Set(seen, seen + 1),
+                          grow(into, n - 1, seen)}),
+               Print(sum(into))});
+    Sub& outer = program.AddSub();
+    const Expr first = outer.Local(kIntType, {0}), second = outer.Local(kIntType, {1}), turns = outer.Local(kIntType);
+    outer.Body({grow(first, 2, turns), grow(second, 1, turns), grow(shared, 1, turns), grow(first, 1, turns),
+                Print(first, second, shared, turns)});
+    EXPECT_EQ(Summary(program.Run(outer())), "33 33 33 11 11 11 11 44 44 [2, 20, 1, 10, 1, 10] [0, 1, 10] [1, 10] 5");
+    // An array of another type is bound as the first call of all binds it, after one of the parameter's type too.
+    const Expr reals = program.Global(kDoubleType, {1}), number = program.Global(kIntType);
+    const std::string alone = Summary(program.Run({grow(reals, 1, number)}, {.mayFail = true}));
+    EXPECT_EQ(Summary(program.Run({grow(shared, 1, number), grow(reals, 1, number)}, {.mayFail = true})),
+              "11 11 " + alone);
 }
 
 TEST(Subroutines, CallsFailWithTheirOwnErrors) {

@@ -200,7 +200,8 @@ public:
         // A bound that is not calculated is its calculation's place too, through which the steps read apart a
         // parameter by reference that names a whole variable.
         for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
-            if (flat.boundsBy[bound].first == BuiltIn::None) flat.boundsBy[bound].at = flat.bounds[bound];
+            FlatNumbers::Calculation& by = flat.boundsBy[bound];
+            if (by.first == BuiltIn::None && !by.isCounted) by.at = flat.bounds[bound];
         }
     }
 
@@ -409,11 +410,16 @@ private:
     // step is.
     bool TakeIndex(const Operand& operand, FlatNumbers& flat, std::size_t term, bool mayBeMember) const {
         if (TakeInt(operand, flat, term)) return true;
-        const std::vector<NumberStep>& steps = IsMember(operand) ? operand.memberSteps : operand.steps;
+        std::vector<NumberStep> counted;
+        const bool isCounted = IsArrayCounted(operand) && AddSteps(operand, counted);
+        const std::vector<NumberStep>& steps = isCounted           ? counted
+                                               : IsMember(operand) ? operand.memberSteps
+                                                                   : operand.steps;
         FlatNumbers::Calculation by;
         const bool isSwapped = TakeNumberFirst(steps, by);
         const std::size_t read = isSwapped ? 1 : 0, next = isSwapped ? 3 : 1;
-        if (steps.empty() || !IsIntRead(steps[read]) || (operand.kind != Operand::Arithmetic && !IsMember(operand)) ||
+        const bool isCalculation = operand.kind == Operand::Arithmetic || IsMember(operand) || isCounted;
+        if (steps.empty() || !IsIntRead(steps[read]) || !isCalculation ||
             (steps[read].op == NumberStep::Member && !mayBeMember)) {
             return false;
         }
@@ -437,11 +443,13 @@ private:
     }
 
     // Places an int of `bounds`, its index among the terms counted on from 3, which `by` calculates further unless it
-    // is empty. The int that is calculated is a variable's or a member's.
+    // is empty. The int that is calculated is a variable's or a member's, or the count of an array's members, which is
+    // calculated even where `by` is empty.
     static bool PlaceBound(const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers& flat,
                            std::size_t term) {
         FlatNumbers::Place& place = flat.bounds[term - 3];
-        if (by.first == BuiltIn::None) {
+        const bool isCounted = read.op == NumberStep::Counted;
+        if (by.first == BuiltIn::None && !isCounted) {
             place = PlaceOf(read, flat, term, false);
             return true;
         }
@@ -449,13 +457,15 @@ private:
         FlatNumbers::Calculation& calculation = flat.boundsBy[term - 3];
         calculation = by;
         calculation.at = PlaceOf(read, flat, term, false);
+        calculation.isCounted = isCounted;
         flat.numbers[term] = Value();  // which holds no int
         place = FlatNumbers::Place::Of(&flat.numbers[term], 0);
         return true;
     }
 
     static bool IsIntRead(const NumberStep& read) {
-        return read.op == NumberStep::IntVariable || (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
+        return read.op == NumberStep::IntVariable || read.op == NumberStep::Counted ||
+               (read.op == NumberStep::Number && IsIntNumber(read.number)) ||
                (read.op == NumberStep::Member && read.members->type == kIntType);
     }
 
@@ -645,7 +655,9 @@ private:
             const NumberStep& read = steps[next++];
             const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number ||
                                 isMemberOf(read, kDoubleType) || isWide(read);
-            if (!isInt(read) && !(isReal && isRead)) return false;
+            // A count of members is taken only as an element's index.
+            const bool isCount = read.op == NumberStep::Counted;
+            if (!isInt(read) && !isCount && !(isReal && isRead)) return false;
             flat.hasNarrow |= isInt(read) && read.op != NumberStep::IntVariable && read.op != NumberStep::Number &&
                               !isMemberOf(read, kIntType);
             // The steps before an element calculate its index.
@@ -657,7 +669,7 @@ private:
                                  steps[at + 1].indexes == 2 && isInt(steps[at]) && steps[at].op != NumberStep::Member;
             if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
                 flat.terms[term] = PlaceOf(read, flat, term, isReal);
-                return true;
+                return !isCount;
             }
             next = at;
             if (isByTwo) flat.columns[1] = PlaceOf(steps[next++], flat, 6, false);
@@ -665,7 +677,7 @@ private:
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
-            if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !isInt(read) ||
+            if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !(isInt(read) || isCount) ||
                 !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
                 return false;
             }
@@ -794,7 +806,9 @@ private:
         Operand variable;
         variable.variable = read.variable, variable.slot = read.slot;
         const bool isLong = read.op == NumberStep::Variable && DeclaredType(variable, false) == kLongType;
-        if (!isNumber && !isMember &&
+        // A count of members is taken only as an element's index.
+        const bool isCount = read.op == NumberStep::Counted;
+        if (!isNumber && !isMember && !isCount &&
             (read.op == NumberStep::Number || !((isOnLongs && isLong) || IsNumberVariable(read, isReal)))) {
             return false;
         }
@@ -807,6 +821,7 @@ private:
         const bool isByTwo =
             hasColumn && end < steps.size() && steps[end].op == NumberStep::Element && steps[end].indexes == 2;
         if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
+            if (isCount) return false;
             place = isNumber ? OwnNumber(number, read.number, isReal, isOnLongs)
                              : FlatNumbers::Place::Of(read.variable, read.slot);
             if (isMember) place.members = read.members;
@@ -817,7 +832,7 @@ private:
         const auto isIndexOf = [&](const NumberStep& index, const FlatNumbers::Calculation& calculation) {
             return isIndex(index) && (calculation.first == BuiltIn::None || index.op != NumberStep::Number);
         };
-        if (!element || !isIndexOf(read, by) || (isByTwo && !isIndexOf(steps[at], columnBy))) return false;
+        if (!element || !(isCount || isIndexOf(read, by)) || (isByTwo && !isIndexOf(steps[at], columnBy))) return false;
         next = isByTwo ? end : at;
         const NumberStep& array = steps[next++];
         Operand declared;
@@ -831,6 +846,13 @@ private:
         element->array = FlatNumbers::Place::Of(array.variable, array.slot);
         element->isByTwoIndexes = isByTwo;
         placeIndex(read, by, element->index, element->indexBy, element->numbers[0]);
+        if (isCount) {
+            // found apart, as a calculated index is, from a place that holds no int
+            element->indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
+            element->indexBy.isCounted = true;
+            element->numbers[0] = Value();
+            element->index = FlatNumbers::Place::Of(&element->numbers[0], 0);
+        }
         if (isByTwo) placeIndex(steps[at], columnBy, element->column, element->columnBy, element->numbers[1]);
         // A second index that is calculated lies where no int does, so that one that is not is read with no test.
         if (isByTwo && columnBy.first != BuiltIn::None) {
@@ -849,8 +871,8 @@ private:
             added = -number;
             return true;
         };
-        element->isByAddition =
-            isAdded(element->indexBy, element->added[0]) && (!isByTwo || isAdded(element->columnBy, element->added[1]));
+        element->isByAddition = !isCount && isAdded(element->indexBy, element->added[0]) &&
+                                (!isByTwo || isAdded(element->columnBy, element->added[1]));
         kind = 1;
         return true;
     }
@@ -1055,6 +1077,13 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
+    // A call of our command that counts the members of the one whole variable that it is given, declared an array,
+    // which therefore holds no number that a step could take for its count.
+    bool IsArrayCounted(const Operand& operand) const {
+        return operand.kind == Operand::Command && operand.plan.countsMembers &&
+               DeclaredType(operand.operands[0], true) != kNoType;
+    }
+
     // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
     // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
@@ -1069,6 +1098,9 @@ private:
                                                             : NumberStep::Variable;
             const bool isWhole = type == kLongType || type == kShortType || type == kByteType;
             steps.push_back({.op = op, .isWhole = isWhole, .slot = operand.slot, .variable = operand.variable});
+        } else if (IsArrayCounted(operand)) {
+            const Operand& counted = operand.operands[0];
+            steps.push_back({.op = NumberStep::Counted, .slot = counted.slot, .variable = counted.variable});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {

@@ -53,8 +53,11 @@ struct NumberStep {
         Number,
         IntVariable,   // one declared int
         RealVariable,  // one declared double
-        Variable,      // any other
-        Element,       // of the variable, by the `indexes` values on top
+        // The count of the members of the variable, or of the array that it names whole, as a call of the command that
+        // counts them finds it
+        Counted,
+        Variable,  // any other
+        Element,   // of the variable, by the `indexes` values on top
         // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
         MemberOfElement,
         // With the two values on top, in the order of the operator commands from 相乘 on.
@@ -246,6 +249,8 @@ struct Operand {
         // A whole variable named by a parameter by reference that takes its own type as it is, neither as an array
         // nor as any type, while the variable holds that type and no array: binding rewrites only what names it.
         NamedWhole,
+        // The same of a parameter that takes an array of its own type, while the variable holds such an array.
+        NamedWholeArray,
     };
     // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
     // names the variable first, as the general road would.
@@ -267,7 +272,7 @@ struct Operand {
     // Of one that binding copies: where it lies, the caller's first variable taken through the mask, which is all ones
     // for a variable of the caller's frame and none for any other, `copiedAt` bytes from it.
     std::uintptr_t copiedMask = ~std::uintptr_t{0}, copiedAt = 0;
-    TypeCode namedType = kNoType;  // of a NamedWhole: the type that its parameter takes
+    TypeCode namedType = kNoType;  // of a NamedWhole or NamedWholeArray: the type that its parameter takes
     double copiedNumber = 0;       // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
@@ -332,6 +337,9 @@ struct FlatNumbers {
         Place at;
         BuiltIn first = BuiltIn::None, second = BuiltIn::None;
         std::int32_t by[2] = {};
+        // The int calculated is the count of the members of what lies at `at`, as the command that counts them finds
+        // it, which the steps find apart.
+        bool isCounted = false;
     };
     enum Way : std::uint8_t {
         None,

@@ -188,7 +188,15 @@ public:
         return *body_;
     }
     // After an edit: one dimension, of as many elements as there now are.
-    void Flatten() { OwnBody().dimensions.assign(1, ElementCount()); }
+    void Flatten() {
+        Dimensions& dimensions = OwnBody().dimensions;
+        const std::size_t count = ElementCount();
+        if (dimensions.size() == 1) {
+            dimensions[0] = static_cast<std::uint32_t>(count);
+        } else {
+            dimensions.assign(1, count);
+        }
+    }
 
     // As a new value.
     void Clear() {

@@ -278,6 +278,22 @@ HOT bool LoadMember(Value* locals, Value& variable, const NumberStep& step, doub
     return LoadMember(locals, variable, step, value);
 }
 
+// The count of the members of a variable, or of the array that it names whole, as the command that counts them finds
+// it; false where it names anything else, which the command's road takes. Apart, so that the reads of numbers stay
+// small.
+[[gnu::noinline]] bool CountOf(Value& variable, int& count) {
+    const Value& counted = Referent(variable);
+    count = MemberCount(counted);
+    return counted.form != Form::Reference;
+}
+
+[[gnu::noinline]] bool CountOf(Value& variable, double& count) {
+    int whole;
+    if (!CountOf(variable, whole)) return false;
+    count = whole;
+    return true;
+}
+
 // The value of a step that reads a variable or gives a number.
 HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     if (step.op == NumberStep::Number) {
@@ -291,6 +307,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         value = variable.As<double>();
     } else if (step.op == NumberStep::Member) {
         return LoadMemberApart(locals, variable, step, value);
+    } else if (step.op == NumberStep::Counted) {
+        return CountOf(variable, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -1233,10 +1251,20 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
 // gives, or where the int that it reads, or the bound itself where it is not calculated, is a parameter by reference
 // that the steps do not look through, the one that it names where it names a whole variable, as the general road
 // reads it.
+// A count of members is calculated here too, last, where the place holds the array that is counted, which holds no
+// number that the others could take.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
-    if (by.first == BuiltIn::None) return !mayBeMember && NumberAt<true>(locals, by.at, value);
-    return CalculatedAt<mayBeMember>(locals, by, value) || (!mayBeMember && CalculatedAt<true>(locals, by, value));
+    if (by.first == BuiltIn::None) {
+        if (!mayBeMember && NumberAt<true>(locals, by.at, value)) return true;
+    } else if (CalculatedAt<mayBeMember>(locals, by, value) ||
+               (!mayBeMember && CalculatedAt<true>(locals, by, value))) {
+        return true;
+    }
+    return by.isCounted && CountOf(At(locals, by.at), value) &&
+           (by.first == BuiltIn::None ||
+            (ApplyToInts(by.first, value, by.by[0], value) &&
+             (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value))));
 }
 
 // The calculation that most bounds that are calculated have, an int with one int number added or taken from it, or
@@ -1253,17 +1281,20 @@ HOT bool SumAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
 
 // An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
 // calculation leaves the ints. A calculated bound's own place holds no int: a sum is then found in place, and any
-// other calculation apart, but where `isCalculatedInPlace`. Bounds that are read pay nothing for it.
+// other calculation apart, but where `isCalculatedInPlace`, which finds only a count of members apart. Bounds that are
+// read pay nothing for it.
 template <bool mayBeMember = false, bool isCalculatedInPlace = false>
 HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
     if constexpr (isCalculatedInPlace) {
-        if (by.first != BuiltIn::None) return CalculatedAt<mayBeMember>(locals, by, value);
+        if (by.first != BuiltIn::None)
+            return CalculatedAt<mayBeMember>(locals, by, value) ||
+                   (by.isCounted && CalculatedApart<mayBeMember>(locals, by, value));
     }
     if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
         return true;
-    return !isCalculatedInPlace &&
-           (SumAt<mayBeMember>(locals, by, value) || CalculatedApart<mayBeMember>(locals, by, value));
+    if constexpr (isCalculatedInPlace) return by.isCounted && CalculatedApart<mayBeMember>(locals, by, value);
+    return SumAt<mayBeMember>(locals, by, value) || CalculatedApart<mayBeMember>(locals, by, value);
 }
 
 template <BuiltIn operation>
@@ -3044,7 +3075,9 @@ void ChooseFlatSteps(Statement& statement) {
     }
     // A condition or a loop's head that holds a call of ours or of a subroutine has a step of its own, which the
     // interpreter runs.
+    // One that its steps find, as they find a count of members, makes no call.
     const auto holdsPlainCall = [](const auto& self, const Operand& operand) -> bool {
+        if (!operand.steps.empty()) return false;
         const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Comparison ||
                                    operand.kind == Operand::Logic || operand.kind == Operand::Not;
         return IsPlainCall(operand) || operand.kind == Operand::SubCall ||
@@ -3207,20 +3240,49 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
     return true;
 }
 
-// A whole variable that holds the type that its parameter by reference takes as it is, and no array or reference,
-// bound where the parameter's last call left its own reference to that type: only the variable's ID and anchor are
-// written, as BindReferenceAnew would write them. False for any other argument, where the parameter holds no such
-// reference, or where the variable holds another value. In the loop that binds, with what it needs at hand.
+// Whether a variable holds what its parameter by reference takes as it is: the parameter's type, and no array or
+// reference, or where the parameter takes an array of that type, such an array.
+HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
+    if (variable.type != operand.namedType) return false;
+    return operand.copy == Operand::NamedWholeArray ? variable.IsArray() : variable.form < Form::Array;
+}
+
+// The same where the variable is a reference passed on, for the whole variable that it names, which `body` is then
+// written to name. Apart, so that the loop that binds keeps a small frame.
+[[gnu::noinline]] bool RenamedOnward(ValueBody& body, const Operand& operand, const Value& reference) {
+    const ValueBody& named = reference.Body();
+    const Anchor& onward = named.anchor;
+    if (named.bytes.size() != kItemsOffset + 1 || !onward.variable || !onward.IsLive() ||
+        !IsNamedWhole(operand, *onward.variable)) {
+        return false;
+    }
+    StoreAs(&body.bytes[1], LoadAs<Id>(&named.bytes[1]));
+    body.anchor = onward;
+    return true;
+}
+
+// A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
+// does, bound where the parameter's last call left its own reference to that type: only the ID and anchor of the
+// variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
+// parameter holds no such reference, or where the variable holds another value. In the loop that binds, with what it
+// needs at hand.
 HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
-    if (operand.copy != Operand::NamedWhole || bound.form != Form::Reference) return false;
+    if ((operand.copy != Operand::NamedWhole && operand.copy != Operand::NamedWholeArray) ||
+        bound.form != Form::Reference) {
+        return false;
+    }
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    const TypeCode type = operand.namedType;
-    if (body.owners != 1 || body.referredType != type || body.bytes.size() != kItemsOffset + 1) return false;
+    if (body.owners != 1 || body.referredType != operand.namedType || body.bytes.size() != kItemsOffset + 1)
+        return false;
     const Anchor anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
-    if (anchor.variable->type != type || anchor.variable->form >= Form::Array) return false;
-    StoreAs(&body.bytes[1], operand.id);
-    body.anchor = anchor;
+    if (anchor.variable->form == Form::Reference) {
+        if (!RenamedOnward(body, operand, *anchor.variable)) return false;
+    } else {
+        if (!IsNamedWhole(operand, *anchor.variable)) return false;
+        StoreAs(&body.bytes[1], operand.id);
+        body.anchor = anchor;
+    }
     bound.attributes = 0;
     return true;
 }
@@ -3306,10 +3368,15 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
         Operand& argument = operand.operands[index];
         const VariableRecord& parameter = *parameters.GetAt(index);
         argument.isReferred = argument.kind == Operand::Variable && parameter.attributes & kByReference;
-        const bool takesAsItIs = !(parameter.attributes & (kTakesArray | kTakesEither)) && parameter.type != kAnyType &&
-                                 parameter.type != kAnyNumberType;
-        if (argument.isReferred && takesAsItIs && !IsUnitId(argument.id))
-            argument.copy = Operand::NamedWhole, argument.namedType = parameter.type;
+        const bool isOfItsType = parameter.type != kAnyType && parameter.type != kAnyNumberType;
+        const bool takesAsItIs = !(parameter.attributes & (kTakesArray | kTakesEither));
+        // An array is taken by reference whatever its parameter says.
+        const bool takesArray =
+            (parameter.attributes & (kTakesArray | kTakesEither)) == kTakesArray && argument.kind == Operand::Variable;
+        if (((argument.isReferred && takesAsItIs) || takesArray) && isOfItsType && !IsUnitId(argument.id)) {
+            argument.copy = takesArray ? Operand::NamedWholeArray : Operand::NamedWhole;
+            argument.namedType = parameter.type;
+        }
         if (!IsPlain(parameter)) continue;
         if (argument.kind == Operand::QuickLiteral) {
             MarkLiteralCopied(argument, parameter.type);

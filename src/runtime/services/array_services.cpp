@@ -54,7 +54,11 @@ void SortAs(Bytes& bytes, bool ascending) {
 }  // namespace
 
 int MemberCount(const Value& value) {
-    return value.IsArray() ? static_cast<int>(ArrayDescElementCount(value.Body().dimensions)) : -1;
+    if (!value.IsArray()) return -1;
+    // Most arrays have one dimension, whose size is the count.
+    const Dimensions& dimensions = value.Body().dimensions;
+    if (dimensions.size() == 1 && dimensions[0] <= kMaxSize) return static_cast<int>(dimensions[0]);
+    return static_cast<int>(ArrayDescElementCount(dimensions));
 }
 
 int GetArraySize(Interpreter& interpreter, const void* designation) {
@@ -98,9 +102,12 @@ void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
 }
 
 void AddMembersTo(TypeSystem& types, Value& variable, int at, const ValueRecord& members, const Value* scalar) {
-    const std::size_t position = at == kAtEnd ? variable.ElementCount() : at - 1u;
-    FailUnless(position <= variable.ElementCount(), kErrBadRequest);
-    const Value added = MembersFor(variable.type, scalar ? *scalar : ValueOfRecord(types, members));
+    const std::size_t count = variable.ElementCount(), position = at == kAtEnd ? count : at - 1u;
+    FailUnless(position <= count, kErrBadRequest);
+    // A number or logical of the array's own type is added as it is, as MembersFor would give it.
+    const bool isOwnType = scalar && scalar->type == variable.type && !scalar->IsArray();
+    const Value added =
+        isOwnType ? *scalar : MembersFor(variable.type, scalar ? *scalar : ValueOfRecord(types, members));
     if (members.size < 1 && (members.isArray || added.type != kByteSetType)) return;
     if (added.IsArray() && added.ElementCount() == 0) return;
 
@@ -121,9 +128,9 @@ void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
 }
 
 int RemoveMembersFrom(Value& variable, int position, int count) {
-    const std::size_t first = position - 1u;
-    FailUnless(first < variable.ElementCount(), kErrBadRequest);
-    const int removed = std::clamp<int>(count, 0, variable.ElementCount() - first);
+    const std::size_t first = position - 1u, members = variable.ElementCount();
+    FailUnless(first < members, kErrBadRequest);
+    const int removed = std::clamp<int>(count, 0, members - first);
     if (removed == 0) return 0;
 
     ValueBody& body = variable.OwnBody();
