@@ -884,10 +884,8 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return {Quick::kInt, MemberCount(*variable)};
 }
 
-// A call for a value, as any operand is evaluated; a flow command must not move the running subroutine. One that
-// binds on views after a call, which is rarer than those that bind on views alone, is told apart here.
+// A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.
 [[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call) {
-    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, nullptr);
@@ -897,7 +895,6 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
 
 // The same for a value that is read at once: a short text is left in its room, and the call answers nothing.
 [[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call, ShortText& shortText) {
-    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     stack.Check();
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);

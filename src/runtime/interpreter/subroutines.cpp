@@ -3896,10 +3896,12 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
 }
 
 // A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
-// comes, so that each road is taken by a jump.
+// comes, so that each road is taken by a jump and a recursion through a command's first argument holds no frame of
+// the general road's.
 Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, nullptr);
+    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     return ValueCalledGenerally(call);
 }
 
@@ -3907,6 +3909,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, &shortText);
+    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     return ValueCalledGenerally(call, shortText);
 }
 
