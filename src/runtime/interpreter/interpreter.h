@@ -296,6 +296,10 @@ private:
     // A command of ours whose plan binds its arguments plainly.
     Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Value EditedValue(const Operand& call, std::size_t index);
+    int EditedWhole(const Operand& call, std::size_t index, int ifOmitted);
+    template <class Edit>
+    void EditInPlace(const Operand& call, Edit edit);
     Quick ArrayResultCopied(const Operand& call);
     Value ArrayCalledInto(const Operand& call, Value& array);
     // An array result is stored into `arrayInto` where that can take it as a copy would (ResultBuffer::arrayInto).
