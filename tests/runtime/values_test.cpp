@@ -2706,6 +2706,45 @@ TEST(Containers, ArraysEditedWhereTheyLieAgreeWithTheHost) {
     }
 }
 
+// The arguments after the array are bound as the table binds them, whatever gives them: numbers of other types,
+// calculations on ints and beyond them, elements and counts of members, with the errors of adapting them
+// before those of the edit, and a position's before a member's.
+TEST(Containers, ArgumentsOfEditsWhereTheArrayLiesAgreeWithTheHost) {
+    Program program;
+    const Expr ints = program.Global(kIntType, {3}), reals = program.Global(kDoubleType, {0}),
+               texts = program.Global(kTextType, {2}), n = program.Global(kIntType), d = program.Global(kDoubleType),
+               s = program.Global(kShortType), flag = program.Global(kLogicalType);
+    const Block before = {Set(ints[2], 8), Set(n, 2), Set(d, 2.5), Set(s, Short(1)), Set(flag, true)};
+    const std::pair<const char*, std::vector<Expr>> cases[] = {
+        {"删除成员", {ints, d, 1}},
+        {"删除成员", {ints, n - 1, n}},
+        {"删除成员", {ints, Cmd("取数组成员数", ints), 1}},
+        {"删除成员", {ints, Cmd("取数组成员数", texts), Cmd("取数组成员数", ints)}},
+        {"删除成员", {ints, Cmd("取数组成员数", n), 1}},
+        {"删除成员", {ints, ints[2] - 7, 0.5 + n}},
+        {"删除成员", {ints, s, Long(2)}},
+        {"删除成员", {ints, n + 2147483647, 1}},
+        {"删除成员", {ints, 1, Cmd("取数组成员数", reals) - 1}},
+        {"插入成员", {ints, n, d}},
+        {"插入成员", {ints, n - 1, n}},
+        {"插入成员", {ints, 9, "x"}},
+        {"插入成员", {reals, Cmd("取数组成员数", reals) + 1, n * 2}},
+        {"加入成员", {ints, n}},
+        {"加入成员", {ints, s}},
+        {"加入成员", {ints, flag}},
+        {"加入成员", {ints, ints[2] + 1}},
+        {"加入成员", {reals, d / 2}},
+        {"加入成员", {texts, d}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, arguments] = cases[i];
+        const Expr call = CallCommand(name, arguments);
+        EXPECT_EQ(Summary(program.Run({before, call, Print(arguments[0])}, {.mayFail = true})),
+                  ThroughHost(program, name, arguments, true, arguments[0], before))
+            << "case " << i;
+    }
+}
+
 // A local array, and an array that a parameter refers to, are edited where they lie, on every call anew; the member
 // that an argument's subroutine gives is added after the edits that the subroutine makes to the same array.
 TEST(Containers, LocalAndReferredArraysAreEditedWhereTheyLie) {

@@ -134,6 +134,8 @@ public:
 
     // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
+    // The same of a call of a command of ours that edits an array where it lies (ArrayEdited).
+    [[gnu::regparm(2)]] static const Statement* EditStep(Frame& frame, const Statement* statement);
     // The steps of an assignment of a call's number into a variable declared a number, and into one declared a long,
     // which run as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* AssignCalled(Frame& frame, const Statement* statement);
@@ -296,6 +298,10 @@ private:
     // A command of ours whose plan binds its arguments plainly.
     Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    Value EditedValue(const Operand& call, std::size_t index);
+    int EditedWhole(const Operand& call, std::size_t index, int ifOmitted);
+    template <class Edit>
+    void EditInPlace(const Operand& call, Edit edit);
     Quick ArrayResultCopied(const Operand& call);
     Value ArrayCalledInto(const Operand& call, Value& array);
     // An array result is stored into `arrayInto` where that can take it as a copy would (ResultBuffer::arrayInto).

@@ -940,65 +940,124 @@ Value Interpreter::ArrayCalledInto(const Operand& call, Value& array) {
     return Quick::kNothing;
 }
 
-// The array variable that a call edits, a whole one found where it lies, its operands after it bound as the table
-// binds them, and the edit made as the host would make it, with the same errors in the same order. Any other call,
-// or one for a value that the command gives none of, takes the table's road, before anything is evaluated.
+// An argument of an edit after the array, as the table binds it: its value, adapted to what it wants. A number or
+// logical that it takes as it is needs no adapting.
+Value Interpreter::EditedValue(const Operand& call, std::size_t index) {
+    Value value = index < call.operands.size() ? PlainValue(call.operands[index]) : Value();
+    const CommandPlan::Argument& wanted = call.plan.arguments[index];
+    const bool takesArrayAlone = (wanted.attributes & (kTakesEither | kTakesArray)) == kTakesArray;
+    if (value.form <= Form::Logical && TakenAsItIs(wanted.type, value.type) && !takesArrayAlone) [[likely]]
+        return value;
+    const Taking taking = TakingOf(wanted.type, wanted.attributes, value);
+    if (value.IsNone() || !taking.isCompatible || value.IsArray() != taking.isArray)
+        Adapted(value, wanted.type, wanted.attributes, false);
+    return value;
+}
+
+// The same of an int argument, as the command reads it, or `ifOmitted` where it is left out. An int literal or
+// variable is read where it lies, and the members of a variable found where it lies are counted there, as the call
+// would count them where no debugger watches. Anything else is evaluated as any operand is, and a whole number that it
+// gives is the int that its value converts to.
+int Interpreter::EditedWhole(const Operand& call, std::size_t index, int ifOmitted) {
+    const CommandPlan::Argument& wanted = call.plan.arguments[index];
+    if (index >= call.operands.size()) {
+        FailUnless(wanted.attributes & kMayBeOmitted, kErrValueRequired);  // as Adapted finds it
+        return ifOmitted;
+    }
+    const Operand& operand = call.operands[index];
+    if (wanted.type == kIntType) [[likely]] {
+        if (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kInt)) return operand.quick.Payload();
+        const bool isCounted = operand.kind == Operand::Command && operand.plan.countsMembers && !observer;
+        const Value* found = VariableInPlace(isCounted ? operand.operands[0] : operand);
+        if (found && isCounted) return MemberCount(*found);
+        if (found && found->form == Form::Int && operand.kind == Operand::Variable) return found->As<std::int32_t>();
+    }
+    const auto generally = [&]() __attribute__((noinline)) {
+        Value value;
+        if (operand.kind == Operand::Variable || operand.kind == Operand::QuickLiteral ||
+            operand.kind == Operand::Literal) {
+            value = PlainValue(operand);
+        } else {
+            const Quick found = Evaluate(ResolveConstant(image_, operand, stack));
+            if (wanted.type == kIntType && (found.Is(Quick::kInt) || found.Is(Quick::kWholeDouble)))
+                return found.Payload();
+            value = ValueOf(found);
+        }
+        Adapted(value, wanted.type, wanted.attributes, false);
+        if (value.IsNone()) return ifOmitted;
+        AnyValue view;
+        Bytes packed;
+        if (!ViewInPlace(value, view)) view = {RecordOf(value, packed)};
+        return view.AsInt();
+    };
+    return generally();
+}
+
+// The edit made to the array variable, found anew where it lies, as the host would make it, with its errors.
+template <class Edit>
+[[gnu::always_inline]] inline void Interpreter::EditInPlace(const Operand& call, Edit edit) {
+    const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+    const int status = ServiceReply(CurrentRun(), [&] {
+        Value* variable = VariableInPlace(call.operands[0]);
+        FailUnless(variable && variable->IsArray(), kErrArrayRequired);
+        edit(*variable);
+        return 0;
+    });
+    if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+        TranslateStatus(*call.plan.library, status);
+}
+
+// The array variable that a call edits, a whole one found where it lies, its operands after it bound in turn as the
+// table binds them, and the edit made as the host would make it, with the same errors in the same order. Any other
+// call, or one for a value that the command gives none of, takes the table's road, before anything is evaluated.
 [[gnu::noinline]] Quick Interpreter::ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated,
                                                  std::size_t next) {
     const CommandPlan& plan = call.plan;
     const ArrayEdit edit = plan.editsArray;
     const bool givesCount = edit == ArrayEdit::Remove;
-    const Operand& edited = call.operands[0];
     const Value* found =
-        evaluated.empty() && next == 0 && (givesCount || !wantsValue) ? VariableInPlace(edited) : nullptr;
+        evaluated.empty() && next == 0 && (givesCount || !wantsValue) ? VariableInPlace(call.operands[0]) : nullptr;
     const CommandPlan::Argument& container = plan.arguments[0];
     if (!found || !found->IsArray() || !TakingOf(container.type, container.attributes, *found).isCompatible)
         return CallThroughTable(call, wantsValue, evaluated, next);
-    if (edit == ArrayEdit::Copy && call.operands.size() == 2 && GivesArray(call.operands[1])) [[unlikely]]
-        return ArrayResultCopied(call);
-
-    // At most two arguments follow the array.
-    Value values[2];
-    AnyValue views[2];
-    Bytes packed[2];
-    const std::size_t count = plan.arguments.size() - 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        const CommandPlan::Argument& wanted = plan.arguments[i + 1];
-        if (i + 1 < call.operands.size()) values[i] = PlainValue(call.operands[i + 1]);
-        Adapted(values[i], wanted.type, wanted.attributes, false);
-        if (!ViewInPlace(values[i], views[i])) views[i] = {RecordOf(values[i], packed[i])};
+    TypeSystem& types = image_.types;
+    switch (edit) {
+    case ArrayEdit::Remove: {
+        const int position = EditedWhole(call, 1, 0), count = EditedWhole(call, 2, 1);
+        int removed = 0;
+        EditInPlace(call, [&](Value& variable) { removed = RemoveMembersFrom(variable, position, count); });
+        return wantsValue ? Quick{Quick::kInt, removed} : Quick::kNothing;
     }
-
-    int removed = 0;
-    {
-        const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
-        const int status = ServiceReply(CurrentRun(), [&] {
-            Value* variable = VariableInPlace(edited);
-            FailUnless(variable && variable->IsArray(), kErrArrayRequired);
-            TypeSystem& types = image_.types;
-            switch (edit) {
-            case ArrayEdit::Append:
-            case ArrayEdit::Insert: {
-                const std::size_t given = edit == ArrayEdit::Append ? 0 : 1;
-                const int position = edit == ArrayEdit::Append ? kAtEnd : views[0].AsInt();
-                // A number's view reads back as the very value that it views.
-                const Value* scalar = values[given].form <= Form::Logical ? &values[given] : nullptr;
-                AddMembersTo(types, *variable, position, views[given], scalar);
-                break;
-            }
-            case ArrayEdit::Remove:
-                removed = RemoveMembersFrom(*variable, views[0].AsInt(), views[1].IsOmitted() ? 1 : views[1].AsInt());
-                break;
-            case ArrayEdit::Clear: ClearMembers(*variable); break;
-            case ArrayEdit::Copy: CopyMembersInto(types, *variable, views[0]); break;
-            case ArrayEdit::None: break;
-            }
-            return 0;
-        });
-        if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
-            TranslateStatus(*plan.library, status);
+    case ArrayEdit::Append:
+    case ArrayEdit::Insert: {
+        const bool isAppended = edit == ArrayEdit::Append;
+        const int position = isAppended ? kAtEnd : EditedWhole(call, 1, 0);
+        const Value members = EditedValue(call, isAppended ? 1 : 2);
+        // A number's view reads back as the very number that it views.
+        if (members.form <= Form::Logical) {
+            EditInPlace(call, [&](Value& variable) { AddMemberTo(variable, position, members); });
+        } else {
+            AnyValue view;
+            Bytes packed;
+            if (!ViewInPlace(members, view)) view = {RecordOf(members, packed)};
+            EditInPlace(call, [&](Value& variable) { AddMembersTo(types, variable, position, view); });
+        }
+        return Quick::kNothing;
     }
-    return givesCount && wantsValue ? Quick{Quick::kInt, removed} : Quick::kNothing;
+    case ArrayEdit::Copy: {
+        if (call.operands.size() == 2 && GivesArray(call.operands[1])) [[unlikely]]
+            return ArrayResultCopied(call);
+        const Value members = EditedValue(call, 1);
+        AnyValue view;
+        Bytes packed;
+        if (!ViewInPlace(members, view)) view = {RecordOf(members, packed)};
+        EditInPlace(call, [&](Value& variable) { CopyMembersInto(types, variable, view); });
+        return Quick::kNothing;
+    }
+    case ArrayEdit::Clear: EditInPlace(call, [](Value& variable) { ClearMembers(variable); }); return Quick::kNothing;
+    case ArrayEdit::None: break;
+    }
+    return Quick::kNothing;
 }
 
 Quick Interpreter::CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next) {

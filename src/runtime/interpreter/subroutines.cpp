@@ -3651,14 +3651,22 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     return isFound ? &ReturnFound : &Unflat;
 }
 
-// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine,
-// an assignment of its number, alone or combined with another operand, and a 返回 of it, of a number or logical that
-// steps find, or of a long, by a step that goes on from it or ends the call, and any other statement is handed back to
-// the statement loop.
+// A call of a command of ours that edits the array variable given first where it lies, which binds its arguments
+// itself and moves no subroutine on.
+bool IsArrayEdit(const Operand& call) {
+    return call.kind == Operand::Command && call.plan.editsArray != ArrayEdit::None;
+}
+
+// The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
+// or an edit of an array where it lies, an assignment of its number, alone or combined with another operand, and a
+// 返回 of it, of a number or logical that steps find, or of a long, by a step that goes on from it or ends the call,
+// and any other statement is handed back to the statement loop.
 FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) {
     switch (statement.kind) {
     case Statement::EndOfBody: return &Ended;
-    case Statement::Call: return statement.call.kind == Operand::SubCall ? &Interpreter::CallStep : &Unflat;
+    case Statement::Call:
+        if (statement.call.kind == Operand::SubCall) return &Interpreter::CallStep;
+        return IsArrayEdit(statement.call) ? &Interpreter::EditStep : &Unflat;
     case Statement::Assign:
         switch (statement.flat.way) {
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
@@ -4492,7 +4500,8 @@ FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* st
     return nullptr;
 }
 
-// A call of a command, a library's or through a pointer; a subroutine's has a step of its own (CallStep).
+// A call of a command, a library's or through a pointer; a subroutine's has a step of its own (CallStep), and so has
+// an edit of an array where it lies (EditStep).
 [[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
     if (const Statement* next = RunCall(frame, statement)) return next;
@@ -4506,6 +4515,18 @@ FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* state
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     if (interpreter.CallSubWith(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
+}
+
+// A statement that edits an array where it lies, as Calling runs it: a step that goes on to the next statement's step
+// as the flat statements do.
+FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
+    frame.entry.nextOffset = statement->offset + 1;
+    interpreter.PausePoint();
+    if (interpreter.ArrayEdited(statement->call, false, {}, 0).Is(Quick::kSpilled)) interpreter.spilled_ = {};
     if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
         return frame.routine->body.At(frame.entry.nextOffset);
     return Then(frame, statement + 1);

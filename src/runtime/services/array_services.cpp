@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/services/value_services.h"
 
@@ -39,6 +40,27 @@ Value MembersFor(TypeCode type, Value value) {
     if (isArray && value.Is(kByteSetType)) value = ConvertValueForContainer(kByteType, true, std::move(value));
     FailUnless(type != kByteSetType || value.type == kByteSetType || value.type == kByteType, kErrTypeMismatch);
     return ConvertValueForContainer(type, isArray, std::move(value));
+}
+
+// After an edit that leaves an array `count` elements: one dimension of them.
+void Flattened(ValueBody& body, std::size_t count) {
+    if (body.dimensions.size() == 1) [[likely]]
+        body.dimensions[0] = static_cast<std::uint32_t>(count);
+    else
+        body.dimensions.assign(1, static_cast<std::uint32_t>(count));
+}
+
+// Inserts what MembersFor gives at a position of an array.
+void Insert(Value& variable, std::size_t position, const Value& added) {
+    if (added.IsArray() && added.ElementCount() == 0) return;
+    ValueBody& body = variable.OwnBody();
+    if (variable.form == Form::Array) {
+        body.bytes.insert(body.bytes.begin() + position * TypeDataSize(variable.type), added.Data().begin(),
+                          added.Data().end());
+    } else {
+        body.parts.insert(position, added.IsArray() ? added.Body().parts.All() : std::span(&added, 1));
+    }
+    variable.Flatten();
 }
 
 // NaNs come last in either direction.
@@ -101,24 +123,33 @@ void AddMembers(CRunContext& run, const ArrayOpRequest& request) {
     AddMembersTo(run.image.types, ArrayVariable(run.interpreter, request.designation), request.position, request.value);
 }
 
-void AddMembersTo(TypeSystem& types, Value& variable, int at, const ValueRecord& members, const Value* scalar) {
+void AddMembersTo(TypeSystem& types, Value& variable, int at, const ValueRecord& members) {
     const std::size_t count = variable.ElementCount(), position = at == kAtEnd ? count : at - 1u;
     FailUnless(position <= count, kErrBadRequest);
-    // A number or logical of the array's own type is added as it is, as MembersFor would give it.
-    const bool isOwnType = scalar && scalar->type == variable.type && !scalar->IsArray();
-    const Value added =
-        isOwnType ? *scalar : MembersFor(variable.type, scalar ? *scalar : ValueOfRecord(types, members));
+    const Value added = MembersFor(variable.type, ValueOfRecord(types, members));
     if (members.size < 1 && (members.isArray || added.type != kByteSetType)) return;
-    if (added.IsArray() && added.ElementCount() == 0) return;
+    Insert(variable, position, added);
+}
 
-    ValueBody& body = variable.OwnBody();
-    if (variable.form == Form::Array) {
-        body.bytes.insert(body.bytes.begin() + position * TypeDataSize(variable.type), added.Data().begin(),
-                          added.Data().end());
-    } else {
-        body.parts.insert(position, added.IsArray() ? added.Body().parts.All() : std::span(&added, 1));
+void AddMemberTo(Value& variable, int at, const Value& member) {
+    // A number or logical of the array's own type is added as it is, as MembersFor would give it.
+    if (member.type != variable.type || variable.form != Form::Array) [[unlikely]] {
+        const std::size_t count = variable.ElementCount(), position = at == kAtEnd ? count : at - 1u;
+        FailUnless(position <= count, kErrBadRequest);
+        return Insert(variable, position, MembersFor(variable.type, member));
     }
-    variable.Flatten();
+    const std::size_t size = TypeDataSize(variable.type), count = variable.Body().bytes.size() / size;
+    const std::size_t position = at == kAtEnd ? count : at - 1u;
+    FailUnless(position <= count, kErrBadRequest);
+    ValueBody& body = variable.OwnBody();
+    Bytes& bytes = body.bytes;
+    for (std::size_t i = 0; i < size; ++i) bytes.push_back(member.scalar[i]);
+    if (position < count) {
+        std::uint8_t* const at = bytes.data() + position * size;
+        std::memmove(at + size, at, (count - position) * size);
+        std::memcpy(at, member.scalar, size);
+    }
+    Flattened(body, count + 1);
 }
 
 void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
@@ -128,19 +159,27 @@ void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request) {
 }
 
 int RemoveMembersFrom(Value& variable, int position, int count) {
-    const std::size_t first = position - 1u, members = variable.ElementCount();
+    // As ElementCount counts them.
+    const bool isOfParts = variable.form == Form::List;
+    const std::size_t size = isOfParts ? 0 : TypeDataSize(variable.type);
+    const std::size_t members = isOfParts  ? variable.Body().parts.size()
+                                : size > 0 ? variable.Body().bytes.size() / size
+                                           : 0;
+    const std::size_t first = position - 1u;
     FailUnless(first < members, kErrBadRequest);
     const int removed = std::clamp<int>(count, 0, members - first);
     if (removed == 0) return 0;
 
     ValueBody& body = variable.OwnBody();
-    if (variable.form == Form::Array) {
-        const std::size_t size = TypeDataSize(variable.type);
-        body.bytes.erase(body.bytes.begin() + first * size, body.bytes.begin() + (first + removed) * size);
-    } else {
+    if (isOfParts) {
         body.parts.erase(first, first + removed);
+    } else {
+        Bytes& bytes = body.bytes;
+        const std::size_t from = first * size, to = (first + removed) * size;
+        if (to < bytes.size()) std::memmove(bytes.data() + from, bytes.data() + to, bytes.size() - to);
+        bytes.resize(bytes.size() - (to - from));
     }
-    variable.Flatten();
+    Flattened(body, members - removed);
     return removed;
 }
 

@@ -32,12 +32,13 @@ void CopyArray(CRunContext& run, const ArrayOpRequest& request);
 void AddMembers(CRunContext& run, const ArrayOpRequest& request);
 void RemoveMembers(Interpreter& interpreter, RemoveMembersRequest& request);
 void ClearArray(Interpreter& interpreter, const void* designation);
-// The same edits of an array variable found already. A value added as `members` may be given as it is, as `scalar`.
+// The same edits of an array variable found already.
 void CopyMembersInto(TypeSystem& types, Value& variable, const ValueRecord& source);
 // The same from an array that a command gave, which is as its packed form reads back.
 void CopyMembersInto(Value& variable, Value array);
-void AddMembersTo(TypeSystem& types, Value& variable, int position, const ValueRecord& members,
-                  const Value* scalar = nullptr);
+void AddMembersTo(TypeSystem& types, Value& variable, int position, const ValueRecord& members);
+// The same for a number or logical, which its view would read back as.
+void AddMemberTo(Value& variable, int position, const Value& member);
 int RemoveMembersFrom(Value& variable, int position, int count);
 void ClearMembers(Value& variable);
 void SortArray(Interpreter& interpreter, const void* designation, bool ascending);
