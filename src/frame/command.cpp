@@ -39,6 +39,7 @@ void Enter(const Command& command, std::uint16_t category) {
     catalogue.CommandTable[command.index] = implementation.function;
     catalogue.directCommands[command.index] = implementation.direct;
     catalogue.plainCommands[command.index] = implementation.plain;
+    catalogue.realCommands[command.index] = implementation.real;
     catalogue.countsMembers[command.index] = traits.countsMembers;
     catalogue.arrayEdits[command.index] = traits.editsArray;
     catalogue.descriptions[command.index] = {command.name,
@@ -57,7 +58,7 @@ void Enter(const Command& command, std::uint16_t category) {
 }  // namespace
 
 int detail::RunCommand(Call call, void (*body)(Call&), void (*neutralResult)(Call&)) {
-    return Guarded(call, body, neutralResult);
+    return Guarded([&] { body(call); }, [&] { neutralResult(call); });
 }
 
 CommandSet::CommandSet(Category category, std::initializer_list<Command> commands) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <initializer_list>
 
 #include "frame/command_values.h"
@@ -43,26 +44,30 @@ struct PlainResult {
     std::size_t size;
 };
 using PlainCommandFunc = int (*)(const AnyValue* views, PlainResult& result);
+// A command whose parameters and result are doubles, given each argument and giving its result as the bits of a double.
+using RealCommandFunc = int (*)(const std::uint64_t* arguments, std::uint64_t& result);
 
 struct Implementation {
     CommandFunc function;
     DirectCommandFunc direct;  // the same command, for the interpreter of this library
     // The same again, where each parameter is read from its view and the result is a scalar or a text.
     PlainCommandFunc plain;
+    RealCommandFunc real;  // and again, of a command of doubles
     ValueShape result;
     std::span<const ValueShape> parameters;
 };
 
 namespace detail {
 
-// Runs a command's body and turns whatever it throws into a status.
-template <class Body>
-[[gnu::always_inline]] inline int Guarded(Call& call, Body body, void (*neutralResult)(Call&)) {
+// Runs a command's body and turns whatever it throws into a status; where its unit is gone, it gives the neutral
+// result.
+template <class Body, class Neutral>
+[[gnu::always_inline]] inline int Guarded(Body body, Neutral neutralResult) {
     try {
         try {
-            body(call);
+            body();
         } catch (const UnitGone&) {
-            neutralResult(call);
+            neutralResult();
         }
         return 0;
     } catch (const CommandFailure& failure) {
@@ -157,8 +162,7 @@ struct Adapter {
                            const DirectServices& services) {
         Call call(arguments, values, result, services);
         return Guarded(
-            call, [](Call & direct) __attribute__((always_inline)) { Body(direct); },
-            ReturnNeutral<std::remove_cvref_t<R>>);
+            [&]() __attribute__((always_inline)) { Body(call); }, [&] { ReturnNeutral<std::remove_cvref_t<R>>(call); });
     }
 
     static constexpr bool kIsPlain = PlainlyReturned<std::remove_cvref_t<R>> &&
@@ -173,18 +177,9 @@ struct Adapter {
     }
 
     static int RunPlainly(const AnyValue* views, PlainResult& result) {
-        try {
-            try {
-                InvokePlainly(views, result, std::index_sequence_for<Ps...>());
-            } catch (const UnitGone&) {
-                SetPlain<std::remove_cvref_t<R>>(result, {});
-            }
-            return 0;
-        } catch (const CommandFailure& failure) {
-            return failure.status;
-        } catch (...) {
-            return kErrUnnamed;
-        }
+        return Guarded(
+            [&]() __attribute__((always_inline)) { InvokePlainly(views, result, std::index_sequence_for<Ps...>()); },
+            [&] { SetPlain<std::remove_cvref_t<R>>(result, {}); });
     }
 
     static constexpr PlainCommandFunc PlainEntry() {
@@ -192,8 +187,33 @@ struct Adapter {
         return nullptr;
     }
 
-    static constexpr Implementation kImplementation{Run, RunDirectly, PlainEntry(),
-                                                    kResultShape<std::remove_cvref_t<R>>, kShapes};
+    // A double read from its view is the double viewed, and a double result is put as its bits, so that the same
+    // doubles given here give what RunPlainly gives.
+    static constexpr bool kIsOnReals = std::same_as<std::remove_cvref_t<R>, double> &&
+                                       (std::same_as<std::remove_cvref_t<Ps>, double> && ...) &&
+                                       !std::is_member_function_pointer_v<decltype(Function)>;
+
+    template <std::size_t... I>
+    [[gnu::always_inline]] static void InvokeOnReals(const std::uint64_t* arguments, std::uint64_t& result,
+                                                     std::index_sequence<I...>) {
+        result = std::bit_cast<std::uint64_t>(
+            static_cast<double>(CallFunction<Function>(std::bit_cast<double>(arguments[I])...)));
+    }
+
+    static int RunOnReals(const std::uint64_t* arguments, std::uint64_t& result) {
+        const auto body = [&]() __attribute__((always_inline)) {
+            InvokeOnReals(arguments, result, std::index_sequence_for<Ps...>());
+        };
+        return Guarded(body, [&] { result = 0; });
+    }
+
+    static constexpr RealCommandFunc RealEntry() {
+        if constexpr (kIsOnReals) return RunOnReals;
+        return nullptr;
+    }
+
+    static constexpr Implementation kImplementation{
+        Run, RunDirectly, PlainEntry(), RealEntry(), kResultShape<std::remove_cvref_t<R>>, kShapes};
 };
 
 template <auto F, class R, class... Ps>
@@ -280,6 +300,8 @@ struct CommandCatalogue {
     std::array<CommandFunc, CommandCount> CommandTable{};
     std::array<DirectCommandFunc, CommandCount> directCommands{};
     std::array<PlainCommandFunc, CommandCount> plainCommands{};
+    // A plain array: as a template argument the type would lose attributes under the flags of some of the interpreter.
+    RealCommandFunc realCommands[CommandCount]{};
     std::array<bool, CommandCount> countsMembers{};
     std::array<ArrayEdit, CommandCount> arrayEdits{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;

@@ -343,6 +343,50 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
     }
 }
 
+// Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as
+// a value, as an argument and as a condition: of doubles, ints and a long, where the ints leave their range, and
+// where a number of a read divides by 0, which fails as the copy does.
+TEST(Operators, TwoReadsWithNumbersOfTheirOwnAgreeWithTheCommands) {
+    BesideACopy beside;
+    Sub& main = beside.program.Main();
+    const Expr x = main.Local(kDoubleType), k = main.Local(kIntType), wide = main.Local(kLongType),
+               total = main.Local(kDoubleType);
+    const auto calculations = [&](const CommandsOf& of) {
+        return std::vector<Expr>{
+            of(kAdd, 1, of(kMultiply, of(kRemainder, k, 7), 0.01)),
+            of(kMultiply, of(kSubtract, x, 1), of(kAdd, k, 2)),
+            of(kSubtract, of(kDivide, of(kAdd, x, 0.5), 4), of(kMultiply, of(kSubtract, k, 3), 2.5)),
+            of(kAdd, of(kMultiply, wide, 3), of(kRemainder, of(kMultiply, k, 2147483647), 10)),
+            of(kDivide, x, of(kSubtract, of(kMultiply, k, 2), 1)),
+        };
+    };
+    const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
+    Block block;
+    for (const auto& [real, whole] : {std::pair{2.75, 12}, std::pair{-6.5, -3}}) {
+        block += Block{Set(x, real), Set(k, whole), Set(wide, Long((1LL << 40) + 1))};
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            block += Block{Set(total, ours[i]),
+                           Print(total),
+                           Set(total, copied[i]),
+                           Print(total),
+                           Print(ours[i]),
+                           Print(copied[i]),
+                           Print(Cmd("求平方根", ours[i])),
+                           Print(Cmd("求平方根", copied[i])),
+                           IfElse(beside.ours(41, ours[i], beside.ours(kSubtract, k, 1)), Print(true), Print(false)),
+                           Print(beside.copied(41, copied[i], beside.copied(kSubtract, k, 1)))};
+        }
+    }
+    ExpectPairsAgree(beside.program, block, 40);
+    const auto divided = [&](const CommandsOf& of) {
+        return Summary(beside.program.Run(
+            {Print(1), Set(x, 2), Set(k, 0), Set(total, of(kAdd, x, of(kDivide, of(kAdd, k, 1), 0))), Print(total)},
+            {.mayFail = true}));
+    };
+    EXPECT_EQ(divided(beside.ours), divided(beside.copied));
+    EXPECT_NE(divided(beside.ours).find("error"), std::string::npos);
+}
+
 // The command that draws random numbers is no such term: a statement that gives way draws once, as the general road
 // does.
 TEST(Operators, ARandomNumberIsDrawnOnceInAStatementThatGivesWay) {

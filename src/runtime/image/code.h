@@ -161,9 +161,11 @@ struct CommandPlan {
     const LibInf* library = nullptr;
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
     PlainCommandFunc plain = nullptr;    // and the one that reads each argument from its view, if it has that
-    bool resetsDbError = false;          // a database command other than those that tell the last error
-    bool isLeftOut = false;              // a command with no result that only a debugging run performs
-    bool readsInPlace = false;  // of ours, except 并且 and 或者: arguments by value are read where they lie
+    // Of a call that `bindsOnViews`, of a command of doubles: the entry that is given the doubles that the views hold.
+    RealCommandFunc real = nullptr;
+    bool resetsDbError = false;  // a database command other than those that tell the last error
+    bool isLeftOut = false;      // a command with no result that only a debugging run performs
+    bool readsInPlace = false;   // of ours, except 并且 and 或者: arguments by value are read where they lie
     // Of ours, no method, with at most kMostPlain arguments, each of them plain: they are bound where the call runs,
     // with no argument table.
     bool bindsPlainly = false;

@@ -312,6 +312,8 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    bool RealsFound(const Operand& call, PlainResult::Bits* reals);
+    Quick RealCalled(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
     template <std::size_t first>
     Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);

@@ -245,6 +245,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                    TakenAsItIs(wanted.type, how.type)) {
             how.binding = CommandPlan::Literal;
             how.size = kQuickSizes[static_cast<int>(form)];
+        } else if (operand->kind == Operand::QuickLiteral && wanted.type == kDoubleType && operand->quick.IsNumber()) {
+            // A whole number where a double is wanted, as binding converts it, which is exact.
+            how.binding = CommandPlan::Literal;
+            how.type = kDoubleType, how.size = kQuickSizes[static_cast<int>(Form::Double)];
+            how.bits = std::bit_cast<std::uint64_t>(operand->quick.AsDouble());
         } else if (operand->kind == Operand::Variable && !operand->variable && operand->slot >= 0) {
             how.binding = CommandPlan::Local;
             how.slot = operand->slot;
@@ -278,6 +283,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
     plan.bindsOnViews = onViews && !afterACall;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
+    plan.real = plan.bindsOnViews ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
     plan.calculates = plan.bindsOnViews && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
                       (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
@@ -829,7 +835,62 @@ template <std::size_t first>
 // stop before the arguments are bound, takes the general road.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
+    if (call.plan.real) return RealCalled(call, shortText);
     return CalledOnViews<0>(call, shortText, nullptr);
+}
+
+// The doubles that CalledOnViews would view for the arguments of a call of a command of doubles, found with no view
+// made; false where one is not found so, which has changed nothing.
+[[gnu::always_inline]] inline bool Interpreter::RealsFound(const Operand& call, PlainResult::Bits* reals) {
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given* how = plan.given.data();
+    Value* const locals = top_->variables.data();
+    for (std::size_t i = 0, count = plan.plainCount; i < count; ++i, ++how) {
+        const Operand& operand = call.operands[i];
+        const Value* variable = nullptr;
+        if (how->binding == CommandPlan::Local) [[likely]] {
+            variable = &locals[how->slot];
+        } else if (how->binding == CommandPlan::Literal) {
+            if (how->type != kDoubleType) return false;
+            reals[i] = how->bits;
+            continue;
+        } else if (std::uint64_t bits; how->binding == CommandPlan::Real) {
+            if (!RealBitsFound(locals, operand, bits)) return false;
+            reals[i] = bits;
+            continue;
+        } else if (int whole; how->binding == CommandPlan::Whole) {
+            if (!operand.onInts(locals, operand, whole)) return false;
+            reals[i] = DoubleBitsOfInt(whole);
+            continue;
+        } else if (how->binding == CommandPlan::InPlace) {
+            variable = VariableInPlace(operand);
+        } else if (how->binding == CommandPlan::Part) {
+            variable = PartInPlace(operand);
+        }
+        if (!variable) return false;
+        if (variable->form == Form::Double && variable->type == kDoubleType) [[likely]] {
+            reals[i] = LoadAs<std::uint64_t>(variable->scalar);
+        } else if (variable->form == Form::Int && variable->type == kIntType) {
+            reals[i] = DoubleBitsOfInt(*variable);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A call of a command of doubles that `bindsOnViews`: the command is given the doubles of its arguments (RealsFound),
+// and where one is not found so, the call takes the road of the others. It reads nothing but its doubles, and needs
+// neither the statement's place nor the library's name while it runs.
+[[gnu::noinline]] Quick Interpreter::RealCalled(const Operand& call, ShortText* shortText) {
+    PlainResult::Bits reals[CommandPlan::kMostPlain];
+    if (!RealsFound(call, reals)) return CalledOnViews<0>(call, shortText, nullptr);
+    PlainResult::Bits result;
+    const int status = call.plan.real(reals, result);
+    if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+        TranslateStatus(*call.plan.library, status);
+    const Quick quick = Quick::Of(Form::Double, &result);
+    return quick.Is(Quick::kSpilled) ? Spill(ValueOfScalar(kDoubleType, result)) : quick;
 }
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
@@ -848,7 +909,7 @@ template <std::size_t first>
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
-    const Quick value = ValueCalledOnViews(call, nullptr);
+    const Quick value = call.plan.real ? RealCalled(call, nullptr) : ValueCalledOnViews(call, nullptr);
     if (value.Is(Quick::kSpilled)) spilled_ = {};
     return value;
 }

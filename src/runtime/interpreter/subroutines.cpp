@@ -602,6 +602,25 @@ template <NumberStep::Op first, NumberStep::Op second, bool isLastTwoFirst>
     return true;
 }
 
+// Two reads, the first with `withFirst` numbers of its own and the second with those up to the last step, which
+// combines them (`1 + i % 7 * 0.01`, `(x - 1) * (y + 1)`), in the steps' order.
+template <std::size_t withFirst>
+[[gnu::noinline, gnu::regparm(3)]] bool RunTwoReadsOf(Value* locals, const Operand& operand, Quick& value) {
+    const NumberStep *step = operand.steps.data(), *const last = step + operand.steps.size() - 1;
+    double a, b, result;
+    if (!Load(locals, *step, a)) return false;
+    for (const NumberStep* const end = step + withFirst + 1; ++step != end;) {
+        if (!Apply(step->op, a, step->number, a)) return false;
+    }
+    if (!Load(locals, *step, b)) return false;
+    while (++step != last) {
+        if (!Apply(step->op, b, step->number, b)) return false;
+    }
+    if (!Apply(last->op, a, b, result)) return false;
+    value = StepsResult(operand, result);
+    return true;
+}
+
 HOT bool RunDoubleStepsOf(Value* locals, const Operand& operand, Quick& value) {
     double result;
     if (operand.steps.empty() || !RunFewSteps(locals, operand.steps, result)) return false;
@@ -2579,6 +2598,10 @@ template <bool isLastTwoFirst>
 constexpr auto kThreeReadsRuns =
     ThreeReadsTable<isLastTwoFirst>(std::make_index_sequence<kThreeReadsOperationCount * kThreeReadsOperationCount>());
 
+// Two reads with numbers of their own, by how many the first has.
+constexpr std::size_t kMostTwoReadsSteps = 6;
+constexpr DoubleRun kTwoReadsRuns[] = {&RunTwoReadsOf<0>, &RunTwoReadsOf<1>, &RunTwoReadsOf<2>, &RunTwoReadsOf<3>};
+
 // Null where either operation has no run.
 DoubleRun ThreeReadsRunFor(bool isLastTwoFirst, NumberStep::Op first, NumberStep::Op second) {
     const auto placeOf = [](NumberStep::Op operation) {
@@ -2603,6 +2626,13 @@ DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
     if (steps.size() == 5 && IsLoad(steps[0]) && IsLoad(steps[1]) && IsOfTwo(steps[4])) {
         if (IsOfTwo(steps[2]) && IsLoad(steps[3])) return ThreeReadsRunFor(false, steps[2].op, steps[4].op);
         if (IsLoad(steps[2]) && IsOfTwo(steps[3])) return ThreeReadsRunFor(true, steps[3].op, steps[4].op);
+    }
+    // Fewer steps of two reads with numbers have runs above, or RunFewSteps takes them without the stack.
+    if (steps.size() >= 5 && steps.size() <= kMostTwoReadsSteps && IsLoad(steps[0]) && IsOfTwo(steps.back())) {
+        const auto isNumber = [](const NumberStep& step) { return IsWithNumber(step); };
+        const auto second = std::find_if_not(steps.begin() + 1, steps.end() - 1, isNumber);
+        if (second != steps.end() - 1 && IsLoad(*second) && std::all_of(second + 1, steps.end() - 1, isNumber))
+            return kTwoReadsRuns[second - steps.begin() - 1];
     }
     return nullptr;
 }
