@@ -3575,6 +3575,30 @@ TEST(Subroutines, CallsAreStoredIntoEveryNumberType) {
     for (const auto& [body, shown] : failing) EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
 }
 
+// A call assigned to a number variable stores what it returns over what the call itself wrote there, through a
+// parameter by reference and directly: into a global, a local and a parameter by reference of each number type.
+TEST(Subroutines, ACallStoresOverWhatItWroteIntoItsTarget) {
+    const std::pair<TypeCode, const char*> cases[] = {
+        {kIntType, "5 5 5"},      {kLongType, "5L 5L 5L"},  {kDoubleType, "5.0 5.0 5.0"},
+        {kFloatType, "5f 5f 5f"}, {kShortType, "5s 5s 5s"}, {kByteType, "5b 5b 5b"},
+    };
+    for (const auto& [type, shown] : cases) {
+        Program program;
+        const Expr g = program.Global(type);
+        Sub& writer = program.AddSub(type);
+        const Expr written = writer.Param(type, kByRef), n = writer.Param(kIntType);
+        writer.Body({Set(written, 9), Set(g, 8), Return(n + 2)});
+        Sub& local = program.AddSub();
+        const Expr x = local.Local(type);
+        local.Body({Set(x, writer(x, 3)), Print(x)});
+        Sub& relay = program.AddSub();
+        const Expr into = relay.Param(type, kByRef);
+        relay.Body(Set(into, writer(into, 3)));
+        EXPECT_EQ(Summary(program.Run({Set(g, writer(g, 3)), Print(g), local(), Set(g, 1), relay(g), Print(g)})), shown)
+            << shown;
+    }
+}
+
 // A recursion whose long locals are given its calls, and which returns one of them, keeps each long as it is, at the
 // edges of an int's range and beyond them, where the sums stay on longs and where doubles take them.
 TEST(Subroutines, LongLocalsTakeTheirCallsAtTheEdges) {
@@ -4072,6 +4096,45 @@ TEST(Subroutines, ReturnedCalculationsOnDoublesAgreeWithTheCommands) {
     const std::string failure = Summary(program.Run({Set(x, 1), Set(y, 2), Print(commanded)}, {.mayFail = true}));
     EXPECT_EQ(Summary(program.Run({Set(x, 1), Set(y, 2), Print(truth)}, {.mayFail = true})), failure);
     EXPECT_EQ(failure, "error 20057");
+}
+
+// A calculation or comparison of a long, a short or a byte beside an int or another of them, returned by a subroutine,
+// agrees with the general library's command returned the same way: inside an int's range and beyond it.
+TEST(Subroutines, ReturnedCalculationsOfWholeTypesAgreeWithTheCommands) {
+    const std::pair<TypeCode, std::vector<std::int64_t>> kinds[] = {
+        {kLongType, {0, -7, 2147483647, -2147483647 - 1, 1LL << 31, -(1LL << 40) - 3}},
+        {kShortType, {0, -7, 32767, -32768}},
+        {kByteType, {0, 7, 255}},
+        {kIntType, {0, -7, 2147483647, -2147483647 - 1}},
+    };
+    const auto given = [](TypeCode type, std::int64_t value) {
+        return type == kLongType ? Long(value) : Expr(static_cast<int>(value));
+    };
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Block block;
+    std::size_t lines = 0;
+    for (const auto& [left, lefts] : kinds) {
+        for (const auto& [right, rights] : kinds) {
+            if (left == kIntType && right == kIntType) continue;
+            for (const Id command : {15, 16, 17, 18, 19, 20, 38, 40, 42}) {
+                const auto returning = [&](int library) -> Sub& {
+                    Sub& sub = program.AddSub(command >= 38 ? kLogicalType : kLongType);
+                    const Expr a = sub.Param(left), b = sub.Param(right);
+                    return sub.Body(Return(CallRecord(command, library, {a, b})));
+                };
+                Sub &ours = returning(0), &theirs = returning(general);
+                for (const std::int64_t a : lefts) {
+                    for (const std::int64_t b : rights) {
+                        if (command >= 16 && command <= 18 && b == 0) continue;
+                        block += Print(ours(given(left, a), given(right, b)), theirs(given(left, a), given(right, b)));
+                        lines += 2;
+                    }
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, lines - 1);
 }
 
 // A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a

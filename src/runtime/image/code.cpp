@@ -1097,7 +1097,11 @@ private:
                                       : type == kDoubleType ? NumberStep::RealVariable
                                                             : NumberStep::Variable;
             const bool isWhole = type == kLongType || type == kShortType || type == kByteType;
-            steps.push_back({.op = op, .isWhole = isWhole, .slot = operand.slot, .variable = operand.variable});
+            steps.push_back({.op = op,
+                             .isWhole = isWhole,
+                             .isLong = type == kLongType,
+                             .slot = operand.slot,
+                             .variable = operand.variable});
         } else if (IsArrayCounted(operand)) {
             const Operand& counted = operand.operands[0];
             steps.push_back({.op = NumberStep::Counted, .slot = counted.slot, .variable = counted.variable});

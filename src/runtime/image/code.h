@@ -109,6 +109,7 @@ struct NumberStep {
     BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
     // Of a Variable declared a long, a short or a byte, which the steps of ints read where it holds an int's value.
     bool isWhole = false;
+    bool isLong = false;        // of one declared a long, which they read as a long first
     std::int32_t slot = -1;     // of a local variable or element
     Value* variable = nullptr;  // of a variable or element that is global or of a module
     std::int32_t whole = 0;     // `number`, where an int holds it

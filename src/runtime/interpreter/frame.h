@@ -76,10 +76,10 @@ struct Routine {
     std::vector<Value> initialValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
     // The locals, which follow the parameters, where none of them is an array and none starts with a body: each call
-    // sets them to their initial values as it starts, and what they hold is left for the next call to overwrite. 0
-    // where there are none, or where any other local is declared.
+    // sets them to their initial values as it starts, where it binds its parameters, and what they hold is left for
+    // the next call to overwrite. 0 where there are none, or where any other local is declared.
     int localsSetOnEntry = 0;
-    bool startsLocals = false;  // either those or arrays
+    bool makesLocalArrays = false;  // each call makes its `arraySlots` as it starts
     // What a call gives back when it ends: the locals that are not set on entry. A plain parameter holds a body only
     // where it became a reference, and lets it go when it is bound next; a plain long or float holds none.
     bool restoresLocals = false;

@@ -486,12 +486,15 @@ HOT bool LoadInt(Value* locals, const NumberStep& step, int& value) {
     const Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
     if constexpr (mayBeWide) {
+        // A long that an int holds, where the variable is declared a long, read here with no call.
+        if (step.isLong) {
+            return variable.form == Form::Scalar && variable.type == kLongType &&
+                   LoadAs<std::int32_t>(variable.scalar + 4) == value >> 31;
+        }
         if (variable.form == Form::Int) [[likely]]
             return true;
         if (!step.isWhole) return false;
-        // A long that an int holds, or else a short or a byte, read here with no call.
-        if (variable.form == Form::Scalar)
-            return variable.type == kLongType && LoadAs<std::int32_t>(variable.scalar + 4) == value >> 31;
+        // A short or a byte.
         value = NarrowOf(variable);
         return variable.form == Form::Short || variable.form == Form::Byte;
     } else {
@@ -3209,19 +3212,16 @@ HOT void TakePlan(const Value& plan, Value& parameter) {
     for (; initial != end; ++initial, ++local) local->Restore(*initial);
 }
 
-// Every local set to its initial value as a call starts, where all are set on entry. Where neither holds a body, the
-// type, attributes and form lie before the scalar and move with it, sixteen bytes in an SSE register by hand, so that
-// no frame is realigned for them; a local that took a body hands the rest to SetLocalsSlowly, so that the loop keeps
-// what it needs in the registers that a call may use.
-[[gnu::noinline, gnu::regparm(1)]] void SetLocals(Frame& frame) {
+// Every local set to its initial value as a call starts, where all are set on entry: `count` of them from `local`,
+// from the initial values at `initial`. Where neither holds a body, the type, attributes and form lie before the
+// scalar and move with it, sixteen bytes in an SSE register by hand, so that no frame is realigned for them; a local
+// that took a body hands the rest to SetLocalsSlowly, so that the loop keeps what it needs in the registers that a
+// call may use.
+HOT void SetLocals(Value* local, const Value* initial, int count) {
     struct Head {
         std::uint32_t words[4];
     };
-    const Routine& routine = *frame.routine;
-    const int parameters = routine.parameterCount;
-    Value* local = frame.variables.data() + parameters;
-    const Value* initial = routine.initialValues.data() + parameters;
-    for (const Value* const end = initial + routine.localsSetOnEntry; initial != end; ++initial, ++local) {
+    for (const Value* const end = initial + count; initial != end; ++initial, ++local) {
         if (local->HasBody()) [[unlikely]]
             return SetLocalsSlowly(local, initial, end);
         asm("movdqu %1, %%xmm0\n\tmovdqu %%xmm0, %0"
@@ -3229,6 +3229,13 @@ HOT void TakePlan(const Value& plan, Value& parameter) {
             : "m"(*reinterpret_cast<const Head*>(initial))
             : "xmm0");
     }
+}
+
+// Where the locals are set on entry, as a call whose binding has no places of the frame at hand sets them.
+[[gnu::noinline]] void SetLocalsOf(Frame& frame) {
+    const Routine& routine = *frame.routine;
+    const int parameters = routine.parameterCount;
+    SetLocals(frame.variables.data() + parameters, routine.initialValues.data() + parameters, routine.localsSetOnEntry);
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
@@ -3771,7 +3778,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     localsSetOnEntry = areSetOnEntry ? sub.locals.Count() : 0;
     restoresLocals = sub.locals.Count() > 0 && !areSetOnEntry;
     restoresSlots = restoresLocals || !parameterSlots.empty();
-    startsLocals = localsSetOnEntry > 0 || !arraySlots.empty();
+    makesLocalArrays = !arraySlots.empty();
 }
 
 // Lends a frame to one call, and takes it back with its initial values where the next call would not set them. The
@@ -4568,18 +4575,19 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
     return statement + 1;
 }
 
-// As Assign does it: a variable that holds no plain number takes the general road, and the call may change where the
-// target lies, so it is looked up again afterwards. The callee's statements run in this step's frame, which the
-// statement after it replaces.
+// As Assign does it: a variable that holds no plain number takes the general road. The target is a whole variable,
+// found once, before the call: neither frames nor globals move while a program runs, and a parameter that names a
+// variable names it until its own call ends; what it holds is read again after the call, which may have changed it.
+// The callee's statements run in this step's frame, which the statement after it replaces.
 [[gnu::flatten]] FLAT const Statement* Interpreter::AssignCalled(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]] {
+    Value& variable = Referent(At(frame.variables.data(), statement->flat.target));
+    if (variable.form > Form::Logical) [[unlikely]] {
         interpreter.AssignWideCalled(target, source);
     } else {
         const Quick value = interpreter.CallSubForValue(source);
-        Value& variable = interpreter.VariableOf(target);
         if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
     }
     return Then(frame, statement + 1);
@@ -4593,13 +4601,13 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (!IsLong(interpreter.VariableOf(target))) [[unlikely]] {
+    Value& stored = Referent(At(frame.variables.data(), statement->flat.target));
+    if (!IsLong(stored)) [[unlikely]] {
         interpreter.AssignWideCalled(target, source);
         return Then(frame, statement + 1);
     }
     frame.longAwaited = interpreter.lastSerial_ + 1;
     const Quick value = interpreter.CallSubForValue(source);
-    Value& stored = interpreter.VariableOf(target);
     if (IsLong(stored) && value.IsWhole()) [[likely]] {
         StoreAs(stored.scalar, std::int64_t{value.Payload()});
     } else if (IsLong(stored) && value.Is(Quick::kSpilled) && IsLong(interpreter.spilled_)) {
@@ -4815,22 +4823,19 @@ void Interpreter::Reporting(RunObserver::Failing what, const int& position, Work
     }
 }
 
-// bind(frame, position) fills the parameters, keeping `position` at the one that it works on. What the statements
-// return is read from the frame once it is given back, which no other call takes before the next one is made, so that
-// nothing is held across giving it back.
+// bind(frame, position) sets the locals that are set on entry and fills the parameters, keeping `position` at the
+// parameter that it works on. What the statements return is read
+// from the frame once it is given back, which no other call takes before the next one is made, so that nothing is held
+// across giving it back.
 template <class Bind>
 HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind) {
     const Frame* ran;
     {
         const FrameLease lease(*this, routine);
         Frame& frame = lease.frame;
-        if (routine.startsLocals) [[unlikely]] {
-            if (routine.localsSetOnEntry) {
-                SetLocals(frame);
-            } else {
-                MakeLocalArrays(frame);
-            }
-        }
+        // The locals set on entry are set by `bind`, which has the frame's places at hand.
+        if (routine.makesLocalArrays) [[unlikely]]
+            MakeLocalArrays(frame);
         int position = -1;
         if (observer) [[unlikely]] {
             observer->PausePoint();
@@ -5008,6 +5013,8 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     const Value *const first = routine.initialValues.data(), *const end = first + routine.parameterCount;
     const Value* plan = first;
     Value* parameter = frame.variables.data();
+    // The locals follow the parameters, as their initial values follow the parameters' plans.
+    if (const int locals = routine.localsSetOnEntry) SetLocals(parameter + routine.parameterCount, end, locals);
     // The arguments that have a parameter are bound before one too many is refused.
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
     // Apart, like the other roads that may hold a double.
@@ -5099,6 +5106,7 @@ void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const Ev
 std::optional<Value> Interpreter::CallSub(Id id, const UnitEventRecord* event, const EventDesc* description) try {
     stack.Check();
     const Quick result = Invoke(RoutineOf(id), true, nullptr, [&](Frame& frame, int& position) {
+        if (frame.routine->localsSetOnEntry) SetLocalsOf(frame);
         if (event) return BindEvent(frame, *event, *description, position);
         for (position = 0; const VariableRecord& parameter : frame.routine->sub.parameters) {
             frame.variables[position++] = image_.types.MakeInitialValue(parameter);
