@@ -159,14 +159,16 @@ HOT void StoreNarrowly(Value& variable, int value) {
     return true;
 }
 
-// Of an int, a short or a byte.
+// Of an int, a short or a byte. What holds none of them, as the place of a calculated bound does, is told apart before
+// a narrow number is looked for.
 HOT bool WholeIn(const Value& variable, int& value) {
     if (variable.form == Form::Int) [[likely]] {
         value = variable.As<std::int32_t>();
         return true;
     }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
     value = NarrowIn(variable);
-    return variable.form == Form::Short || variable.form == Form::Byte;
+    return true;
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
