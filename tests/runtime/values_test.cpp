@@ -2205,6 +2205,48 @@ TEST(Texts, ElementsAreReadAndStoredWhereTheyLie) {
     EXPECT_EQ(Summary(outcome), R"("bc" "b" true true true true error 20063)");
 }
 
+// A text copied from where it lies into an element of an array of texts, by a constant, a variable or a calculated
+// index, into a new array or through a parameter by reference, is shared: a copy of the array keeps its own, and a
+// change of one holder leaves the others. An index out of the array takes the general road, which tells its error.
+TEST(Texts, CopiedIntoElementsWhereTheyLie) {
+    Program program;
+    const Expr copy = program.Global(kTextType, {4}), held = program.Global(kTextType), j = program.Global(kIntType);
+    Sub& exchange = program.AddSub();
+    const Expr list = exchange.Param(kTextType, kByRef | kArray), at = exchange.Param(kIntType);
+    exchange.Body({Set(held, list[at]), Set(list[at], list[at + 1]), Set(list[at + 1], held)});
+    Sub& main = program.Main();
+    const Expr words = main.Local(kTextType, {4}), spare = main.Local(kTextType, {2}), top = main.Local(kIntType);
+    const Block setUp = {
+        Set(words[1], "pear"),
+        Set(words[2], "fig"),
+        Set(held, "apple"),
+        Set(words[3], held),
+        Set(words[4], words[1] + "s"),
+        Set(copy, words),
+        For(4, 2, -1, top,
+            For(1, top - 1, 1, j,
+                If(words[j] > words[j + 1],
+                   {Set(held, words[j]), Set(words[j], words[j + 1]), Set(words[j + 1], held)}))),
+        Print(words[1], words[2], words[3], words[4], copy[1], copy[3]),
+        Set(copy, words),
+        exchange(words, 1),
+        Set(held, held + "!"),
+        Print(words[1], words[2], copy[1], held),
+        Set(j, 3),
+    };
+    const char* const sorted = R"("apple" "fig" "pear" "pears" "pear" "apple" "fig" "apple" "apple" "apple!" )";
+    const std::pair<Block, std::string> cases[] = {
+        {{Set(words[j + 1], held), Set(copy[4], words[j + 1]), Set(words[4], words[4] + "?"),
+          Set(spare[j - 1], copy[4]), Print(words[4], copy[4], held, spare[1], spare[2])},
+         std::string(sorted) + R"("apple!?" "apple!" "apple!" "" "apple!")"},
+        {{Set(words[j], words[j]), Set(words[j], words[j - 2]), Print(words[3], words[1])},
+         std::string(sorted) + R"("fig" "fig")"},
+        {{Set(words[j + 2], held), Print(j)}, std::string(sorted) + "error 20063"},
+        {{Set(words[j - 3], held), Print(j)}, std::string(sorted) + "error 20073"},
+    };
+    ExpectEachAfter(program, setUp, cases);
+}
+
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
 // given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
 // a value), joined, also within joins, joined onto their own target and joined before it inline, once while the target

@@ -121,6 +121,10 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (TakeTextCopy(arguments[0], arguments[1], flat)) {
+                flat.way = FlatNumbers::TextCopy;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
             } else if (const Operand& element = arguments[0]; element.kind == Operand::Element &&
                                                               element.operands.size() <= 2 &&
                                                               arguments[1].kind != Operand::Comparison) {
@@ -142,11 +146,6 @@ public:
                     flat.target = PlaceOf(element);
                     flat.hasTarget = true;
                 }
-            } else if (IsDeclared(arguments[0], kTextType) && arguments[1].kind != Operand::Literal &&
-                       TakeText(arguments[1], flat, 0)) {
-                flat.way = FlatNumbers::TextCopy;
-                flat.target = PlaceOf(arguments[0]);
-                flat.hasTarget = true;
             }
             break;
         case Statement::Branch:
@@ -514,6 +513,26 @@ private:
         } else {
             return false;
         }
+        return true;
+    }
+
+    // A text that may lie where it can be read (`TakeText`) stored into a variable declared a text, or into an
+    // element of an array declared texts by an index that the ints find, laid out in `flat`; false, with `flat`
+    // cleared, for any other assignment. A literal is left to the road that copies a short one into the target's own
+    // body.
+    bool TakeTextCopy(const Operand& target, Operand& source, FlatNumbers& flat) const {
+        if (source.kind == Operand::Literal) return false;
+        const bool isElement = target.kind == Operand::Element;
+        if (isElement ? target.operands.size() != 1 || !target.steps.empty() || !IsDeclaredText(target)
+                      : !IsDeclared(target, kTextType)) {
+            return false;
+        }
+        if (!TakeText(source, flat, 0) ||
+            (isElement && !TakeIndex(target.operands[0], flat, FlatNumbers::kTargetIndex + 3, false))) {
+            flat = {};
+            return false;
+        }
+        if (isElement) flat.textElements |= 1u << FlatNumbers::kTargetIndex;
         return true;
     }
 

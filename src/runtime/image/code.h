@@ -359,7 +359,10 @@ struct FlatNumbers {
         // `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element of the array
         // at its term by the index at `bounds` of the same number.
         TextCondition,
-        TextCopy,  // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie
+        // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie; or where the bit
+        // of kTargetIndex is in `textElements`, the element of the array at `target` by the index at `bounds` of that
+        // number
+        TextCopy,
         // A condition or a loop's head whose operands hold a call of a subroutine or of a command of ours that binds
         // its arguments plainly; the interpreter runs it
         Called,
@@ -476,7 +479,8 @@ struct FlatNumbers {
     Place terms[3], bounds[2], columns[2];
     Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
     std::uint8_t textElements = 0;
-    Value numbers[7];  // for the terms, then the bounds, then the columns
+    static constexpr std::size_t kTargetIndex = 1;  // of the element that a TextCopy stores into, among `bounds`
+    Value numbers[7];                               // for the terms, then the bounds, then the columns
     ElementTerm elementTerms[2];
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;

@@ -159,14 +159,16 @@ HOT void StoreNarrowly(Value& variable, int value) {
     return true;
 }
 
-// Of an int, a short or a byte.
+// Of an int, a short or a byte. What holds none of them, as the place of a calculated bound does, is told apart before
+// a narrow number is looked for.
 HOT bool WholeIn(const Value& variable, int& value) {
     if (variable.form == Form::Int) [[likely]] {
         value = variable.As<std::int32_t>();
         return true;
     }
+    if (variable.form != Form::Short && variable.form != Form::Byte) return false;
     value = NarrowIn(variable);
-    return variable.form == Form::Short || variable.form == Form::Byte;
+    return true;
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
@@ -2407,13 +2409,24 @@ DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth
     return true;
 }
 
-// A text that lies where it can be read stored into a text variable, shared until one of its holders changes it.
+// A text that lies where it can be read stored into a text variable or an element of an array of texts, shared until
+// one of its holders changes it. The element's array is made the variable's own first, which no one can tell: a copy
+// that shared it keeps what it held.
+template <bool isIntoElement>
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
-    Value& variable = Referent(At(locals, statement->flat.target));
-    const Value* text = TextAt(locals, statement->flat, 0);
-    if (!text || !IsText(variable)) return GiveWay(statement);
-    ShareText(variable, *text);
+    const FlatNumbers& flat = statement->flat;
+    Value* target = &Referent(At(locals, flat.target));
+    if constexpr (isIntoElement) {
+        int index;
+        if (!BoundAt<false, true>(locals, flat, FlatNumbers::kTargetIndex, index) ||
+            !(target = PartOfList(*target, {{index, 0}, 1}, true))) {
+            return GiveWay(statement);
+        }
+    }
+    const Value* text = TextAt(locals, flat, 0);
+    if (!text || !IsText(*target)) return GiveWay(statement);
+    ShareText(*target, *text);
     return Then(frame, statement + 1);
 }
 
@@ -3028,7 +3041,9 @@ void ChooseFlatSteps(Statement& statement) {
     case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
-    case FlatNumbers::TextCopy: flat.run = &CopyText; break;
+    case FlatNumbers::TextCopy:
+        flat.run = flat.textElements & (1u << FlatNumbers::kTargetIndex) ? &CopyText<true> : &CopyText<false>;
+        break;
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
