@@ -3271,6 +3271,21 @@ TEST(Subroutines, ElementsOfArrayParametersAreTheCallersElements) {
     ExpectEachAfter(program, setUp, cases);
 }
 
+// A 返回 of nothing ends its call wherever it stands, in a branch or a loop, leaving the statements after it unrun; a
+// subroutine with a type that returns nothing so gives no value to a caller that wants one.
+TEST(Subroutines, AReturnOfNothingEndsItsCall) {
+    Program program;
+    Sub& early = program.AddSub();
+    const Expr p = early.Param(kIntType), k = early.Local(kIntType);
+    early.Body({Print(p), If(p == 0, Return()), Count(3, k, {If(p == k, Return()), Print(k)}), Print(-1)});
+    Sub& typed = program.AddSub(kIntType);
+    const Expr q = typed.Param(kIntType);
+    typed.Body({If(q > 0, Return()), Return(q - 1)});
+    const Outcome outcome =
+        program.Run({early(0), early(2), early(5), typed(1), Print(typed(0)), Print(typed(1))}, {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "0 2 1 5 1 2 3 -1 -1.0 error 20014");
+}
+
 // A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on
 // names, and is as quick to read and write as a variable; an element or a member is named by its designation, which
 // follows the array when it is redimensioned; anything else is copied, converted or refused. Arrays and records are

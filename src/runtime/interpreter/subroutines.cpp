@@ -3623,11 +3623,16 @@ bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
 }
 
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
-// it: a number of its own, a variable declared so, or a calculation or comparison with steps. Any other is handed back
-// to the statement loop.
+// it: a number of its own, a variable declared so, or a calculation or comparison with steps. One of nothing, or of an
+// operand left out, which returns nothing, ends the call as the end of the body does. Any other is handed back to the
+// statement loop.
 FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) {
     const std::vector<Operand>& operands = statement.call.operands;
-    if (statement.flat.way != FlatNumbers::None || operands.size() != 1) return &Unflat;
+    if (statement.flat.way != FlatNumbers::None) return &Unflat;
+    const bool isOfNothing = operands.empty() || (operands.size() == 1 && operands[0].kind == Operand::Literal &&
+                                                  operands[0].value.IsNone());
+    if (isOfNothing) return &Ended;
+    if (operands.size() != 1) return &Unflat;
     const Operand& returned = operands[0];
     if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
     if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
