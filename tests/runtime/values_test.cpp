@@ -766,7 +766,8 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
         const int library = road ? general : 0;
         sub.Body({Set(real, CallRecord(19, library, {cells[at], 1})),
                   Set(cells[at], CallRecord(19, library, {real, cells[at]})),
-                  Set(real, CallRecord(15, library, {cells[at - 1], cells[at]})), Print(real)});
+                  Set(real, CallRecord(15, library, {cells[at - 1], cells[at]})), Print(real),
+                  Set(real, CallRecord(19, library, {cells[CallRecord(19, library, {at, at})], real})), Print(real)});
     }
     const auto cases = [&](int library) {
         const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
@@ -774,6 +775,7 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
         const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
         const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
         const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
+        const auto quotient = [&](const Expr& a, const Expr& b) { return CallRecord(17, library, {a, b}); };
         Sub& referring = *byReference[library ? 1 : 0];
         return std::vector<Block>{
             {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
@@ -827,6 +829,24 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, 1), referring(k)},
             {Set(indexes[2], 2), referring(indexes[2]), Print(cells[2])},
             {Set(indexes[2], 4), referring(indexes[2])},
+            // An index that any other calculation gives, read alone, as a term or a text, stored into, by an element,
+            // on doubles, and beyond the ints: in range first, then out of it.
+            {Set(k, 3), Set(real, cells[quotient(plus(k, k), 2)]), Print(real), Set(k, 4),
+             Set(real, cells[quotient(plus(k, k), 2)])},
+            {Set(k, 1), Set(cells[2], 5), Set(whole, minus(cells[plus(k, k)], 1)), Print(whole), Set(k, 2),
+             Set(whole, minus(cells[plus(k, k)], 1))},
+            {Set(k, 1), Set(real, plus(cells[plus(k, k)], cells[rest(plus(k, k), 3)])), Print(real), Set(k, 0),
+             Set(real, plus(cells[k + 1], cells[quotient(minus(k, 3), 2)]))},
+            {Set(k, 1), Set(cells[times(k, plus(k, 2))], plus(real, 1)), Print(cells[3]), Set(k, 2),
+             Set(cells[times(k, plus(k, 2))], plus(real, 1))},
+            {Set(words[2], "pear"), Set(k, 1), If(CallRecord(38, library, {words[plus(k, k)], "pear"}), Print(1)),
+             Set(k, 3), If(CallRecord(38, library, {words[plus(k, k)], "pear"}), Print(2))},
+            {Set(indexes[1], 3), Set(k, 1), Set(real, plus(cells[indexes[k]], 1)), Print(real), Set(indexes[1], 4),
+             Set(real, plus(cells[indexes[k]], 1))},
+            {Set(real, 1.5), Set(whole, cells[times(real, 2)]), Print(whole), Set(real, 1.25),
+             Set(whole, cells[times(real, 2)])},
+            {Set(k, 2147483647), Set(real, plus(cells[quotient(plus(k, k), 2147483647)], 1)), Print(real),
+             Set(real, cells[plus(k, k)])},
         };
     };
     const std::vector<Block> flat = cases(0), commanded = cases(general);
@@ -3374,6 +3394,21 @@ TEST(Subroutines, ElementsOfArrayParametersAreTheCallersElements) {
         {Print(scale(reals, ints, 1)), "error 20073"},
     };
     ExpectEachAfter(program, setUp, cases);
+}
+
+// A 返回 of nothing ends its call wherever it stands, in a branch or a loop, leaving the statements after it unrun; a
+// subroutine with a type that returns nothing so gives no value to a caller that wants one.
+TEST(Subroutines, AReturnOfNothingEndsItsCall) {
+    Program program;
+    Sub& early = program.AddSub();
+    const Expr p = early.Param(kIntType), k = early.Local(kIntType);
+    early.Body({Print(p), If(p == 0, Return()), Count(3, k, {If(p == k, Return()), Print(k)}), Print(-1)});
+    Sub& typed = program.AddSub(kIntType);
+    const Expr q = typed.Param(kIntType);
+    typed.Body({If(q > 0, Return()), Return(q - 1)});
+    const Outcome outcome =
+        program.Run({early(0), early(2), early(5), typed(1), Print(typed(0)), Print(typed(1))}, {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), "0 2 1 5 1 2 3 -1 -1.0 error 20014");
 }
 
 // A parameter by reference names a whole variable of its type, or what a parameter by reference that is passed on

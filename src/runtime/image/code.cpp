@@ -61,9 +61,11 @@ public:
 
     // Lays out flat a statement on numbers, when what it works on are ints or doubles by their declared types, or a
     // comparison or copy of texts that lie where they can be read.
-    void LayOutFlat(Statement& statement) const {
+    void LayOutFlat(Statement& statement) {
         FlatNumbers& flat = statement.flat;
         std::vector<Operand>& arguments = statement.call.operands;
+        calculatedIndexes_.clear();
+        for (const Operand& each : arguments) GatherCalculatedIndexes(each);
         switch (statement.kind) {
         case Statement::Assign:
             if (arguments[1].kind == Operand::SubCall && IsDeclaredNumber(arguments[0])) {
@@ -139,7 +141,7 @@ public:
                 // An element that the terms read has as many indexes as the target.
                 const bool isByTwo = element.operands.size() == 2;
                 const bool isAsTerms = flat.elementTerm ? flat.isByTwoIndexes == isByTwo : true;
-                if (isLaidOut && isAsTerms && TakeIndex(element.operands[0], flat, 3, false) &&
+                if (isLaidOut && isAsTerms && TakeElementIndex(element.operands[0], flat, 3) &&
                     (!isByTwo || TakeInt(element.operands[1], flat, 5))) {
                     flat.isByTwoIndexes = isByTwo;
                     flat.way = FlatNumbers::AssignElement;
@@ -200,14 +202,14 @@ public:
         // parameter by reference that names a whole variable.
         for (std::size_t bound = 0; bound < std::size(flat.bounds); ++bound) {
             FlatNumbers::Calculation& by = flat.boundsBy[bound];
-            if (by.first == BuiltIn::None && !by.isCounted) by.at = flat.bounds[bound];
+            if (by.first == BuiltIn::None && !by.IsFoundApart()) by.at = flat.bounds[bound];
         }
     }
 
     // Lays out flat each comparison of a condition of conditions joined by 并且 or 或者, or turned by 取反, as the
     // condition of a branch of its own, by which the statement's step may decide it. The branch keeps its own copy of
     // the comparison, where the texts that it compares may lie.
-    void LayOutParts(Statement& statement, std::deque<Statement>& parts) const {
+    void LayOutParts(Statement& statement, std::deque<Statement>& parts) {
         const bool isCondition = statement.kind == Statement::Branch || statement.kind == Statement::While ||
                                  statement.kind == Statement::DoEnd;
         if (isCondition && IsJoined(statement.call.operands[0]))
@@ -219,7 +221,7 @@ private:
         return condition.kind == Operand::Logic || condition.kind == Operand::Not;
     }
 
-    void LayOutPartsOf(Operand& condition, std::int32_t offset, std::deque<Statement>& parts) const {
+    void LayOutPartsOf(Operand& condition, std::int32_t offset, std::deque<Statement>& parts) {
         for (Operand& each : condition.operands) {
             if (IsJoined(each)) {
                 LayOutPartsOf(each, offset, parts);
@@ -426,6 +428,66 @@ private:
                PlaceBound(steps[read], by, flat, term);
     }
 
+    // The index of an element, of `bounds` as TakeIndex takes it, or else any calculation that the number road finds by
+    // its steps, which the steps of the statement find apart.
+    bool TakeElementIndex(const Operand& index, FlatNumbers& flat, std::size_t term) const {
+        if (TakeIndex(index, flat, term, false)) return true;
+        if (!IsCalculatedIndex(index)) return false;
+        PlaceCalculated(index, flat, term);
+        return true;
+    }
+
+    // A calculation that the number road finds by steps of its own, as the index of an element, which no int read with
+    // one or two int numbers is: such a read is found in place.
+    bool IsCalculatedIndex(const Operand& index) const {
+        if ((index.kind != Operand::Arithmetic && index.kind != Operand::Element) || index.steps.empty()) return false;
+        const NumberStep& read = index.steps[0];
+        const bool isIntRead = read.op == NumberStep::Counted || IsNumberVariable(read, false) ||
+                               (read.op == NumberStep::Number && IsIntNumber(read.number));
+        FlatNumbers::Calculation by;
+        return !isIntRead || 1 + TakeCalculation(std::span(index.steps).subspan(1), by) != index.steps.size();
+    }
+
+    // The calculated index of an element, an int of `bounds` by its index among the terms counted on from 3, whose own
+    // place holds no int.
+    static void PlaceCalculated(const Operand& index, FlatNumbers& flat, std::size_t term) {
+        flat.boundsBy[term - 3] = {};
+        flat.boundsBy[term - 3].calculated = &index;
+        flat.numbers[term] = Value();
+        flat.bounds[term - 3] = FlatNumbers::Place::Of(&flat.numbers[term], 0);
+    }
+
+    // The indexes of the elements by one index in an operand that are calculated (IsCalculatedIndex), which the steps
+    // of a statement that reads such an element find among its own.
+    void GatherCalculatedIndexes(const Operand& operand) {
+        if (operand.kind == Operand::Element && operand.operands.size() == 1 && IsCalculatedIndex(operand.operands[0]))
+            calculatedIndexes_.push_back(&operand.operands[0]);
+        for (const Operand& each : operand.operands) GatherCalculatedIndexes(each);
+    }
+
+    // Where the steps from `next` on are those of a calculated index of the statement's, followed by the element of one
+    // index that it is the index of: that index, and the number of its steps; 0 where they are not. Steps alike
+    // calculate alike, whichever operand they were made for.
+    std::size_t CalculatedIndexAt(std::span<const NumberStep> steps, std::size_t next, const Operand*& index) const {
+        const auto isSame = [](const NumberStep& a, const NumberStep& b) {
+            return a.op == b.op && a.indexes == b.indexes && a.builtIn == b.builtIn && a.isWhole == b.isWhole &&
+                   a.slot == b.slot && a.variable == b.variable && a.whole == b.whole &&
+                   std::bit_cast<std::uint64_t>(a.number) == std::bit_cast<std::uint64_t>(b.number) &&
+                   a.members == b.members;
+        };
+        for (const Operand* each : calculatedIndexes_) {
+            const std::size_t count = each->steps.size();
+            if (next + count >= steps.size()) continue;
+            const NumberStep& element = steps[next + count];
+            if (element.op == NumberStep::Element && element.indexes == 1 &&
+                std::equal(each->steps.begin(), each->steps.end(), steps.begin() + next, isSame)) {
+                index = each;
+                return count;
+            }
+        }
+        return 0;
+    }
+
     // An int number combined with an int that is read after it (`1000 - pass`, `2 * k`), as the same calculation
     // with the read first, into `by`: a sum or a product with its operands swapped, a difference as the int taken from
     // the number. Whether the steps are such a calculation.
@@ -507,7 +569,7 @@ private:
         } else if (text.kind == Operand::Variable) {
             flat.terms[term] = PlaceOf(text);
         } else if (text.kind == Operand::Element && text.operands.size() == 1 && text.steps.empty() &&
-                   TakeIndex(text.operands[0], flat, term + 3, false)) {
+                   TakeElementIndex(text.operands[0], flat, term + 3)) {
             flat.terms[term] = PlaceOf(text);
             flat.textElements |= 1u << term;
         } else {
@@ -669,8 +731,24 @@ private:
             return (read.op == NumberStep::Variable && IsWideType(DeclaredType(variable, false))) ||
                    isMemberOf(read, kLongType) || isMemberOf(read, kFloatType);
         };
+        // An element whose index is calculated, which the steps find apart.
+        const auto takeCalculated = [&](std::size_t term, std::size_t count, const Operand& index) {
+            const NumberStep& element = steps[next + count];
+            Operand array;
+            array.variable = element.variable, array.slot = element.slot;
+            const TypeCode type = DeclaredType(array, true);
+            if (flat.elementTerm || !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type))))
+                return false;
+            next += count + 1;
+            PlaceCalculated(index, flat, 4);
+            flat.element = PlaceOf(array);
+            flat.elementTerm = static_cast<std::uint8_t>(term + 1);
+            return true;
+        };
         const auto take = [&](std::size_t term) {
             if (next == steps.size()) return false;
+            if (const Operand* index = nullptr; const std::size_t count = CalculatedIndexAt(steps, next, index))
+                return takeCalculated(term, count, *index);
             const NumberStep& read = steps[next++];
             const bool isRead = read.op == NumberStep::RealVariable || read.op == NumberStep::Number ||
                                 isMemberOf(read, kDoubleType) || isWide(read);
@@ -817,6 +895,28 @@ private:
                 calculation.at = FlatNumbers::Place::Of(read.variable, read.slot);
             }
         };
+        // The array of an element, of the terms' type, or of longs for doubles.
+        const auto isArrayOfType = [&](const NumberStep& array) {
+            Operand declared;
+            declared.variable = array.variable, declared.slot = array.slot;
+            const TypeCode type = DeclaredType(declared, true);
+            hasLong |= type == kLongType;
+            return isOnLongs ? type == kIntType || type == kLongType
+                   : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
+                             : IsWholeType(type);
+        };
+        if (const Operand* index = nullptr; const std::size_t count = CalculatedIndexAt(steps, next, index)) {
+            // found apart, from a place that holds no int
+            const NumberStep& array = steps[next + count];
+            if (!element || !isArrayOfType(array)) return false;
+            next += count + 1;
+            *element = {};
+            element->array = FlatNumbers::Place::Of(array.variable, array.slot);
+            element->indexBy.calculated = index;
+            element->index = FlatNumbers::Place::Of(&element->numbers[0], 0);
+            kind = 1;
+            return true;
+        }
         const NumberStep& read = steps[next++];
         const bool isNumber = read.op == NumberStep::Number && IsOwnNumber(read.number, isReal, isOnLongs);
         const TypeCode memberType = read.op == NumberStep::Member ? read.members->type : TypeCode{0};
@@ -854,14 +954,7 @@ private:
         if (!element || !(isCount || isIndexOf(read, by)) || (isByTwo && !isIndexOf(steps[at], columnBy))) return false;
         next = isByTwo ? end : at;
         const NumberStep& array = steps[next++];
-        Operand declared;
-        declared.variable = array.variable, declared.slot = array.slot;
-        const TypeCode type = DeclaredType(declared, true);
-        const bool isOfType = isOnLongs ? type == kIntType || type == kLongType
-                              : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
-                                        : IsWholeType(type);
-        if (array.indexes != (isByTwo ? 2 : 1) || !isOfType) return false;
-        hasLong |= type == kLongType;
+        if (array.indexes != (isByTwo ? 2 : 1) || !isArrayOfType(array)) return false;
         element->array = FlatNumbers::Place::Of(array.variable, array.slot);
         element->isByTwoIndexes = isByTwo;
         placeIndex(read, by, element->index, element->indexBy, element->numbers[0]);
@@ -1361,6 +1454,8 @@ private:
     ByteReader& reader_;
     StackGuard stack_;
     std::deque<MemberPath>* memberPaths_;  // none for a constant
+    // Of the statement being laid out: the indexes that are calculated of its elements by one index.
+    std::vector<const Operand*> calculatedIndexes_;
 };
 
 // A resource is stored as a byte set, behind its length word; one whose word does not fit is taken whole.

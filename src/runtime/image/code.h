@@ -343,6 +343,12 @@ struct FlatNumbers {
         // The int calculated is the count of the members of what lies at `at`, as the command that counts them finds
         // it, which the steps find apart.
         bool isCounted = false;
+        // Of an element's index that the number road finds by steps of its own, which no int read with int numbers
+        // is (`(low + high) 整除 2`, `2 * k`): that calculation, found apart as the general road finds an index. Then
+        // `first` is None, and the index's own place holds no int.
+        const Operand* calculated = nullptr;
+
+        bool IsFoundApart() const { return isCounted || calculated; }
     };
     enum Way : std::uint8_t {
         None,

@@ -1276,9 +1276,11 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
 // that the steps do not look through, the one that it names where it names a whole variable, as the general road
 // reads it.
 // A count of members is calculated here too, last, where the place holds the array that is counted, which holds no
-// number that the others could take.
+// number that the others could take, and an index that the number road calculates otherwise, first, as the general road
+// finds it.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    if (by.calculated) return IndexFound(locals, *by.calculated, value);
     if (by.first == BuiltIn::None) {
         if (!mayBeMember && NumberAt<true>(locals, by.at, value)) return true;
     } else if (CalculatedAt<mayBeMember>(locals, by, value) ||
@@ -1305,8 +1307,8 @@ HOT bool SumAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
 
 // An int of `bounds`, or where it is calculated, what its calculation gives; false where it is no int or the
 // calculation leaves the ints. A calculated bound's own place holds no int: a sum is then found in place, and any
-// other calculation apart, but where `isCalculatedInPlace`, which finds only a count of members apart. Bounds that are
-// read pay nothing for it.
+// other calculation apart, but where `isCalculatedInPlace`, which finds only a count of members and an index that the
+// number road calculates apart. Bounds that are read pay nothing for it.
 template <bool mayBeMember = false, bool isCalculatedInPlace = false>
 HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
@@ -1317,7 +1319,7 @@ HOT bool BoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int&
     }
     if (NumberAt<mayBeMember>(locals, flat.bounds[bound], value)) [[likely]]
         return true;
-    if constexpr (isCalculatedInPlace) return by.isCounted && CalculatedApart<mayBeMember>(locals, by, value);
+    if constexpr (isCalculatedInPlace) return by.IsFoundApart() && CalculatedApart<mayBeMember>(locals, by, value);
     return SumAt<mayBeMember>(locals, by, value) || CalculatedApart<mayBeMember>(locals, by, value);
 }
 
@@ -3673,11 +3675,16 @@ bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
 }
 
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
-// it: a number of its own, a variable declared so, or a calculation or comparison with steps. Any other is handed back
-// to the statement loop.
+// it: a number of its own, a variable declared so, or a calculation or comparison with steps. One of nothing, or of an
+// operand left out, which returns nothing, ends the call as the end of the body does. Any other is handed back to the
+// statement loop.
 FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) {
     const std::vector<Operand>& operands = statement.call.operands;
-    if (statement.flat.way != FlatNumbers::None || operands.size() != 1) return &Unflat;
+    if (statement.flat.way != FlatNumbers::None) return &Unflat;
+    const bool isOfNothing = operands.empty() || (operands.size() == 1 && operands[0].kind == Operand::Literal &&
+                                                  operands[0].value.IsNone());
+    if (isOfNothing) return &Ended;
+    if (operands.size() != 1) return &Unflat;
     const Operand& returned = operands[0];
     if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
     if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
