@@ -386,8 +386,8 @@ struct FlatNumbers {
     // `indexBy` gives, and by two indexes the second what `columnBy` gives, each the int at its calculation's place
     // where it is not calculated. A number of the statement's own for either lies in `numbers`. Where every index is
     // the int at its calculation's place with a number added or taken away, or none (`isByAddition`), `added` holds
-    // those numbers, a difference's negated, by which a sum's steps find them in place. The steps find a term by its
-    // number, which its size keeps to one multiplication.
+    // those numbers, a difference's negated, by which a sum's steps find them in place. It is kept small, since the
+    // steps find a term by its number.
     struct ElementTerm {
         Place array;
         Calculation indexBy, columnBy;
