@@ -886,14 +886,11 @@ private:
             return FlatNumbers::Place::Of(read.variable, read.slot);
         };
         // An index, which a calculation that reads an int calculates further.
-        const auto placeIndex = [&](const NumberStep& read, const FlatNumbers::Calculation& by, FlatNumbers::Place& at,
+        const auto placeIndex = [&](const NumberStep& read, const FlatNumbers::Calculation& by,
                                     FlatNumbers::Calculation& calculation, Value& own) {
             calculation = by;
-            if (by.first == BuiltIn::None) {
-                at = calculation.at = indexAt(read, own);
-            } else {
-                calculation.at = FlatNumbers::Place::Of(read.variable, read.slot);
-            }
+            calculation.at =
+                by.first == BuiltIn::None ? indexAt(read, own) : FlatNumbers::Place::Of(read.variable, read.slot);
         };
         // The array of an element, of the terms' type, or of longs for doubles.
         const auto isArrayOfType = [&](const NumberStep& array) {
@@ -913,7 +910,7 @@ private:
             *element = {};
             element->array = FlatNumbers::Place::Of(array.variable, array.slot);
             element->indexBy.calculated = index;
-            element->index = FlatNumbers::Place::Of(&element->numbers[0], 0);
+            element->indexBy.at = FlatNumbers::Place::Of(&element->numbers[0], 0);
             kind = 1;
             return true;
         }
@@ -957,20 +954,13 @@ private:
         if (array.indexes != (isByTwo ? 2 : 1) || !isArrayOfType(array)) return false;
         element->array = FlatNumbers::Place::Of(array.variable, array.slot);
         element->isByTwoIndexes = isByTwo;
-        placeIndex(read, by, element->index, element->indexBy, element->numbers[0]);
+        placeIndex(read, by, element->indexBy, element->numbers[0]);
         if (isCount) {
-            // found apart, as a calculated index is, from a place that holds no int
+            // found apart, as a calculated index is, from the array counted, which holds no int
             element->indexBy.at = FlatNumbers::Place::Of(read.variable, read.slot);
             element->indexBy.isCounted = true;
-            element->numbers[0] = Value();
-            element->index = FlatNumbers::Place::Of(&element->numbers[0], 0);
         }
-        if (isByTwo) placeIndex(steps[at], columnBy, element->column, element->columnBy, element->numbers[1]);
-        // A second index that is calculated lies where no int does, so that one that is not is read with no test.
-        if (isByTwo && columnBy.first != BuiltIn::None) {
-            element->numbers[1] = Value();
-            element->column = FlatNumbers::Place::Of(&element->numbers[1], 0);
-        }
+        if (isByTwo) placeIndex(steps[at], columnBy, element->columnBy, element->numbers[1]);
         const auto isAdded = [](const FlatNumbers::Calculation& calculation, std::int32_t& added) {
             const BuiltIn first = calculation.first;
             const std::int32_t number = calculation.by[0];

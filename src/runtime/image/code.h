@@ -394,14 +394,14 @@ struct FlatNumbers {
     // The truth of a condition laid out flat, found alone; false where it gives way.
     using Decide = bool(__attribute__((regparm(3))) *)(Value* locals, const FlatNumbers& flat, bool& truth);
 
-    // An element that a term is, where the terms are read by what each is (`kinds`): of the array at `array`, by the
-    // int at `index`, or where it is calculated, what `indexBy` gives, and by two indexes the second at `column`, or
-    // what `columnBy` gives. A number of the statement's own for either lies in `numbers`. An index that is not
-    // calculated is its calculation's place too, and a second that is lies in `numbers`, holding no int. Where every
-    // index is the int at its calculation's place with a number added or taken away, or none (`isByAddition`), `added`
-    // holds those numbers, a difference's negated, by which a sum's steps find them in place.
+    // An element that a term is, where the terms are read by what each is (`kinds`): of the array at `array`, by what
+    // `indexBy` gives, and by two indexes the second what `columnBy` gives, each the int at its calculation's place
+    // where it is not calculated. A number of the statement's own for either lies in `numbers`. Where every index is
+    // the int at its calculation's place with a number added or taken away, or none (`isByAddition`), `added` holds
+    // those numbers, a difference's negated, by which a sum's steps find them in place. It is kept small, since the
+    // steps find a term by its number.
     struct ElementTerm {
-        Place array, index, column;
+        Place array;
         Calculation indexBy, columnBy;
         bool isByTwoIndexes = false;
         bool isByAddition = false;

@@ -1446,13 +1446,13 @@ HOT bool IndexInPlace(Value* locals, const FlatNumbers::Place& place, const Flat
 }
 
 // The second index of an element read by what it is, which is the column of the row `index`; apart, so that the
-// elements by one index keep their values in registers. One that is calculated, by `by` where it is given, has a place
-// that holds no int, and is calculated apart, as one that a parameter by reference gives is read through it.
+// elements by one index keep their values in registers. Where `by` is given, it is the index's calculation and its
+// place, as IndexInPlace finds it; otherwise the int at `place` is read, through a parameter by reference apart.
 [[gnu::noinline]] bool ColumnApart(Value* locals, const FlatNumbers::Place& place, const FlatNumbers::Calculation* by,
                                    const Value& whole, int& index) {
     int column;
-    const bool isFound = NumberAt(locals, place, column) ||
-                         (by ? CalculatedApart<false>(locals, *by, column) : NumberAt<true>(locals, place, column));
+    const bool isFound = by ? IndexInPlace(locals, by->at, *by, column)
+                            : NumberAt(locals, place, column) || NumberAt<true>(locals, place, column);
     return isFound && InStoredOrder(whole, column, index);
 }
 
@@ -1466,7 +1466,7 @@ HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatN
 }
 
 HOT bool IndexOfKind(Value* locals, const FlatNumbers::ElementTerm& element, const Value& whole, int& index) {
-    return IndexOfKind(locals, element.index, element.indexBy, element.column, &element.columnBy,
+    return IndexOfKind(locals, element.indexBy.at, element.indexBy, element.columnBy.at, &element.columnBy,
                        element.isByTwoIndexes, whole, index);
 }
 
