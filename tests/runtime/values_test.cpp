@@ -5,6 +5,12 @@
 namespace corl::test {
 namespace {
 
+// A call of command `id` of two operands, of ours where `library` is 0 and of that library otherwise, by which a table
+// of cases is written once for both.
+auto CallOfTwo(Id id, std::uint16_t library) {
+    return [id, library](const Expr& a, const Expr& b) { return CallRecord(id, library, {a, b}); };
+}
+
 // Runs a block that prints each result twice, once from each road, and expects at least `lines` lines, each pair
 // alike.
 void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
@@ -770,12 +776,12 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
                   Set(real, CallRecord(19, library, {cells[CallRecord(19, library, {at, at})], real})), Print(real)});
     }
     const auto cases = [&](int library) {
-        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
-        const auto times = [&](const Expr& a, const Expr& b) { return CallRecord(15, library, {a, b}); };
-        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
-        const auto rest = [&](const Expr& a, const Expr& b) { return CallRecord(18, library, {a, b}); };
-        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
-        const auto quotient = [&](const Expr& a, const Expr& b) { return CallRecord(17, library, {a, b}); };
+        const auto plus = CallOfTwo(19, library);
+        const auto times = CallOfTwo(15, library);
+        const auto over = CallOfTwo(16, library);
+        const auto rest = CallOfTwo(18, library);
+        const auto minus = CallOfTwo(20, library);
+        const auto quotient = CallOfTwo(17, library);
         Sub& referring = *byReference[library ? 1 : 0];
         return std::vector<Block>{
             {Set(k, 3), Set(real, plus(cells[k + 1], 1))},
@@ -921,7 +927,7 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
         }
     }
     const auto counted = [&](int library) {
-        const auto add = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
+        const auto add = CallOfTwo(19, library);
         return Block{Set(held, 0), Count(CallRecord(15, library, {3, 1}), k, Set(held, add(held, k))),
                      For(CallRecord(15, library, {2, 1}), 7, 2, k, Set(held, add(held, k))), Print(add(held, k))};
     };
@@ -3026,8 +3032,8 @@ TEST(Containers, CountsOfMembersInIndexesAndCalculationsAgreeWithTheCommands) {
     for (int road = 0; road < 2; ++road) {
         const int library = road ? general : 0;
         const auto count = [&](const Expr& array) { return CallRecord(56, library, {array}); };
-        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
-        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
+        const auto plus = CallOfTwo(19, library);
+        const auto minus = CallOfTwo(20, library);
         Sub& local = *(onLocal[road] = &program.AddSub(kIntType));
         const Expr list = local.Local(kIntType, {2});
         local.Body({Set(list[count(list)], 5), CallRecord(59, library, {list, plus(list[count(list)], 1)}),
@@ -3039,11 +3045,11 @@ TEST(Containers, CountsOfMembersInIndexesAndCalculationsAgreeWithTheCommands) {
     }
     const auto cases = [&](int library) {
         const auto count = [&](const Expr& array) { return CallRecord(56, library, {array}); };
-        const auto plus = [&](const Expr& a, const Expr& b) { return CallRecord(19, library, {a, b}); };
-        const auto minus = [&](const Expr& a, const Expr& b) { return CallRecord(20, library, {a, b}); };
-        const auto times = [&](const Expr& a, const Expr& b) { return CallRecord(15, library, {a, b}); };
-        const auto over = [&](const Expr& a, const Expr& b) { return CallRecord(16, library, {a, b}); };
-        const auto greater = [&](const Expr& a, const Expr& b) { return CallRecord(41, library, {a, b}); };
+        const auto plus = CallOfTwo(19, library);
+        const auto minus = CallOfTwo(20, library);
+        const auto times = CallOfTwo(15, library);
+        const auto over = CallOfTwo(16, library);
+        const auto greater = CallOfTwo(41, library);
         const auto removed = [&](const Expr& array, const Expr& at) { return CallRecord(61, library, {array, at}); };
         const Block filled = {Set(ints[1], 9), Set(ints[2], 4), Set(ints[3], 2)};
         Sub &local = *onLocal[library ? 1 : 0], &referring = *onParameter[library ? 1 : 0];
