@@ -2010,6 +2010,14 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
     Sub& append = program.AddSub();
     const Expr text = append.Param(kTextType, kByRef);
     append.Body(Set(text, text + "z"));
+    // A member of a record that may be in an array is found on the general road, and so is a join of several texts at
+    // once, the variable among them again, that reads it.
+    RecordType& named = program.AddRecordType();
+    const Id name = named.Member(kTextType);
+    Sub& appendName = program.AddSub();
+    const Expr record = appendName.Param(named.type, kArrayOrNot);
+    appendName.Body(Set(c, Cmd("相加", c, "y", record.Member(name), c)));
+    const Expr held = program.Global(named.type);
     const Outcome outcome = program.Run(
         {
             Set(a, "中"),
@@ -2039,13 +2047,17 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
             Set(a, "u"),
             Set(a, "v" + a + "w" + b + "x" + a),
             Print(a, b),
+            Set(held.Member(name), "p"),
+            Set(c, "k"),
+            appendName(held),
+            Print(c),
             Set(a, a + 1),
         },
         {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"("中文" "中" "中文中文" "中文中文!" "中文中文" true 4 true "" 0 "s" ")" +
                                     std::string(20, 'q') + R"(r" "vuw)" + std::string(20, 'q') + R"(rxu" ")" +
                                     std::string(20, 'q') +
-                                    R"(r" )"
+                                    R"(r" "kypk" )"
                                     "error: 文本数据不能与其它类型的数据相加");
 }
 
