@@ -2,7 +2,7 @@
 // its own roads, and once with every operation a call of another library's copy of them, which it calls as it calls
 // any library's. Both must print the same lines, in the same types, and fail with the same error at the same point.
 //
-// Assignments and the statements of flow are ours in both; what they are given is found by either.
+// The statements of flow are ours in both; what they are given is found by either.
 //
 // CORL_RANDOM_PROGRAMS=3000 CORL_RANDOM_SEED=7 scripts/test RandomPrograms runs more of them from another seed.
 #include <gtest/gtest.h>
@@ -185,8 +185,10 @@ private:
         textSub_ = &joined;
     }
 
+    // An assignment, of the program's library.
     Term Set(const Term& target, const Term& value) {
-        return {Expr::Encoded(test::Set(target.code, value.code).code), target.text + " = " + value.text};
+        return {Expr::Encoded(Block(CallRecord(kAssign, library_, {target.code, value.code})).code),
+                target.text + " = " + value.text};
     }
     static Block AsBlock(const Term& statement) { return Block::Encoded(statement.code.Code()); }
 
