@@ -265,8 +265,8 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
 
 // The commands by their numbers, for calculations written twice: with the operators and commands of ours, and through
 // another library's copy of them, which the general road calls as it calls any library's.
-constexpr Id kMultiply = 15, kDivide = 16, kRemainder = 18, kAdd = 19, kSubtract = 20, kSign = 22, kAbsolute = 23,
-             kFloor = 24, kRound = 26, kPower = 27, kSquareRoot = 28;
+constexpr Id kMultiply = 15, kDivide = 16, kRemainder = 18, kAdd = 19, kSubtract = 20, kNegate = 21, kSign = 22,
+             kAbsolute = 23, kFloor = 24, kRound = 26, kPower = 27, kSquareRoot = 28;
 
 // Calls of the commands of one library by their numbers.
 struct CommandsOf {
@@ -347,6 +347,39 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
         EXPECT_EQ(run(ours[i]), run(copied[i])) << i;
         EXPECT_NE(run(ours[i]).find("error"), std::string::npos) << i;
     }
+}
+
+// An element read alone keeps its array's type, by a constant, a variable and a calculated index, one index or two,
+// where a command gives back a number of its argument's type, on both roads: a byte negated has its top bit flipped,
+// and an int 0 negated stays an int.
+TEST(Operators, ElementsKeepTheirTypesAsArguments) {
+    BesideACopy beside;
+    Sub& main = beside.program.Main();
+    const Expr i = main.Local(kIntType);
+    struct Kind {
+        TypeCode type;
+        Expr number;
+        const char *negated, *absolute;
+    };
+    const Kind kinds[] = {{kByteType, 200, "72b", "200b"},
+                          {kShortType, -300, "300s", "300s"},
+                          {kIntType, 0, "0", "0"},
+                          {kLongType, Long((1LL << 53) + 1), "-9007199254740993L", "9007199254740993L"},
+                          {kFloatType, Float(0.5f), "-0.5f", "0.5f"},
+                          {kDoubleType, 2.5, "-2.5", "2.5"}};
+    Block block = {Set(i, 1)};
+    Lines expected;
+    for (const Kind& kind : kinds) {
+        const Expr row = main.Local(kind.type, {3}), grid = beside.program.Global(kind.type, {2, 2});
+        block += {Set(row[2], kind.number), Set(grid[1][2], kind.number)};
+        for (const Expr& element : {row[2], row[i + 1], row[i - -1], grid[1][2], grid[i][i + 1]}) {
+            for (const CommandsOf& of : {beside.ours, beside.copied}) {
+                block += Print(of(kNegate, {element}), of(kAbsolute, {element}));
+                expected.insert(expected.end(), {kind.negated, kind.absolute});
+            }
+        }
+    }
+    EXPECT_EQ(beside.program.Run(block).printed, expected);
 }
 
 // Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as

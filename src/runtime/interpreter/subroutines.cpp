@@ -4256,9 +4256,10 @@ HOT auto Interpreter::IndexesOf(const Operand& element) {
 }
 
 HOT Quick Interpreter::ReadElement(const Operand& element) {
-    if (Quick value; RunStepsOf(top_->variables.data(), element, value)) return value;
-    const Indexes indexes = IndexesOf(element);
     const Value& whole = VariableOf(element);
+    // The steps find the number as a calculation's double, which is the element itself only in an array of doubles.
+    if (Quick value; whole.type == kDoubleType && RunStepsOf(top_->variables.data(), element, value)) return value;
+    const Indexes indexes = IndexesOf(element);
     if (const ElementPlace place = PlaceOfElement(whole, indexes)) {
         const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
         if (!value.Is(Quick::kSpilled)) return value;

@@ -1,0 +1,543 @@
+// Random programs, each written twice from one seed: once with the commands of ours, which the interpreter runs on
+// its own roads, and once with every operation a call of another library's copy of them, which it calls as it calls
+// any library's. Both must print the same lines, in the same types, and fail with the same error at the same point.
+//
+// The statements of flow are ours in both; what they are given is found by either.
+//
+// CORL_RANDOM_PROGRAMS=3000 CORL_RANDOM_SEED=7 scripts/test RandomPrograms runs more of them from another seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+#include "frame/conversions.h"
+#include "support/program.h"
+
+namespace corl::test {
+namespace {
+
+// The commands by their numbers, so that each program can call them of either library.
+enum : Id {
+    kMultiply = 15,
+    kDivide,
+    kWholeDivide,
+    kRemainder,
+    kAdd,
+    kSubtract,
+    kNegate,
+    kSign,
+    kAbsolute,
+    kFloor,
+    kTruncate,
+    kRound,
+    kPower,
+    kSquareRoot,
+    kEqual = 38,
+    kNotEqual,
+    kLess,
+    kGreater,
+    kLessOrEqual,
+    kGreaterOrEqual,
+    kNearlyEqual,
+    kAnd,
+    kOr,
+    kNot,
+    kBitNot,
+    kBitAnd,
+    kBitOr,
+    kBitXor,
+    kAssign = 52,
+    kCount = 56,
+    kAddMember = 59,
+    kInsertMember,
+    kRemoveMember,
+    kLength = 76,
+    kLeft,
+    kRight,
+    kMiddle,
+    kFind = 82,
+    kUpper = 84,
+    kTextToNumber = 89,
+    kToText,
+    kTrim = 93,
+    kRepeat = 98,
+    kChangeTime = 119,
+};
+
+// An expression beside the way it reads, so that a difference can be shown.
+struct Term {
+    Expr code;
+    std::string text;
+};
+
+enum class Kind { kNumber, kLogical, kText, kDate };
+
+struct Container {
+    Term term;
+    Kind kind;
+};
+
+class RandomProgram {
+public:
+    RandomProgram(std::uint32_t seed, bool copied) : random_(seed) {
+        const int copy = program_.AddLibrary(program_.libraries[0].first);
+        library_ = copied ? copy : 0;
+        Declare();
+    }
+
+    // What the program does, as it reads.
+    const std::string& Listing() const { return listing_; }
+
+    std::string Run() { return Summary(program_.Run({.mayFail = true})); }
+
+private:
+    // Picks 0 .. n - 1.
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+    template <class T>
+    const T& OneOf(const std::vector<T>& choices) {
+        return choices[Pick(choices.size())];
+    }
+
+    Term Call(Id command, const std::vector<Term>& arguments, const char* name) {
+        std::vector<Expr> codes;
+        std::string text = std::string(name) + "(";
+        for (const Term& argument : arguments) {
+            codes.push_back(argument.code);
+            text += (&argument == &arguments[0] ? "" : ", ") + argument.text;
+        }
+        return {CallRecord(command, library_, codes), text + ")"};
+    }
+    static Term Number(double value) { return {value, Format("%.17g", value)}; }
+    static Term Named(const Expr& code, const std::string& name) { return {code, name}; }
+    static Term Omitted() { return {test::Omitted(), "_"}; }
+
+    // Variables of every type: locals, globals, elements and members.
+    void Declare() {
+        Sub& main = program_.Main();
+        const std::pair<TypeCode, const char*> numbers[] = {{kByteType, "byte"},   {kShortType, "short"},
+                                                            {kIntType, "int"},     {kLongType, "long"},
+                                                            {kFloatType, "float"}, {kDoubleType, "double"}};
+        for (const auto& [type, name] : numbers) {
+            Add(Kind::kNumber, main.Local(type), std::string("local ") + name);
+            Add(Kind::kNumber, program_.Global(type), std::string("global ") + name);
+        }
+        Add(Kind::kLogical, main.Local(kLogicalType), "local logical");
+        Add(Kind::kText, main.Local(kTextType), "local text");
+        Add(Kind::kText, program_.Global(kTextType), "global text");
+        Add(Kind::kDate, main.Local(kDateTimeType), "local date");
+        guard_ = program_.Global(kIntType);
+        for (int i = 0; i < 2; ++i) {
+            indexes_.push_back({Named(main.Local(kIntType), Format("index%d", i)), Kind::kNumber});
+        }
+        // Arrays, read and stored by constant, variable and calculated indexes.
+        const auto array = [&](Kind kind, const Expr& code, const std::string& name, bool grid) {
+            arrays_.push_back({Named(code, name), kind});
+            grids_.push_back(grid);
+        };
+        array(Kind::kNumber, main.Local(kIntType, {3}), "ints", false);
+        array(Kind::kNumber, program_.Global(kDoubleType, {2, 3}), "reals", true);
+        array(Kind::kNumber, main.Local(kLongType, {2, 2}), "longs", true);
+        array(Kind::kNumber, program_.Global(kShortType, {3}), "shorts", false);
+        array(Kind::kText, main.Local(kTextType, {3}), "texts", false);
+        growing_ = {Named(main.Local(kIntType, {0}), "growing"), Named(program_.Global(kDoubleType, {0}), "grown"),
+                    Named(main.Local(kTextType, {0}), "lines")};
+        RecordType& record = program_.AddRecordType();
+        const Id whole = record.Member(kIntType), real = record.Member(kDoubleType), text = record.Member(kTextType),
+                 wide = record.Member(kLongType);
+        const Expr held = program_.Global(record.type);
+        Add(Kind::kNumber, held.Member(whole), "record.int");
+        Add(Kind::kNumber, held.Member(real), "record.double");
+        Add(Kind::kText, held.Member(text), "record.text");
+        Add(Kind::kNumber, held.Member(wide), "record.long");
+        DeclareSubs();
+        Block body;
+        Add(body, listing_, Set(Named(guard_, "guard"), Number(0)));
+        for (Container& index : indexes_) Add(body, listing_, Set(index.term, Number(1 + Pick(2))));
+        for (int statements = 6 + Pick(10); statements > 0; --statements) Statement(body, listing_, 0);
+        program_.Main().Body(body);
+    }
+
+    void Add(Kind kind, const Expr& code, const std::string& name) { containers_.push_back({Named(code, name), kind}); }
+
+    // Subroutines of numbers, by value and by reference, and one of texts; their bodies are written of the same
+    // library as the program that calls them.
+    void DeclareSubs() {
+        const TypeCode types[] = {kByteType, kShortType, kIntType, kLongType, kFloatType, kDoubleType};
+        for (int i = 0; i < 3; ++i) {
+            Sub& sub = program_.AddSub(types[Pick(6)]);
+            const Term p = Named(sub.Param(types[Pick(6)]), "p"), q = Named(sub.Param(types[Pick(6)], kByRef), "q");
+            const Term local = Named(sub.Local(types[Pick(6)]), "t");
+            // Divided by a number of their own, so that few calls divide by 0.
+            const Id operations[] = {kAdd, kSubtract, kMultiply, kDivide, kRemainder};
+            const Id first = operations[Pick(3)], second = operations[Pick(5)];
+            const Term returned = Chance(50) ? p : local;
+            sub.Body({AsBlock(Set(local, Call(first, {p, q}, "op"))), AsBlock(Set(q, Call(kAdd, {q, Number(1)}, "+"))),
+                      test::Return(Call(second, {returned, Number(3)}, "op").code)});
+            numberSubs_.push_back(&sub);
+        }
+        Sub& joined = program_.AddSub(kTextType);
+        const Term text = Named(joined.Param(kTextType), "p"), count = Named(joined.Param(kIntType, kByRef), "q");
+        joined.Body({AsBlock(Set(count, Call(kAdd, {count, Number(1)}, "+"))),
+                     test::Return(Call(kAdd, {text, Call(kToText, {count}, "到文本")}, "+").code)});
+        textSub_ = &joined;
+    }
+
+    // An assignment, of the program's library.
+    Term Set(const Term& target, const Term& value) {
+        return {Expr::Encoded(Block(CallRecord(kAssign, library_, {target.code, value.code})).code),
+                target.text + " = " + value.text};
+    }
+    static Block AsBlock(const Term& statement) { return Block::Encoded(statement.code.Code()); }
+
+    static void Add(Block& block, std::string& text, const Term& statement, int depth = 0) {
+        block += AsBlock(statement);
+        text += std::string(2 * depth, ' ') + statement.text + "\n";
+    }
+    static void Add(Block& block, std::string& text, const Block& statement, const std::string& line, int depth) {
+        block += statement;
+        text += std::string(2 * depth, ' ') + line + "\n";
+    }
+
+    const Container& ContainerOf(Kind kind) {
+        std::vector<const Container*> fitting;
+        for (const Container& container : containers_) {
+            if (container.kind == kind) fitting.push_back(&container);
+        }
+        return *OneOf(fitting);
+    }
+
+    // Mostly within the bounds, which the index variables keep to 1 or 2.
+    Term Index(int size) {
+        switch (Pick(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: return OneOf(indexes_).term;
+        case 5:
+        case 6:
+        case 7: return Call(kAdd, {OneOf(indexes_).term, Number(size > 2 ? Pick(2) : 0)}, "+");
+        case 8:
+        case 9: return Call(kSubtract, {OneOf(indexes_).term, Number(-Pick(size - 1))}, "-");
+        case 10: return NumberTerm(1);
+        default: return Number(1 + Pick(size));
+        }
+    }
+
+    // An element of one of the arrays of this kind, or a variable of it.
+    Term Element(Kind kind) {
+        std::vector<std::size_t> fitting;
+        for (std::size_t i = 0; i < arrays_.size(); ++i) {
+            if (arrays_[i].kind == kind) fitting.push_back(i);
+        }
+        if (fitting.empty() || Chance(50)) return ContainerOf(kind).term;
+        const std::size_t at = OneOf(fitting);
+        const Term& array = arrays_[at].term;
+        if (!grids_[at]) {
+            const Term index = Index(3);
+            return {array.code[index.code], array.text + "[" + index.text + "]"};
+        }
+        const Term row = Index(2), column = Index(2);
+        return {array.code[row.code][column.code], array.text + "[" + row.text + "][" + column.text + "]"};
+    }
+
+    Term Literal() {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        switch (Pick(14)) {
+        case 0: return {Byte(static_cast<std::uint8_t>(Pick(256))), "byte"};
+        case 1: return {Short(static_cast<std::int16_t>(Pick(65536) - 32768)), "short"};
+        case 2: {
+            const std::int64_t longs[] = {0,
+                                          -1,
+                                          3,
+                                          1LL << 31,
+                                          (1LL << 53) + 1,
+                                          std::numeric_limits<std::int64_t>::max(),
+                                          std::numeric_limits<std::int64_t>::min(),
+                                          -(1LL << 40)};
+            const std::int64_t value = longs[Pick(std::size(longs))];
+            return {Long(value), Format("long(%lld)", static_cast<long long>(value))};
+        }
+        case 3: {
+            const float value = OneOf(std::vector<float>{0.1f, -2.5f, 16777217.0f, 3e38f, 1e-40f});
+            return {Float(value), Format("float(%.9g)", value)};
+        }
+        case 4: {
+            const double value = OneOf(std::vector<double>{NAN, kInfinity, -kInfinity, -0.0, 1e300, 9007199254740993.0,
+                                                           4294967296.0, 2147483648.0, 1e-13});
+            return {Double(value), Format("double(%.17g)", value)};
+        }
+        case 5:
+        case 6:
+            return Number(OneOf(std::vector<double>{0.5, -2.5, 3.75, 0.1, -0.1, 2147483647, -2147483648.0, 2147483648.0,
+                                                    65536, 1e10, 255, 256, 32767, 32768}));
+        default: return Number(Pick(21) - 10);
+        }
+    }
+
+    // A number of any of the types, of calculations up to `depth` deep.
+    Term NumberTerm(int depth) {
+        if (depth <= 0 || Chance(30)) {
+            if (Chance(45)) return Literal();
+            return Element(Kind::kNumber);
+        }
+        if (Chance(1)) return AnyTerm(depth - 1);  // of another kind, which the commands refuse
+        const auto n = [&] { return NumberTerm(depth - 1); };
+        switch (Pick(22)) {
+        case 0:
+        case 1: return Call(kAdd, {n(), n()}, "+");
+        case 2: return Call(kSubtract, {n(), n()}, "-");
+        case 3: return Call(kMultiply, {n(), n()}, "*");
+        case 4: return Call(kDivide, {n(), Divisor(depth)}, "/");
+        case 5: return Call(kWholeDivide, {n(), Divisor(depth)}, "整除");
+        case 6: return Call(kRemainder, {n(), Divisor(depth)}, "求余数");
+        case 7: return Call(kNegate, {n()}, "负");
+        case 8: return Call(kAdd, {n(), n(), n()}, "+");
+        case 9: return Call(kPower, {n(), Chance(50) ? Number(Pick(5) - 1) : n()}, "求次方");
+        case 10: return Call(OneOf(std::vector<Id>{kSign, kAbsolute, kFloor, kTruncate, kSquareRoot}), {n()}, "math");
+        case 11: return Call(kRound, {n(), Chance(50) ? Omitted() : Number(Pick(5) - 2)}, "四舍五入");
+        case 12: return Call(kBitNot, {n()}, "位取反");
+        case 13: return Call(OneOf(std::vector<Id>{kBitAnd, kBitOr, kBitXor}), {n(), n()}, "bits");
+        case 14: return Call(kLength, {TextTerm(depth - 1)}, "取文本长度");
+        case 15: {
+            const Term searched = TextTerm(depth - 1), sought = TextTerm(depth - 1);
+            const Term from = Chance(60) ? Omitted() : n();
+            return Call(kFind, {searched, sought, from, {Expr(Chance(50)), "truth"}}, "寻找文本");
+        }
+        case 16: return Call(kTextToNumber, {TextTerm(depth - 1)}, "文本到数值");
+        case 17: return Call(kCount, {Chance(70) ? OneOf(growing_) : OneOf(arrays_).term}, "取数组成员数");
+        case 18: return SubCall(depth);
+        case 19: return Call(kMultiply, {n(), n(), n()}, "*");
+        default: return Call(kSubtract, {n(), Literal()}, "-");
+        }
+    }
+
+    // Mostly a number that is not 0.
+    Term Divisor(int depth) {
+        if (Chance(10)) return NumberTerm(depth - 1);
+        return Number(OneOf(std::vector<double>{2, -3, 7, 2.5, -1.25, 65536, 2147483647}));
+    }
+
+    Term SubCall(int depth) {
+        Sub& sub = *OneOf(numberSubs_);
+        const Term given = NumberTerm(depth - 1), held = ContainerOf(Kind::kNumber).term;
+        return {sub(given.code, held.code), Format("sub%d(", sub.id & 0xFF) + given.text + ", " + held.text + ")"};
+    }
+
+    Term LogicalTerm(int depth) {
+        if (depth <= 0 || Chance(20)) {
+            if (Chance(50)) return {Expr(Chance(50)), "truth"};
+            return ContainerOf(Kind::kLogical).term;
+        }
+        const Id comparisons[] = {kEqual, kNotEqual, kLess, kGreater, kLessOrEqual, kGreaterOrEqual};
+        const Id compared = comparisons[Pick(6)];
+        switch (Pick(9)) {
+        case 0:
+        case 1:
+        case 2: return Call(compared, {NumberTerm(depth - 1), NumberTerm(depth - 1)}, "compare");
+        case 3: return Call(compared, {TextTerm(depth - 1), TextTerm(depth - 1)}, "compare");
+        case 4: return Call(compared, {DateTerm(depth - 1), DateTerm(depth - 1)}, "compare");
+        case 5: return Call(Chance(50) ? kAnd : kOr, {LogicalTerm(depth - 1), LogicalTerm(depth - 1)}, "andor");
+        case 6: return Call(kNot, {LogicalTerm(depth - 1)}, "取反");
+        case 7: return Call(kNearlyEqual, {TextTerm(depth - 1), TextTerm(depth - 1)}, "近似等于");
+        default: return Call(compared, {AnyTerm(depth - 1), AnyTerm(depth - 1)}, "compare");
+        }
+    }
+
+    Term TextTerm(int depth) {
+        if (depth <= 0 || Chance(30)) {
+            if (Chance(50)) {
+                const std::string text =
+                    OneOf(std::vector<std::string>{"", "a", "abc", "中文字", " x ", "12", "-3.5e2"});
+                return {text, "\"" + text + "\""};
+            }
+            return Element(Kind::kText);
+        }
+        if (Chance(3)) return AnyTerm(depth - 1);
+        const auto t = [&] { return TextTerm(depth - 1); };
+        const auto small = [&] { return Chance(70) ? Number(Pick(6) - 1) : NumberTerm(depth - 1); };
+        switch (Pick(10)) {
+        case 0:
+        case 1: return Call(kAdd, {t(), t()}, "+");
+        case 2: return Call(kMiddle, {t(), small(), small()}, "取文本中间");
+        case 3: return Call(Chance(50) ? kLeft : kRight, {t(), small()}, "取文本左右");
+        case 4: return Call(kToText, {AnyTerm(depth - 1)}, "到文本");
+        case 5: return Call(kRepeat, {Number(Pick(3)), t()}, "取重复文本");
+        case 6: return Call(Chance(50) ? kTrim : kUpper, {t()}, "text");
+        case 7: {
+            const Term given = t(), held = ContainerOf(Kind::kNumber).term;
+            return {(*textSub_)(given.code, held.code), "joined(" + given.text + ", " + held.text + ")"};
+        }
+        default: return Call(kAdd, {t(), t(), t()}, "+");
+        }
+    }
+
+    Term DateTerm(int depth) {
+        if (depth <= 0 || Chance(40)) {
+            if (Chance(50)) {
+                const double days = OneOf(std::vector<double>{0, -1.25, 38412.5, 2958465, -657434});
+                return {Date(days), Format("date(%g)", days)};
+            }
+            return ContainerOf(Kind::kDate).term;
+        }
+        return Call(kChangeTime, {DateTerm(depth - 1), Number(1 + Pick(9)), NumberTerm(depth - 1)}, "增减时间");
+    }
+
+    Term AnyTerm(int depth) {
+        switch (Pick(4)) {
+        case 0: return NumberTerm(depth);
+        case 1: return LogicalTerm(depth);
+        case 2: return TextTerm(depth);
+        default: return DateTerm(depth);
+        }
+    }
+
+    Term TermOf(Kind kind, int depth) {
+        if (Chance(2)) return AnyTerm(depth);
+        switch (kind) {
+        case Kind::kNumber: return NumberTerm(depth);
+        case Kind::kLogical: return LogicalTerm(depth);
+        case Kind::kText: return TextTerm(depth);
+        default: return DateTerm(depth);
+        }
+    }
+
+    Term Print(const Term& value) { return {Expr::Encoded(test::Print(value.code).code), "print " + value.text}; }
+
+    // A loop's body starts by counting its passes in all loops, and leaves the loop when there were too many.
+    Block Guarded(std::string& text, int depth) {
+        Block body;
+        const Term guard = Named(guard_, "guard");
+        Add(body, text, Set(guard, Call(kAdd, {guard, Number(1)}, "+")), depth + 1);
+        body += If(CallRecord(kGreater, library_, {guard_, 12}), Cmd("跳出循环"));
+        for (int statements = 1 + Pick(3); statements > 0; --statements) Statement(body, text, depth + 1);
+        return body;
+    }
+
+    void Statement(Block& block, std::string& text, int depth) {
+        const int kinds = depth < 2 ? 12 : 8;
+        switch (Pick(kinds)) {
+        case 0:
+        case 1:
+        case 2: {
+            const Kind kind = OneOf(std::vector<Kind>{Kind::kNumber, Kind::kNumber, Kind::kNumber, Kind::kLogical,
+                                                      Kind::kText, Kind::kDate});
+            const Term target = Element(kind);
+            Add(block, text, Set(target, TermOf(kind, 3)), depth);
+            Add(block, text, Print(target), depth);
+            break;
+        }
+        case 3: Add(block, text, Print(AnyTerm(3)), depth); break;
+        case 4: {
+            const Term target = Element(Kind::kNumber);
+            Add(block, text, Set(target, SubCall(3)), depth);
+            Add(block, text, Print(target), depth);
+            break;
+        }
+        case 5: {
+            const std::size_t at = Pick(growing_.size());
+            const Term& array = growing_[at];
+            const Term value = TermOf(at == 2 ? Kind::kText : Kind::kNumber, 2);
+            switch (Pick(4)) {
+            case 0: Add(block, text, Call(kAddMember, {array, value}, "加入成员"), depth); break;
+            case 1: Add(block, text, Call(kInsertMember, {array, Number(1), value}, "插入成员"), depth); break;
+            case 2:
+                Add(block, text,
+                    Print(Call(kRemoveMember, {array, Number(1), Chance(40) ? Omitted() : Index(3)}, "删除成员")),
+                    depth);
+                break;
+            default: Add(block, text, Print(array), depth);
+            }
+            break;
+        }
+        case 6: {
+            const Term from = Element(Kind::kNumber), to = Element(Kind::kNumber);
+            Add(block, text, Set(to, from), depth);
+            Add(block, text, Print(to), depth);
+            break;
+        }
+        case 7: {
+            const Term condition = LogicalTerm(3);
+            text += std::string(2 * depth, ' ') + "if " + condition.text + "\n";
+            Block whenTrue, whenFalse;
+            Statement(whenTrue, text, depth + 1);
+            text += std::string(2 * depth, ' ') + "else\n";
+            if (Chance(50)) Statement(whenFalse, text, depth + 1);
+            block += IfElse(condition.code, whenTrue, whenFalse);
+            break;
+        }
+        case 8: {
+            const Term passes = Chance(60) ? Number(Pick(5) - 1) : NumberTerm(2);
+            const bool counted = Chance(80);
+            const Term counter = counted ? ContainerOf(Kind::kNumber).term : Omitted();
+            text += std::string(2 * depth, ' ') + "count " + passes.text + " into " + counter.text + "\n";
+            block += Count(passes.code, counter.code, Guarded(text, depth));
+            Add(block, text, Print(counted ? counter : guard()), depth);
+            break;
+        }
+        case 9: {
+            const Term start = Chance(60) ? Number(Pick(7) - 3) : NumberTerm(2);
+            const Term end = Chance(60) ? Number(Pick(7) - 3) : NumberTerm(2);
+            const Term step =
+                Chance(70) ? Number(OneOf(std::vector<double>{1, -1, 2, -2, 0.5, -0.75, 1.5})) : NumberTerm(2);
+            const Term counter = ContainerOf(Kind::kNumber).term;
+            text += std::string(2 * depth, ' ') + "for " + counter.text + " from " + start.text + " to " + end.text +
+                    " step " + step.text + "\n";
+            block += For(start.code, end.code, step.code, counter.code, Guarded(text, depth));
+            Add(block, text, Print(counter), depth);
+            break;
+        }
+        case 10: {
+            const Term condition = LogicalTerm(3);
+            text += std::string(2 * depth, ' ') + "while " + condition.text + "\n";
+            block += While(condition.code, Guarded(text, depth));
+            Add(block, text, Print(guard()), depth);
+            break;
+        }
+        default: {
+            text += std::string(2 * depth, ' ') + "do\n";
+            Block body = Guarded(text, depth);
+            const Term condition = LogicalTerm(3);
+            text += std::string(2 * depth, ' ') + "while " + condition.text + "\n";
+            block += DoWhile(body, condition.code);
+            Add(block, text, Print(guard()), depth);
+        }
+        }
+    }
+
+    Term guard() const { return Named(guard_, "guard"); }
+
+    std::mt19937 random_;
+    std::string listing_;
+    Program program_;
+    std::uint16_t library_ = 0;
+    Expr guard_ = 0;
+    std::vector<Container> containers_, indexes_, arrays_;
+    std::vector<bool> grids_;
+    std::vector<Term> growing_;
+    std::vector<Sub*> numberSubs_;
+    Sub* textSub_ = nullptr;
+};
+
+int Setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+TEST(RandomPrograms, AgreeWithTheCopyOfTheCommands) {
+    const int programs = Setting("CORL_RANDOM_PROGRAMS", 100), first = Setting("CORL_RANDOM_SEED", 1);
+    int differences = 0;
+    for (int seed = first; seed < first + programs && differences < 10; ++seed) {
+        RandomProgram quick(seed, false), general(seed, true);
+        const std::string ours = quick.Run(), copied = general.Run();
+        if (ours == copied) continue;
+        ++differences;
+        ADD_FAILURE() << "seed " << seed << "\nours:   " << ours << "\ncopied: " << copied << "\n" << quick.Listing();
+    }
+}
+
+}  // namespace
+}  // namespace corl::test
