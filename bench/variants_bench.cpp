@@ -1811,6 +1811,263 @@ void ProgramsOfSubroutines() {
     }
 }
 
+// Everyday shapes not written above: tables walked by calculated indexes, fills by a calculation, words cut out of a
+// line, narrow numbers summed wide, bounds held in globals and members, subroutines taking a text by reference, records
+// changed in place, the choosing commands, and numbers read out of pieces of a text.
+void EverydayShapes() {
+    {
+        Beside(
+            {"shapes: paths through a grid, both indexes calculated", 2'401'000, 5166, 1}, R"(
+            local size, paths, total = 50, {}, 0
+            for i = 1, size do paths[i] = {} for j = 1, size do paths[i][j] = 0 end end
+            for pass = 1, 1000 do
+                for i = 1, size do paths[i][1] = pass + i end
+                for j = 1, size do paths[1][j] = 1 end
+                for i = 2, size do
+                    for j = 2, size do paths[i][j] = (paths[i - 1][j] + paths[i][j - 1]) % 10007 end
+                end
+                total = (total + paths[size][size]) % 1000000
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr paths = main.Local(kIntType, {50, 50}), pass = main.Local(kIntType),
+                           i = main.Local(kIntType), j = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body({Count(1000, pass,
+                                 {Count(50, i, Set(paths[i][1], pass + i)), Count(50, j, Set(paths[1][j], 1)),
+                                  For(2, 50, 1, i,
+                                      For(2, 50, 1, j, Set(paths[i][j], (paths[i - 1][j] + paths[i][j - 1]) % 10007))),
+                                  Set(total, (total + paths[50][50]) % 1'000'000)}),
+                           Return(total)});
+            });
+    }
+    {
+        Beside({"shapes: an array filled by a calculation", 3'000'000, 1'494'705, 1}, R"(
+            local cells, total = {}, 0
+            for pass = 1, 3000 do
+                for k = 1, 1000 do cells[k] = (k * 613 + pass * 3) % 997 end
+                total = total + cells[pass % 1000 + 1]
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr cells = main.Local(kIntType, {1000}), pass = main.Local(kIntType),
+                              k = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(3000, pass,
+                                    {Count(1000, k, Set(cells[k], (k * 613 + pass * 3) % 997)),
+                                     Set(total, total + cells[pass % 1000 + 1])}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside(
+            {"shapes: words cut by 寻找文本, 取文本左边 and 取文本右边", 1'400'000, 8'000'000, 1}, R"(
+            local line, words, letters = "one two three four five six seven eight", 0, 0
+            for i = 1, 200000 do
+                local rest = line
+                local at = string.find(rest, " ", 1, true)
+                while at do
+                    words = words + 1
+                    letters = letters + #rest:sub(1, at - 1)
+                    rest = rest:sub(at + 1)
+                    at = string.find(rest, " ", 1, true)
+                end
+                words, letters = words + 1, letters + #rest
+            end
+            return words + letters)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr line = main.Local(kTextType), rest = main.Local(kTextType), at = main.Local(kIntType),
+                           i = main.Local(kIntType), words = main.Local(kIntType), letters = main.Local(kIntType),
+                           result = main.Local(kIntType);
+                const Expr space = Cmd("寻找文本", rest, " ", Omitted(), false);
+                main.Body(
+                    {Set(line, "one two three four five six seven eight"),
+                     Count(200'000, i,
+                           {Set(rest, line), Set(at, space),
+                            While(at > 0,
+                                  {Set(words, words + 1),
+                                   Set(letters, letters + Cmd("取文本长度", Cmd("取文本左边", rest, at - 1))),
+                                   Set(rest, Cmd("取文本右边", rest, Cmd("取文本长度", rest) - at)), Set(at, space)}),
+                            Set(words, words + 1), Set(letters, letters + Cmd("取文本长度", rest))}),
+                     Set(result, words + letters), Return(result)});
+            });
+    }
+    {
+        Beside({"shapes: a histogram by a calculated index", 2'000'000, 15'538'446, 1}, R"(
+            local tally = {}
+            for k = 1, 13 do tally[k] = 0 end
+            for i = 1, 2000000 do tally[i * 7 % 13 + 1] = tally[i * 7 % 13 + 1] + 1 end
+            return tally[1] * 100 + tally[13])",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr tally = main.Local(kIntType, {13}), i = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(2'000'000, i, Set(tally[i * 7 % 13 + 1], tally[i * 7 % 13 + 1] + 1)),
+                              Set(result, tally[1] * 100 + tally[13]), Return(result)});
+               });
+    }
+    {
+        Beside({"shapes: global bytes summed into a long", 3'000'000, 374'367'000, 1}, R"(
+            local bytes, total = {}, 0
+            for k = 1, 1000 do bytes[k] = k * 7 % 251 end
+            for pass = 1, 3000 do for k = 1, 1000 do total = total + bytes[k] end end
+            return total)",
+               [&](Program& program) {
+                   const Expr bytes = program.Global(kByteType, {1000}), k = program.Global(kIntType),
+                              pass = program.Global(kIntType), total = program.Global(kLongType),
+                              result = program.Global(kIntType);
+                   program.Main().Body({Count(1000, k, Set(bytes[k], k * 7 % 251)),
+                                        Count(3000, pass, Count(1000, k, Set(total, total + bytes[k]))),
+                                        Set(result, total), Return(result)});
+               });
+    }
+    {
+        Beside({"shapes: a float accumulated, compared with a double", 3'000'000, 29'999, 1}, R"(
+            local level, limit, spills = 0.0, 37.5, 0
+            for i = 1, 3000000 do
+                level = level + i % 4 * 0.25
+                if level > limit then spills = spills + 1 level = level - limit end
+            end
+            return spills)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), level = main.Local(kFloatType), limit = main.Local(kDoubleType),
+                              spills = main.Local(kIntType);
+                   main.Body({Set(limit, 37.5),
+                              Count(3'000'000, i,
+                                    {Set(level, level + i % 4 * 0.25),
+                                     If(level > limit, {Set(spills, spills + 1), Set(level, level - limit)})}),
+                              Return(spills)});
+               });
+    }
+    {
+        Beside({"shapes: loops bounded by a global and by members", 3'000'000, 6'000'000, 1}, R"(
+            local passes, range, sum = 3000, {last = 1000, step = 1}, 0
+            for pass = 1, passes do for k = 1, range.last, range.step do sum = sum + k % 5 end end
+            return sum)",
+               [&](Program& program) {
+                   RecordType& span = program.AddRecordType();
+                   const Id last = span.Member(kIntType), step = span.Member(kIntType);
+                   const Expr passes = program.Global(kIntType), range = program.Global(span.type);
+                   Sub& main = program.Main();
+                   const Expr pass = main.Local(kIntType), k = main.Local(kIntType), sum = main.Local(kIntType);
+                   main.Body(
+                       {Set(passes, 3000), Set(range.Member(last), 1000), Set(range.Member(step), 1),
+                        Count(passes, pass, For(1, range.Member(last), range.Member(step), k, Set(sum, sum + k % 5))),
+                        Return(sum)});
+               });
+    }
+    {
+        Beside(
+            {"shapes: a subroutine taking an element's text by reference", 1'000'000, 9'250'000, 1}, R"(
+            local function measure(word)
+                local size = #word * 2
+                if word:sub(1, 1) == "j" then size = size + 1 end
+                return size
+            end
+            local names, total = {"cedar", "fir", "juniper", "ash"}, 0
+            for i = 1, 1000000 do total = total + measure(names[i % 4 + 1]) end
+            return total)",
+            [&](Program& program) {
+                Sub& measure = program.AddSub(kIntType);
+                const Expr word = measure.Param(kTextType, kByRef), size = measure.Local(kIntType);
+                measure.Body({Set(size, Cmd("取文本长度", word) * 2),
+                              If(Cmd("取文本左边", word, 1) == "j", Set(size, size + 1)), Return(size)});
+                Sub& main = program.Main();
+                const Expr names = main.Local(kTextType, {4}), i = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body({Set(names[1], "cedar"), Set(names[2], "fir"), Set(names[3], "juniper"), Set(names[4], "ash"),
+                           Count(1'000'000, i, Set(total, total + measure(names[i % 4 + 1]))), Return(total)});
+            });
+    }
+    {
+        Beside({"shapes: 判断循环首 and 循环判断首 under 并且", 2'259'062, 2'259'062, 1}, R"(
+            local total = 0
+            for i = 1, 200000 do
+                local x, steps = i, 0
+                while x > 9 and steps < 20 do x = x // 3 steps = steps + 1 end
+                local y = x
+                repeat y = y + 7 steps = steps + 1 until not (y < 60 and y % 5 ~= 0)
+                total = total + steps
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), x = main.Local(kIntType), y = main.Local(kIntType),
+                              steps = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(200'000, i,
+                                    {Set(x, i), Set(steps, 0),
+                                     While(x > 9 && steps < 20, {Set(x, Cmd("整除", x, 3)), Set(steps, steps + 1)}),
+                                     Set(y, x), DoWhile({Set(y, y + 7), Set(steps, steps + 1)}, y < 60 && y % 5 != 0),
+                                     Set(total, total + steps)}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"shapes: members of records in an array changed in place", 3'000'000, 14'991, 1}, R"(
+            local dots, wraps = {}, 0
+            for k = 1, 1000 do dots[k] = {x = k, speed = k % 9 + 1} end
+            for pass = 1, 3000 do
+                for k = 1, 1000 do
+                    dots[k].x = dots[k].x + dots[k].speed
+                    if dots[k].x > 1000 then dots[k].x = dots[k].x - 1000 wraps = wraps + 1 end
+                end
+            end
+            return wraps)",
+               [&](Program& program) {
+                   RecordType& dot = program.AddRecordType();
+                   const Id x = dot.Member(kIntType), speed = dot.Member(kIntType);
+                   Sub& main = program.Main();
+                   const Expr dots = main.Local(dot.type, {1000}), k = main.Local(kIntType),
+                              pass = main.Local(kIntType), wraps = main.Local(kIntType);
+                   const Expr at = dots[k].Member(x);
+                   main.Body({Count(1000, k, {Set(at, k), Set(dots[k].Member(speed), k % 9 + 1)}),
+                              Count(3000, pass,
+                                    Count(1000, k,
+                                          {Set(at, at + dots[k].Member(speed)),
+                                           If(at > 1000, {Set(at, at - 1000), Set(wraps, wraps + 1)})})),
+                              Return(wraps)});
+               });
+    }
+    {
+        Beside({"shapes: 选择 and 多项选择 in a sum", 2'000'000, 22'333'337, 1}, R"(
+            local picks, total = {5, 7, 11, 13}, 0
+            for i = 1, 2000000 do
+                local first = 1
+                if i % 3 == 0 then first = i % 10 end
+                total = total + first + picks[i % 4 + 1]
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(2'000'000, i,
+                                    Set(total, total + Cmd("选择", i % 3 == 0, i % 10, 1) +
+                                                   Cmd("多项选择", i % 4 + 1, 5, 7, 11, 13))),
+                              Return(total)});
+               });
+    }
+    {
+        Beside(
+            {"shapes: 文本到数值 of pieces of a text", 1'400'000, 60'800'000, 1}, R"(
+            local text, total = "12,34,56,78,90,11,23", 0
+            for i = 1, 200000 do
+                for k = 1, 7 do total = total + tonumber(text:sub(k * 3 - 2, k * 3 - 1)) end
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr text = main.Local(kTextType), i = main.Local(kIntType), k = main.Local(kIntType),
+                           total = main.Local(kIntType);
+                main.Body(
+                    {Set(text, "12,34,56,78,90,11,23"),
+                     Count(200'000, i,
+                           Count(7, k, Set(total, total + Cmd("文本到数值", Cmd("取文本中间", text, k * 3 - 2, 2))))),
+                     Return(total)});
+            });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -1834,6 +2091,7 @@ const Benchmark kVariants{"variants", [] {
                               ProgramsOnArrays();
                               ProgramsOnTexts();
                               ProgramsOfSubroutines();
+                              EverydayShapes();
                           }};
 
 }  // namespace

@@ -1284,10 +1284,10 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
-// Longs beside ints, shorts and elements of ints, and ints calculated into a long: two terms either way round, three
-// of which the last two are combined first, and conditions of branches and while loops on two or three terms either
-// way, agree with the commands of the general library, inside and beyond what ints and doubles hold, remainders of
-// negative numbers and by -1 among them.
+// Longs beside ints, shorts and elements of ints, shorts and bytes, and ints calculated into a long: two terms either
+// way round, three of which the last two are combined first, and conditions of branches and while loops on two or three
+// terms either way, agree with the commands of the general library, inside and beyond what ints and doubles hold,
+// remainders of negative numbers and by -1 among them.
 TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     const std::int64_t longs[] = {0,          -7,         3,      -1, 2147483647, (1LL << 31) + 5, -(1LL << 40) - 1,
@@ -1299,11 +1299,12 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     const Expr a = main.Local(kLongType), total = program.Global(kLongType), i = main.Local(kIntType),
                j = program.Global(kIntType), small = main.Local(kShortType), fast = main.Local(kLongType),
                slow = program.Global(kLongType), one = main.Local(kIntType), passes = main.Local(kIntType),
-               longCells = main.Local(kLongType, {2}), intCells = program.Global(kIntType, {2});
+               longCells = main.Local(kLongType, {2}), intCells = program.Global(kIntType, {2}),
+               shortCells = main.Local(kShortType, {2}), byteCells = program.Global(kByteType, {2});
     const auto by = [&](int command, int library, const Expr& x, const Expr& y) {
         return CallRecord(command, library, {x, y});
     };
-    Block block = {Set(one, 1), Set(small, Short(-2))};
+    Block block = {Set(one, 1), Set(small, Short(-2)), Set(shortCells[2], -300), Set(byteCells[1], 200)};
     for (std::size_t x = 0; x < std::size(longs); ++x) {
         for (std::size_t y = 0; y < std::size(ints); ++y) {
             block += {Set(a, Long(longs[x])),
@@ -1321,6 +1322,8 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                                                                   {a, 3'000'000'000.0, 3'000'000'000},
                                                                   {longCells[one + 1], intCells[one], whole},
                                                                   {intCells[one], longCells[2], held},
+                                                                  {a, shortCells[one + 1], -300},
+                                                                  {byteCells[one], a, held},
                                                                   {i, j, ints[(y + 2) % std::size(ints)]}};
             for (const int command : {15, 16, 17, 18, 19, 20}) {
                 const bool divides = command >= 16 && command <= 18;

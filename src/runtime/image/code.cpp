@@ -677,7 +677,7 @@ private:
 
     // The terms and operations of a long, or of a calculation or comparison that its steps find, as longs: ints,
     // shorts, bytes and longs by their declared types, whole numbers that a double holds exactly and elements of
-    // arrays of ints or longs, read as terms are read by what each is, and combined by the operations on which longs
+    // arrays of them, read as terms are read by what each is, and combined by the operations on which longs
     // that a double holds exactly give what the doubles give. Taken only where a term is a long.
     bool TakeLongs(const Operand& operand, FlatNumbers& flat) const {
         flat = {};
@@ -898,7 +898,7 @@ private:
             declared.variable = array.variable, declared.slot = array.slot;
             const TypeCode type = DeclaredType(declared, true);
             hasLong |= type == kLongType;
-            return isOnLongs ? type == kIntType || type == kLongType
+            return isOnLongs ? IsWholeType(type) || type == kLongType
                    : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
                              : IsWholeType(type);
         };

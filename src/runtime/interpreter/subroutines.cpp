@@ -1947,7 +1947,16 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     return variable.form == Form::Reference && LongHeld(Referent(variable), value);
 }
 
-// An element of an array of longs or ints, read by what it is.
+// An element of an array of shorts or bytes, apart, so that the steps keep their registers for longs and ints.
+[[gnu::noinline]] bool NarrowElementAsLong(const Value& whole, int index, std::int64_t& value) {
+    int number;
+    if (!ElementIn(whole, index, number)) return false;
+    value = number;
+    return true;
+}
+
+// An element of an array of longs or ints, read by what it is, or where `mayBeNarrow`, of shorts or bytes too.
+template <bool mayBeNarrow = true>
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
@@ -1957,7 +1966,7 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
         value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
         return IsHeldExactly(value);
     }
-    if (!ElementOffset<int>(whole, index, offset)) return false;
+    if (!ElementOffset<int>(whole, index, offset)) return mayBeNarrow && NarrowElementAsLong(whole, index, value);
     value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
     return true;
 }
@@ -2030,7 +2039,7 @@ template <std::size_t term>
 HOT bool IntTerm(Value* locals, const FlatNumbers& flat, int& value) {
     if (const std::uint8_t kind = flat.kinds[term]) {
         std::int64_t whole;
-        if (!LongElementOfKind(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
+        if (!LongElementOfKind<false>(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
         value = static_cast<std::int32_t>(whole);
         return true;
     }
