@@ -3974,6 +3974,7 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, nullptr);
+    if (call.plan.real && !observer) return ValueCalledOnReals(call, nullptr);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     return ValueCalledGenerally(call);
 }
@@ -3982,6 +3983,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, &shortText);
+    if (call.plan.real && !observer) return ValueCalledOnReals(call, &shortText);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     return ValueCalledGenerally(call, shortText);
 }
