@@ -162,7 +162,7 @@ struct CommandPlan {
     const LibInf* library = nullptr;
     DirectCommandFunc direct = nullptr;  // this library's own entry, if the command has one
     PlainCommandFunc plain = nullptr;    // and the one that reads each argument from its view, if it has that
-    // Of a call that `bindsOnViews`, of a command of doubles: the entry that is given the doubles that the views hold.
+    // Of a call of a command of doubles that would bind on its views: the entry given the doubles that they hold.
     RealCommandFunc real = nullptr;
     bool resetsDbError = false;  // a database command other than those that tell the last error
     bool isLeftOut = false;      // a command with no result that only a debugging run performs
@@ -177,13 +177,13 @@ struct CommandPlan {
     // between others: the variable is edited where it lies, as long as it is found there and is an array.
     ArrayEdit editsArray = ArrayEdit::None;
     bool endsTheRun = false;  // 结束
-    // Of a call that binds plainly, with a `plain` entry, every argument of which is given and not Evaluated or
-    // Called: its views are made at once, and the command called on them.
+    // Of a call that binds plainly, with a `plain` entry but no `real` one, every argument of which is given and not
+    // Evaluated or Called: its views are made at once, and the command called on them.
     bool bindsOnViews = false;
     // The same but for the first argument, which is Called: that call is made first, and the others viewed after it.
     bool bindsOnViewsAfterACall = false;
-    // Of one that `bindsOnViews`, of the arithmetic commands, that gives a number and moves no sequence on: the same
-    // arguments give the same number, and nothing else changes, so that a flat statement takes it as a term.
+    // Of one that `bindsOnViews` or has `real`, of the arithmetic commands, that gives a number and moves no sequence
+    // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
     bool calculates = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;

@@ -314,6 +314,7 @@ private:
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
     bool RealsFound(const Operand& call, PlainResult::Bits* reals);
     Quick RealCalled(const Operand& call, ShortText* shortText);
+    Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
     template <std::size_t first>
     Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);

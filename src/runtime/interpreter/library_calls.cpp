@@ -281,11 +281,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     const bool onViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
                          plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, viewed);
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
-    plan.bindsOnViews = onViews && !afterACall;
+    plan.real = onViews && !afterACall ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
+    plan.bindsOnViews = onViews && !afterACall && !plan.real;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
-    plan.real = plan.bindsOnViews ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
-    plan.calculates = plan.bindsOnViews && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
+    plan.calculates = onViews && !afterACall && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
                       (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
                       call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber);
 }
@@ -835,7 +835,6 @@ template <std::size_t first>
 // stop before the arguments are bound, takes the general road.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
-    if (call.plan.real) return RealCalled(call, shortText);
     return CalledOnViews<0>(call, shortText, nullptr);
 }
 
@@ -879,8 +878,8 @@ template <std::size_t first>
     return true;
 }
 
-// A call of a command of doubles that `bindsOnViews`: the command is given the doubles of its arguments (RealsFound),
-// and where one is not found so, the call takes the road of the others. It reads nothing but its doubles, and needs
+// A call of a command of doubles that has `real`: the command is given the doubles of its arguments (RealsFound), and
+// where one is not found so, the call is made on views as the others are. It reads nothing but its doubles, and needs
 // neither the statement's place nor the library's name while it runs.
 [[gnu::noinline]] Quick Interpreter::RealCalled(const Operand& call, ShortText* shortText) {
     PlainResult::Bits reals[CommandPlan::kMostPlain];
@@ -891,6 +890,12 @@ template <std::size_t first>
         TranslateStatus(*call.plan.library, status);
     const Quick quick = Quick::Of(Form::Double, &result);
     return quick.Is(Quick::kSpilled) ? Spill(ValueOfScalar(kDoubleType, result)) : quick;
+}
+
+// A call that has `real`, as ValueCalledOnViews makes the others, apart, so that they pay nothing for it.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnReals(const Operand& call, ShortText* shortText) {
+    stack.Check();
+    return RealCalled(call, shortText);
 }
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,

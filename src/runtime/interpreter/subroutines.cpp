@@ -1277,10 +1277,16 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
 // reads it.
 // A count of members is calculated here too, last, where the place holds the array that is counted, which holds no
 // number that the others could take, and an index that the number road calculates otherwise, first, as the general road
-// finds it.
+// finds it. That one is found into an int of its own: what finds it may hand its place on, and `value` lies in the
+// frame of a step, which then could not end by jumping to the next statement's step.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
-    if (by.calculated) return IndexFound(locals, *by.calculated, value);
+    if (by.calculated) [[unlikely]] {
+        int index;
+        if (!IndexFound(locals, *by.calculated, index)) return false;
+        value = index;
+        return true;
+    }
     if (by.first == BuiltIn::None) {
         if (!mayBeMember && NumberAt<true>(locals, by.at, value)) return true;
     } else if (CalculatedAt<mayBeMember>(locals, by, value) ||
@@ -3977,6 +3983,7 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, nullptr);
+    if (call.plan.real && !observer) return ValueCalledOnReals(call, nullptr);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     return ValueCalledGenerally(call);
 }
@@ -3985,6 +3992,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
 Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, &shortText);
+    if (call.plan.real && !observer) return ValueCalledOnReals(call, &shortText);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     return ValueCalledGenerally(call, shortText);
 }
