@@ -1263,7 +1263,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
     // float stops holding each whole number.
     const std::pair<TypeCode, Expr> types[] = {
         {kLongType, Long(INT64_MAX - 1)}, {kDoubleType, 2.75}, {kFloatType, Float(16777215)}};
-    for (const auto& [type, far] : types) {
+    for (const auto& [type, distant] : types) {
         Program program;
         const int general = program.AddLibrary(program.libraries[0].first);
         Sub& main = program.Main();
@@ -1276,7 +1276,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
         const auto body = [&](const Expr& variable, const Expr& total) {
             return Block{Set(passes, passes + 1),
                          Set(total, total + variable),
-                         If(passes == 3, Set(variable, far)),
+                         If(passes == 3, Set(variable, distant)),
                          If(passes == 5, {Set(top, top + 2), Cmd("到循环尾")}),
                          Set(total, total * 2 + variable),
                          If(passes == 6, Set(variable, -3)),
