@@ -2068,6 +2068,42 @@ void EverydayShapes() {
     }
 }
 
+// Loops counted by a long, a double and a float, whose heads add the step to what the variable holds.
+void LoopsOverWideNumbers() {
+    {
+        Beside({"counted loop: a long, a few passes counted", 2'000'000, 999, 1}, R"(
+            local total = 0
+            for k = 1, 2000000 do if k < 1000 then total = total + 1 end end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr k = main.Local(kLongType), total = main.Local(kIntType);
+                   main.Body({Count(2'000'000, k, If(k < 1000, Set(total, total + 1))), Return(total)});
+               });
+    }
+    {
+        Beside({"counted loop: For down by 3, a global double", 1'000'000, 499, 1}, R"(
+            local n = 0
+            for d = 3000000.0, 1, -3 do if d < 1500 then n = n + 1 end end
+            return n)",
+               [&](Program& program) {
+                   const Expr d = program.Global(kDoubleType), n = program.Global(kIntType);
+                   program.Main().Body({For(3'000'000, 1, -3, d, If(d < 1500, Set(n, n + 1))), Return(n)});
+               });
+    }
+    {
+        Beside({"counted loop: For by 2, a float", 2'000'000, 4'000'000, 1}, R"(
+            local last = 0
+            for f = 1.0, 3999999, 2 do last = f + 1 end
+            return math.tointeger(last))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr f = main.Local(kFloatType), last = main.Local(kDoubleType), n = main.Local(kIntType);
+                   main.Body({For(1, 3'999'999, 2, f, Set(last, f + 1)), Set(n, last), Return(n)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2092,6 +2128,7 @@ const Benchmark kVariants{"variants", [] {
                               ProgramsOnTexts();
                               ProgramsOfSubroutines();
                               EverydayShapes();
+                              LoopsOverWideNumbers();
                           }};
 
 }  // namespace

@@ -796,7 +796,7 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
     const Expr cells = program.Global(kDoubleType, {3}), words = program.Global(kTextType, {4}),
                k = program.Global(kIntType), whole = program.Global(kIntType), real = program.Global(kDoubleType),
                zero = program.Global(kDoubleType), grid = program.Global(kDoubleType, {2, 3}),
-               indexes = program.Global(kIntType, {2});
+               indexes = program.Global(kIntType, {2}), wide = program.Global(kLongType);
     // An element by an index that a parameter by reference gives, read and stored, by each road.
     Sub* byReference[2];
     for (int road = 0; road < 2; ++road) {
@@ -829,6 +829,8 @@ TEST(Operators, CalculatedIndexesAndBoundsFailAsTheCommandsDo) {
             {Set(k, 2147483647), For(1, plus(k, 1), 1, whole, Print(whole)), Print(whole)},
             {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), whole, Print(whole))},
             {Set(k, 3), Set(whole, 0), Count(k, whole, Set(real, plus(cells[whole + 1], 1))), Print(real)},
+            {Set(k, 2), For(rest(k, 2), k - 1, over(k, 0), wide, Print(wide))},
+            {Set(k, 3), Set(wide, 0), Count(k, wide, Set(real, plus(cells[wide + 1], 1))), Print(real)},
             // A number before the int that it is combined with, in a head's bounds and an element's index: at 0, at
             // the least int, which no int negates, and leaving the array.
             {Set(k, 1), For(1, minus(8, k), times(2, k), whole, Print(whole)), Print(whole)},
@@ -1281,6 +1283,59 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                       Print(records[at].Member(member) + 0, records[1].Member(member) + 0)};
         }
         ExpectPairsAgree(program, block, 4000);
+    }
+}
+
+// A loop whose variable is a long, a double or a float, a local, a global or a member, counts on from what the
+// variable holds, which the body may change, as the loop's command does with an element for its variable: a long wraps
+// at the ends of its range, a float rounds the sum of what it holds and the step. The heads are flat, found by steps
+// and general, with whole and fractional bounds and steps, a bound that the body changes, and passes that 到循环尾 and
+// 跳出循环 cut short.
+TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
+    // What the body sets the variable to on the third pass: near the top of a long's range, a fraction, and where a
+    // float stops holding each whole number.
+    const std::pair<TypeCode, Expr> types[] = {
+        {kLongType, Long(INT64_MAX - 1)}, {kDoubleType, 2.75}, {kFloatType, Float(16777215)}};
+    for (const auto& [type, distant] : types) {
+        Program program;
+        const int general = program.AddLibrary(program.libraries[0].first);
+        Sub& main = program.Main();
+        RecordType& record = program.AddRecordType();
+        const Expr variables[] = {main.Local(type), program.Global(type),
+                                  main.Local(record.type).Member(record.Member(type))};
+        const Expr element = main.Local(type, {1})[1], passes = main.Local(kIntType), top = main.Local(kIntType),
+                   sum = main.Local(kDoubleType), other = main.Local(kDoubleType), counted = main.Local(kIntType);
+        const Expr bounds[] = {7, top, CallRecord(19, general, {7, 0}), 6.6};
+        const auto body = [&](const Expr& variable, const Expr& total) {
+            return Block{Set(passes, passes + 1),
+                         Set(total, total + variable),
+                         If(passes == 3, Set(variable, distant)),
+                         If(passes == 5, {Set(top, top + 2), Cmd("到循环尾")}),
+                         Set(total, total * 2 + variable),
+                         If(passes == 6, Set(variable, -3)),
+                         If(passes == 11, Cmd("跳出循环"))};
+        };
+        Block block;
+        for (const Expr& variable : variables) {
+            for (const Expr& bound : bounds) {
+                const std::function<Block(const Expr&, const Expr&)> loops[] = {
+                    [&](const Expr& v, const Expr& total) { return Count(bound, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(bound, 16, 2, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(9, Expr(1) - bound, -3, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(1.5, bound + 6.5, 1.5, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(bound, -4.5, -2.5, v, body(v, total)); },
+                };
+                for (const auto& loop : loops) {
+                    block += {Set(top, 7),          Set(sum, 0),
+                              Set(passes, 0),       loop(variable, sum),
+                              Set(counted, passes), Set(top, 7),
+                              Set(other, 0),        Set(passes, 0),
+                              loop(element, other), Print(variable, element),
+                              Print(sum, other),    Print(counted, passes)};
+                }
+            }
+        }
+        ExpectPairsAgree(program, block, 150);
     }
 }
 

@@ -164,7 +164,7 @@ public:
         case Statement::Counter:
             if ((TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm) ||
                 TakeMemberCount(arguments[0], flat)) {
-                if (statement.hasLoopVariable && !IsDeclaredWhole(arguments[1])) break;
+                if (statement.hasLoopVariable && !IsDeclaredNumber(arguments[1])) break;
                 flat.way = FlatNumbers::Counter;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = statement.hasLoopVariable;
@@ -174,7 +174,7 @@ public:
         case Statement::For:
             if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() && !flat.isByKind &&
                 flat.sum.empty() && TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
-                (!statement.hasLoopVariable || IsDeclaredWhole(arguments[3]))) {
+                (!statement.hasLoopVariable || IsDeclaredNumber(arguments[3]))) {
                 flat.way = FlatNumbers::For;
                 if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = statement.hasLoopVariable;

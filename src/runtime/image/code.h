@@ -455,8 +455,8 @@ struct FlatNumbers {
     const Operand* calls[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
-    // A term, the target of an assignment or the variable of a counting head is declared a short or a byte, which the
-    // steps of ints then take too.
+    // A term or the target of an assignment is declared a short or a byte, which the steps of ints then take too; or
+    // the variable of a counting head is declared any number but an int.
     bool hasNarrow = false;
     // Of an assignment that may have members: its first term names the target's place, and is read where the target
     // was found.

@@ -171,15 +171,39 @@ HOT bool WholeIn(const Value& variable, int& value) {
     return true;
 }
 
+// A long, a double or a float, which a loop's variable may be beside the whole numbers.
+HOT bool IsWideNumber(const Value& variable) {
+    return variable.form == Form::Double ||
+           (variable.form == Form::Scalar && (variable.type == kLongType || variable.type == kFloatType));
+}
+
+// Any number a loop's variable may be.
+HOT bool IsLoopNumber(const Value& variable) { return IsWholeForm(variable.form) || IsWideNumber(variable); }
+
+// Sets a short, a byte, a long, a double or a float to the amount, or adds the amount to it. A long wraps at the ends
+// of its range; a float takes the sum as a double, which is then rounded to it.
+[[gnu::noinline]] void AdjustLoopNumber(Value& variable, int amount, bool isFirstPass) {
+    if (variable.form == Form::Double) {
+        StoreAs(variable.scalar, (isFirstPass ? 0 : variable.As<double>()) + amount);
+    } else if (variable.form != Form::Scalar) {
+        StoreNarrowly(variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowOf(variable), amount));
+    } else if (variable.type == kLongType) {
+        const std::uint64_t base = isFirstPass ? 0 : variable.As<std::uint64_t>();
+        StoreAs(variable.scalar, static_cast<std::int64_t>(base + static_cast<std::uint64_t>(std::int64_t{amount})));
+    } else {
+        StoreAs(variable.scalar, static_cast<float>((isFirstPass ? 0 : double{variable.As<float>()}) + amount));
+    }
+}
+
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
-// or else a short or a byte.
+// or else any other number.
 template <bool isInt>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         if constexpr (isInt) {
             if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
         } else {
-            StoreNarrow(*variable, Flow::WrappingSum(isFirstPass ? 0 : NarrowIn(*variable), amount));
+            AdjustLoopNumber(*variable, amount, isFirstPass);
         }
     };
 }
@@ -192,12 +216,12 @@ auto AdjustingNarrowly(Value* variable) {
 }
 
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
-// of any other form than an int, a short or a byte.
+// that holds no number.
 template <class Rule>
 HOT const Statement* Counting(Value* variable, Rule rule) {
     if (!variable || variable->form == Form::Int) [[likely]]
         return rule(Adjusting<true>(variable));
-    return IsWholeForm(variable->form) ? rule(Adjusting<false>(variable)) : nullptr;
+    return IsLoopNumber(*variable) ? rule(Adjusting<false>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -2220,7 +2244,7 @@ FLAT const Statement* AssignLongElement(Frame& frame, const Statement* statement
 }
 
 // A counting head's pass, given its number of passes, whose variable, if it has one, is declared an int, or else may
-// be a short or a byte.
+// be any other number.
 template <bool mayBeMember, bool mayBeNarrow>
 HOT const Statement* CountPasses(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int passes) {
     const FlatNumbers& flat = head->flat;
@@ -2232,8 +2256,10 @@ HOT const Statement* CountPasses(Frame& frame, const Statement* head, MemBuffer:
         if (variable->form != Form::Int) return nullptr;
         return Flow(frame, head).Counter(loop, passes, Adjusting<true>(variable));
     }
-    if (variable->form != Form::Short && variable->form != Form::Byte) return nullptr;
-    return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
+    if (variable->form == Form::Short || variable->form == Form::Byte)
+        return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
+    if (!IsWideNumber(*variable)) return nullptr;
+    return Flow(frame, head).Counter(loop, passes, Adjusting<false>(variable));
 }
 
 // A counting head of a number of passes that is its own, or else read where it lies.
@@ -2241,7 +2267,7 @@ template <bool mayBeMember, bool isOwnCount, bool mayBeNarrow>
 FLAT_HEAD const Statement* CounterOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    int passes;
+    int passes = 0;  // which a checked build cannot tell is set where it is read
     if (isOwnCount) {
         passes = flat.numbers[0].As<int>();
     } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], passes)) {
@@ -4394,7 +4420,7 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
     Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
-    if (variable && !IsWholeForm(variable->form)) [[unlikely]]
+    if (variable && !IsLoopNumber(*variable)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
     if (isCounter)
