@@ -136,8 +136,9 @@ struct CommandPlan {
         // An element of an array whose elements have bodies, or a text member along its path, whose indexes are
         // found without a side effect: viewed where it lies while it holds what is taken as it is
         Part,
-        // A calculation of ints that runs on ints first, for an argument that wants an int: viewed as the int that
-        // the run gives, which is what the double that the calculation gives converts to
+        // A calculation of ints that runs on ints first, for an argument that wants an int or a double: viewed as the
+        // int that the run gives, which is what the double that the calculation gives converts to, or as that
+        // int's double, which is exact
         Whole,
         // A calculation that its steps find, for an argument that takes a double as it is, or an element that they
         // find, for one that wants a double: viewed as the double that the steps give, which is the value that the
