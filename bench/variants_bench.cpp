@@ -2104,6 +2104,53 @@ void LoopsOverWideNumbers() {
     }
 }
 
+// Floats in elements, members and comparisons, which the operators read rounded to six digits and compare with each
+// other as floats.
+void FloatsWhereTheyLie() {
+    Beside({"floats: elements summed into a double", 1'000'000, 187'875, 1}, R"(
+        local values, sum = {}, 0.0
+        for k = 1, 500 do values[k] = k * 0.75 end
+        for pass = 1, 2000 do for k = 1, 500 do sum = sum + values[k] end end
+        return math.floor(sum / 1000))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr values = main.Local(kFloatType, {500}), k = main.Local(kIntType), pass = main.Local(kIntType),
+                          sum = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Count(500, k, Set(values[k], k * 0.75)),
+                          Count(2000, pass, Count(500, k, Set(sum, sum + values[k]))), Set(result, sum / 1000),
+                          Return(result)});
+           });
+    Beside({"floats: a member raised and reset under a condition", 1'000'000, 5000, 1}, R"(
+        local tank, resets = {level = 0.0}, 0
+        for i = 1, 1000000 do
+            tank.level = tank.level + 0.25
+            if tank.level >= 50 then resets = resets + 1 tank.level = 0.0 end
+        end
+        return resets)",
+           [&](Program& program) {
+               RecordType& tank = program.AddRecordType();
+               const Id level = tank.Member(kFloatType);
+               Sub& main = program.Main();
+               const Expr held = main.Local(tank.type), i = main.Local(kIntType), resets = main.Local(kIntType);
+               main.Body({Count(1'000'000, i,
+                                {Set(held.Member(level), held.Member(level) + 0.25),
+                                 If(held.Member(level) >= 50, {Set(resets, resets + 1), Set(held.Member(level), 0)})}),
+                          Return(resets)});
+           });
+    Beside({"floats: one compared with another", 1'000'000, 1996, 1}, R"(
+        local f, limit, passes = 0.0, 125.0, 0
+        for i = 1, 1000000 do f = f + 0.25 if f > limit then f = 0.0 passes = passes + 1 end end
+        return passes)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), f = main.Local(kFloatType), limit = main.Local(kFloatType),
+                          passes = main.Local(kIntType);
+               main.Body({Set(limit, 125),
+                          Count(1'000'000, i, {Set(f, f + 0.25), If(f > limit, {Set(f, 0), Set(passes, passes + 1)})}),
+                          Return(passes)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2129,6 +2176,7 @@ const Benchmark kVariants{"variants", [] {
                               ProgramsOfSubroutines();
                               EverydayShapes();
                               LoopsOverWideNumbers();
+                              FloatsWhereTheyLie();
                           }};
 
 }  // namespace

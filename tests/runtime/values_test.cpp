@@ -1423,9 +1423,11 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 20000);
 }
 
-// Two elements compared, of arrays of each number type, local and global, by indexes that are variables, numbers or
-// calculated, decided by branches and while loops, agree with the commands of the general library: doubles within the
-// commands' tolerance of each other, a NaN and -0 among them, and longs beyond what a double holds.
+// Two elements or two members compared, of arrays and records of each number type, local and global, by indexes that
+// are variables, numbers or calculated, decided by branches and while loops, and elements beside a double, an int and
+// a number, compared and calculated with them, agree with the commands of the general library: doubles within the
+// commands' tolerance of each other, a NaN and -0 among them, longs beyond what a double holds, and floats that six
+// digits round to one another, which compare as floats with each other and as their rounding with anything else.
 TEST(Operators, ElementsComparedAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
@@ -1434,17 +1436,25 @@ TEST(Operators, ElementsComparedAgreeWithTheCommands) {
         {kByteType, {Byte(0), Byte(255), Byte(7)}},
         {kDoubleType, {0.0, -0.0, 1e-13, 7.0, 7.5, NAN, -1e300}},
         {kLongType, {Long(0), Long(-7), Long(kExact), Long(kExact + 1), Long(INT64_MIN)}},
+        {kFloatType,
+         {Float(0), Float(1), Float(1.0000001f), Float(0.1f), Float(-7.75f), Float(NAN), Float(123456.789f),
+          Float(16777217)}},
     };
     for (const auto& [type, numbers] : tables) {
         Program program;
         const int general = program.AddLibrary(program.libraries[0].first);
         Sub& main = program.Main();
         const Expr cells = main.Local(type, {3}), others = program.Global(type, {3}), i = main.Local(kIntType),
-                   passes = main.Local(kIntType);
-        Block block = {Set(i, 1)};
+                   passes = main.Local(kIntType), real = main.Local(kDoubleType), whole = main.Local(kIntType),
+                   result = main.Local(kDoubleType);
+        RecordType& pair = program.AddRecordType();
+        const Id first = pair.Member(type), second = pair.Member(type);
+        const Expr held = main.Local(pair.type);
+        Block block = {Set(i, 1), Set(real, 0.1), Set(whole, 3)};
         for (const Expr& x : numbers) {
             for (const Expr& y : numbers) {
-                block += {Set(cells[1], x), Set(cells[2], y), Set(others[3], x)};
+                block += {Set(cells[1], x), Set(cells[2], y), Set(others[3], x), Set(held.Member(first), x),
+                          Set(held.Member(second), y)};
                 for (const int command : {38, 39, 40, 41, 42, 43}) {
                     const auto by = [&](int library, const Expr& a, const Expr& b) {
                         return CallRecord(command, library, {a, b});
@@ -1454,7 +1464,20 @@ TEST(Operators, ElementsComparedAgreeWithTheCommands) {
                                              by(0, times, taken), by(general, others[3], cells[2]));
                     block += {IfElse(by(0, taken, others[3]), Print(true), Print(false)),
                               Print(by(general, cells[2], others[3]))};
+                    block += DecidedBothWays(
+                        passes, by(0, held.Member(first), held.Member(second)), by(general, cells[1], cells[2]),
+                        by(0, held.Member(second), held.Member(first)), by(general, cells[2], cells[1]));
+                    for (const Expr& other : {real, whole, Expr(0.1)}) {
+                        block += DecidedBothWays(passes, by(0, cells[i], other), by(general, cells[1], other),
+                                                 by(0, other, held.Member(second)), by(general, other, cells[2]));
+                    }
                 }
+                block += {Set(result, cells[i] + cells[i + 1] * real),
+                          Print(result, CallRecord(19, general, {cells[1], CallRecord(15, general, {cells[2], real})})),
+                          Set(result, cells[i + 1] - whole),
+                          Print(result, CallRecord(20, general, {cells[2], whole})),
+                          Set(result, held.Member(first) * 3 + real),
+                          Print(result, CallRecord(19, general, {CallRecord(15, general, {cells[1], 3}), real}))};
             }
         }
         ExpectPairsAgree(program, block, 300);
@@ -2622,7 +2645,8 @@ TEST(Containers, MembersOnTheNumberRoadAgreeWithTheGeneralRoad) {
     Sub& main = program.Main();
     const Expr real = program.Global(kDoubleType), whole = program.Global(kIntType), k = main.Local(kIntType),
                pass = program.Global(kIntType), at = program.Global(kByteType), list = program.Global(kDoubleType, {3});
-    const double numbers[] = {0, -1, 7, 2.5, -0.0, 1e300, NAN, -2147483648.0, 2147483647, 40000, 300, -7.75};
+    const double numbers[] = {0,          -1,    7,   2.5,   -0.0, 1e300,     NAN, -2147483648.0,
+                              2147483647, 40000, 300, -7.75, 0.1,  123456.789};
     std::vector<Expr> values;
     for (std::size_t n = 0; n < std::size(numbers); ++n) values.push_back(program.Global(kDoubleType));
     const auto statements = [&](const Expr& h, const std::vector<Pair>& pairs, Id truth) {

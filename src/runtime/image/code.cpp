@@ -867,9 +867,9 @@ private:
     // One term read by what it is, from `next` among the steps on: a number of the statement's own or a variable of
     // the type of the terms where it lies (`place`, a number in `number`), a number member along its path of a type
     // that the steps take as a variable of it (`kind` kMemberTerm), or an element (`kind` 1) into `element`, where it
-    // is given, of an array of the terms' type, or of longs for doubles, by an index that an int variable or number
-    // gives, perhaps calculated with one or two int numbers, and by two indexes a second found the same way. False
-    // where it is none of these; `hasLong` becomes true where it is a long, a long member or an element of longs.
+    // is given, of an array of the terms' type, or of longs or floats for doubles, by an index that an int variable or
+    // number gives, perhaps calculated with one or two int numbers, and by two indexes a second found the same way.
+    // False where it is none of these; `hasLong` becomes true where it is a long, a long member or an element of longs.
     bool TakeTermOfKind(std::span<const NumberStep> steps, std::size_t& next, bool isReal, bool isOnLongs,
                         bool& hasLong, FlatNumbers::Place& place, Value& number, FlatNumbers::ElementTerm* element,
                         std::uint8_t& kind) const {
@@ -892,14 +892,14 @@ private:
             calculation.at =
                 by.first == BuiltIn::None ? indexAt(read, own) : FlatNumbers::Place::Of(read.variable, read.slot);
         };
-        // The array of an element, of the terms' type, or of longs for doubles.
+        // The array of an element, of the terms' type, or of longs or floats for doubles.
         const auto isArrayOfType = [&](const NumberStep& array) {
             Operand declared;
             declared.variable = array.variable, declared.slot = array.slot;
             const TypeCode type = DeclaredType(declared, true);
             hasLong |= type == kLongType;
             return isOnLongs ? IsWholeType(type) || type == kLongType
-                   : isReal  ? type == kIntType || type == kDoubleType || type == kLongType
+                   : isReal  ? type == kIntType || type == kDoubleType || IsWideType(type)
                              : IsWholeType(type);
         };
         if (const Operand* index = nullptr; const std::size_t count = CalculatedIndexAt(steps, next, index)) {
@@ -982,7 +982,8 @@ private:
     // Two or three terms, each read by what it is (TakeTermOfKind). The first two are combined and then with the
     // third, or the second and third first; a comparison comes last. Taken where the layouts above take none, and
     // only where a term is an element or a member: two elements or members in one calculation (`total + price[k] *
-    // count[k]`), elements of longs, or an element or member beside the second and third terms combined first.
+    // count[k]`), elements of longs or floats, or an element or member beside the second and third terms combined
+    // first.
     //
     // Where the terms are longs (`isOnLongs`), a term may be a long, an int, short or byte, or an element of an array
     // of ints or longs, a number of its own is a whole one that a double holds exactly, and a single term is taken too;
@@ -1217,9 +1218,12 @@ private:
         return steps.size() <= kMostNumberSteps;
     }
 
-    // A variable that may hold a float. The steps take a float as the double that the operator commands calculate
-    // with, but two floats compare as floats, and a float index is cut to a whole number as it is.
+    // A variable that may hold a float, or an element or member declared one. The steps take a float as the double
+    // that the operator commands calculate with, but two floats compare as floats, and a float index is cut to a whole
+    // number as it is.
     bool MayBeFloat(const Operand& operand) const {
+        if (operand.kind == Operand::Element) return DeclaredType(operand, true) == kFloatType;
+        if (!operand.memberSteps.empty()) return operand.memberSteps.back().members->type == kFloatType;
         if (operand.kind != Operand::Variable) return false;
         const TypeCode type = DeclaredType(operand, false);
         return type != kIntType && type != kDoubleType && type != kShortType && type != kByteType && type != kLongType;
@@ -1294,7 +1298,8 @@ private:
             type = member->type;
         }
         path.type = type;
-        const TypeCode quickTypes[] = {kIntType, kDoubleType, kShortType, kByteType, kLogicalType, kLongType};
+        const TypeCode quickTypes[] = {kIntType,     kDoubleType, kShortType, kByteType,
+                                       kLogicalType, kLongType,   kFloatType};
         if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
 
         // An element by one int variable or number is found by the member's own step, as the place of a member is

@@ -127,6 +127,10 @@ HOT bool NumberIn(const Value& value, double& number) {
         return true;
     }
     if (value.type == kLongType && value.form == Form::Scalar) return LongIn(value.scalar, number);
+    if (value.type == kFloatType && value.form == Form::Scalar) {
+        number = RoundFloatToDouble(value.As<float>());
+        return true;
+    }
     const Quick found = Quick::Of(value.form, value.scalar);
     number = found.AsDouble();
     return found.IsNumber();
@@ -1378,14 +1382,15 @@ HOT bool OnNumbers(double a, double b, double& result) {
     return OnNumbersBy(operation, a, b, result);
 }
 
-// Where an element of an array of ints, doubles, shorts or bytes lies among its bytes, by its index from 1; false where
-// the array is none, of another type, or the index leaves it.
+// Where an element of an array of ints, doubles, shorts, longs, floats or bytes lies among its bytes, by its index
+// from 1; false where the array is none, of another type, or the index leaves it.
 template <class Number>
 HOT bool ElementOffset(const Value& whole, int index, std::size_t& offset) {
     constexpr TypeCode type = std::is_same_v<Number, int>            ? kIntType
                               : std::is_same_v<Number, double>       ? kDoubleType
                               : std::is_same_v<Number, std::int16_t> ? kShortType
                               : std::is_same_v<Number, std::int64_t> ? kLongType
+                              : std::is_same_v<Number, float>        ? kFloatType
                                                                      : kByteType;
     const unsigned number = index - 1u;
     offset = std::size_t{number} * sizeof(Number);
@@ -1426,11 +1431,11 @@ HOT bool IndexAt(Value* locals, const FlatNumbers& flat, std::size_t bound, cons
     return true;
 }
 
-[[gnu::noinline]] bool LongElementIn(const Value& whole, int index, double& value);
+[[gnu::noinline]] bool WideElementIn(const Value& whole, int index, double& value);
 
 // The element of an array at an index from 1: of ints, or for an int also of shorts or bytes, and for a double of
-// doubles or ints, or where it may be (`mayBeLong`), longs.
-template <class Number, bool mayBeLong = false>
+// doubles or ints, or where it may be (`mayBeWide`), longs and floats, as the operator commands read them.
+template <class Number, bool mayBeWide = false>
 HOT bool ElementIn(const Value& whole, int index, Number& value) {
     std::size_t offset;
     if (ElementOffset<Number>(whole, index, offset)) [[likely]] {
@@ -1438,7 +1443,14 @@ HOT bool ElementIn(const Value& whole, int index, Number& value) {
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
     } else if constexpr (std::is_same_v<Number, double>) {
-        return mayBeLong && LongElementIn(whole, index, value);
+        if (!mayBeWide) return false;
+        // A float of few decimal digits is read as it is, as the rounding keeps it; any other apart.
+        if (float element; ElementOffset<float>(whole, index, offset) &&
+                           IsShortDecimal(element = LoadAs<float>(whole.Body().bytes.data() + offset))) {
+            value = element;
+            return true;
+        }
+        return WideElementIn(whole, index, value);
     } else if (whole.form != Form::Array) {
         return false;
     } else if (const std::size_t number = index - 1u, size = whole.Body().bytes.size(); whole.type == kShortType) {
@@ -1460,10 +1472,14 @@ HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn(whole, index, value);
 }
 
-// An element of an array of longs as the double that it is calculated with, where that holds it exactly; apart, so
-// that the steps on doubles keep their values in registers.
-[[gnu::noinline]] bool LongElementIn(const Value& whole, int index, double& value) {
+// An element of an array of longs as the double that it is calculated with, where that holds it exactly, or of floats
+// rounded as the operator commands round it; apart, so that the steps on doubles keep their values in registers.
+[[gnu::noinline]] bool WideElementIn(const Value& whole, int index, double& value) {
     std::size_t offset;
+    if (ElementOffset<float>(whole, index, offset)) {
+        value = RoundFloatToDouble(LoadAs<float>(whole.Body().bytes.data() + offset));
+        return true;
+    }
     return ElementOffset<std::int64_t>(whole, index, offset) && LongIn(whole.Body().bytes.data() + offset, value);
 }
 
