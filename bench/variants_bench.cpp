@@ -2151,6 +2151,54 @@ void FloatsWhereTheyLie() {
            });
 }
 
+// Texts joined by chains of additions, which nest: into a global from an element and locals, and onto a member of an
+// element.
+void JoinChains() {
+    {
+        Beside({"joining: a chain of texts into a global", 1'000'000, 1'000'000, 1}, R"(
+            local words, sep, count = {"red", "green", "blue"}, ", ", 0
+            line = ""
+            for i = 1, 1000000 do
+                line = words[1] .. sep .. words[3] .. "!"
+                if #line == 10 then count = count + 1 end
+            end
+            return count)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr line = program.Global(kTextType), words = main.Local(kTextType, {3}),
+                              sep = main.Local(kTextType), i = main.Local(kIntType), count = main.Local(kIntType);
+                   main.Body({Set(words[1], "red"), Set(words[2], "green"), Set(words[3], "blue"), Set(sep, ", "),
+                              Count(1'000'000, i,
+                                    {Set(line, words[1] + sep + words[3] + "!"),
+                                     If(Cmd("取文本长度", line) == 10, Set(count, count + 1))}),
+                              Return(count)});
+               });
+    }
+    {
+        Beside({"joining: a chain onto a member of an element", 1'000'000, 200'000, 1}, R"(
+            team = {{title = ""}, {title = ""}}
+            local piece, count = "yz", 0
+            for i = 1, 1000000 do
+                team[2].title = team[2].title .. "-" .. piece
+                if #team[2].title >= 15 then count = count + 1 team[2].title = "" end
+            end
+            return count)",
+               [&](Program& program) {
+                   RecordType& side = program.AddRecordType();
+                   const Id title = side.Member(kTextType);
+                   const Expr team = program.Global(side.type, {2});
+                   Sub& main = program.Main();
+                   const Expr piece = main.Local(kTextType), i = main.Local(kIntType), count = main.Local(kIntType);
+                   const Expr held = team[2].Member(title);
+                   main.Body({Set(piece, "yz"),
+                              Count(1'000'000, i,
+                                    {Set(held, held + "-" + piece),
+                                     If(Cmd("取文本长度", held) >= 15, {Set(count, count + 1), Set(held, "")})}),
+                              Return(count)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2177,6 +2225,7 @@ const Benchmark kVariants{"variants", [] {
                               EverydayShapes();
                               LoopsOverWideNumbers();
                               FloatsWhereTheyLie();
+                              JoinChains();
                           }};
 
 }  // namespace

@@ -2177,7 +2177,7 @@ TEST(Texts, JoinedOntoTheirVariableLeaveCopiesAlone) {
 
 // A join of many terms that meets one it cannot read where it lies (an element by a double index) only after it has
 // appended others gives way with its text as it was: held alone or shared, with the text itself among the terms before
-// and after. A join of more terms than a few is read whole.
+// and after, and within a chain of joins. A join of more terms than a few is read whole.
 TEST(Texts, JoinsThatGiveWayHalfwayLeaveTheirTextAsItWas) {
     Program program;
     const Expr t = program.Global(kTextType), copy = program.Global(kTextType), words = program.Global(kTextType, {3}),
@@ -2197,13 +2197,17 @@ TEST(Texts, JoinsThatGiveWayHalfwayLeaveTheirTextAsItWas) {
         Set(copy, t),
         Set(t, join(t, "z", words[real])),
         Print(t, copy),
+        Set(t, join(join(t, "n"), join(t, words[real]))),
+        Print(t),
         Set(many, "m"),
         Set(many, CallCommand("相加", terms)),
         Print(many),
     });
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += "ab";
-    EXPECT_EQ(Summary(outcome), R"("taxw" "taxwtaxwywtaxw" "taxwtaxwywtaxwzw" "taxwtaxwywtaxw" "m)" + twenty + R"(")");
+    EXPECT_EQ(Summary(outcome), R"("taxw" "taxwtaxwywtaxw" "taxwtaxwywtaxwzw" "taxwtaxwywtaxw" )"
+                                R"("taxwtaxwywtaxwzwntaxwtaxwywtaxwzww" "m)" +
+                                    twenty + R"(")");
 }
 
 // A join onto a member reads the members that it names: its own where it comes first, another of the same record
@@ -2484,20 +2488,18 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
                       CallRecord(19, 0, {b, CallRecord(19, 0, {ab, a})}), CallRecord(19, general, {b, a, b, a}),
                       CallRecord(19, 0, {CallRecord(19, 0, {ab, ab}), a}), CallRecord(19, general, {a, b, a, b, a}));
             const Expr& target = targets[(x + y) % std::size(targets)];
-            block += {Set(target, a),
-                      Set(target, CallRecord(19, 0, {target, b})),
-                      Set(mirror, a),
-                      Set(mirror, CallRecord(19, general, {mirror, b})),
-                      Print(target, mirror),
+            block += {Set(target, a), Set(target, CallRecord(19, 0, {target, b})), Set(mirror, a),
+                      Set(mirror, CallRecord(19, general, {mirror, b})), Print(target, mirror),
                       Set(target, CallRecord(19, 0, {target, b, target, a})),
-                      Set(mirror, CallRecord(19, general, {mirror, b, mirror, a})),
-                      Print(target, mirror),
-                      Set(target, CallRecord(19, 0, {b, target})),
-                      Set(mirror, CallRecord(19, general, {b, mirror})),
-                      Print(target, mirror),
-                      Set(target, CallRecord(19, 0, {target, a, b, target, a, b})),
-                      Set(mirror, CallRecord(19, general, {mirror, a, b, mirror, a, b})),
-                      Print(target, mirror)};
+                      Set(mirror, CallRecord(19, general, {mirror, b, mirror, a})), Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {b, target})), Set(mirror, CallRecord(19, general, {b, mirror})),
+                      Print(target, mirror), Set(target, CallRecord(19, 0, {target, a, b, target, a, b})),
+                      Set(mirror, CallRecord(19, general, {mirror, a, b, mirror, a, b})), Print(target, mirror),
+                      // Chains of joins onto the target, with the target again within a later one, and into it.
+                      Set(target, CallRecord(19, 0, {CallRecord(19, 0, {target, b}), CallRecord(19, 0, {a, target})})),
+                      Set(mirror, CallRecord(19, general, {mirror, b, a, mirror})), Print(target, mirror),
+                      Set(target, CallRecord(19, 0, {CallRecord(19, 0, {CallRecord(19, 0, {a, b}), target}), a})),
+                      Set(mirror, CallRecord(19, general, {a, b, mirror, a})), Print(target, mirror)};
         }
     }
     // A join onto the member of one element from the same member of another, by numbers and by variables.

@@ -2510,17 +2510,22 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
     return statement->target ? Then(frame, statement->target) : GiveWay(statement);
 }
 
-// Appends the texts that terms name, each a literal or a text that lies where it can be read, and then a NUL; a term
-// that names `self` gives the first `own` bytes again. False where a term is no such text. A literal among the terms is
-// a text: the decoder takes no other.
+bool AppendJoined(Value* locals, Bytes& bytes, const Value* self, std::size_t own, const Operand& join);
+
+// Appends the texts that terms name, each a literal, a text that lies where it can be read or a join of those, whose
+// texts are appended in turn; a term that names `self` gives the first `own` bytes again. False where a term is no such
+// text. A literal among the terms is a text: the decoder takes no other.
 [[gnu::always_inline]] inline bool AppendFound(Value* locals, Bytes& bytes, const Value* self, std::size_t own,
                                                const Operand* each, const Operand* const end) {
     do {
         const Value* piece = &each->value;
         if (each->kind != Operand::Literal) [[unlikely]] {
             piece = TextPlace(locals, *each, false);
-            if (!piece || !IsText(*piece)) [[unlikely]]
-                return false;
+            if (!piece || !IsText(*piece)) [[unlikely]] {
+                // A join lies nowhere: its texts are looked for in turn.
+                if (piece || !IsJoinOfTexts(*each) || !AppendJoined(locals, bytes, self, own, *each)) return false;
+                continue;
+            }
             if (piece == self) [[unlikely]] {
                 detail::AppendOwn(bytes, own);
                 continue;
@@ -2528,39 +2533,69 @@ FLAT const Statement* JumpStep(Frame& frame, const Statement* statement) {
         }
         AppendChars(bytes, TextContent(*piece));
     } while (++each != end);
-    AppendNul(bytes);
     return true;
 }
 
-// `first` and the texts that the other terms name joined in a new body, which then replaces the text's; false, with the
-// text as it was, where a term is not a text that lies where it can be read.
-[[gnu::noinline]] bool JoinedAnew(Value* locals, Value& text, const Value& first, const Operand* each,
-                                  const Operand* end) {
+// The first term of a join that joins may nest in: the one that is joined first.
+[[gnu::always_inline]] inline const Operand& FirstTerm(const Operand& join) {
+    const Operand* first = join.operands.data();
+    while (IsJoinOfTexts(*first)) [[unlikely]] first = first->operands.data();
+    return *first;
+}
+
+// Appends the texts of a join but its first term, those of the joins down its first term before the others.
+[[gnu::noinline]] bool AppendAfterFirst(Value* locals, Bytes& bytes, const Value* self, std::size_t own,
+                                        const Operand& join) {
+    const Operand* const terms = join.operands.data();
+    if (IsJoinOfTexts(*terms) && !AppendAfterFirst(locals, bytes, self, own, *terms)) return false;
+    return AppendFound(locals, bytes, self, own, terms + 1, terms + join.operands.size());
+}
+
+[[gnu::always_inline]] inline bool AppendRest(Value* locals, Bytes& bytes, const Value* self, std::size_t own,
+                                              const Operand& join) {
+    const Operand* const terms = join.operands.data();
+    if (IsJoinOfTexts(*terms)) [[unlikely]]
+        return AppendAfterFirst(locals, bytes, self, own, join);
+    return AppendFound(locals, bytes, self, own, terms + 1, terms + join.operands.size());
+}
+
+[[gnu::noinline]] bool AppendJoined(Value* locals, Bytes& bytes, const Value* self, std::size_t own,
+                                    const Operand& join) {
+    const Operand* const terms = join.operands.data();
+    return AppendFound(locals, bytes, self, own, terms, terms + join.operands.size());
+}
+
+// `first` and the texts that the join's other terms name joined in a new body, which then replaces the text's; false,
+// with the text as it was, where a term is not a text that lies where it can be read.
+[[gnu::noinline]] bool JoinedAnew(Value* locals, Value& text, const Value& first, const Operand& join) {
     Value joined = Value::WithBody(kTextType, Form::Block);
     Bytes& bytes = joined.OwnBody().bytes;
     AppendChars(bytes, TextContent(first));
-    if (!AppendFound(locals, bytes, nullptr, 0, each, end)) return false;
+    if (!AppendRest(locals, bytes, nullptr, 0, join)) return false;
+    AppendNul(bytes);
     joined.attributes = text.attributes;
     text = std::move(joined);
     return true;
 }
 
-// The texts that terms name joined onto `text` as each is found; false, with the text as it was, where one is not a
-// text that lies where it can be read. When the first term is the text itself and the text holds its body alone with
-// its NUL as its last byte, the others are appended where it lies, and taken off again on giving way; otherwise they
-// are joined anew. `isOntoItself`: the first term names the text whatever the variables hold.
-[[gnu::always_inline]] inline bool TextsJoinedOnto(Value* locals, Value& text, const Operand* terms,
-                                                   const Operand* const end, bool isOntoItself) {
-    const Value* const first = isOntoItself ? &text : TextFound(locals, *terms);
+// The texts that a join's terms name joined onto `text` as each is found; false, with the text as it was, where one is
+// not a text that lies where it can be read. Joins among the terms give their texts in their place, which joining them
+// in turn gives the same. When the first term is the text itself and the text holds its body alone with its NUL as its
+// last byte, the others are appended where it lies, and taken off again on giving way; otherwise they are joined anew.
+// `isOntoItself`: the first term names the text whatever the variables hold.
+[[gnu::always_inline]] inline bool TextsJoinedOnto(Value* locals, Value& text, const Operand& join, bool isOntoItself) {
+    const Value* const first = isOntoItself ? &text : TextFound(locals, FirstTerm(join));
     if (!first) return false;
     const ValueBody& held = text.Body();
     if (first != &text || held.owners > 1 || held.bytes.empty() || held.bytes.back() != 0) [[unlikely]]
-        return JoinedAnew(locals, text, *first, terms + 1, end);
+        return JoinedAnew(locals, text, *first, join);
     Bytes& bytes = text.OwnBody().bytes;
     const std::size_t own = bytes.size() - 1;
     bytes.pop_back();
-    if (AppendFound(locals, bytes, &text, own, terms + 1, end)) [[likely]]
+    if (AppendRest(locals, bytes, &text, own, join)) [[likely]] {
+        AppendNul(bytes);
         return true;
+    }
     bytes.resize(own);
     bytes.push_back(0);
     return false;
@@ -2579,9 +2614,7 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     if (!place || !IsText(*place)) return GiveWay(statement);
     if (source.kind == Operand::Arithmetic) {
         frame.entry.nextOffset = statement->offset + 1;
-        const Operand* const terms = source.operands.data();
-        if (!TextsJoinedOnto(locals, *place, terms, terms + source.operands.size(), isOntoItself))
-            return GiveWay(statement);
+        if (!TextsJoinedOnto(locals, *place, source, isOntoItself)) return GiveWay(statement);
     } else {
         const Value* text = TextFound(locals, source);
         if (!text) return GiveWay(statement);
@@ -3153,19 +3186,21 @@ void ChooseFlatSteps(Statement& statement) {
     // An assignment to a variable of a text literal or an element with no steps; to an element with no steps or a text
     // member of those, of a text variable or member; and to any of them, of texts joined.
     const Operand &target = arguments[0], &source = arguments[found - 1];
-    const auto& mayBeJoined = mayBeTextOrMember;
+    const auto mayBeJoined = [&](const auto& self, const Operand& operand) -> bool {
+        if (!IsJoinOfTexts(operand)) return mayBeTextOrMember(operand);
+        return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
+    };
     const bool isTextPlace = target.kind == Operand::Variable ||
                              (target.kind == Operand::Element && target.steps.empty()) ||
                              !target.textMemberSteps.empty();
     // Whether the first term is the target itself is known only when the step finds both.
-    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && source.steps.empty() &&
-                        std::ranges::all_of(source.operands, mayBeJoined);
+    const bool isJoin = IsJoinOfTexts(source) && mayBeJoined(mayBeJoined, source);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
-        flat.run = isJoin && NamesTheSamePlace(source.operands[0], target) ? &AssignTexts<true> : &AssignTexts<false>;
+        flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, or turned by 取反, each of which may be found.
