@@ -2092,14 +2092,16 @@ void LoopsOverWideNumbers() {
                });
     }
     {
-        Beside({"counted loop: For by 2, a float", 2'000'000, 4'000'000, 1}, R"(
+        // A float read in a calculation is rounded to six digits, as the commands read it, so its values stay within
+        // those.
+        Beside({"counted loop: For by 2, a float", 500'000, 1'000'000, 1}, R"(
             local last = 0
-            for f = 1.0, 3999999, 2 do last = f + 1 end
+            for f = 1.0, 999999, 2 do last = f + 1 end
             return math.tointeger(last))",
                [&](Program& program) {
                    Sub& main = program.Main();
                    const Expr f = main.Local(kFloatType), last = main.Local(kDoubleType), n = main.Local(kIntType);
-                   main.Body({For(1, 3'999'999, 2, f, Set(last, f + 1)), Set(n, last), Return(n)});
+                   main.Body({For(1, 999'999, 2, f, Set(last, f + 1)), Set(n, last), Return(n)});
                });
     }
 }
