@@ -349,6 +349,71 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
     }
 }
 
+// The commands that choose among arguments that may be arrays bind them where the call runs: numbers, logicals and
+// texts that calculations, comparisons, variables of each type, elements and nested calls give, and arrays as they
+// are, each result of its own type. Each choice is written beside one that 多项选择 makes of more arguments than a
+// call binds where it runs, which the table binds, and the two agree, in what they give and in how they fail.
+TEST(Operators, ChoicesAgreeWithTheTable) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr flag = main.Local(kLogicalType), i = main.Local(kIntType), x = main.Local(kDoubleType),
+               wide = main.Local(kLongType), single = main.Local(kFloatType), small = main.Local(kShortType),
+               tiny = main.Local(kByteType), text = main.Local(kTextType), day = main.Local(kDateTimeType),
+               ints = main.Local(kIntType, {3}), texts = main.Local(kTextType, {2});
+    const auto tabled = [](std::vector<Expr> arguments) {
+        arguments.resize(10, Expr(0));
+        return CallCommand("多项选择", arguments);
+    };
+    const auto two = [&](const Expr& truth, const Expr& a, const Expr& b) {
+        return std::pair{Cmd("选择", truth, a, b), tabled({2 - Cmd("选择", truth, 1, 0), a, b})};
+    };
+    const auto choose = [&](const std::vector<Expr>& arguments) {
+        return std::pair{CallCommand("多项选择", arguments), tabled(arguments)};
+    };
+    const std::pair<Expr, Expr> choices[] = {
+        two(i % 3 == 0, i % 10, 1),
+        two(flag, x, i),
+        two(i > 4, text, "else"),
+        two(flag == false, wide, single),
+        two(flag && i > 1, small, tiny),
+        two(x > 1, day, 1.5),
+        two(flag, ints, texts),
+        two(flag, ints[1] + 0.5, texts[2]),
+        two(i > 4, Cmd("选择", flag, "a", "b"), Cmd("多项选择", 2, i * 2.5, text)),
+        choose({i % 4 + 1, 5, 7.5, "x", wide}),
+        choose({x, ints, text, ints[2]}),
+        choose({small, texts, flag, i + 0.25}),
+    };
+    const auto setUp = [&](bool truth, int whole) {
+        return Block{Set(flag, truth),         Set(i, whole),           Set(x, 2.75),         Set(wide, Long(-5)),
+                     Set(single, Float(0.5f)), Set(small, Short(3)),    Set(tiny, Byte(200)), Set(text, "中文"),
+                     Set(day, Date(2.5)),      Set(ints[2], whole * 3), Set(texts[2], "z")};
+    };
+    Block block, ours = setUp(true, 3);
+    for (const auto& [truth, whole] : {std::pair{true, 3}, std::pair{false, 7}}) {
+        block += setUp(truth, whole);
+        for (const auto& [plain, table] : choices) block += Block{Print(plain), Print(table)};
+    }
+    for (const auto& choice : choices) ours += Print(choice.first);
+    ExpectPairsAgree(program, block, 40);
+    EXPECT_EQ(Summary(program.Run(ours)), R"(3.0 2.75 "else" 0.5f 3s date(2.5) [0, 9, 0] 0.5 "中文" -5L "中文" 3.25)");
+
+    const Expr wrong = Cmd("取文本中间", "abc", "x", 1);
+    const std::pair<Expr, Expr> failures[] = {
+        choose({0, 1, 2}),   choose({i + 12, 1, 2}), choose({"2", 1, 2}),
+        two(flag, 1, wrong), choose({19, wrong, 2}), two(i / 0 > 1, ints, 2),
+    };
+    for (const auto& [plain, table] : failures) {
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Print(1), Print(choice), Print(2)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table));
+        EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+    }
+    EXPECT_EQ(Summary(program.Run({Set(text, "a"), Print(Cmd("选择", text, 1, 2))}, {.mayFail = true})),
+              Summary(program.Run({Set(text, "a"), Print(tabled({text, 1, 2}))}, {.mayFail = true})));
+}
+
 // An element read alone keeps its array's type, by a constant, a variable and a calculated index, one index or two,
 // where a command gives back a number of its argument's type, on both roads: a byte negated has its top bit flipped,
 // and an int 0 negated stays an int.

@@ -132,7 +132,7 @@ private:
 static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
 
 // Whether a plain argument of a number, logical or text type is bound as it is to an argument that wants `wanted`:
-// the same type, any type, or any number for a number. A plain argument takes no array.
+// the same type, any type, or any number for a number. An array is never bound as it is, but made a value.
 [[gnu::always_inline]] inline bool TakenAsItIs(TypeCode wanted, TypeCode type) {
     return type == wanted || wanted == kAnyType || (wanted == kAnyNumberType && IsNumericType(type));
 }
@@ -186,8 +186,10 @@ template <class T>
 constexpr Id kRandomNumber = 37;
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
+    // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
+    // and viewed as the table views it, and any other is viewed as a plain value is.
     constexpr std::uint32_t kNotByValue =
-        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgArrayOrNot | kArgReferrer | kArgGivesValue;
+        kArgVariable | kArgArrayVariable | kArgAnyVariable | kArgArray | kArgReferrer | kArgGivesValue;
     const CommandDesc& command = *call.command;
     CommandPlan& plan = call.plan;
     plan.library = image.GetLibraryInfo(call.library);
@@ -614,6 +616,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         ShortText* room = nullptr;
         Quick called = Quick::kNothing;
         bool isCalculated = false;
+        Form form;
+        std::uint64_t bits;
         switch (binding) {
         case CommandPlan::Literal: arguments.views[i] = {{how[i].type, false, &how[i].bits, how[i].size}}; continue;
         case CommandPlan::InPlace:
@@ -647,15 +651,21 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             break;
         case CommandPlan::Evaluated:
             // A calculation that gives a whole number, which an int or a double argument takes as it would convert
-            // its double; any other number is bound as its value is.
-            if (const Operand& operand = operandOf(i);
-                operand.kind == Operand::Arithmetic && (wanted == kIntType || wanted == kDoubleType)) {
+            // its double; a number or logical that a calculation or comparison gives, taken as it is, is viewed as
+            // the value that it makes, and any other is bound as its value is.
+            if (const Operand& operand = operandOf(i); operand.kind >= Operand::Arithmetic) {
                 called = Evaluate(operand);
-                if (called.Is(Quick::kInt) || called.Is(Quick::kWholeDouble)) {
-                    if (wanted == kDoubleType)
-                        arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(called.Payload()));
-                    else
-                        arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(called.Payload()));
+                const bool isWholeNumber = called.Is(Quick::kInt) || called.Is(Quick::kWholeDouble);
+                if (isWholeNumber && wanted == kDoubleType) {
+                    arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(called.Payload()));
+                    continue;
+                }
+                if (isWholeNumber && wanted == kIntType) {
+                    arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(called.Payload()));
+                    continue;
+                }
+                if (TypeCode type; LiteralScalar(called, type, form, bits) && TakenAsItIs(wanted, type)) {
+                    arguments.ViewScalar(i, type, form, bits);
                     continue;
                 }
                 isCalculated = true;

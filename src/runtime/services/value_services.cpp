@@ -52,7 +52,29 @@ int GetArg(Interpreter& interpreter, int index, ArgRequest& request) {
     return 0;
 }
 
+namespace {
+int SetTextDirectly(void* result, std::string_view text);
+void SetScalarDirectly(void* result, TypeCode type, std::uint64_t bits);
+}  // namespace
+
 int SetResultDirectly(void* result, const ValueRecord* value) {
+    // A number, logical, date or text that is no array is handed over as the command would hand it over as itself,
+    // which makes of it the value that its record makes: a number of the bits that the record holds of its type.
+    if (result && value && !value->isArray) [[likely]] {
+        const TypeCode type = value->type;
+        const bool isScalar = IsNumericType(type) || type == kLogicalType || type == kDateTimeType;
+        if (const int size = isScalar ? TypeDataSize(type) : 0; size > 0 && value->size >= 0) {
+            std::uint64_t bits = 0;
+            if (value->data) std::memcpy(&bits, value->data, std::min(size, value->size));
+            if (ShortText* room = static_cast<ResultBuffer*>(result)->shortText) room->Forget();
+            SetScalarDirectly(result, type, bits);
+            return 0;
+        }
+        if (type == kTextType && value->size >= 0) {
+            const char* const chars = static_cast<const char*>(value->data);
+            return SetTextDirectly(result, UpToNul(chars ? std::string_view(chars, value->size) : std::string_view()));
+        }
+    }
     CRunContext& run = CurrentRun();
     return ServiceReply(run, [&] {
         SetResult(run.image.types, static_cast<ResultBuffer*>(result), value);
