@@ -59,13 +59,13 @@ struct Implementation {
 
 namespace detail {
 
-// Runs a command's body and turns whatever it throws into a status; where its unit is gone, it gives the neutral
+// The status of what a command's body threw, called while it is caught; where its unit is gone, it gives the neutral
 // result.
-template <class Body, class Neutral>
-[[gnu::always_inline]] inline int Guarded(Body body, Neutral neutralResult) {
+template <class Neutral>
+[[gnu::noinline]] int StatusOfFailure(Neutral neutralResult) {
     try {
         try {
-            body();
+            throw;
         } catch (const UnitGone&) {
             neutralResult();
         }
@@ -75,6 +75,19 @@ template <class Body, class Neutral>
     } catch (...) {
         return kErrUnnamed;
     }
+}
+
+// Runs a command's body and turns whatever it throws into a status. What was thrown is told apart out of line, so that
+// the body's normal return stays with the body.
+template <class Body, class Neutral>
+[[gnu::always_inline]] inline int Guarded(Body body, Neutral neutralResult) {
+    int status = 0;
+    try {
+        body();
+    } catch (...) {
+        status = StatusOfFailure(neutralResult);
+    }
+    return status;
 }
 
 // The host's road, shared by all commands.
