@@ -2201,6 +2201,36 @@ void JoinChains() {
     }
 }
 
+// Calls of commands with the shapes of everyday code: a text measured where it was just assigned, and a choice between
+// two variables by a comparison.
+void CommandCalls() {
+    Beside({"commands: a text assigned and measured by 取文本长度", 1'200'000, 7'200'000, 1}, R"(
+        local word, sum = "", 0
+        for i = 1, 1200000 do word = "planet" sum = sum + #word end
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), word = main.Local(kTextType), sum = main.Local(kIntType);
+               main.Body(
+                   {Count(1'200'000, i, {Set(word, "planet"), Set(sum, sum + Cmd("取文本长度", word))}), Return(sum)});
+           });
+    Beside({"commands: 选择 between two variables", 1'500'000, 8'250'000, 1}, R"(
+        local low, high, sum = 3, 8, 0
+        for i = 1, 1500000 do
+            local pick = high
+            if i % 2 == 0 then pick = low end
+            sum = sum + pick
+        end
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), low = main.Local(kIntType), high = main.Local(kIntType),
+                          sum = main.Local(kIntType);
+               main.Body({Set(low, 3), Set(high, 8),
+                          Count(1'500'000, i, Set(sum, sum + Cmd("选择", i % 2 == 0, low, high))), Return(sum)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2228,6 +2258,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsOverWideNumbers();
                               FloatsWhereTheyLie();
                               JoinChains();
+                              CommandCalls();
                           }};
 
 }  // namespace
