@@ -2231,6 +2231,94 @@ void CommandCalls() {
            });
 }
 
+// Parts of the caller's variables given to subroutines: elements and members taken by reference and read by commands
+// through the reference, and members given to number parameters.
+void PartsGivenToSubroutines() {
+    {
+        Beside({"parameters: an element of texts by reference, measured and cut", 1'000'000, 12'666'660, 1}, R"(
+            local function weigh(word)
+                local size = #word + 3
+                if word:sub(-1) == "e" then size = size * 2 end
+                return size
+            end
+            local words, total = {"pine", "oak", "spruce"}, 0
+            for i = 1, 1000000 do total = total + weigh(words[i % 3 + 1]) end
+            return total)",
+               [&](Program& program) {
+                   Sub& weigh = program.AddSub(kIntType);
+                   const Expr word = weigh.Param(kTextType, kByRef), size = weigh.Local(kIntType);
+                   weigh.Body({Set(size, Cmd("取文本长度", word) + 3),
+                               If(Cmd("取文本右边", word, 1) == "e", Set(size, size * 2)), Return(size)});
+                   Sub& main = program.Main();
+                   const Expr words = main.Local(kTextType, {3}), i = main.Local(kIntType),
+                              total = main.Local(kIntType);
+                   main.Body({Set(words[1], "pine"), Set(words[2], "oak"), Set(words[3], "spruce"),
+                              Count(1'000'000, i, Set(total, total + weigh(words[i % 3 + 1]))), Return(total)});
+               });
+    }
+    {
+        Beside({"parameters: a text member by reference measured", 1'000'000, 15'000'000, 1}, R"(
+            local function span(label) return #label * 3 end
+            local tag, total = {label = "north"}, 0
+            for i = 1, 1000000 do total = total + span(tag.label) end
+            return total)",
+               [&](Program& program) {
+                   RecordType& card = program.AddRecordType();
+                   const Id label = card.Member(kTextType);
+                   Sub& span = program.AddSub(kIntType);
+                   const Expr text = span.Param(kTextType, kByRef);
+                   span.Body({Return(Cmd("取文本长度", text) * 3)});
+                   Sub& main = program.Main();
+                   const Expr tag = main.Local(card.type), i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Set(tag.Member(label), "north"),
+                              Count(1'000'000, i, Set(total, total + span(tag.Member(label)))), Return(total)});
+               });
+    }
+    {
+        Beside({"parameters: int members as arguments", 1'000'000, 17'125'000, 1}, R"(
+            local function gap(a, b) if a > b then return a - b end return b - a end
+            local range, total = {low = 0, high = 40}, 0
+            for i = 1, 1000000 do range.low = i % 64 total = total + gap(range.low, range.high) end
+            return total)",
+               [&](Program& program) {
+                   RecordType& bounds = program.AddRecordType();
+                   const Id low = bounds.Member(kIntType), high = bounds.Member(kIntType);
+                   Sub& gap = program.AddSub(kIntType);
+                   const Expr a = gap.Param(kIntType), b = gap.Param(kIntType);
+                   gap.Body({If(a > b, Return(a - b)), Return(b - a)});
+                   Sub& main = program.Main();
+                   const Expr range = main.Local(bounds.type), i = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Set(range.Member(high), 40),
+                              Count(1'000'000, i,
+                                    {Set(range.Member(low), i % 64),
+                                     Set(total, total + gap(range.Member(low), range.Member(high)))}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"parameters: double members as arguments of a product", 1'000'000, 250'000, 1}, R"(
+            local function times(a, b) return a * b end
+            local cell, total = {x = 0.0, y = 2.0}, 0.0
+            for i = 1, 1000000 do cell.x = i * 0.25 total = total + times(cell.x, cell.y) end
+            return math.floor(total / 1000000))",
+               [&](Program& program) {
+                   RecordType& pair = program.AddRecordType();
+                   const Id x = pair.Member(kDoubleType), y = pair.Member(kDoubleType);
+                   Sub& times = program.AddSub(kDoubleType);
+                   const Expr a = times.Param(kDoubleType), b = times.Param(kDoubleType);
+                   times.Body({Return(a * b)});
+                   Sub& main = program.Main();
+                   const Expr cell = main.Local(pair.type), i = main.Local(kIntType), total = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Set(cell.Member(y), 2.0),
+                              Count(1'000'000, i,
+                                    {Set(cell.Member(x), i * 0.25),
+                                     Set(total, total + times(cell.Member(x), cell.Member(y)))}),
+                              Set(result, total / 1'000'000), Return(result)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2259,6 +2347,7 @@ const Benchmark kVariants{"variants", [] {
                               FloatsWhereTheyLie();
                               JoinChains();
                               CommandCalls();
+                              PartsGivenToSubroutines();
                           }};
 
 }  // namespace

@@ -3672,6 +3672,91 @@ TEST(Subroutines, EachCallBindsItsReferencesAnew) {
     for (const auto& [call, shown] : failing) EXPECT_EQ(Summary(program.Run(call, {.mayFail = true})), shown);
 }
 
+// An element or a member that a parameter takes by reference is bound as the general road binds it, and commands of
+// ours read through the reference what the copy of them reads: each case runs with an index found on the ints and
+// with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
+// parameter converts instead and an index out of the array alike. So do members given to plain number parameters.
+TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    constexpr Id kLength = 76, kRight = 78;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType), weight = card.Member(kIntType), ratio = card.Member(kDoubleType);
+    const Expr names = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
+               counts = program.Global(kIntType, {3}), cards = program.Global(card.type, {2}),
+               single = program.Global(card.type), total = program.Global(kIntType);
+    // Each line that a case shows is shown twice, by ours and by the copy or by the same twice.
+    const auto twice = [](const Expr& shown) { return Block{Print(shown), Print(shown)}; };
+    const auto bothRead = [&](Id command, const std::vector<Expr>& arguments) {
+        return Block{Print(beside.ours(command, arguments)), Print(beside.copied(command, arguments))};
+    };
+    Sub& weigh = program.AddSub(kIntType);
+    const Expr word = weigh.Param(kTextType, kByRef);
+    Block weighing = bothRead(kLength, {word});
+    weighing += bothRead(kRight, {word, 2});
+    weighing += Block{Set(names[1], "moss"), Set(single.Member(label), "elm")};
+    weighing += bothRead(kLength, {word});
+    weighing += Block{Set(word, word + "!"), Return(Cmd("取文本长度", word))};
+    weigh.Body(weighing);
+    Sub& bump = program.AddSub();
+    const Expr n = bump.Param(kIntType, kByRef);
+    Block bumping = bothRead(kAdd, {n, 1});
+    bumping += Block{Set(n, n * 2 + 1)};
+    bump.Body(bumping);
+    Sub& mix = program.AddSub();
+    const Expr real = mix.Param(kDoubleType), whole = mix.Param(kIntType), half = mix.Param(kShortType),
+               wide = mix.Param(kDoubleType);
+    mix.Body({twice(real), twice(whole), twice(half), twice(wide)});
+    Sub& main = program.Main();
+    const Expr k = main.Local(kIntType);
+    const Block setUp = {Set(names[1], "pine"),
+                         Set(names[2], "oak"),
+                         Set(names[3], "spruce"),
+                         Set(grid[1][2], "ab"),
+                         Set(grid[2][2], "cde"),
+                         Set(counts[1], 5),
+                         Set(counts[2], 6),
+                         Set(counts[3], 7),
+                         Set(cards[2].Member(label), "fir"),
+                         Set(cards[2].Member(weight), 9),
+                         Set(cards[2].Member(ratio), 2.5),
+                         Set(single.Member(label), "birch"),
+                         Set(single.Member(weight), -3),
+                         Set(single.Member(ratio), -0.75),
+                         Set(k, 2)};
+    const auto cases = [&](const Expr& at) {
+        return std::vector<Block>{
+            {Set(total, weigh(names[at])), twice(total), twice(names[1]), twice(names[2])},
+            {Set(total, weigh(names[at - 1])), twice(total), twice(names[1])},
+            {Set(total, weigh(grid[at][2])), twice(total), twice(grid[at][2]), twice(grid[1][2])},
+            {Set(total, weigh(grid[at])), twice(total), twice(grid[1][2])},
+            {bump(counts[at]), bump(counts[at - 1]), twice(counts[1]), twice(counts[2])},
+            {Set(total, weigh(counts[at])), twice(total), twice(counts[2])},
+            {Set(total, weigh(cards[at].Member(label))), twice(total), twice(cards[2].Member(label))},
+            {Set(total, weigh(single.Member(label)) + at), twice(total), twice(single.Member(label))},
+            {bump(single.Member(weight)), bump(cards[at].Member(weight)), twice(single.Member(weight)),
+             twice(cards[2].Member(weight))},
+            {mix(cards[at].Member(ratio), cards[at].Member(weight), cards[at].Member(weight), cards[at].Member(weight)),
+             mix(single.Member(ratio), single.Member(ratio), single.Member(ratio), single.Member(weight))},
+            {Set(total, weigh(names[at + 2])), twice(total)},
+            {Set(total, weigh(names[at - 2])), twice(total)},
+            {Set(total, weigh(grid[at][3])), twice(total)},
+        };
+    };
+    const std::vector<Block> quick = cases(k), general = cases(beside.copied(kAdd, {k, 0}));
+    for (std::size_t i = 0; i < quick.size(); ++i) {
+        Block block = setUp;
+        block += quick[i];
+        const Outcome outcome = program.Run(block, {.mayFail = true});
+        block = setUp;
+        block += general[i];
+        EXPECT_EQ(Summary(outcome), Summary(program.Run(block, {.mayFail = true}))) << i;
+        EXPECT_TRUE(outcome.printed.size() > 1 || Summary(outcome).find("error") != std::string::npos) << i;
+        for (std::size_t line = 0; line + 1 < outcome.printed.size(); line += 2)
+            EXPECT_EQ(outcome.printed[line], outcome.printed[line + 1]) << i << " " << line / 2;
+    }
+}
+
 // A plain parameter that 参考 made a reference, or that was passed on by reference, is bound anew by the next call,
 // from a variable, a literal, a calculation or a call of the same subroutine, and what it named keeps its value.
 TEST(Subroutines, PlainParametersMadeReferencesAreBoundAnew) {

@@ -145,6 +145,64 @@ Value* Interpreter::VariableInPlace(const Operand& operand) const {
                : nullptr;
 }
 
+// What an operand names for reading, where it lies: a variable, or what a reference in it names, as ReferredInPlace
+// finds it. Null for anything else.
+const Value* Interpreter::ReadInPlace(const Operand& operand) {
+    if (operand.kind < Operand::Variable || operand.kind > Operand::Container) return nullptr;
+    if (!operand.variable && operand.slot < 0) return nullptr;
+    const Value* variable = operand.variable ? operand.variable : &top_->variables[operand.slot];
+    return variable->form == Form::Reference ? ReferredInPlace(*variable) : variable;
+}
+
+// What a reference names, found where it lies for reading, as reading through it would find it: a live variable
+// that is no reference, or an element of its array of texts, byte sets or records by one index, or what
+// PartReferredApart finds. Null wherever reading would go otherwise or find fault, which the general road then tells.
+const Value* Interpreter::ReferredInPlace(const Value& reference) {
+    const ValueBody& body = reference.Body();
+    const Anchor& anchor = body.anchor;
+    if (!anchor.variable || !anchor.IsLive() || anchor.variable->form == Form::Reference) return nullptr;
+    const std::size_t size = body.bytes.size();
+    const std::uint8_t* const items = body.bytes.data() + kItemsOffset;
+    if (size == kItemsOffset + 1) return items[0] == kEndOfItems ? anchor.variable : nullptr;
+    const Value& whole = *anchor.variable;
+    if (size == kItemsOffset + kIndexItemSize + 1 && items[0] == kIndexItem && items[1] == kConstantIndex &&
+        items[kIndexItemSize] == kEndOfItems && whole.form == Form::List) {
+        // One index counts the elements in stored order, from 1; the parts find none beyond them.
+        return whole.Body().parts.Find(static_cast<unsigned>(LoadAs<std::int32_t>(items + 2)) - 1u);
+    }
+    return PartReferredApart(whole, body.bytes);
+}
+
+// The same along members of records, and an element by the two indexes of its array, from `whole`, which the
+// designation's root names.
+[[gnu::noinline]] const Value* Interpreter::PartReferredApart(const Value& whole, const Bytes& designation) {
+    if (designation.size() <= kItemsOffset) return nullptr;
+    const Value* place = &whole;
+    const std::uint8_t* item = designation.data() + kItemsOffset;
+    const std::uint8_t* const end = designation.data() + designation.size() - 1;  // at the end of the items
+    while (item < end) {
+        if (*item == kMemberItem) {
+            if (place->form != Form::Record) return nullptr;
+            const Id selector = LoadAs<Id>(item + 1);
+            const int index = selector == 0 ? -1 : image_.types.LayoutOf(place->type).members.IndexOf(selector);
+            if (index < 0) return nullptr;
+            place = place->Body().parts.Members() + index;
+            item += kMemberItemSize;
+            continue;
+        }
+        if (*item != kIndexItem || place->form != Form::List) return nullptr;
+        int indexes[2] = {};
+        std::size_t count = 0;
+        for (; item < end && *item == kIndexItem; item += kIndexItemSize) {
+            if (count == std::size(indexes) || item[1] != kConstantIndex) return nullptr;
+            indexes[count++] = LoadAs<std::int32_t>(item + 2);
+        }
+        place = place->Body().parts.Find(NumberOfElement(*place, std::span<const int>(indexes, count)));
+        if (!place) return nullptr;
+    }
+    return *end == kEndOfItems ? place : nullptr;
+}
+
 // What a variable, a member of its records or an element of its array of texts, byte sets or records names, found
 // where it lies; null for anything else, which the general road then reads or writes and finds fault with. The
 // position of a member in its type is remembered by type and selector, in a slot that the item picks.

@@ -185,6 +185,7 @@ private:
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);
     bool BindReferenceAnew(Frame& frame, int index, const Operand& operand);
+    bool BindPartReference(Frame& frame, int index, const Operand& operand);
     bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
@@ -334,6 +335,10 @@ private:
 
     // containers.cpp
     Value* VariableInPlace(const Operand& operand) const;
+    // For reading: the same, or a part that a reference names, which VariableInPlace leaves.
+    const Value* ReadInPlace(const Operand& operand);
+    const Value* ReferredInPlace(const Value& reference);
+    const Value* PartReferredApart(const Value& whole, const Bytes& designation);
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);
     // What a source gave stored into the target as AssignInPlace stores it, the target found where it lies anew.

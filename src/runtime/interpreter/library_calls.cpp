@@ -563,7 +563,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         const Value* variable;
         if (how.binding == CommandPlan::Local) {
             variable = &top_->variables[how.slot];
-            if (variable->form == Form::Reference) variable = VariableInPlace(operand);
+            if (variable->form == Form::Reference) variable = ReferredInPlace(*variable);
         } else if (how.binding == CommandPlan::Part) {
             variable = PartInPlace(operand);
         } else if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
@@ -573,7 +573,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             return true;
         } else {
             const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
-            variable = local && local->form != Form::Reference ? local : VariableInPlace(operand);
+            variable = local && local->form != Form::Reference ? local : ReadInPlace(operand);
         }
         if (!variable) return false;
         if (wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) [[unlikely]] {
@@ -805,11 +805,16 @@ template <std::size_t first>
         const Value* variable;
         if (how->binding == CommandPlan::Local) [[likely]] {
             variable = &locals[how->slot];
+            // A parameter by reference is read where what it names lies.
+            if (variable->form == Form::Reference) [[unlikely]] {
+                variable = ReferredInPlace(*variable);
+                if (!variable) variable = &kNotInPlace;
+            }
         } else if (how->binding == CommandPlan::Literal) {
             arguments.views[i] = {{how->type, false, &how->bits, how->size}};
             continue;
         } else if (how->binding == CommandPlan::InPlace && call.operands[i].kind != Operand::Literal) {
-            variable = VariableInPlace(call.operands[i]);
+            variable = ReadInPlace(call.operands[i]);
             if (!variable) variable = &kNotInPlace;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
             continue;
@@ -859,6 +864,8 @@ template <std::size_t first>
         const Value* variable = nullptr;
         if (how->binding == CommandPlan::Local) [[likely]] {
             variable = &locals[how->slot];
+            if (variable->form == Form::Reference) [[unlikely]]
+                variable = ReferredInPlace(*variable);
         } else if (how->binding == CommandPlan::Literal) {
             if (how->type != kDoubleType) return false;
             reals[i] = how->bits;
@@ -872,7 +879,7 @@ template <std::size_t first>
             reals[i] = DoubleBitsOfInt(whole);
             continue;
         } else if (how->binding == CommandPlan::InPlace) {
-            variable = VariableInPlace(operand);
+            variable = ReadInPlace(operand);
         } else if (how->binding == CommandPlan::Part) {
             variable = PartInPlace(operand);
         }

@@ -3308,6 +3308,21 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     return true;
 }
 
+// A plain number or logical parameter, whose plan BindQuickly has taken, given a member of records found where it
+// lies: a member of its form is copied, and an int taken by a double as its double, as the general road reads and
+// stores them. False for anything else.
+[[gnu::noinline]] bool MemberBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    Value* member;
+    if (!MemberFound(callers, operand, false, member)) return false;
+    if (member->form == plan.form) {
+        StoreAs(parameter.scalar, member->As<std::uint64_t>());
+        return true;
+    }
+    if (member->form != Form::Int || plan.form != Form::Double) return false;
+    StoreWholeAsDouble(parameter.scalar, member->As<std::int32_t>());
+    return true;
+}
+
 // A plain number or logical parameter takes the type, attributes (none) and form of its plan, which lie before its
 // scalar, in one move with the scalar's first byte, which the value then overwrites.
 HOT void TakePlan(const Value& plan, Value& parameter) {
@@ -5028,6 +5043,8 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 }
 
 [[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
+    if (operand.kind == Operand::Element || operand.kind == Operand::Container)
+        return BindPartReference(frame, index, operand);
     if (operand.kind != Operand::Variable || IsUnitId(operand.id)) return false;
     Anchor anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
     Id root = operand.id;
@@ -5054,6 +5071,66 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     StoreAs(&body.bytes[1], root);
     body.bytes[kItemsOffset] = kEndOfItems;
     body.anchor = anchor;
+    body.referredType = parameter.type;
+    bound.attributes = 0;
+    return true;
+}
+
+// An element or a member that a parameter takes by reference, bound as the general road binds it: the designation
+// that it would resolve, with the same anchor, where the part lies in the caller's variable or a global that is no
+// reference, by indexes found on the ints or along members, and holds what the parameter takes as it is. Nothing is
+// read or copied, and the designation's body is the one that the parameter's last call left, where there is one.
+// False, with nothing evaluated, wherever the general road would read, convert or find fault otherwise.
+[[gnu::noinline]] bool Interpreter::BindPartReference(Frame& frame, int index, const Operand& operand) {
+    const std::vector<Operand>& items = operand.operands;
+    if (IsUnitId(operand.id) || (!operand.variable && operand.slot < 0) || items.empty()) return false;
+    // The caller's frame is still the top one.
+    Value* const callers = top_->variables.data();
+    const Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
+    if (whole.form == Form::Reference) return false;
+    int indexes[2] = {};
+    const Value* part;
+    if (operand.kind == Operand::Element) {
+        if (items.size() > std::size(indexes) || whole.form != Form::List) return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!IndexFound(callers, items[i], indexes[i])) return false;
+        }
+        part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(indexes, items.size())));
+    } else {
+        Value* member;
+        const auto isMember = [](const Operand& item) { return item.kind == Operand::Member; };
+        if (!std::ranges::all_of(items, isMember) || !MemberFound(callers, operand, false, member)) return false;
+        part = member;
+    }
+    if (!part || part->IsNone()) return false;
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, *part);
+    const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(part->type);
+    if (!isCompatible || part->IsArray() != isArray || !isByReference) return false;
+
+    Value& bound = frame.variables[index];
+    if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
+    ValueBody& body = bound.OwnBody();
+    const bool isElement = operand.kind == Operand::Element;
+    body.bytes.resize(kItemsOffset + items.size() * (isElement ? kIndexItemSize : kMemberItemSize) + 1);
+    std::uint8_t* byte = body.bytes.data();
+    *byte = kRoot;
+    StoreAs(byte + 1, operand.id);
+    byte += kItemsOffset;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (isElement) {
+            byte[0] = kIndexItem, byte[1] = kConstantIndex;
+            StoreAs(byte + 2, static_cast<std::int32_t>(indexes[i]));
+            byte += kIndexItemSize;
+        } else {
+            byte[0] = kMemberItem;
+            StoreAs(byte + 1, items[i].id);
+            StoreAs(byte + 1 + sizeof(Id), items[i].qualifier);
+            byte += kMemberItemSize;
+        }
+    }
+    *byte = kEndOfItems;
+    body.anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = parameter.type;
     bound.attributes = 0;
     return true;
@@ -5093,13 +5170,18 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     value.StoreInto(parameter);
 }
 
-// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it. Apart, holding no double, so that the
-// loop that binds ints keeps its registers; anything else goes on to BindValueGenerally.
+// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it, and a member given to a number or a
+// logical as MemberBound binds it. Apart, holding no double, so that the loop that binds ints keeps its registers;
+// anything else goes on to BindValueGenerally.
 [[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     Value& parameter = frame.variables[index];
     // The caller's frame is still the top one.
     if (operand.copy == Operand::CopiedWide && BindWideCopy(top_->variables.data(), plan, parameter, operand)) return;
+    if (operand.kind == Operand::Container && plan.form <= Form::Logical &&
+        MemberBound(top_->variables.data(), plan, parameter, operand)) {
+        return;
+    }
     // A text that BindValueGenerally would share first, with none of its tests of other parameters before.
     if (BindText(frame, index, operand)) return;
     return BindValueGenerally(frame, index, operand);
