@@ -1191,7 +1191,10 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         // Through parameters by reference: one calculated on, one by the general library.
         Sub& through = program.AddSub();
         const Expr p = through.Param(type, kByRef), q = through.Param(type, kByRef), r = through.Param(type, kByRef);
-        through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q}))});
+        // Compared through them too, which reads each where it names a whole variable.
+        through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q})),
+                      If(CallRecord(41, 0, {q, p}), Set(p, CallRecord(15, 0, {p, 2}))),
+                      If(CallRecord(41, general, {q, r}), Set(r, CallRecord(15, general, {r, 2})))});
         block += Set(one, 1);
         for (std::size_t x = 0; x < numbers.size(); ++x) {
             for (std::size_t y = 0; y < numbers.size(); ++y) {
@@ -1231,6 +1234,15 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                           Print(real),       Set(fast, a),
                           Set(other, a),     through(fast, variables[y], other),
                           Print(fast, other)};
+                // A member compared with a variable, either way round.
+                block += Set(member, a);
+                for (const int command : {38, 39, 40, 41, 42, 43}) {
+                    const auto by = [&](int library, const Expr& x, const Expr& y) {
+                        return CallRecord(command, library, {x, y});
+                    };
+                    block += DecidedBothWays(passes, by(0, member, variables[y]), by(general, a, variables[y]),
+                                             by(0, variables[y], member), by(general, variables[y], a));
+                }
                 block += {Set(fast, a),
                           Set(slow, variables[y]),
                           Set(fast, slow),
