@@ -1101,7 +1101,8 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
-// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type.
+// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type. Being
+// apart, it calculates on doubles by the run made for the calculation's shape, as a double target does.
 [[gnu::noinline]] bool StoreScalarFound(Value* locals, const Operand& source, Value& target) {
     if (target.form != Form::Scalar) return false;
     if (source.kind == Operand::Variable) {
@@ -1112,7 +1113,7 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
         }
     }
     Quick value;
-    return Found(locals, source, value) && value.StoreInto(target);
+    return Found<true>(locals, source, value) && value.StoreInto(target);
 }
 
 // Into a variable or member of a number or logical type.
