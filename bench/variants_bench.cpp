@@ -2319,6 +2319,23 @@ void PartsGivenToSubroutines() {
     }
 }
 
+// Elements of an array of floats compared with a float variable, as floats compared with each other are.
+void FloatsComparedWithEachOther() {
+    Beside(
+        {"shapes: float elements compared with a float bound", 1'000'000, 500'000, 1}, R"(
+        local cells, bound, above = {}, 75.0, 0
+        for k = 1, 400 do cells[k] = k * 0.375 end
+        for pass = 1, 2500 do for k = 1, 400 do if cells[k] > bound then above = above + 1 end end end
+        return above)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr cells = main.Local(kFloatType, {400}), bound = main.Local(kFloatType),
+                       above = main.Local(kIntType), k = main.Local(kIntType), pass = main.Local(kIntType);
+            main.Body({Count(400, k, Set(cells[k], k * 0.375)), Set(bound, 75),
+                       Count(2500, pass, Count(400, k, If(cells[k] > bound, Set(above, above + 1)))), Return(above)});
+        });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2348,6 +2365,7 @@ const Benchmark kVariants{"variants", [] {
                               JoinChains();
                               CommandCalls();
                               PartsGivenToSubroutines();
+                              FloatsComparedWithEachOther();
                           }};
 
 }  // namespace

@@ -448,16 +448,19 @@ TEST(Operators, ElementsKeepTheirTypesAsArguments) {
 }
 
 // Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as
-// a value, as an argument and as a condition: of doubles, ints and a long, where the ints leave their range, and
-// where a number of a read divides by 0, which fails as the copy does.
+// a value stored into a double, a float and a long, as an argument and as a condition: of doubles, ints, a long and a
+// float, where the ints leave their range, and where a number of a read divides by 0, which fails as the copy does.
 TEST(Operators, TwoReadsWithNumbersOfTheirOwnAgreeWithTheCommands) {
     BesideACopy beside;
     Sub& main = beside.program.Main();
     const Expr x = main.Local(kDoubleType), k = main.Local(kIntType), wide = main.Local(kLongType),
-               total = main.Local(kDoubleType);
+               total = main.Local(kDoubleType), level = main.Local(kFloatType), into = main.Local(kFloatType),
+               twin = main.Local(kFloatType), big = main.Local(kLongType);
     const auto calculations = [&](const CommandsOf& of) {
         return std::vector<Expr>{
             of(kAdd, 1, of(kMultiply, of(kRemainder, k, 7), 0.01)),
+            of(kAdd, level, of(kMultiply, of(kRemainder, k, 4), 0.25)),
+            of(kMultiply, of(kSubtract, level, 0.5), of(kAdd, x, 3)),
             of(kMultiply, of(kSubtract, x, 1), of(kAdd, k, 2)),
             of(kSubtract, of(kDivide, of(kAdd, x, 0.5), 4), of(kMultiply, of(kSubtract, k, 3), 2.5)),
             of(kAdd, of(kMultiply, wide, 3), of(kRemainder, of(kMultiply, k, 2147483647), 10)),
@@ -466,17 +469,18 @@ TEST(Operators, TwoReadsWithNumbersOfTheirOwnAgreeWithTheCommands) {
     };
     const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
     Block block;
-    for (const auto& [real, whole] : {std::pair{2.75, 12}, std::pair{-6.5, -3}}) {
-        block += Block{Set(x, real), Set(k, whole), Set(wide, Long((1LL << 40) + 1))};
+    // Floats whose six-digit reading shows, negative, large and tiny.
+    const std::tuple<double, int, float> values[] = {
+        {2.75, 12, 0.1000001f}, {-6.5, -3, -7.75f}, {1e6, 40'000, 3e38f}, {0.001, 1, -1e-30f}};
+    for (const auto& [real, whole, fraction] : values) {
+        block += Block{Set(x, real), Set(k, whole), Set(wide, Long((1LL << 40) + 1)), Set(level, Float(fraction))};
         for (std::size_t i = 0; i < ours.size(); ++i) {
-            block += Block{Set(total, ours[i]),
-                           Print(total),
-                           Set(total, copied[i]),
-                           Print(total),
-                           Print(ours[i]),
-                           Print(copied[i]),
-                           Print(Cmd("求平方根", ours[i])),
-                           Print(Cmd("求平方根", copied[i])),
+            block += Block{Set(total, ours[i]), Print(total), Set(total, copied[i]), Print(total),
+                           // Floats that show alike may differ, as floats compared with each other tell.
+                           Set(into, ours[i]), Set(twin, copied[i]), Print(into), Print(twin),
+                           Print(beside.copied(38, into, twin)), Print(true), Set(big, ours[i]), Print(big),
+                           Set(big, copied[i]), Print(big), Print(ours[i]), Print(copied[i]),
+                           Print(Cmd("求平方根", ours[i])), Print(Cmd("求平方根", copied[i])),
                            IfElse(beside.ours(41, ours[i], beside.ours(kSubtract, k, 1)), Print(true), Print(false)),
                            Print(beside.copied(41, copied[i], beside.copied(kSubtract, k, 1)))};
         }
@@ -1256,7 +1260,10 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         // Through parameters by reference: one calculated on, one by the general library.
         Sub& through = program.AddSub();
         const Expr p = through.Param(type, kByRef), q = through.Param(type, kByRef), r = through.Param(type, kByRef);
-        through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q}))});
+        // Compared through them too, which reads each where it names a whole variable.
+        through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q})),
+                      If(CallRecord(41, 0, {q, p}), Set(p, CallRecord(15, 0, {p, 2}))),
+                      If(CallRecord(41, general, {q, r}), Set(r, CallRecord(15, general, {r, 2})))});
         block += Set(one, 1);
         for (std::size_t x = 0; x < numbers.size(); ++x) {
             for (std::size_t y = 0; y < numbers.size(); ++y) {
@@ -1296,6 +1303,15 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                           Print(real),       Set(fast, a),
                           Set(other, a),     through(fast, variables[y], other),
                           Print(fast, other)};
+                // A member compared with a variable, either way round.
+                block += Set(member, a);
+                for (const int command : {38, 39, 40, 41, 42, 43}) {
+                    const auto by = [&](int library, const Expr& x, const Expr& y) {
+                        return CallRecord(command, library, {x, y});
+                    };
+                    block += DecidedBothWays(passes, by(0, member, variables[y]), by(general, a, variables[y]),
+                                             by(0, variables[y], member), by(general, variables[y], a));
+                }
                 block += {Set(fast, a),
                           Set(slow, variables[y]),
                           Set(fast, slow),

@@ -155,7 +155,7 @@ public:
         case Statement::DoEnd:
             if (arguments[0].kind == Operand::Comparison &&
                 (TakeInts(arguments[0], flat) || TakeLongs(arguments[0], flat) || TakeReals(arguments[0], flat) ||
-                 TakeLogicals(arguments[0], flat))) {
+                 TakeFloats(arguments[0], flat) || TakeLogicals(arguments[0], flat))) {
                 flat.way = FlatNumbers::Condition;
             } else if (TakeTexts(arguments[0], flat)) {
                 flat.way = FlatNumbers::TextCondition;
@@ -193,7 +193,7 @@ public:
         } else if (!flat.hasMembers && !flat.isLogical && HasArrayParameter(flat)) {
             flat.isArrayReferred = true;
         }
-        flat.isOfFloats = IsOfFloats(statement);
+        if (!flat.isByKind) flat.isOfFloats = IsOfFloats(statement);
         // The first term of an assignment that names its target's place is read where the target was found.
         const bool isAssignment = flat.way == FlatNumbers::Assign || flat.way == FlatNumbers::AssignWhole;
         flat.isOntoTarget = flat.hasMembers && isAssignment && !flat.isLogical && flat.sum.empty() &&
@@ -259,6 +259,36 @@ private:
         }
         first.kind = Operand::Variable;
         return DeclaredType(first, false) == kFloatType;
+    }
+
+    // Two floats compared, each a variable, member or element declared one, which compare as floats with each other:
+    // as terms read by what each is, the statement marked of floats.
+    bool TakeFloats(const Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        if (comparison.operands.size() != 2) return false;
+        std::size_t elements = 0;
+        for (std::size_t term = 0; term < 2; ++term) {
+            const Operand& operand = comparison.operands[term];
+            const bool isFloat = IsDeclared(operand, kFloatType) ||
+                                 (IsMember(operand) && TargetType(operand) == kFloatType) ||
+                                 (operand.kind == Operand::Element && DeclaredType(operand, true) == kFloatType);
+            std::vector<NumberStep> steps;
+            std::size_t next = 0;
+            std::uint8_t kind = 0;
+            bool hasLong = false;
+            if (!isFloat || !AddSteps(operand, steps) ||
+                !TakeTermOfKind(steps, next, true, false, hasLong, flat.terms[term], flat.numbers[term],
+                                &flat.elementTerms[elements], kind) ||
+                next != steps.size()) {
+                flat = {};
+                return false;
+            }
+            flat.kinds[term] = kind == 1 ? static_cast<std::uint8_t>(++elements) : kind;
+        }
+        flat.count = 2;
+        flat.first = comparison.builtIn;
+        flat.isReal = flat.isByKind = flat.isOfFloats = true;
+        return true;
     }
 
     // A flat statement whose steps combine ints or doubles, with no term that is an element.

@@ -472,7 +472,8 @@ struct FlatNumbers {
     bool isLongCopy = false;
     // Of an assignment into a variable declared a float, or of a condition, on doubles, with no element or member, in
     // which more than the first term is read: its first term is a variable declared a float, which the steps read as
-    // a float first, and an assignment stores a float first.
+    // a float first, and an assignment stores a float first. With `isByKind`: of a condition of two terms, each a
+    // variable, member or element declared a float, which compare as floats with each other.
     bool isOfFloats = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.

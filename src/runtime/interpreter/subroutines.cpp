@@ -1101,7 +1101,8 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found(locals, source, value) && value.StoreInto(form, data);
 }
 
-// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type.
+// Into a long or a float: a number converted as the general rules convert it, or a variable of the same type. Being
+// apart, it calculates on doubles by the run made for the calculation's shape, as a double target does.
 [[gnu::noinline]] bool StoreScalarFound(Value* locals, const Operand& source, Value& target) {
     if (target.form != Form::Scalar) return false;
     if (source.kind == Operand::Variable) {
@@ -1112,7 +1113,7 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
         }
     }
     Quick value;
-    return Found(locals, source, value) && value.StoreInto(target);
+    return Found<true>(locals, source, value) && value.StoreInto(target);
 }
 
 // Into a variable or member of a number or logical type.
@@ -1286,8 +1287,16 @@ HOT bool FloatAt(Value* locals, const FlatNumbers::Place& place, double& value) 
 
 HOT bool NumberOf(const Value& variable, int& value) { return WholeIn(variable, value); }
 
-template <bool mayBeMember = false>
-HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, double& value) {
+// A float as it is, which two floats compared with each other are taken as; false for anything else.
+HOT bool NumberOf(const Value& variable, float& value) {
+    if (!IsFloat(variable)) return false;
+    value = variable.As<float>();
+    return true;
+}
+
+template <bool mayBeMember = false, class Number>
+requires std::is_same_v<Number, double> || std::is_same_v<Number, float> HOT bool NumberAt(
+    Value* locals, const FlatNumbers::Place& place, Number& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
     return (!mayBeMember || found) && NumberOf(*found, value);
 }
@@ -1442,6 +1451,8 @@ HOT bool ElementIn(const Value& whole, int index, Number& value) {
         value = LoadAs<Number>(whole.Body().bytes.data() + offset);
     } else if (std::is_same_v<Number, double> && ElementOffset<int>(whole, index, offset)) {
         value = LoadAs<int>(whole.Body().bytes.data() + offset);
+    } else if constexpr (std::is_same_v<Number, float>) {
+        return false;
     } else if constexpr (std::is_same_v<Number, double>) {
         if (!mayBeWide) return false;
         // A float of few decimal digits is read as it is, as the rounding keeps it; any other apart.
@@ -1704,10 +1715,10 @@ DECIDE HOT bool TermsCompared(Value* locals, const FlatNumbers& flat, bool& hold
     Number a, b;
     if (!TermOfKind<Number, 0, mayBeMember>(locals, flat, a) || !TermOfKind<Number, 1, mayBeMember>(locals, flat, b))
         return false;
-    if constexpr (std::is_same_v<Number, int>) {
-        holds = Holds(comparison, OrderOf(a, b));
-    } else {
+    if constexpr (std::is_same_v<Number, double>) {
         holds = Holds(comparison, OrderWithTolerance(a, b));
+    } else {
+        holds = Holds(comparison, OrderOf(a, b));
     }
     return true;
 }
@@ -3020,6 +3031,11 @@ template <class Number, std::size_t apart>
 
 template <class Number>
 void ChooseNumberSteps(Statement& statement) {
+    // Two floats compared with each other compare as floats.
+    if (std::is_same_v<Number, double> && statement.flat.isByKind && statement.flat.isOfFloats) {
+        ChooseTermsCompared<float, true>(statement);
+        return;
+    }
     switch (LayoutOf(statement.flat)) {
     case 0: return ChooseNumberSteps<Number, 0>(statement);
     case 1: return ChooseNumberSteps<Number, 1>(statement);
