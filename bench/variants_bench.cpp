@@ -2336,6 +2336,69 @@ void FloatsComparedWithEachOther() {
         });
 }
 
+// The commands of one number and the bit commands within calculations: of ints, of doubles and of calculations, in
+// sums and under a condition.
+void OperatorCommands() {
+    Beside({"operators: bits of a product and of an int summed", 1'000'000, 638'961'152, 1}, R"(
+        local sum = 0
+        for k = 1, 1000000 do sum = sum + ((k * 3) & 1023) + ((k & 255) ~ 85) end
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), sum = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                Set(sum, sum + Cmd("位与", k * 3, 1023) + Cmd("位异或", Cmd("位与", k, 255), 85))),
+                          Return(sum)});
+           });
+    Beside({"operators: bits inverted under a condition", 1'000'000, 250'000, 1}, R"(
+        local hits = 0
+        for k = 1, 1000000 do if ((~k) & 6) == 0 then hits = hits + 1 end end
+        return hits)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), hits = main.Local(kIntType);
+               main.Body(
+                   {Count(1'000'000, k, If(Cmd("位与", Cmd("位取反", k), 6) == 0, Set(hits, hits + 1))), Return(hits)});
+           });
+    Beside({"operators: an int negated and its distance summed", 1'000'000, -249'500'000, 1}, R"(
+        local total = 0
+        for k = 1, 1000000 do local m = k % 1000 total = total + -m + math.abs(m - 500) end
+        return total)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), m = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(m, k % 1000), Set(total, total + Cmd("负", m) + Cmd("取绝对值", m - 500))}),
+                          Return(total)});
+           });
+    Beside({"operators: a double negated and its size accumulated", 1'000'000, 186'002'187, 1}, R"(
+        local acc = 0.0
+        for k = 1, 1000000 do local x = k * 0.25 - 1000 acc = acc + math.abs(x) * 0.5 - -x end
+        return math.floor(acc / 1000))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), x = main.Local(kDoubleType), acc = main.Local(kDoubleType),
+                          result = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(x, k * 0.25 - 1000), Set(acc, acc + Cmd("取绝对值", x) * 0.5 - Cmd("负", x))}),
+                          Set(result, acc / 1000), Return(result)});
+           });
+    Beside({"operators: quotients floored and cut summed", 1'000'000, 498'937'461, 1}, R"(
+        local total = 0
+        for k = 1, 1000000 do
+            local q = (300 - k % 600) / 4
+            total = total + math.floor(k % 7000 / 7) - (q < 0 and math.ceil(q) or math.floor(q))
+        end
+        return total)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                Set(total, total + Cmd("取整", k % 7000 / 7) - Cmd("绝对取整", (300 - k % 600) / 4))),
+                          Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2366,6 +2429,7 @@ const Benchmark kVariants{"variants", [] {
                               CommandCalls();
                               PartsGivenToSubroutines();
                               FloatsComparedWithEachOther();
+                              OperatorCommands();
                           }};
 
 }  // namespace

@@ -447,6 +447,95 @@ TEST(Operators, ElementsKeepTheirTypesAsArguments) {
     EXPECT_EQ(beside.program.Run(block).printed, expected);
 }
 
+// 负, 取绝对值, 取整, 绝对取整 and the bit commands within calculations agree with the copy, as a value, stored into an
+// int, as what a command of doubles is given and as a condition: 负 and 取绝对值 of an int at its least value and at
+// 0, which stays an int where a double would be -0, of doubles, of a calculation and of the other types, which keep
+// theirs (a byte negated has its top bit flipped); 取整 and 绝对取整 of negative halves and of other types; the bit
+// commands of negatives, of doubles beyond the ints, beyond the longs and not a number, of a long, whose result is a
+// long, of a byte inverted, which stays a byte, and of three numbers.
+TEST(Operators, CommandsOfOneNumberAndBitsWithinCalculationsAgreeWithTheCommands) {
+    constexpr Id kTruncate = 25, kInvertBits = 48, kAndBits = 49, kOrBits = 50, kXorBits = 51, kGreater = 41;
+    BesideACopy beside;
+    Sub& main = beside.program.Main();
+    const Expr k = main.Local(kIntType), x = main.Local(kDoubleType), narrow = main.Local(kShortType),
+               small = main.Local(kByteType), wide = main.Local(kLongType), single = main.Local(kFloatType),
+               values = main.Local(kIntType, {3}), total = main.Local(kDoubleType), whole = main.Local(kIntType);
+    const auto calculations = [&](const CommandsOf& of) {
+        const auto negated = [&](const Expr& number) { return of(kNegate, {number}); };
+        const auto absolute = [&](const Expr& number) { return of(kAbsolute, {number}); };
+        return std::vector<Expr>{
+            of(kAdd, negated(k), 1),
+            of(kMultiply, negated(k), 1),
+            of(kAdd, negated(x), k),
+            of(kSubtract, negated(of(kSubtract, k, x)), 0.5),
+            of(kAdd, negated(negated(k)), values[2]),
+            of(kAdd, negated(narrow), 1),
+            of(kAdd, negated(small), 1),
+            of(kAdd, negated(wide), 1),
+            of(kAdd, negated(single), 1),
+            of(kAdd, negated(3), negated(-2.5)),
+            of(kAdd, absolute(k), 1),
+            of(kMultiply, absolute(x), k),
+            of(kAdd, absolute(negated(k)), absolute(of(kSubtract, k, 9))),
+            of(kAdd, absolute(small), absolute(narrow)),
+            of(kAdd, of(kFloor, {of(kDivide, k, 2)}), 1),
+            of(kMultiply, of(kTruncate, {of(kDivide, k, 2)}), 1),
+            of(kSubtract, of(kFloor, {x}), of(kTruncate, {x})),
+            of(kMultiply, of(kTruncate, {x}), 1),
+            of(kAdd, of(kFloor, {single}), of(kTruncate, {wide})),
+            of(kAdd, of(kFloor, {values[2]}), of(kTruncate, {narrow})),
+            of(kAdd, of(kAndBits, {k, 255}), 1),
+            of(kAdd, of(kOrBits, {x, k}), 1),
+            of(kSubtract, of(kXorBits, {k, x, 7}), 1),
+            of(kAdd, of(kAndBits, {of(kMultiply, x, 1e10), -1}), 0),
+            of(kAdd, of(kXorBits, {of(kMultiply, x, 1e30), k}), 0),
+            of(kAdd, of(kOrBits, {wide, k}), 0),
+            of(kAdd, of(kAndBits, {small, narrow}), 0),
+            of(kAdd, of(kInvertBits, {k}), 0),
+            of(kAdd, of(kInvertBits, {x}), 0),
+            of(kAdd, of(kInvertBits, {small}), 0),
+            of(kAdd, of(kInvertBits, {of(kAndBits, {negated(k), 4095})}), k),
+            of(kAdd, of(kOrBits, {single, 1}), 0),
+        };
+    };
+    const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
+    struct Numbers {
+        int k;
+        Expr x;
+    };
+    const Numbers numbers[] = {{0, -2.5},
+                               {std::numeric_limits<int>::min(), -0.5},
+                               {-7, 3.75},
+                               {std::numeric_limits<int>::max(), Cmd("求平方根", -1)}};
+    Block block;
+    for (const auto& [integer, real] : numbers) {
+        block += Block{Set(k, integer),
+                       Set(x, real),
+                       Set(narrow, -32768),
+                       Set(small, 200),
+                       Set(wide, Long((1LL << 40) + 3)),
+                       Set(single, Float(-2.5f)),
+                       Set(values[2], integer)};
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            block += Block{Set(total, ours[i]),
+                           Print(total),
+                           Set(total, copied[i]),
+                           Print(total),
+                           Set(whole, ours[i]),
+                           Print(whole),
+                           Set(whole, copied[i]),
+                           Print(whole),
+                           Print(ours[i]),
+                           Print(copied[i]),
+                           Print(Cmd("求次方", ours[i], -1)),
+                           Print(Cmd("求次方", copied[i], -1)),
+                           IfElse(beside.ours(kGreater, ours[i], k), Print(true), Print(false)),
+                           Print(beside.copied(kGreater, copied[i], k))};
+        }
+    }
+    ExpectPairsAgree(beside.program, block, 500);
+}
+
 // Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as
 // a value stored into a double, a float and a long, as an argument and as a condition: of doubles, ints, a long and a
 // float, where the ints leave their range, and where a number of a read divides by 0, which fails as the copy does.
@@ -853,6 +942,15 @@ TEST(Operators, StatementsOnIntsAgreeWithTheCommands) {
                   Print(a),
                   IfElse(CallRecord(38, 0, {copy, a}), Print(true), Print(false)),
                   Print(CallRecord(38, general, {copies[at], a}))};
+        // Turned by 取反 on the way, into a variable and into an element.
+        block += {Set(copy, CallRecord(47, 0, {a})),
+                  Print(copy),
+                  Set(copy, CallRecord(47, general, {a})),
+                  Print(copy),
+                  Set(copies[at], CallRecord(47, 0, {a})),
+                  Print(copies[3]),
+                  Set(copies[at], CallRecord(47, general, {a})),
+                  Print(copies[3])};
     }
     ExpectPairsAgree(program, block, 1000);
 }

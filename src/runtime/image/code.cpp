@@ -93,6 +93,14 @@ public:
                 flat.hasTarget = true;
                 flat.hasNarrow |= type != kIntType;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind == Operand::Arithmetic &&
+                       IsCalculation(arguments[1])) {
+                // The double that its steps find, cut to the int as any number stored there is. (An element keeps
+                // its type, which a float would not.)
+                flat.way = FlatNumbers::AssignDouble;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)
                                ? FlatNumbers::Assign
@@ -117,7 +125,8 @@ public:
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
-                       (isElement || TargetType(arguments[0]) == kLogicalType) && TakeLogical(arguments[1], flat, 0) &&
+                       (isElement || TargetType(arguments[0]) == kLogicalType) &&
+                       TakeLogicalCopied(arguments[1], flat) &&
                        (!isElement || TakeInt(arguments[0].operands[0], flat, 3))) {
                 flat.way = isElement ? FlatNumbers::AssignElement : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -501,7 +510,7 @@ private:
     std::size_t CalculatedIndexAt(std::span<const NumberStep> steps, std::size_t next, const Operand*& index) const {
         const auto isSame = [](const NumberStep& a, const NumberStep& b) {
             return a.op == b.op && a.indexes == b.indexes && a.builtIn == b.builtIn && a.isWhole == b.isWhole &&
-                   a.slot == b.slot && a.variable == b.variable && a.whole == b.whole &&
+                   a.isExact == b.isExact && a.slot == b.slot && a.variable == b.variable && a.whole == b.whole &&
                    std::bit_cast<std::uint64_t>(a.number) == std::bit_cast<std::uint64_t>(b.number) &&
                    a.members == b.members;
         };
@@ -1058,8 +1067,10 @@ private:
                 continue;
             }
             // An operation with a number of its own combines it as a term of its own.
-            const bool isWithNumber = (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
-                                      step.op >= NumberStep::kComparisonsTo;
+            if (step.op >= NumberStep::kOfCalls) return false;
+            const bool isWithNumber =
+                (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
+                (step.op >= NumberStep::kComparisonsTo && step.op < NumberStep::kComparisonsToEnd);
             if (isWithNumber) {
                 if (terms == 3 || !IsOwnNumber(step.number, isReal, isOnLongs)) return false;
                 flat.terms[terms] = OwnNumber(flat.numbers[terms], step.number, isReal, isOnLongs);
@@ -1147,6 +1158,14 @@ private:
         } else {
             return false;
         }
+        return true;
+    }
+
+    // A logical as TakeLogical takes it, or one turned by 取反, for an assignment to copy.
+    bool TakeLogicalCopied(const Operand& source, FlatNumbers& flat) const {
+        const bool isTurned = source.kind == Operand::Not;  // of one operand
+        if (!TakeLogical(isTurned ? source.operands[0] : source, flat, 0)) return false;
+        flat.isTurned = isTurned;
         return true;
     }
 
@@ -1242,8 +1261,97 @@ private:
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
             steps.insert(steps.end(), operand.memberSteps.begin(), operand.memberSteps.end());
-        } else {
+        } else if (!AddCallSteps(operand, steps)) {
             return false;
+        }
+        return steps.size() <= kMostNumberSteps;
+    }
+
+    // The commands of ours that calculate one number from others with no side effect, which the steps calculate.
+    enum CalculatedCommand : Id {
+        kNoneCalculated = 0,
+        kAbsoluteValue = 23,
+        kFloor = 24,
+        kTruncate = 25,
+        kInvertBits = 48,
+        kAndBits = 49,
+        kOrBits = 50,
+        kXorBits = 51,
+    };
+    static CalculatedCommand CalculatedBy(const Operand& call) {
+        if (call.kind != Operand::Command || call.library != 0 || !call.command || call.Object())
+            return kNoneCalculated;
+        const bool isOfOne = call.operands.size() == 1;
+        switch (call.id) {
+        case kAbsoluteValue:
+        case kFloor:
+        case kTruncate:
+        case kInvertBits: return isOfOne ? static_cast<CalculatedCommand>(call.id) : kNoneCalculated;
+        case kAndBits:
+        case kOrBits:
+        case kXorBits: return call.operands.size() >= 2 ? static_cast<CalculatedCommand>(call.id) : kNoneCalculated;
+        default: return kNoneCalculated;
+        }
+    }
+    static bool IsNegated(const Operand& call) {
+        return call.kind == Operand::Command && call.builtIn == BuiltIn::Negate && call.operands.size() == 1;
+    }
+
+    // The type of the number that an operand gives, where it is an int or a double that its steps can tell by
+    // decoding alone: a number, a variable declared so (read as it is declared: `isExact`), a calculation of the
+    // operator commands, which gives a double, or one of the calls that the steps calculate.
+    enum class Known : std::uint8_t { Neither, Int, Double };
+    Known KnownType(const Operand& operand) const {
+        if (operand.kind == Operand::QuickLiteral) {
+            if (operand.quick.Is(Quick::kInt)) return Known::Int;
+            return operand.quick.IsReal() || operand.quick.Is(Quick::kWholeDouble) ? Known::Double : Known::Neither;
+        }
+        if (operand.kind == Operand::Variable) {
+            const TypeCode type = DeclaredType(operand, false);
+            return type == kIntType ? Known::Int : type == kDoubleType ? Known::Double : Known::Neither;
+        }
+        if (operand.kind == Operand::Arithmetic) return operand.steps.empty() ? Known::Neither : Known::Double;
+        if (IsNegated(operand) || CalculatedBy(operand) == kAbsoluteValue) return KnownType(operand.operands[0]);
+        switch (CalculatedBy(operand)) {
+        case kFloor:
+        case kTruncate: return Known::Double;
+        case kInvertBits:
+        case kAndBits:
+        case kOrBits:
+        case kXorBits: return Known::Int;
+        default: return Known::Neither;
+        }
+    }
+
+    // The steps of a call of ours that they calculate, as it gives its number: 负 and 取绝对值 keep the type of their
+    // operand, and the bit commands take an int's bits as they are but a double cut to a whole number, so that each
+    // operand of them is an int or a double that decoding knows. 取整 and 绝对取整 take any number as a double.
+    bool AddCallSteps(const Operand& call, std::vector<NumberStep>& steps) const {
+        const CalculatedCommand command = CalculatedBy(call);
+        const bool isNegated = IsNegated(call);
+        if (command == kNoneCalculated && !isNegated) return false;
+        const bool isOfAnyNumber = command == kFloor || command == kTruncate;
+        for (std::size_t index = 0; const Operand& each : call.operands) {
+            if (!isOfAnyNumber && KnownType(each) == Known::Neither) return false;
+            if (!AddSteps(each, steps)) return false;
+            const NumberStep::Op read = steps.back().op;
+            if (!isOfAnyNumber && (read == NumberStep::IntVariable || read == NumberStep::RealVariable))
+                steps.back().isExact = true;
+            if (index++ > 0) {
+                steps.push_back({.op = command == kAndBits  ? NumberStep::AndBits
+                                       : command == kOrBits ? NumberStep::OrBits
+                                                            : NumberStep::XorBits});
+            }
+        }
+        const bool isOfInt = KnownType(call.operands[0]) == Known::Int;
+        if (isNegated) {
+            steps.push_back({.op = isOfInt ? NumberStep::NegativeOfInt : NumberStep::Negative});
+        } else if (command == kAbsoluteValue) {
+            steps.push_back({.op = isOfInt ? NumberStep::AbsoluteOfInt : NumberStep::AbsoluteValue});
+        } else if (isOfAnyNumber || command == kInvertBits) {
+            steps.push_back({.op = command == kFloor      ? NumberStep::Floor
+                                   : command == kTruncate ? NumberStep::Truncate
+                                                          : NumberStep::InvertBits});
         }
         return steps.size() <= kMostNumberSteps;
     }
@@ -1367,8 +1475,9 @@ private:
                    (step.op == NumberStep::Number && IsIntNumber(step.number));
         };
         const auto isWithInt = [](const NumberStep& step) {
-            const bool isWithNumber = step.op >= NumberStep::kComparisonsTo ||
-                                      (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
+            const bool isWithNumber =
+                (step.op >= NumberStep::kComparisonsTo && step.op < NumberStep::kComparisonsToEnd) ||
+                (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons);
             return isWithNumber && IsIntNumber(step.number);
         };
         const auto isOfTwo = [](const NumberStep& step) {

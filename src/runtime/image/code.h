@@ -90,9 +90,22 @@ struct NumberStep {
         // A call of ours that calculates a number, by its number among the calls of a calculation (`slot`): only the
         // layout of a flat statement reads it, which makes the call a term of its own.
         CallTerm,
+        // Of the value on top, as a call of ours of one number calculates it: 负 and 取绝对值 of a double, and of an
+        // int, whose least value they leave as it is; 取整 and 绝对取整 of any number; 位取反 of an int or a double.
+        Negative,
+        NegativeOfInt,
+        AbsoluteValue,
+        AbsoluteOfInt,
+        Floor,
+        Truncate,
+        InvertBits,
+        // Of the two values on top, each an int or a double, as 位与, 位或 and 位异或 combine them into an int.
+        AndBits,
+        OrBits,
+        XorBits,
     };
     static constexpr Op kCalculations = Multiply, kCalculationsBy = MultiplyBy, kComparisons = Equal,
-                        kComparisonsTo = EqualTo;
+                        kComparisonsTo = EqualTo, kComparisonsToEnd = CallTerm, kOfCalls = Negative;
 
     // The calculations and comparisons of ints that run on ints first, by where their operands lie.
     enum IntShape : std::uint8_t {
@@ -109,7 +122,10 @@ struct NumberStep {
     BuiltIn builtIn = BuiltIn::None;  // of a calculation or comparison
     // Of a Variable declared a long, a short or a byte, which the steps of ints read where it holds an int's value.
     bool isWhole = false;
-    bool isLong = false;        // of one declared a long, which they read as a long first
+    bool isLong = false;  // of one declared a long, which they read as a long first
+    // Of an IntVariable or RealVariable that a call of ours among the steps takes, whose result has the type of what
+    // the variable holds: it gives way where the variable holds another form than declared.
+    bool isExact = false;
     std::int32_t slot = -1;     // of a local variable or element
     Value* variable = nullptr;  // of a variable or element that is global or of a module
     std::int32_t whole = 0;     // `number`, where an int holds it
@@ -354,7 +370,7 @@ struct FlatNumbers {
     enum Way : std::uint8_t {
         None,
         Assign,         // `target` = the numbers combined
-        AssignDouble,   // `target`, a double, = what the steps of the source give
+        AssignDouble,   // `target`, a double or an int, = what the steps of the source give
         AssignElement,  // the element `bounds[0]` of the array `target` = the numbers combined
         Condition,      // of a branch, a while loop's head or a do loop's tail: the numbers compared
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
@@ -456,6 +472,8 @@ struct FlatNumbers {
     const Operand* calls[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.
     bool isLogical = false;
+    // Of an assignment of a logical: it is turned, as 取反 turns it, before it is stored.
+    bool isTurned = false;
     // A term or the target of an assignment is declared a short or a byte, which the steps of ints then take too; or
     // the variable of a counting head is declared any number but an int.
     bool hasNarrow = false;

@@ -359,7 +359,7 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
 HOT bool Apply(NumberStep::Op op, double a, double b, double& result) {
     if (op >= NumberStep::kCalculationsBy && op < NumberStep::kComparisons) {
         op = static_cast<NumberStep::Op>(op - NumberStep::kCalculationsBy + NumberStep::kCalculations);
-    } else if (op >= NumberStep::kComparisonsTo) {
+    } else if (op >= NumberStep::kComparisonsTo && op < NumberStep::kComparisonsToEnd) {
         op = static_cast<NumberStep::Op>(op - NumberStep::kComparisonsTo + NumberStep::kComparisons);
     }
     switch (op) {
@@ -386,7 +386,7 @@ HOT bool Apply(NumberStep::Op op, double a, double b, double& result) {
 HOT bool IsLoad(const NumberStep& step) { return step.op <= NumberStep::Variable; }
 HOT bool IsWithNumber(const NumberStep& step) {
     return (step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons) ||
-           step.op >= NumberStep::kComparisonsTo;
+           (step.op >= NumberStep::kComparisonsTo && step.op < NumberStep::kComparisonsToEnd);
 }
 
 // A calculation or comparison of the two values on top.
@@ -415,6 +415,17 @@ HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bo
     return true;
 }
 
+// The low 32 bits of a number as the bit commands take it: an int as it is, a double cut to a whole long first, which
+// is the least long where no long holds it.
+HOT std::int32_t BitsOf(double number) {
+    constexpr double kBelowInts = -2147483649.0, kAboveInts = 2147483648.0;
+    if (number > kBelowInts && number < kAboveInts) [[likely]]
+        return static_cast<std::int32_t>(number);
+    return static_cast<std::int32_t>(TruncateToLong(number));
+}
+
+constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
+
 [[gnu::noinline]] bool RunSteps(Value* locals, const std::vector<NumberStep>& steps, double& result) {
     if (bool isFound; steps.size() == 5 && RunThreeReads(locals, steps.data(), result, isFound)) return isFound;
     double below[kMostNumberSteps], *next = below;  // the values under `top`
@@ -429,12 +440,14 @@ HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bo
                 *next++ = top, top = variable.As<std::int32_t>();
                 continue;
             }
+            if (step.isExact) return false;
             break;
         case NumberStep::RealVariable:
             if (const Value& variable = Named(locals, step.variable, step.slot); variable.form == Form::Double) {
                 *next++ = top, top = variable.As<double>();
                 continue;
             }
+            if (step.isExact) return false;
             break;
         case NumberStep::MultiplyBy: top *= step.number; continue;
         case NumberStep::RemainderBy:
@@ -445,6 +458,17 @@ HOT bool RunThreeReads(Value* locals, const NumberStep* step, double& result, bo
         case NumberStep::Multiply: top = *--next * top; continue;
         case NumberStep::Add: top = *--next + top; continue;
         case NumberStep::Subtract: top = *--next - top; continue;
+        // As the commands give them; an int's least value has no opposite among the ints, which leave it as it is.
+        case NumberStep::Negative: top = -top; continue;
+        case NumberStep::NegativeOfInt: top = top == kLeastInt ? top : 0.0 - top; continue;
+        case NumberStep::AbsoluteValue: top = std::fabs(top); continue;
+        case NumberStep::AbsoluteOfInt: top = top == kLeastInt ? top : std::fabs(top); continue;
+        case NumberStep::Floor: top = std::floor(top); continue;
+        case NumberStep::Truncate: top = std::trunc(top) + 0.0; continue;  // never a negative zero
+        case NumberStep::InvertBits: top = ~BitsOf(top); continue;
+        case NumberStep::AndBits: --next, top = BitsOf(*next) & BitsOf(top); continue;
+        case NumberStep::OrBits: --next, top = BitsOf(*next) | BitsOf(top); continue;
+        case NumberStep::XorBits: --next, top = BitsOf(*next) ^ BitsOf(top); continue;
         default: break;
         }
         if (IsLoad(step)) {
@@ -1928,9 +1952,14 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
-    if (!target || target->form != Form::Double || !RunFewSteps(locals, statement->call.operands[1].steps, result))
+    if (!target || (target->form != Form::Double && target->form != Form::Int) ||
+        !RunFewSteps(locals, statement->call.operands[1].steps, result)) {
         return GiveWay(statement);
-    StoreAs(target->scalar, result);
+    }
+    if (target->form == Form::Double)
+        StoreAs(target->scalar, result);
+    else
+        StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));  // as Quick::AsInt cuts it
     return Then(frame, statement + 1);
 }
 
@@ -2381,12 +2410,13 @@ FLAT_HEAD const Statement* WhileLaidOut(Frame& frame, const Statement* head, Mem
     return decide(frame.variables.data(), head->flat, holds) ? Flow(frame, head).While(loop, holds) : nullptr;
 }
 
-// A logical copied as it is into a variable, a member, or an element of an array of logicals.
+// A logical copied as it is, or turned, into a variable, a member, or an element of an array of logicals.
 FLAT const Statement* AssignLogical(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     std::int16_t truth;
     if (!LogicalAt(locals, flat, 0, truth)) return GiveWay(statement);
+    if (flat.isTurned) truth = ToLogical(truth == 0);
     if (flat.way == FlatNumbers::Assign) {
         Value* target = PlaceAt<true>(locals, flat.target, true);
         if (!target || target->form != Form::Logical) return GiveWay(statement);
