@@ -3790,6 +3790,7 @@ TEST(Subroutines, EachCallBindsItsReferencesAnew) {
 // ours read through the reference what the copy of them reads: each case runs with an index found on the ints and
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
 // parameter converts instead and an index out of the array alike. So do members given to plain number parameters.
+// The copy's commands read as ours do, so what a reference names is also shown by the host beside what ours read.
 TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     BesideACopy beside;
     Program& program = beside.program;
@@ -3807,6 +3808,7 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     Sub& weigh = program.AddSub(kIntType);
     const Expr word = weigh.Param(kTextType, kByRef);
     Block weighing = bothRead(kLength, {word});
+    weighing += Block{Print(word), Print(beside.ours(kRight, {word, 100}))};
     weighing += bothRead(kRight, {word, 2});
     weighing += Block{Set(names[1], "moss"), Set(single.Member(label), "elm")};
     weighing += bothRead(kLength, {word});
