@@ -2399,6 +2399,43 @@ void OperatorCommands() {
            });
 }
 
+// Loops whose variable is a float, a global or a member, counting down, bounded by a float, and read in conditions
+// and sums on doubles.
+void FloatLoopsOfOtherShapes() {
+    Beside({"floats: a global counting down by 3, summed under a bound", 300'000, 6663, 1}, R"(
+        local low = 0.0
+        for g = 900000.0, 3, -3 do if g < 2000 then low = low + g end end
+        return math.floor(low / 100))",
+           [&](Program& program) {
+               const Expr g = program.Global(kFloatType), low = program.Global(kDoubleType),
+                          result = program.Global(kIntType);
+               program.Main().Body(
+                   {For(900'000, 3, -3, g, If(g < 2000, Set(low, low + g))), Set(result, low / 100), Return(result)});
+           });
+    Beside({"floats: a member counted, summed into a double", 400'000, 80'000'200, 1}, R"(
+        local cell, sum = {at = 0.0}, 0.0
+        for k = 1.0, 400000 do cell.at = k sum = sum + cell.at end
+        return math.floor(sum / 1000))",
+           [&](Program& program) {
+               RecordType& record = program.AddRecordType();
+               const Id at = record.Member(kFloatType);
+               Sub& main = program.Main();
+               const Expr cell = main.Local(record.type), sum = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Count(400'000, cell.Member(at), Set(sum, sum + cell.Member(at))), Set(result, sum / 1000),
+                          Return(result)});
+           });
+    Beside({"floats: a loop by 2 to a float bound, its variable doubled", 300'001, 1'200'002, 1}, R"(
+        local limit, last = 600001.0, 0
+        for f = 1.0, limit, 2 do last = f * 2 end
+        return math.tointeger(last))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr f = main.Local(kFloatType), limit = main.Local(kFloatType), last = main.Local(kDoubleType),
+                          n = main.Local(kIntType);
+               main.Body({Set(limit, 600'001), For(1, limit, 2, f, Set(last, f * 2)), Set(n, last), Return(n)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2430,6 +2467,7 @@ const Benchmark kVariants{"variants", [] {
                               PartsGivenToSubroutines();
                               FloatsComparedWithEachOther();
                               OperatorCommands();
+                              FloatLoopsOfOtherShapes();
                           }};
 
 }  // namespace

@@ -1469,12 +1469,14 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
 // variable holds, which the body may change, as the loop's command does with an element for its variable: a long wraps
 // at the ends of its range, a float rounds the sum of what it holds and the step. The heads are flat, found by steps
 // and general, with whole and fractional bounds and steps, a bound that the body changes, and passes that 到循环尾 and
-// 跳出循环 cut short.
+// 跳出循环 cut short; the body reads the variable in calculations laid out flat and in one that only steps take.
 TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
-    // What the body sets the variable to on the third pass: near the top of a long's range, a fraction, and where a
-    // float stops holding each whole number.
-    const std::pair<TypeCode, Expr> types[] = {
-        {kLongType, Long(INT64_MAX - 1)}, {kDoubleType, 2.75}, {kFloatType, Float(16777215)}};
+    // What the body sets the variable to on the third pass: near the top of a long's range, a fraction, and for a
+    // float, where it stops holding each whole number, one whose reading to six digits shows, and negatives of tiny
+    // and of huge magnitude, which a whole step leaves as they are.
+    const std::pair<TypeCode, Expr> types[] = {{kLongType, Long(INT64_MAX - 1)}, {kDoubleType, 2.75},
+                                               {kFloatType, Float(16777215)},    {kFloatType, Float(0.1f)},
+                                               {kFloatType, Float(-1.25e-30f)},  {kFloatType, Float(-3e38f)}};
     for (const auto& [type, distant] : types) {
         Program program;
         const int general = program.AddLibrary(program.libraries[0].first);
@@ -1491,6 +1493,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                          If(passes == 3, Set(variable, distant)),
                          If(passes == 5, {Set(top, top + 2), Cmd("到循环尾")}),
                          Set(total, total * 2 + variable),
+                         Set(total, total + variable % 7 * 0.5),
                          If(passes == 6, Set(variable, -3)),
                          If(passes == 11, Cmd("跳出循环"))};
         };
