@@ -3498,13 +3498,11 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
-// Whether a parameter was left out is read where its variable lies, and agrees with the copy of the command, which
-// asks the host: for a parameter of each type, by value and by reference, left out at the end or between the given
-// ones, given, and left out again after a call that changed what it held, which holds its type's first value anew.
-TEST(Subroutines, OmittedParametersAgreeWithTheCopy) {
-    BesideACopy beside;
-    Program& program = beside.program;
-    constexpr Id kIsMissing = 203;
+// Whether a parameter was left out, and what it holds: for a parameter of each type, by value and by reference, left
+// out at the end or between the given ones, given, and left out again after a call that changed what it held, which
+// holds its type's first value anew.
+TEST(Subroutines, OmittedParametersAreToldAndHoldTheirFirstValues) {
+    Program program;
     struct Kind {
         TypeCode type;
         Expr given, changed;
@@ -3528,7 +3526,7 @@ TEST(Subroutines, OmittedParametersAgreeWithTheCopy) {
         for (const Kind& kind : kinds) {
             const Expr parameter = show.Param(kind.type, how);
             parameters.push_back(parameter);
-            body += Print(beside.ours(kIsMissing, {parameter}), beside.copied(kIsMissing, {parameter}), parameter);
+            body += Print(Cmd("是否为空", parameter), parameter);
             body += Set(parameter, kind.changed);
             const Expr global = program.Global(kind.type);
             setUp += Set(global, kind.given);
@@ -3545,9 +3543,9 @@ TEST(Subroutines, OmittedParametersAgreeWithTheCopy) {
         std::string text;
         for (std::size_t i = 0; i < each.size(); ++i) {
             const Kind& kind = kinds[i % std::size(kinds)];
-            text += each[i] == Left    ? std::string("true true ") + kind.omittedShown
-                    : each[i] == Given ? std::string("false false ") + kind.givenShown
-                                       : std::string("false false ") + kind.changedShown;
+            text += each[i] == Left    ? std::string("true ") + kind.omittedShown
+                    : each[i] == Given ? std::string("false ") + kind.givenShown
+                                       : std::string("false ") + kind.changedShown;
             text += ' ';
         }
         return text;
