@@ -2436,6 +2436,52 @@ void FloatLoopsOfOtherShapes() {
            });
 }
 
+// Subroutines with parameters that callers may leave out, tested by 是否为空: a text left out at the end, and a
+// double by reference left out between, each beside calls that give it.
+void OptionalParameters() {
+    Beside({"optional: a text left out at the end, or given", 900'000, 6'000'000, 1}, R"(
+        local function width(name, suffix) if suffix == nil then return #name + 1 end return #name + #suffix end
+        local word, tail, total = "orbit", "al", 0
+        for k = 1, 900000 do
+            if k % 3 == 0 then total = total + width(word) else total = total + width(word, tail) end
+        end
+        return total)",
+           [&](Program& program) {
+               Sub& width = program.AddSub(kIntType);
+               const Expr name = width.Param(kTextType), suffix = width.Param(kTextType, kOptional);
+               width.Body({If(Cmd("是否为空", suffix), Return(Cmd("取文本长度", name) + 1)),
+                           Return(Cmd("取文本长度", name) + Cmd("取文本长度", suffix))});
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), word = main.Local(kTextType), tail = main.Local(kTextType),
+                          total = main.Local(kIntType);
+               main.Body(
+                   {Set(word, "orbit"), Set(tail, "al"),
+                    Count(900'000, k,
+                          IfElse(k % 3 == 0, Set(total, total + width(word)), Set(total, total + width(word, tail)))),
+                    Return(total)});
+           });
+    Beside({"optional: a double by reference, sometimes left out", 800'000, 3'850'000, 1}, R"(
+        local function nudged(base, step) if step == nil then return base + 0.5 end return base + step end
+        local delta, total = 0.25, 0.0
+        for k = 1, 800000 do
+            if k % 4 == 1 then total = total + nudged(k % 10) else total = total + nudged(k % 10, delta) end
+        end
+        return math.floor(total))",
+           [&](Program& program) {
+               Sub& nudged = program.AddSub(kDoubleType);
+               const Expr base = nudged.Param(kDoubleType), step = nudged.Param(kDoubleType, kOptional | kByRef);
+               nudged.Body({If(Cmd("是否为空", step), Return(base + 0.5)), Return(base + step)});
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), delta = main.Local(kDoubleType), total = main.Local(kDoubleType),
+                          result = main.Local(kIntType);
+               main.Body({Set(delta, 0.25),
+                          Count(800'000, k,
+                                IfElse(k % 4 == 1, Set(total, total + nudged(k % 10, Omitted())),
+                                       Set(total, total + nudged(k % 10, delta)))),
+                          Set(result, total), Return(result)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2468,6 +2514,7 @@ const Benchmark kVariants{"variants", [] {
                               FloatsComparedWithEachOther();
                               OperatorCommands();
                               FloatLoopsOfOtherShapes();
+                              OptionalParameters();
                           }};
 
 }  // namespace

@@ -41,7 +41,7 @@ const CommandSet kCommands{Category::Other, {
     {202, "多项选择", "choose", "按序号从多项中取一项。", Implemented<Choose>,
      {{"索引值", "从 1 数起。"}, {"待选择项数据", "可以再加。", kArrayOrNot}}},
     {203, "是否为空", "IsMissing", "调用者省略了这个参数时为真。", Implemented<IsMissing>,
-     {{"欲测试的参数容器", "当前子程序的一个可空参数。", Takes{kArgAnyVariable}}}},
+     {{"欲测试的参数容器", "当前子程序的一个可空参数。", Takes{kArgAnyVariable}}}, {.testsOmission = true}},
     {205, "取数据类型尺寸", "GetDataTypeSize", "一种定长类型的值所占的字节数。", Implemented<SizeOfType>,
      {{"欲取其尺寸的数据类型", "从“#字节型”到“#子程序指针型”的常量之一。"}}},
     {206, "取颜色值", "rgb", "由三原色合成颜色值。", Implemented<Colour>,

@@ -41,6 +41,7 @@ void Enter(const Command& command, std::uint16_t category) {
     catalogue.plainCommands[command.index] = implementation.plain;
     catalogue.realCommands[command.index] = implementation.real;
     catalogue.countsMembers[command.index] = traits.countsMembers;
+    catalogue.testsOmission[command.index] = traits.testsOmission;
     catalogue.arrayEdits[command.index] = traits.editsArray;
     catalogue.descriptions[command.index] = {command.name,
                                              command.englishName,

@@ -282,6 +282,8 @@ struct CommandTraits {
     std::uint32_t designWord = 0;
     std::optional<TypeCode> declaredResult = std::nullopt;  // in place of the signature's
     bool countsMembers = false;  // answers the number of members of the container that it is given, and nothing else
+    // Answers whether the variable that it is given is a parameter left out, and nothing else.
+    bool testsOmission = false;
     ArrayEdit editsArray = ArrayEdit::None;  // what it does to the array variable that it is given first
 };
 
@@ -316,6 +318,7 @@ struct CommandCatalogue {
     // A plain array: as a template argument the type would lose attributes under the flags of some of the interpreter.
     RealCommandFunc realCommands[CommandCount]{};
     std::array<bool, CommandCount> countsMembers{};
+    std::array<bool, CommandCount> testsOmission{};
     std::array<ArrayEdit, CommandCount> arrayEdits{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;

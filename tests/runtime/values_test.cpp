@@ -3501,6 +3501,70 @@ TEST(Subroutines, EachCallBindsItsParametersAnew) {
               "1b 2s 6 6.0 false true 0 0 15.0 6");
 }
 
+// Whether a parameter was left out, and what it holds: for a parameter of each type, by value and by reference, left
+// out at the end or between the given ones, given, and left out again after a call that changed what it held, which
+// holds its type's first value anew.
+TEST(Subroutines, OmittedParametersAreToldAndHoldTheirFirstValues) {
+    Program program;
+    struct Kind {
+        TypeCode type;
+        Expr given, changed;
+        const char *omittedShown, *givenShown, *changedShown;
+    };
+    const Kind kinds[] = {
+        {kByteType, Byte(200), Byte(5), "0b", "200b", "5b"},
+        {kShortType, Short(-3), Short(6), "0s", "-3s", "6s"},
+        {kIntType, 9, 7, "0", "9", "7"},
+        {kLongType, Long(1LL << 40), Long(8), "0L", "1099511627776L", "8L"},
+        {kFloatType, Float(0.25f), Float(0.5f), "0f", "0.25f", "0.5f"},
+        {kDoubleType, 2.5, 1.5, "0.0", "2.5", "1.5"},
+        {kLogicalType, true, true, "false", "true", "true"},
+        {kTextType, "g", "t", R"("")", R"("g")", R"("t")"},
+        {kByteSetType, Bytes{2}, Bytes{1}, "<>", "<02>", "<01>"},
+    };
+    Sub& show = program.AddSub();
+    std::vector<Expr> parameters, byValue, byReference;
+    Block body, setUp;
+    for (const std::uint16_t how : {std::uint16_t{kOptional}, std::uint16_t{kOptional | kByRef}}) {
+        for (const Kind& kind : kinds) {
+            const Expr parameter = show.Param(kind.type, how);
+            parameters.push_back(parameter);
+            body += Print(Cmd("是否为空", parameter), parameter);
+            body += Set(parameter, kind.changed);
+            const Expr global = program.Global(kind.type);
+            setUp += Set(global, kind.given);
+            (how & kByRef ? byReference : byValue).push_back(global);
+        }
+    }
+    show.Body(body);
+    std::vector<Expr> all = byValue, between;
+    all.insert(all.end(), byReference.begin(), byReference.end());
+    for (std::size_t i = 0; i < all.size(); ++i) between.push_back(i % 2 ? all[i] : Omitted());
+    // What each call shows: left out, given as set up, or given by reference after the call before changed it.
+    enum Shown { Left, Given, Changed };
+    const auto shown = [&](const std::vector<Shown>& each) {
+        std::string text;
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            const Kind& kind = kinds[i % std::size(kinds)];
+            text += each[i] == Left    ? std::string("true ") + kind.omittedShown
+                    : each[i] == Given ? std::string("false ") + kind.givenShown
+                                       : std::string("false ") + kind.changedShown;
+            text += ' ';
+        }
+        return text;
+    };
+    std::vector<Shown> left(all.size(), Left), given(all.size(), Given), alternate(all.size(), Left);
+    for (std::size_t i = 1; i < all.size(); i += 2) alternate[i] = i < byValue.size() ? Given : Changed;
+    const auto call = [&](const std::vector<Expr>& arguments) { return Block(CallRecord(show.id, 0xFFFE, arguments)); };
+    Block run = setUp;
+    run += {call({}), call(all), call(between), call({})};
+    run += PrintAll(byReference);
+    std::string expected = shown(left) + shown(given) + shown(alternate) + shown(left);
+    for (const Kind& kind : kinds) expected += std::string(kind.changedShown) + ' ';
+    expected.pop_back();
+    EXPECT_EQ(Summary(program.Run(run)), expected);
+}
+
 // Each call's locals start as their types' initial values, whatever the last call in the same frame left in them: a
 // number of each type, a logical, a text that holds a body and a local array, in a recursion whose calls run in
 // frames that earlier ones left.

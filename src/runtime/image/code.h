@@ -190,6 +190,8 @@ struct CommandPlan {
     // Of ours that counts members, given one whole variable: that is counted where it lies, as long as it is found
     // there, and the call binds plainly.
     bool countsMembers = false;
+    // The same of ours that tells whether a parameter was left out: that is read where the variable lies.
+    bool testsOmission = false;
     // Of ours that edits the array variable given first, a whole one, and none of the arguments after it left out
     // between others: the variable is edited where it lies, as long as it is found there and is an array.
     ArrayEdit editsArray = ArrayEdit::None;

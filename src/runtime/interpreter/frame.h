@@ -74,6 +74,9 @@ struct Routine {
     bool returnsLogical;  // its type is the logical, which a logical is returned as
     // The parameters' first: a plain number or logical taken by value has that form, every other parameter none.
     std::vector<Value> initialValues;
+    // What each parameter that may be left out holds when it is, marked so: made once and shared, as a local's initial
+    // value is. None where the general binding makes it, for an array, or for a parameter that must be given.
+    std::vector<Value> omittedValues;
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
     // The locals, which follow the parameters, where none of them is an array and none starts with a body: each call
     // sets them to their initial values as it starts, where it binds its parameters, and what they hold is left for

@@ -189,6 +189,7 @@ private:
     bool BindText(Frame& frame, int index, const Operand& operand);
     void BindWideNumber(Frame& frame, int index, const Operand& operand);
     void BindParameter(Frame& frame, int index, const Operand* operand, std::optional<Quick> evaluated);
+    void BindOmitted(Frame& frame, int index);
     void BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position);
     Quick RunObserved(Frame& frame);
     template <class Work>
@@ -296,8 +297,8 @@ private:
     // The first operands may have been evaluated already; then they stand for the first `next` of the call's.
     Quick CallLibCommand(const Operand& call, bool wantsValue, std::span<Value> evaluated = {}, std::size_t next = 0);
     Quick CallThroughTable(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
-    // A command of ours whose plan binds its arguments plainly.
-    Quick MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
+    // A command of ours that counts members or tests an omission, given one whole variable.
+    Quick WholeVariableRead(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Quick ArrayEdited(const Operand& call, bool wantsValue, std::span<Value> evaluated, std::size_t next);
     Value EditedValue(const Operand& call, std::size_t index);
     int EditedWhole(const Operand& call, std::size_t index, int ifOmitted);

@@ -217,10 +217,11 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                         command.category != kMethodCategory && !call.Object() && fits &&
                         std::ranges::all_of(plan.arguments, &CommandPlan::Argument::isPlain);
     const Operand* counted = given == 1 ? &call.operands[0] : nullptr;
-    plan.countsMembers = plan.direct && plan.library->execute && !plan.isLeftOut &&
-                         CommandCatalogue::Instance().countsMembers[call.id] && counted &&
-                         counted->kind == Operand::Variable && counted->operands.empty() && !IsUnitId(counted->id);
-    plan.bindsPlainly = plan.bindsPlainly || plan.countsMembers;
+    const bool readsWhole = plan.direct && plan.library->execute && !plan.isLeftOut && counted &&
+                            counted->kind == Operand::Variable && counted->operands.empty() && !IsUnitId(counted->id);
+    plan.countsMembers = readsWhole && CommandCatalogue::Instance().countsMembers[call.id];
+    plan.testsOmission = readsWhole && CommandCatalogue::Instance().testsOmission[call.id];
+    plan.bindsPlainly = plan.bindsPlainly || plan.countsMembers || plan.testsOmission;
     const ArrayEdit edit = plan.direct && plan.library->execute && !plan.isLeftOut && given >= 1 && given <= described
                                ? CommandCatalogue::Instance().arrayEdits[call.id]
                                : ArrayEdit::None;
@@ -232,7 +233,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.endsTheRun = command.kind == BuiltIn::End;
     plan.plainGiven = plan.bindsPlainly ? given : 0;
     plan.plainCount = plan.bindsPlainly ? std::max(given, described) : 0;
-    plan.given.assign(plan.countsMembers ? 0 : plan.plainCount, {});
+    plan.given.assign(plan.countsMembers || plan.testsOmission ? 0 : plan.plainCount, {});
     // Each argument takes a value or a room, and one that a call gives takes two rooms and then maybe a value.
     std::size_t spare = CommandPlan::kMostPlain - plan.plainCount;
     for (std::size_t i = 0; i < plan.given.size(); ++i) {
@@ -280,8 +281,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Omitted &&
                (how.binding != CommandPlan::Called || &how == plan.given.data());
     };
-    const bool onViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.resetsDbError &&
-                         plan.plainGiven == plan.plainCount && std::ranges::all_of(plan.given, viewed);
+    const bool onViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.testsOmission &&
+                         !plan.resetsDbError && plan.plainGiven == plan.plainCount &&
+                         std::ranges::all_of(plan.given, viewed);
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
     plan.real = onViews && !afterACall ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
     plan.bindsOnViews = onViews && !afterACall && !plan.real;
@@ -547,8 +549,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                                                              std::span<Value> evaluated, std::size_t next,
                                                              ShortText* shortText, Value* arrayInto) {
     const CommandPlan& plan = call.plan;
-    if (plan.countsMembers) [[unlikely]]
-        return MembersCounted(call, wantsValue, evaluated, next);
+    if (plan.countsMembers || plan.testsOmission) [[unlikely]]
+        return WholeVariableRead(call, wantsValue, evaluated, next);
     if (plan.resetsDbError) lastDbError_ = 0;
     // Nothing evaluated yet, as when the call is an operand: what it binds is known from its plan.
     const bool isWhole = evaluated.empty() && next == 0;
@@ -958,13 +960,17 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return call.kind == Operand::SubCall ? SubCalledInto(call, room) : ValueCalledPlainly(call, room);
 }
 
-// The members of a variable that is found where it lies, or of an array that it names whole, are counted there, with
-// neither a designation nor a copy; the table's road takes any other, which tells its own errors.
-[[gnu::noinline]] Quick Interpreter::MembersCounted(const Operand& call, bool wantsValue, std::span<Value> evaluated,
-                                                    std::size_t next) {
+// The members of a variable that is found where it lies, or of an array that it names whole, are counted there, and
+// whether a parameter was left out is read from its flags there, with neither a designation nor a copy; the table's
+// road takes any other, which tells its own errors.
+[[gnu::noinline]] Quick Interpreter::WholeVariableRead(const Operand& call, bool wantsValue, std::span<Value> evaluated,
+                                                       std::size_t next) {
     const Value* variable = wantsValue && evaluated.empty() && next == 0 ? VariableInPlace(call.operands[0]) : nullptr;
     if (!variable) return CallThroughTable(call, wantsValue, evaluated, next);
-    return {Quick::kInt, MemberCount(*variable)};
+    if (!call.plan.testsOmission) return {Quick::kInt, MemberCount(*variable)};
+    // The flags that the table would tell of the variable, as it reads it; one without a value it refuses.
+    if (variable->IsNone()) return CallThroughTable(call, wantsValue, evaluated, next);
+    return Quick::Logical(variable->attributes & kReferenceOmitted);
 }
 
 // A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.

@@ -148,6 +148,15 @@ Value Interpreter::InitialValueOfOmitted(const VariableRecord& parameter) {
     return image_.types.MakeInitialValue(parameter.type, parameter.dimensions);
 }
 
+// A parameter left out holds what the general binding would make for it; one that it would refuse, or make anew, it
+// binds.
+[[gnu::noinline]] void Interpreter::BindOmitted(Frame& frame, int index) {
+    const Value& omitted = frame.routine->omittedValues[index];
+    if (omitted.IsNone()) [[unlikely]]
+        return BindParameter(frame, index, nullptr, std::nullopt);
+    frame.variables[index].Restore(omitted);
+}
+
 // Library calls stay calls; everything else is evaluated now. `encoded` receives the same tree as a call record.
 Operand Interpreter::BuildDeferredExpression(const Operand& call, Bytes& encoded) {
     stack.Check();

@@ -3936,6 +3936,13 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
         // or logical that it was given, which holds no body: neither is given back.
         const bool isPlain = IsPlain(parameter);
         initialValues.push_back(isPlain ? Value::Scalar(parameter.type, {}) : Value());
+        const bool isArray =
+            !parameter.dimensions.empty() || (parameter.attributes & (kTakesArray | kTakesEither)) == kTakesArray;
+        Value& omitted = omittedValues.emplace_back();
+        if (parameter.attributes & kMayBeOmitted && !isArray) {
+            omitted = image.types.MakeInitialValue(parameter.type, parameter.dimensions);
+            omitted.attributes = kWasOmitted;
+        }
         const bool isWide = isPlain && (parameter.type == kLongType || parameter.type == kFloatType);
         const bool isNumberReferred = parameter.attributes & kByReference &&
                                       !(parameter.attributes & (kTakesArray | kTakesEither)) &&
@@ -5294,6 +5301,11 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
+        // An argument left out is a literal without a value.
+        if (operand->kind == Operand::Literal && operand->value.IsNone()) {
+            BindOmitted(frame, position);
+            continue;
+        }
         if (operand->isReferred &&
             (RenamedWhole(*parameter, *operand, *top_) || BindReferenceAnew(frame, position, *operand))) {
             continue;
@@ -5302,11 +5314,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     }
     if (operand != given) [[unlikely]]
         position = -1, Fail(kErrTooManyArguments);
-    // Apart, since the frame that the arguments are bound in holds no double or what holds one.
-    const auto omit = [&](int index) __attribute__((noinline)) { BindParameter(frame, index, nullptr, std::nullopt); };
     for (; plan != end; ++plan) {
         position = static_cast<int>(plan - first);
-        omit(position);
+        BindOmitted(frame, position);
     }
 }
 
