@@ -504,6 +504,7 @@ TEST(Operators, CommandsOfOneNumberAndBitsWithinCalculationsAgreeWithTheCommands
             of(kSubtract, of(kXorBits, {k, 5}), absolute(k)),
             of(kAdd, of(kDivide, of(kAndBits, {k, 7}), 2), 1),
             of(kAdd, of(kSubtract, wide, k), of(kAndBits, {k, 1})),
+            of(kSubtract, of(kAdd, of(kOrBits, {k, 6}), 0.5), k),
         };
     };
     const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
