@@ -2482,6 +2482,45 @@ void OptionalParameters() {
            });
 }
 
+// Calculations of ints that no shape of two or three reads holds: bit commands nested under a comparison, a sum of
+// two bit commands' results, and four parameters combined in a return.
+void StepsOfInts() {
+    Beside({"int steps: masked bits compared under a condition", 1'000'000, 250'000, 1}, R"(
+        local count = 0
+        for n = 1, 1000000 do if ((n & 12) ~ 4) == 8 then count = count + 1 end end
+        return count)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr n = main.Local(kIntType), count = main.Local(kIntType);
+               main.Body({Count(1'000'000, n, If(Cmd("位异或", Cmd("位与", n, 12), 4) == 8, Set(count, count + 1))),
+                          Return(count)});
+           });
+    Beside({"int steps: a masked product less a masked int, accumulated", 1'000'000, 91'998'912, 1}, R"(
+        local acc = 0
+        for n = 1, 1000000 do acc = acc + ((n * 5) & 255) - ((n & 63) | 8) end
+        return acc)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr n = main.Local(kIntType), acc = main.Local(kIntType);
+               main.Body(
+                   {Count(1'000'000, n, Set(acc, acc + Cmd("位与", n * 5, 255) - Cmd("位或", Cmd("位与", n, 63), 8))),
+                    Return(acc)});
+           });
+    Beside({"int steps: four parameters returned combined", 1'000'000, -1'000'000, 1}, R"(
+        local function mix(p, q, r, s) return p - q + r - s end
+        local total = 0
+        for n = 1, 1000000 do total = mix(total, n, n + 1, 2) end
+        return total)",
+           [&](Program& program) {
+               Sub& mix = program.AddSub(kIntType);
+               const Expr p = mix.Param(kIntType), q = mix.Param(kIntType), r = mix.Param(kIntType),
+                          s = mix.Param(kIntType);
+               mix.Body({Return(p - q + r - s)});
+               const Expr n = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
+               program.Main().Body({Count(1'000'000, n, Set(total, mix(total, n, n + 1, 2))), Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2515,6 +2554,7 @@ const Benchmark kVariants{"variants", [] {
                               OperatorCommands();
                               FloatLoopsOfOtherShapes();
                               OptionalParameters();
+                              StepsOfInts();
                           }};
 
 }  // namespace

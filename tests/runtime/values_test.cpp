@@ -496,6 +496,15 @@ TEST(Operators, CommandsOfOneNumberAndBitsWithinCalculationsAgreeWithTheCommands
             of(kAdd, of(kInvertBits, {small}), 0),
             of(kAdd, of(kInvertBits, {of(kAndBits, {negated(k), 4095})}), k),
             of(kAdd, of(kOrBits, {single, 1}), 0),
+            // Steps of ints of no shape of their own, which give way where an operation leaves the ints, at a
+            // quotient that is no whole number and at a long that no int holds.
+            of(kAdd, of(kAndBits, {of(kMultiply, k, 3), 1023}), of(kXorBits, {of(kAndBits, {k, 255}), 85})),
+            of(kSubtract, of(kSubtract, of(kAdd, k, narrow), small), k),
+            of(kAdd, of(kAndBits, {of(kInvertBits, {k}), 6}), negated(k)),
+            of(kSubtract, of(kXorBits, {k, 5}), absolute(k)),
+            of(kAdd, of(kDivide, of(kAndBits, {k, 7}), 2), 1),
+            of(kAdd, of(kSubtract, wide, k), of(kAndBits, {k, 1})),
+            of(kSubtract, of(kAdd, of(kOrBits, {k, 6}), 0.5), k),
         };
     };
     const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
@@ -4567,6 +4576,30 @@ TEST(Subroutines, ReturnedThreeReadsAgreeWithTheCalculation) {
             }
         }
     }
+}
+
+// A 返回 of a calculation of ints of no shape of its own, four parameters combined and bit commands combined, agrees
+// with the copy returned the same way, where the ints hold what it gives and where a sum leaves them.
+TEST(Subroutines, ReturnedStepsOfIntsAgreeWithTheCommands) {
+    constexpr Id kAndBits = 49, kXorBits = 51;
+    BesideACopy beside;
+    const auto shapes = [&](const CommandsOf& of, const Expr& a, const Expr& b, const Expr& c, const Expr& d) {
+        return std::vector<Expr>{of(kSubtract, of(kSubtract, of(kAdd, a, b), c), d),
+                                 of(kSubtract, of(kXorBits, {of(kAndBits, {a, b}), c}), d)};
+    };
+    const auto returning = [&](const CommandsOf& of, std::size_t shape) -> Sub& {
+        Sub& sub = beside.program.AddSub(kDoubleType);
+        const Expr a = sub.Param(kIntType), b = sub.Param(kIntType), c = sub.Param(kIntType), d = sub.Param(kIntType);
+        return sub.Body(Return(shapes(of, a, b, c, d)[shape]));
+    };
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const int numbers[][4] = {{7, 12, 3, -2}, {kMost, 1, 0, 0}, {kLeast, 0, 1, 5}, {kMost, kMost, kLeast, kLeast}};
+    Block block;
+    for (std::size_t shape = 0; shape < 2; ++shape) {
+        Sub &ours = returning(beside.ours, shape), &copied = returning(beside.copied, shape);
+        for (const auto& [a, b, c, d] : numbers) block += Print(ours(a, b, c, d), copied(a, b, c, d));
+    }
+    ExpectPairsAgree(beside.program, block, 15);
 }
 
 // A 返回 of a calculation on doubles of each shape that has a run of its own (`a * 0.5`, `a - b`, `k / a`,

@@ -397,10 +397,12 @@ private:
         return IsWideType(read) && !(read == kLongType && type == kLongType);
     }
 
-    // A calculation of doubles, or an element, that its steps find.
+    // A calculation of doubles, or an element, that its steps find; of ints, where no shape of two or three ints has
+    // a run of its own.
     static bool IsCalculation(const Operand& operand) {
         const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
-        return isCalculation && !operand.steps.empty() && !operand.intShape;
+        const bool isOfInts = operand.intShape != NumberStep::NotOfInts && operand.intShape != NumberStep::IntSteps;
+        return isCalculation && !operand.steps.empty() && !isOfInts;
     }
 
     // The declared type of a variable, or of a member of the records that a variable is declared with.
@@ -1494,10 +1496,21 @@ private:
             steps[2].op < NumberStep::kComparisons && isWithInt(steps[3])) {
             return NumberStep::IntAndIntWithInt;
         }
-        if (steps.size() != 3 || !isInt(steps[0])) return NumberStep::NotOfInts;
-        if (isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;
-        const bool isOfThree = isWithInt(steps[1]) && isWithInt(steps[2]) && steps[1].op < NumberStep::kComparisons;
-        return isOfThree ? NumberStep::IntWithTwoInts : NumberStep::NotOfInts;
+        if (steps.size() == 3 && isInt(steps[0]) && isInt(steps[1]) && isOfTwo(steps[2])) return NumberStep::IntAndInt;
+        if (steps.size() == 3 && isInt(steps[0]) && isWithInt(steps[1]) && isWithInt(steps[2]) &&
+            steps[1].op < NumberStep::kComparisons) {
+            return NumberStep::IntWithTwoInts;
+        }
+        // Any other steps of ints, each operation of which gives an int of ints or gives way. No calculation of
+        // doubles is among them: 负 and 取绝对值 of an int leave its least value as it is, as the doubles do.
+        const auto isOfInts = [&](const NumberStep& step) {
+            return isInt(step) || isWithInt(step) || isOfTwo(step) ||
+                   (step.op >= NumberStep::NegativeOfInt && step.op <= NumberStep::XorBits &&
+                    step.op != NumberStep::AbsoluteValue && step.op != NumberStep::Floor &&
+                    step.op != NumberStep::Truncate);
+        };
+        const bool isCalculated = steps.size() >= 2 && isInt(steps[0]) && !isInt(steps.back());
+        return isCalculated && std::ranges::all_of(steps, isOfInts) ? NumberStep::IntSteps : NumberStep::NotOfInts;
     }
 
     static Operand Number(double number) {

@@ -115,6 +115,9 @@ struct NumberStep {
         IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
         IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
         IntAndIntWithInt,  // two of them, calculated by the third step, then with the `whole` of the fourth
+        // Any other steps of int reads and int numbers, combined on ints by calculations, a comparison last, and by
+        // the calls of ours that give an int of ints: 负 and 取绝对值 of an int, and the bit commands
+        IntSteps,
     };
 
     Op op = Number;

@@ -586,12 +586,70 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
     }
 }
 
+// The steps of ints of no other shape, on a small stack of ints, as the steps of doubles would calculate them: false
+// where a variable holds another form than declared or an operation would leave the ints, and the steps of doubles
+// then take them from the start. Apart, so that the frames of its callers hold no stack.
+[[gnu::noinline, gnu::regparm(3)]] bool RunIntSteps(Value* locals, const Operand& operand, int& result) {
+    constexpr int kLeast = std::numeric_limits<std::int32_t>::min();
+    int below[kMostNumberSteps], *next = below;  // the values under `top`
+    int top = 0;
+    const auto with = [&]<BuiltIn operation>(int a, int b) { return OnInts<operation>(a, b, top); };
+    for (const NumberStep& step : operand.steps) {
+        bool isFound = true;
+        switch (step.op) {
+        case NumberStep::Number: *next++ = top, top = step.whole; continue;
+        case NumberStep::IntVariable: {
+            const Value& variable = Named(locals, step.variable, step.slot);
+            if (variable.form != Form::Int) return false;
+            *next++ = top, top = variable.As<std::int32_t>();
+            continue;
+        }
+        case NumberStep::Variable: *next++ = top, isFound = LoadInt<true>(locals, step, top); break;
+        case NumberStep::Multiply: isFound = with.operator()<BuiltIn::Multiply>(*--next, top); break;
+        case NumberStep::Divide: isFound = with.operator()<BuiltIn::Divide>(*--next, top); break;
+        case NumberStep::DivideWhole: isFound = with.operator()<BuiltIn::DivideWhole>(*--next, top); break;
+        case NumberStep::Remainder: isFound = with.operator()<BuiltIn::Remainder>(*--next, top); break;
+        case NumberStep::Add: isFound = with.operator()<BuiltIn::Add>(*--next, top); break;
+        case NumberStep::Subtract: isFound = with.operator()<BuiltIn::Subtract>(*--next, top); break;
+        case NumberStep::MultiplyBy: isFound = with.operator()<BuiltIn::Multiply>(top, step.whole); break;
+        case NumberStep::DivideBy: isFound = with.operator()<BuiltIn::Divide>(top, step.whole); break;
+        case NumberStep::DivideWholeBy: isFound = with.operator()<BuiltIn::DivideWhole>(top, step.whole); break;
+        case NumberStep::RemainderBy: isFound = with.operator()<BuiltIn::Remainder>(top, step.whole); break;
+        case NumberStep::AddTo: isFound = with.operator()<BuiltIn::Add>(top, step.whole); break;
+        case NumberStep::SubtractFrom: isFound = with.operator()<BuiltIn::Subtract>(top, step.whole); break;
+        case NumberStep::Equal: top = *--next == top; continue;
+        case NumberStep::NotEqual: top = *--next != top; continue;
+        case NumberStep::Less: top = *--next < top; continue;
+        case NumberStep::Greater: top = *--next > top; continue;
+        case NumberStep::LessOrEqual: top = *--next <= top; continue;
+        case NumberStep::GreaterOrEqual: top = *--next >= top; continue;
+        case NumberStep::EqualTo: top = top == step.whole; continue;
+        case NumberStep::NotEqualTo: top = top != step.whole; continue;
+        case NumberStep::LessThan: top = top < step.whole; continue;
+        case NumberStep::GreaterThan: top = top > step.whole; continue;
+        case NumberStep::LessOrEqualTo: top = top <= step.whole; continue;
+        case NumberStep::GreaterOrEqualTo: top = top >= step.whole; continue;
+        case NumberStep::NegativeOfInt: top = top == kLeast ? top : -top; continue;
+        case NumberStep::AbsoluteOfInt: top = top >= 0 || top == kLeast ? top : -top; continue;
+        case NumberStep::InvertBits: top = ~top; continue;
+        case NumberStep::AndBits: top &= *--next; continue;
+        case NumberStep::OrBits: top |= *--next; continue;
+        case NumberStep::XorBits: top ^= *--next; continue;
+        default: return false;  // which no steps of ints hold
+        }
+        if (!isFound) return false;
+    }
+    result = top;
+    return true;
+}
+
 // A calculation or comparison of ints, on ints; false where the result would leave them.
 HOT bool RunOnInts(Value* locals, const Operand& operand, int& result) {
+    const NumberStep::IntShape shape = operand.intShape;
+    if (shape == NumberStep::IntSteps) return RunIntSteps(locals, operand, result);
     const NumberStep* step = operand.steps.data();
     int a, b;
     if (!LoadInt(locals, step[0], a)) return false;
-    const NumberStep::IntShape shape = operand.intShape;
     if (shape == NumberStep::IntWithInt) return ApplyToInts(step[1].builtIn, a, step[1].whole, result);
     if (shape == NumberStep::IntWithTwoInts)
         return ApplyToInts(step[1].builtIn, a, step[1].whole, a) &&
@@ -1071,6 +1129,15 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
 // Apart, so that the frame of the conditions joined holds none of its doubles.
 [[gnu::noinline]] bool TruthFoundApart(Value* locals, const Operand& operand, bool& truth) {
     return FoundTruth(locals, operand, truth);
+}
+
+// A comparison whose steps run on ints first, and on doubles where they give way.
+HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
+    if (int holds; RunIntSteps(locals, comparison, holds)) {
+        truth = holds;
+        return true;
+    }
+    return TruthFoundApart(locals, comparison, truth);
 }
 
 // A condition among conditions joined by 或者 or 并且, or turned by 取反: a comparison by the steps of its flat form
@@ -1963,6 +2030,18 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// The same of a calculation whose steps run on ints first, into a variable that holds an int; the steps of doubles
+// take any other.
+FLAT const Statement* AssignIntSteps(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    Value* target = PlaceAt<true>(locals, statement->flat.target, true);
+    int result;
+    if (!target || target->form != Form::Int || !RunIntSteps(locals, statement->call.operands[1], result))
+        return AssignDouble(frame, statement);
+    StoreAs(target->scalar, result);
+    return Then(frame, statement + 1);
+}
+
 // A do loop's tail, apart from the branches' steps, which then need no frame of their own.
 [[gnu::noinline]] const Statement* DoEndApart(Frame& frame, const Statement* tail, bool again) {
     return Flow(frame, tail).DoEnd(again);
@@ -2806,6 +2885,7 @@ void ChooseIntRuns(Operand& operand) {
     case NumberStep::IntAndIntWithInt:
         operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(wide, step[2].builtIn, step[3].builtIn);
         break;
+    case NumberStep::IntSteps: operand.onInts = &RunIntSteps; break;
     }
 }
 
@@ -3176,7 +3256,9 @@ void ChooseFlatSteps(Statement& statement) {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
         break;
-    case FlatNumbers::AssignDouble: flat.run = &AssignDouble; break;
+    case FlatNumbers::AssignDouble:
+        flat.run = statement.call.operands[1].intShape == NumberStep::IntSteps ? &AssignIntSteps : &AssignDouble;
+        break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
     case FlatNumbers::TextCopy:
@@ -3282,6 +3364,10 @@ void ChooseFlatSteps(Statement& statement) {
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
+    if (isCondition && condition.kind == Operand::Comparison && condition.intShape == NumberStep::IntSteps) {
+        DecideBy<&IntStepsHold>(statement);
+        return;
+    }
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
