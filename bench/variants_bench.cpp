@@ -2519,6 +2519,69 @@ void StepsOfInts() {
                const Expr n = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
                program.Main().Body({Count(1'000'000, n, Set(total, mix(total, n, n + 1, 2))), Return(total)});
            });
+           });
+}
+
+// A subroutine given a member of `type` of a global's records by reference, which holds `stored`, and the pass's int
+// taken by 4, whose body `measure` makes from the two; what it returns is summed over a million passes.
+void GlobalMemberByReference(const Row& row, const char* script, TypeCode type, const Expr& stored,
+                             const std::function<Block(const Expr& given, const Expr& scale)>& measure) {
+    Beside(row, script, [&](Program& program) {
+        RecordType& holder = program.AddRecordType();
+        const Id member = holder.Member(type);
+        const Expr whole = program.Global(holder.type);
+        Sub& sub = program.AddSub(kIntType);
+        const Expr given = sub.Param(type, kByRef), scale = sub.Param(kIntType);
+        sub.Body(measure(given, scale));
+        Sub& main = program.Main();
+        const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+        main.Body({Set(whole.Member(member), stored),
+                   Count(1'000'000, i, Set(total, total + sub(whole.Member(member), i % 4))), Return(total)});
+    });
+}
+
+// Members of other types given to subroutines: a byte set and a text by reference, read by commands through the
+// reference, and logical and int members given to a logical and a short by value.
+void MembersOfEveryTypeGiven() {
+    GlobalMemberByReference({"parameters: a byte set member by reference measured", 1'000'000, 7'500'000, 1}, R"(
+        local function size(data, scale) return #data * scale end
+        local pack, total = {data = "\1\2\3\4\5"}, 0
+        for i = 1, 1000000 do total = total + size(pack.data, i % 4) end
+        return total)",
+                            kByteSetType, Bytes{1, 2, 3, 4, 5}, [](const Expr& bytes, const Expr& scale) {
+                                return Block{Return(Cmd("取字节集长度", bytes) * scale)};
+                            });
+    GlobalMemberByReference(
+        {"parameters: a global's text member by reference, its first letter compared", 1'000'000, 4'500'000, 1}, R"(
+        local function starts(name, scale) if name:sub(1, 1) == "w" then return 3 * scale end return scale end
+        local entry, total = {name = "willow"}, 0
+        for i = 1, 1000000 do total = total + starts(entry.name, i % 4) end
+        return total)",
+        kTextType, "willow", [](const Expr& word, const Expr& scale) {
+            return Block{If(Cmd("取文本左边", word, 1) == "w", Return(scale * 3)), Return(scale)};
+        });
+    Beside(
+        {"parameters: logical and int members given to a logical and a short", 1'000'000, -1'000'002, 1}, R"(
+        local function pick(on, step) if on then return step end return -step end
+        local state, total = {on = false, step = 3}, 0
+        for i = 1, 1000000 do state.on = i % 3 == 0 total = total + pick(state.on, state.step) end
+        return total)",
+        [&](Program& program) {
+            RecordType& flags = program.AddRecordType();
+            const Id on = flags.Member(kLogicalType), step = flags.Member(kIntType);
+            const Expr state = program.Global(flags.type);
+            Sub& pick = program.AddSub(kIntType);
+            const Expr truth = pick.Param(kLogicalType), amount = pick.Param(kShortType),
+                       signedAmount = pick.Local(kIntType);
+            pick.Body({IfElse(truth, Set(signedAmount, amount), Set(signedAmount, 0 - amount)), Return(signedAmount)});
+            Sub& main = program.Main();
+            const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+            main.Body({Set(state.Member(step), 3),
+                       Count(1'000'000, i,
+                             {Set(state.Member(on), i % 3 == 0),
+                              Set(total, total + pick(state.Member(on), state.Member(step)))}),
+                       Return(total)});
+        });
 }
 
 const Benchmark kVariants{"variants", [] {
@@ -2555,6 +2618,7 @@ const Benchmark kVariants{"variants", [] {
                               FloatLoopsOfOtherShapes();
                               OptionalParameters();
                               StepsOfInts();
+                              MembersOfEveryTypeGiven();
                           }};
 
 }  // namespace

@@ -3867,12 +3867,15 @@ TEST(Subroutines, EachCallBindsItsReferencesAnew) {
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
 // parameter converts instead and an index out of the array alike. So do members given to plain number parameters.
 // The copy's commands read as ours do, so what a reference names is also shown by the host beside what ours read.
+// Members of every type, of a global's records and of a local's, given by value and by reference, show what the same
+// calls show made from a subroutine that has the records by reference, whose members take the general road.
 TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     BesideACopy beside;
     Program& program = beside.program;
-    constexpr Id kLength = 76, kRight = 78;
+    constexpr Id kLength = 76, kRight = 78, kBytesLength = 101, kBytesLeft = 104, kYear = 124;
     RecordType& card = program.AddRecordType();
     const Id label = card.Member(kTextType), weight = card.Member(kIntType), ratio = card.Member(kDoubleType);
+    const Id stamp = card.Member(kDateTimeType), blob = card.Member(kByteSetType), flag = card.Member(kLogicalType);
     const Expr names = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
                counts = program.Global(kIntType, {3}), cards = program.Global(card.type, {2}),
                single = program.Global(card.type), total = program.Global(kIntType);
@@ -3899,8 +3902,40 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     const Expr real = mix.Param(kDoubleType), whole = mix.Param(kIntType), half = mix.Param(kShortType),
                wide = mix.Param(kDoubleType);
     mix.Body({twice(real), twice(whole), twice(half), twice(wide)});
+    Sub& dated = program.AddSub(kIntType);
+    const Expr when = dated.Param(kDateTimeType, kByRef), then = dated.Param(kDateTimeType);
+    Block dating = bothRead(kYear, {when});
+    dating += bothRead(kYear, {then});
+    dating +=
+        Block{Set(then, Date(400)), Set(when, Date(800.5)), twice(when), twice(then), Return(Cmd("取年份", then))};
+    dated.Body(dating);
+    Sub& measured = program.AddSub(kIntType);
+    const Expr set = measured.Param(kByteSetType, kByRef), plain = measured.Param(kByteSetType);
+    Block measuring = bothRead(kBytesLength, {set});
+    measuring += bothRead(kBytesLeft, {plain, 2});
+    measuring += Block{Set(plain, Bytes{4, 5}), twice(set), Return(Cmd("取字节集长度", set))};
+    measured.Body(measuring);
+    Sub& flagged = program.AddSub();
+    const Expr on = flagged.Param(kLogicalType), onward = flagged.Param(kLogicalType, kByRef);
+    flagged.Body({twice(on), Set(onward, !on), twice(on), twice(onward)});
+    const auto memberCases = [&](const Expr& of) {
+        return std::vector<Block>{
+            {Set(total, weigh(of.Member(label))), twice(total), twice(of.Member(label))},
+            {Set(total, dated(of.Member(stamp), of.Member(stamp))), twice(total), twice(of.Member(stamp))},
+            {Set(total, measured(of.Member(blob), of.Member(blob))), twice(total), twice(of.Member(blob))},
+            {flagged(of.Member(flag), of.Member(flag)), twice(of.Member(flag))},
+            {mix(of.Member(weight), of.Member(ratio), of.Member(ratio), of.Member(weight))},
+            {bump(of.Member(weight)), twice(of.Member(weight))},
+        };
+    };
+    Sub& through = program.AddSub();
+    const Expr records = through.Param(card.type, kByRef), which = through.Param(kIntType);
+    const std::vector<Block> routed = memberCases(records);
+    Block routing;
+    for (std::size_t i = 0; i < routed.size(); ++i) routing += If(which == static_cast<int>(i), routed[i]);
+    through.Body(routing);
     Sub& main = program.Main();
-    const Expr k = main.Local(kIntType);
+    const Expr k = main.Local(kIntType), own = main.Local(card.type);
     const Block setUp = {Set(names[1], "pine"),
                          Set(names[2], "oak"),
                          Set(names[3], "spruce"),
@@ -3915,6 +3950,14 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
                          Set(single.Member(label), "birch"),
                          Set(single.Member(weight), -3),
                          Set(single.Member(ratio), -0.75),
+                         Set(single.Member(stamp), Date(36525.25)),
+                         Set(single.Member(blob), Bytes{1, 2, 3}),
+                         Set(single.Member(flag), true),
+                         Set(own.Member(label), "larch"),
+                         Set(own.Member(weight), 70000),
+                         Set(own.Member(ratio), 1234.75),
+                         Set(own.Member(stamp), Date(-2.5)),
+                         Set(own.Member(blob), Bytes{9}),
                          Set(k, 2)};
     const auto cases = [&](const Expr& at) {
         return std::vector<Block>{
@@ -3946,6 +3989,20 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
         EXPECT_TRUE(outcome.printed.size() > 1 || Summary(outcome).find("error") != std::string::npos) << i;
         for (std::size_t line = 0; line + 1 < outcome.printed.size(); line += 2)
             EXPECT_EQ(outcome.printed[line], outcome.printed[line + 1]) << i << " " << line / 2;
+    }
+    for (const Expr& holder : {single, own}) {
+        const std::vector<Block> direct = memberCases(holder);
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            Block block = setUp;
+            block += direct[i];
+            const Outcome outcome = program.Run(block, {.mayFail = true});
+            block = setUp;
+            block += through(holder, static_cast<int>(i));
+            EXPECT_EQ(Summary(outcome), Summary(program.Run(block, {.mayFail = true}))) << i;
+            EXPECT_TRUE(outcome.printed.size() > 1) << i;
+            for (std::size_t line = 0; line + 1 < outcome.printed.size(); line += 2)
+                EXPECT_EQ(outcome.printed[line], outcome.printed[line + 1]) << i << " " << line / 2;
+        }
     }
 }
 

@@ -130,6 +130,19 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
+// The position of a member in records of `type`, remembered by type and selector in the slot of `slots` that `key`
+// picks, which each place that asks keeps to; -1 where the type has no member so selected.
+template <class Slot, std::size_t count>
+int MemberPosition(TypeSystem& types, Slot (&slots)[count], std::uintptr_t key, Id selector, TypeCode type) {
+    Slot& slot = slots[key % count];
+    if (slot.selector != selector || slot.type != type) {
+        const int index = selector == 0 ? -1 : types.LayoutOf(type).members.IndexOf(selector);
+        if (index < 0) return -1;
+        slot = {selector, type, index};
+    }
+    return slot.index;
+}
+
 }  // namespace
 
 // A variable that the operand names, through a reference to a whole variable; null when it is reached otherwise.
@@ -173,8 +186,8 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
     return PartReferredApart(whole, body.bytes);
 }
 
-// The same along members of records, and an element by the two indexes of its array, from `whole`, which the
-// designation's root names.
+// The same along members of records, each found by its position in its record as PlaceInPlace finds it, remembered
+// for the item, and an element by the two indexes of its array, from `whole`, which the designation's root names.
 [[gnu::noinline]] const Value* Interpreter::PartReferredApart(const Value& whole, const Bytes& designation) {
     if (designation.size() <= kItemsOffset) return nullptr;
     const Value* place = &whole;
@@ -183,8 +196,8 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
     while (item < end) {
         if (*item == kMemberItem) {
             if (place->form != Form::Record) return nullptr;
-            const Id selector = LoadAs<Id>(item + 1);
-            const int index = selector == 0 ? -1 : image_.types.LayoutOf(place->type).members.IndexOf(selector);
+            const auto key = reinterpret_cast<std::uintptr_t>(item) / kMemberItemSize;
+            const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(item + 1), place->type);
             if (index < 0) return nullptr;
             place = place->Body().parts.Members() + index;
             item += kMemberItemSize;
@@ -218,14 +231,11 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
     if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
     for (const Operand& item : operand.operands) {
         if (!place || item.kind != Operand::Member || place->form != Form::Record) return nullptr;
-        MemberSlot& slot = memberSlots_[reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand) % kMemberSlots];
-        if (slot.selector != item.id || slot.type != place->type) {
-            const int index = item.id == 0 ? -1 : image_.types.LayoutOf(place->type).members.IndexOf(item.id);
-            if (index < 0) return nullptr;
-            slot = {item.id, place->type, index};
-        }
+        const auto key = reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand);
+        const int index = MemberPosition(image_.types, memberSlots_, key, item.id, place->type);
+        if (index < 0) return nullptr;
         if (isForWriting) place->OwnBody();
-        place = const_cast<Value*>(place->Body().parts.Members()) + slot.index;
+        place = const_cast<Value*>(place->Body().parts.Members()) + index;
     }
     return place;
 }

@@ -3440,9 +3440,16 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     return true;
 }
 
+// A member of another form than its parameter's, converted as the general road converts what it reads; false where
+// that must decide. Apart, since the conversion may hold a double.
+[[gnu::noinline]] bool MemberConverted(const Value& member, Form form, Value& parameter) {
+    const Quick value = Quick::Of(member.form, member.scalar);
+    return (value.IsNumber() || value.Is(Quick::kLogical)) && value.StoreInto(form, parameter.scalar);
+}
+
 // A plain number or logical parameter, whose plan BindQuickly has taken, given a member of records found where it
-// lies: a member of its form is copied, and an int taken by a double as its double, as the general road reads and
-// stores them. False for anything else.
+// lies: a member of its form is copied, an int taken by a double as its double, and any other number or logical
+// converted, as the general road reads and stores them. False for anything else.
 [[gnu::noinline]] bool MemberBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     Value* member;
     if (!MemberFound(callers, operand, false, member)) return false;
@@ -3450,7 +3457,7 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
         StoreAs(parameter.scalar, member->As<std::uint64_t>());
         return true;
     }
-    if (member->form != Form::Int || plan.form != Form::Double) return false;
+    if (member->form != Form::Int || plan.form != Form::Double) return MemberConverted(*member, plan.form, parameter);
     StoreWholeAsDouble(parameter.scalar, member->As<std::int32_t>());
     return true;
 }
@@ -3496,8 +3503,9 @@ HOT void SetLocals(Value* local, const Value* initial, int count) {
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
 // an int or a double is made on ints, in the caller's frame, which is still the top one, and a double takes it as its
-// double, a double with its number added is added in an SSE register, as the steps on doubles add it, and a number
-// literal is stored; a long as BindLongOnInts binds it; false for anything else, which BindWidely takes.
+// double, a double with its number added is added in an SSE register, as the steps on doubles add it, a number
+// literal is stored, and a member as MemberBound binds it; a long as BindLongOnInts binds it; false for anything else,
+// which BindWidely takes.
 HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     const Form form = plan.form;
     if (form > Form::Logical) return BindLongOnInts(callers, plan, parameter, operand);
@@ -3521,16 +3529,17 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
         return true;
     }
     int whole;
-    if (form > Form::Double || operand.kind != Operand::Arithmetic || !operand.intShape ||
-        !operand.onInts(callers, operand, whole)) {
-        return false;
+    if (form <= Form::Double && operand.kind == Operand::Arithmetic && operand.intShape &&
+        operand.onInts(callers, operand, whole)) {
+        if (form == Form::Int) {
+            StoreAs(parameter.scalar, whole);
+        } else {
+            StoreWholeAsDouble(parameter.scalar, whole);
+        }
+        return true;
     }
-    if (form == Form::Int) {
-        StoreAs(parameter.scalar, whole);
-    } else {
-        StoreWholeAsDouble(parameter.scalar, whole);
-    }
-    return true;
+    // A member last, so that the roads of variables and calculations above pay nothing for it.
+    return operand.kind == Operand::Container && MemberBound(callers, plan, parameter, operand);
 }
 
 // Whether a variable holds what its parameter by reference takes as it is: the parameter's type, and no array or
@@ -5217,9 +5226,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 
 // An element or a member that a parameter takes by reference, bound as the general road binds it: the designation
 // that it would resolve, with the same anchor, where the part lies in the caller's variable or a global that is no
-// reference, by indexes found on the ints or along members, and holds what the parameter takes as it is. Nothing is
-// read or copied, and the designation's body is the one that the parameter's last call left, where there is one.
-// False, with nothing evaluated, wherever the general road would read, convert or find fault otherwise.
+// reference, by indexes found on the ints or along members of any type, and holds what the parameter takes as it is.
+// Nothing is read or copied, and the designation's body is the one that the parameter's last call left, where there
+// is one. False, with nothing evaluated, wherever the general road would read, convert or find fault otherwise.
 [[gnu::noinline]] bool Interpreter::BindPartReference(Frame& frame, int index, const Operand& operand) {
     const std::vector<Operand>& items = operand.operands;
     if (IsUnitId(operand.id) || (!operand.variable && operand.slot < 0) || items.empty()) return false;
@@ -5236,10 +5245,9 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
         }
         part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(indexes, items.size())));
     } else {
-        Value* member;
         const auto isMember = [](const Operand& item) { return item.kind == Operand::Member; };
-        if (!std::ranges::all_of(items, isMember) || !MemberFound(callers, operand, false, member)) return false;
-        part = member;
+        if (!std::ranges::all_of(items, isMember)) return false;
+        part = PlaceInPlace(operand, false);
     }
     if (!part || part->IsNone()) return false;
     const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
@@ -5309,16 +5317,20 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     value.StoreInto(parameter);
 }
 
-// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it, and a member given to a number or a
-// logical as MemberBound binds it. Apart, holding no double, so that the loop that binds ints keeps its registers;
-// anything else goes on to BindValueGenerally.
+// What BindQuickly leaves: a long or a float copied as BindWideCopy copies it, and an element or a member that a
+// parameter takes by reference, as it does its byte sets and records, bound as BindPartReference binds it, with none
+// of the tests of texts by value before. Apart,
+// holding no double, so that the loop that binds ints keeps its registers; anything else goes on to
+// BindValueGenerally.
 [[gnu::noinline]] void Interpreter::BindWidely(Frame& frame, int index, const Operand& operand) {
     const Value& plan = frame.routine->initialValues[index];
     Value& parameter = frame.variables[index];
     // The caller's frame is still the top one.
     if (operand.copy == Operand::CopiedWide && BindWideCopy(top_->variables.data(), plan, parameter, operand)) return;
-    if (operand.kind == Operand::Container && plan.form <= Form::Logical &&
-        MemberBound(top_->variables.data(), plan, parameter, operand)) {
+    if (const VariableRecord& declared = frame.routine->sub.parameters.begin()[index];
+        (operand.kind == Operand::Element || operand.kind == Operand::Container) &&
+        (declared.attributes & kByReference || IsByReferenceType(declared.type)) &&
+        BindPartReference(frame, index, operand)) {
         return;
     }
     // A text that BindValueGenerally would share first, with none of its tests of other parameters before.
