@@ -719,12 +719,16 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         const int status = plan.plain(views, static_cast<int>(count), result);
         if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
             TranslateStatus(*plan.library, status);
-        if (result.type == kAnyType) [[unlikely]]
-            return RecordHanded(*plan.library, result, shortText);
     }
     if (result.type != kTextType) {
         const Quick quick = QuickOfScalar(result.type, result.bits);
-        return quick.Is(Quick::kSpilled) ? Spill(ValueOfScalar(result.type, result.bits)) : quick;
+        if (!quick.Is(Quick::kSpilled)) [[likely]]
+            return quick;
+        if (result.type == kAnyType) {  // set as the command would have set it, while it runs
+            const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+            return RecordHanded(*plan.library, result, shortText);
+        }
+        return Spill(ValueOfScalar(result.type, result.bits));
     }
     if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
     return Spill(Value::Text(UpToNul(result.Text())));
