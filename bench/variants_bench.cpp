@@ -2584,6 +2584,53 @@ void MembersOfEveryTypeGiven() {
         });
 }
 
+// Commands that give a value of any type or take as many arguments as they are given, picking among variables of other
+// types, and plain calls of other text commands, in sums.
+void CommandsOfAnyValue() {
+    Beside({"commands: 多项选择 among doubles in a sum", 1'200'000, 1'500'000, 1}, R"(
+        local a, b, c, total = 0.5, 1.25, 2.0, 0.0
+        for k = 1, 1200000 do
+            local pick = a
+            if k % 3 == 1 then pick = b elseif k % 3 == 2 then pick = c end
+            total = total + pick
+        end
+        return math.floor(total))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), a = main.Local(kDoubleType), b = main.Local(kDoubleType),
+                          c = main.Local(kDoubleType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Set(a, 0.5), Set(b, 1.25), Set(c, 2.0),
+                          Count(1'200'000, k, Set(total, total + Cmd("多项选择", k % 3 + 1, a, b, c))),
+                          Set(result, total), Return(result)});
+           });
+    Beside({"commands: 选择 between texts, measured", 1'000'000, 6'750'000, 1}, R"(
+        local short, long, n = "fir", "sycamore", 0
+        for k = 1, 1000000 do
+            local w = long
+            if k % 4 == 0 then w = short end
+            n = n + #w
+        end
+        return n)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), shorter = main.Local(kTextType), longer = main.Local(kTextType),
+                          n = main.Local(kIntType);
+               main.Body({Set(shorter, "fir"), Set(longer, "sycamore"),
+                          Count(1'000'000, k, Set(n, n + Cmd("取文本长度", Cmd("选择", k % 4 == 0, shorter, longer)))),
+                          Return(n)});
+           });
+    Beside({"commands: 取代码 of a text's letters summed", 1'000'000, 105'400'000, 1}, R"(
+        local word, sum = "maple", 0
+        for k = 1, 1000000 do sum = sum + word:byte(k % 5 + 1) end
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), word = main.Local(kTextType), sum = main.Local(kIntType);
+               main.Body({Set(word, "maple"), Count(1'000'000, k, Set(sum, sum + Cmd("取代码", word, k % 5 + 1))),
+                          Return(sum)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2619,6 +2666,7 @@ const Benchmark kVariants{"variants", [] {
                               OptionalParameters();
                               StepsOfInts();
                               MembersOfEveryTypeGiven();
+                              CommandsOfAnyValue();
                           }};
 
 }  // namespace

@@ -29,8 +29,9 @@ using CommandFunc = int (*)(void* arguments, void* result);
 using DirectCommandFunc = int (*)(void* arguments, std::span<const AnyValue> values, void* result,
                                   const DirectServices& services);
 
-// What a command that reads each argument from its view gives back: a scalar as the bits of its type, or a text as it
-// stands, which may lie in an argument and is read before the arguments are let go.
+// What a command that reads each argument from its view gives back: a scalar as the bits of its type, a text as it
+// stands, or any other value as its record; a text or a record may lie in an argument, and is read before the
+// arguments are let go.
 // Left unmade until the command sets it.
 struct PlainResult {
     std::string_view Text() const { return {chars, size}; }
@@ -38,12 +39,18 @@ struct PlainResult {
     // Aligned as its halves are, so that the frame that holds it keeps the stack as it comes.
     using Bits [[gnu::aligned(4)]] = std::uint64_t;
 
-    TypeCode type;
+    // A value that is neither a scalar nor a text, to be taken as a record set as the result is.
+    ValueRecord Record() const { return {recordType, isArray, chars, static_cast<std::int32_t>(size)}; }
+
+    TypeCode type;  // kAnyType where the value is a record
     Bits bits;
-    const char* chars;  // of a text
+    const char* chars;  // of a text or a record
     std::size_t size;
+    TypeCode recordType;
+    std::int32_t isArray;
 };
-using PlainCommandFunc = int (*)(const AnyValue* views, PlainResult& result);
+// Given the views of as many arguments as the call binds, those that are left out among them.
+using PlainCommandFunc = int (*)(const AnyValue* views, int count, PlainResult& result);
 // A command whose parameters and result are doubles, given each argument and giving its result as the bits of a double.
 using RealCommandFunc = int (*)(const std::uint64_t* arguments, std::uint64_t& result);
 
@@ -111,7 +118,32 @@ decltype(auto) CallFunction(Values&&... values) {
 template <class R>
 concept PlainlyReturned = std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> ||
     std::same_as<R, double> || std::same_as<R, DateTime> || std::same_as<R, std::string_view> ||
-    std::same_as<R, const char*> || std::same_as<R, AnyNumber>;
+    std::same_as<R, const char*> || std::same_as<R, AnyNumber> || std::same_as<R, AnyValue>;
+
+// The parameters that a plain entry takes from the views: each one read from its view, and the last one, where it
+// repeats, as the views from its position on.
+template <class P>
+concept PlainlyTaken = ReadFromItsView<P> ||(IsRest<P>&& ReadFromItsView<typename P::Element>);
+
+// A value of any type as a record set as a command's result takes it: a number, a logical or a date that is no array
+// as the bits that its view holds of its type, a text that is no array up to the NUL that ends it, and anything else
+// as it is.
+[[gnu::always_inline]] inline void SetPlainOfAny(PlainResult& result, const AnyValue& value) {
+    const TypeCode type = value.type;
+    const bool isScalar = IsNumericType(type) || type == kLogicalType || type == kDateTimeType;
+    if (!value.isArray && isScalar && value.size >= 0) {
+        result.type = type, result.bits = 0;
+        if (value.data) std::memcpy(&result.bits, value.data, std::min(TypeDataSize(type), value.size));
+    } else if (!value.isArray && type == kTextType && value.size >= 0) {
+        const char* const chars = static_cast<const char*>(value.data);
+        std::size_t size = chars ? value.size : 0;
+        if (size > 0 && chars[size - 1] == '\0') --size;
+        result.type = kTextType, result.chars = chars, result.size = size;
+    } else {
+        result.type = kAnyType, result.recordType = type, result.isArray = value.isArray;
+        result.chars = static_cast<const char*>(value.data), result.size = static_cast<std::size_t>(value.size);
+    }
+}
 
 // As Call::Return sets it.
 template <PlainlyReturned R>
@@ -124,6 +156,8 @@ template <PlainlyReturned R>
             text = value;
         }
         result.type = kTextType, result.chars = text.data(), result.size = text.size();
+    } else if constexpr (std::same_as<R, AnyValue>) {
+        SetPlainOfAny(result, value);
     } else if constexpr (std::same_as<R, AnyNumber>) {  // of its own type, as its view would be returned
         result.type = value.type;
         std::memcpy(&result.bits, value.data, sizeof result.bits);
@@ -179,19 +213,37 @@ struct Adapter {
     }
 
     static constexpr bool kIsPlain = PlainlyReturned<std::remove_cvref_t<R>> &&
-                                     (ReadFromItsView<std::remove_cvref_t<Ps>> && ...) &&
+                                     (PlainlyTaken<std::remove_cvref_t<Ps>> && ...) &&
                                      !std::is_member_function_pointer_v<decltype(Function)>;
+    static constexpr bool kRepeats = (IsRest<std::remove_cvref_t<Ps>> || ...);
 
-    template <std::size_t... I>
-    [[gnu::always_inline]] static void InvokePlainly(const AnyValue* views, PlainResult& result,
-                                                     std::index_sequence<I...>) {
-        SetPlain<std::remove_cvref_t<R>>(result,
-                                         CallFunction<Function>(Parameter<std::remove_cvref_t<Ps>>::Read(views[I])...));
+    template <class P>
+    [[gnu::always_inline]] static decltype(auto) TakenPlainly(const AnyValue* views, const Call& call,
+                                                              std::size_t index) {
+        if constexpr (IsRest<P>)
+            return Parameter<P>::Fetch(call, static_cast<int>(index));
+        else
+            return Parameter<P>::Read(views[index]);
     }
 
-    static int RunPlainly(const AnyValue* views, PlainResult& result) {
+    template <std::size_t... I>
+    [[gnu::always_inline]] static void InvokePlainly(const AnyValue* views, [[maybe_unused]] int count,
+                                                     PlainResult& result, std::index_sequence<I...>) {
+        using Result = std::remove_cvref_t<R>;
+        if constexpr (kRepeats) {
+            // A parameter that repeats asks the call how many there are.
+            const Call call(std::span(views, static_cast<std::size_t>(count)));
+            SetPlain<Result>(result, CallFunction<Function>(TakenPlainly<std::remove_cvref_t<Ps>>(views, call, I)...));
+        } else {
+            SetPlain<Result>(result, CallFunction<Function>(Parameter<std::remove_cvref_t<Ps>>::Read(views[I])...));
+        }
+    }
+
+    static int RunPlainly(const AnyValue* views, int count, PlainResult& result) {
         return Guarded(
-            [&]() __attribute__((always_inline)) { InvokePlainly(views, result, std::index_sequence_for<Ps...>()); },
+            [&]() __attribute__((always_inline)) {
+                InvokePlainly(views, count, result, std::index_sequence_for<Ps...>());
+            },
             [&] { SetPlain<std::remove_cvref_t<R>>(result, {}); });
     }
 

@@ -157,6 +157,9 @@ struct DirectServices {
 class Call {
 public:
     Call(void* arguments, void* result) : arguments_(arguments), result_(result) {}
+    // The arguments of a command's plain entry, which are read and answer nothing through the call.
+    explicit Call(std::span<const AnyValue> values)
+        : arguments_(nullptr), result_(nullptr), direct_(&kNoServices), values_(values) {}
     Call(void* arguments, std::span<const AnyValue> values, void* result, const DirectServices& direct)
         : arguments_(arguments), result_(result), direct_(&direct), values_(values) {}
 
@@ -213,6 +216,8 @@ private:
         }
         Return(ValueRecord{type, false, &value, sizeof value});
     }
+
+    static constexpr DirectServices kNoServices{};
 
     void* arguments_;
     void* result_;
@@ -312,6 +317,8 @@ struct Parameter<std::optional<T>> {
 template <class T>
 class Rest {
 public:
+    using Element = T;
+
     struct Iterator {
         T operator*() const { return (*rest)[index]; }
         void operator++() { ++index; }
@@ -332,6 +339,11 @@ private:
     const Call& call_;
     int first_, size_;
 };
+
+template <class T>
+inline constexpr bool IsRest = false;
+template <class T>
+inline constexpr bool IsRest<Rest<T>> = true;
 
 template <class T>
 struct Parameter<Rest<T>> {

@@ -383,6 +383,10 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
         choose({i % 4 + 1, 5, 7.5, "x", wide}),
         choose({x, ints, text, ints[2]}),
         choose({small, texts, flag, i + 0.25}),
+        // Comparisons of ints, given as the logical and as a value of any type; a text that ends in a NUL, and a byte
+        // set.
+        two(i % 2 == 1, i > 4, i <= small),
+        choose({i % 3 + 2, i != 3, Cmd("字符", 0), Bytes{1, 0, 2}}),
     };
     const auto setUp = [&](bool truth, int whole) {
         return Block{Set(flag, truth),         Set(i, whole),           Set(x, 2.75),         Set(wide, Long(-5)),
@@ -394,9 +398,23 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
         block += setUp(truth, whole);
         for (const auto& [plain, table] : choices) block += Block{Print(plain), Print(table)};
     }
+    // Within a sum and a comparison, where the choice is a number, the same.
+    const Expr total = main.Local(kIntType), real = main.Local(kDoubleType), over = main.Local(kLogicalType);
+    for (const auto& [truth, whole] : {std::pair{true, 3}, std::pair{false, 7}}) {
+        block += setUp(truth, whole);
+        for (const auto& [plain, table] :
+             {choices[0], choices[1], choices[4], two(i < 5, x, ints[2]), choose({i % 3 + 1, 5, 7.5, small, wide})}) {
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, i), Set(total, total + choice), Print(total)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, choice - real), Print(real)};
+            for (const Expr& choice : {plain, table}) block += Block{Set(over, choice > 2), Print(over)};
+        }
+    }
     for (const auto& choice : choices) ours += Print(choice.first);
     ExpectPairsAgree(program, block, 40);
-    EXPECT_EQ(Summary(program.Run(ours)), R"(3.0 2.75 "else" 0.5f 3s date(2.5) [0, 9, 0] 0.5 "中文" -5L "中文" 3.25)");
+    EXPECT_EQ(Summary(program.Run(ours)),
+              R"(3.0 2.75 "else" 0.5f 3s date(2.5) [0, 9, 0] 0.5 "中文" -5L "中文" 3.25 false "")");
 
     const Expr wrong = Cmd("取文本中间", "abc", "x", 1);
     const std::pair<Expr, Expr> failures[] = {
@@ -409,6 +427,18 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
         };
         EXPECT_EQ(run(plain), run(table));
         EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+    }
+    // A sum or a comparison with a choice that is no number fails as the operator's command does.
+    for (const auto& [plain, table] : {two(flag, "a", 1), two(flag, ints, 1), choose({1, texts, 2})}) {
+        for (const auto& statement : {+[](const Expr&n, const Expr&x) { return Block{Set(n, n + x)}; },
+                                      +[](const Expr&n, const Expr&x) { return Block{If(x < n, Print(3))}; }}) {
+            const auto run = [&](const Expr& choice) {
+                return Summary(program.Run({Set(flag, true), Set(i, 1), Print(1), statement(i, choice), Print(2)},
+                                           {.mayFail = true}));
+            };
+            EXPECT_EQ(run(plain), run(table));
+            EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+        }
     }
     EXPECT_EQ(Summary(program.Run({Set(text, "a"), Print(Cmd("选择", text, 1, 2))}, {.mayFail = true})),
               Summary(program.Run({Set(text, "a"), Print(tabled({text, 1, 2}))}, {.mayFail = true})));
@@ -2012,6 +2042,11 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"求平方根", {-1.0}},
         {"是否运算正确", {2.5}},
         {"是否运算正确", {Cmd("求平方根", -1.0)}},
+        // A value of any type, of one of as many as are given.
+        {"选择", {false, 1, Bytes{1, 0, 2}}},
+        {"选择", {true, Cmd("字符", 0), 2}},
+        {"多项选择", {3, 1, 2.5, "c"}},
+        {"多项选择", {4, 1, 2}},
     };
     for (const auto& [name, arguments] : cases) {
         Program program;

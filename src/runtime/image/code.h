@@ -157,7 +157,8 @@ struct CommandPlan {
         Part,
         // A calculation of ints that runs on ints first, for an argument that wants an int or a double: viewed as the
         // int that the run gives, which is what the double that the calculation gives converts to, or as that
-        // int's double, which is exact
+        // int's double, which is exact; or a comparison of ints that runs on ints first, for an argument that takes
+        // a logical as it is: viewed as the logical that the run gives
         Whole,
         // A calculation that its steps find, for an argument that takes a double as it is, or an element that they
         // find, for one that wants a double: viewed as the double that the steps give, which is the value that the

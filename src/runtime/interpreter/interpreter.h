@@ -324,8 +324,9 @@ private:
     Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
                              PlainResult::Bits& copy);
-    Quick RunPlainly(const Operand& call, const AnyValue* views, ShortText* shortText);
-    Quick RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText);
+    Quick RunPlainly(const Operand& call, const AnyValue* views, std::size_t count, ShortText* shortText);
+    Quick RunPlainlyApart(const Operand& call, const AnyValue* views, std::size_t count, ShortText* shortText);
+    Quick RecordHanded(const LibInf& library, const PlainResult& given, ShortText* shortText);
     void RunCommand(const Operand& call, void* arguments, std::span<const AnyValue> views, ResultBuffer* into);
     Argument MethodObject(const Operand& call);
     Value PlainValue(const Operand& operand);

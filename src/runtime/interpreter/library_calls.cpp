@@ -162,6 +162,11 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
 }
 std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
 
+// The bits of the logical that a comparison on ints came to, as it is viewed.
+[[gnu::always_inline]] inline std::uint64_t LogicalBits(int truth) {
+    return static_cast<std::uint16_t>(ToLogical(truth != 0));
+}
+
 // Whether an operand is a call of a command that gives an array.
 bool GivesArray(const Operand& operand) {
     return operand.kind == Operand::Command && operand.command && operand.command->flags & kCommandArrayResult;
@@ -261,8 +266,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
             how.binding = CommandPlan::InPlace;
         } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
             how.binding = CommandPlan::Part;
-        } else if (operand->kind == Operand::Arithmetic && operand->intShape != NumberStep::NotOfInts &&
-                   (wanted.type == kIntType || wanted.type == kDoubleType)) {  // the int's double is exact
+        } else if (operand->intShape != NumberStep::NotOfInts &&
+                   ((operand->kind == Operand::Arithmetic &&
+                     (wanted.type == kIntType || wanted.type == kDoubleType)) ||  // the int's double is exact
+                    (operand->kind == Operand::Comparison && TakenAsItIs(wanted.type, kLogicalType)))) {
             how.binding = CommandPlan::Whole;
         } else if (!operand->steps.empty() &&
                    ((operand->kind == Operand::Arithmetic && TakenAsItIs(wanted.type, kDoubleType)) ||
@@ -629,7 +636,9 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             break;
         case CommandPlan::Whole:
             if (int whole; operandOf(i).onInts(top_->variables.data(), operandOf(i), whole)) {
-                if (wanted == kDoubleType) [[unlikely]]
+                if (operandOf(i).kind == Operand::Comparison)
+                    arguments.ViewScalar(i, kLogicalType, Form::Logical, LogicalBits(whole));
+                else if (wanted == kDoubleType) [[unlikely]]
                     arguments.ViewScalar(i, kDoubleType, Form::Double, DoubleBitsOfInt(whole));
                 else
                     arguments.ViewScalar(i, kIntType, Form::Int, static_cast<std::uint32_t>(whole));
@@ -690,7 +699,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         return Quick::kNothing;
     }
     if (plan.plain) [[likely]]
-        return RunPlainlyApart(call, views.data(), shortText);
+        return RunPlainlyApart(call, views.data(), count, shortText);
     const ResultLease lease(*this);
     if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
     lease.result.arrayInto = arrayInto;                 // and this
@@ -700,29 +709,52 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     return Handed(lease.result.value);
 }
 
-// Runs a command that reads each argument from its view, and takes what it gives, a text before the arguments, which
-// it may lie in, are let go: into `shortText` where that is given and the text fits, when the call answers nothing.
+// Runs a command that reads each argument from its view, and takes what it gives, a text or a record before the
+// arguments, which it may lie in, are let go: a text into `shortText` where that is given and the text fits, when the
+// call answers nothing.
 [[gnu::always_inline]] inline Quick Interpreter::RunPlainly(const Operand& call, const AnyValue* views,
-                                                            ShortText* shortText) {
+                                                            std::size_t count, ShortText* shortText) {
     const CommandPlan& plan = call.plan;
     PlainResult result;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
-        const int status = plan.plain(views, result);
+        const int status = plan.plain(views, static_cast<int>(count), result);
         if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
             TranslateStatus(*plan.library, status);
     }
     if (result.type != kTextType) {
         const Quick quick = QuickOfScalar(result.type, result.bits);
-        return quick.Is(Quick::kSpilled) ? Spill(ValueOfScalar(result.type, result.bits)) : quick;
+        if (!quick.Is(Quick::kSpilled)) [[likely]]
+            return quick;
+        if (result.type == kAnyType) {  // set as the command would have set it, while it runs
+            const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
+            return RecordHanded(*plan.library, result, shortText);
+        }
+        return Spill(ValueOfScalar(result.type, result.bits));
     }
     if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
     return Spill(Value::Text(UpToNul(result.Text())));
 }
 
 // The same in a frame of its own, so that the result takes no room in the frame that binds.
-[[gnu::noinline]] Quick Interpreter::RunPlainlyApart(const Operand& call, const AnyValue* views, ShortText* shortText) {
-    return RunPlainly(call, views, shortText);
+[[gnu::noinline]] Quick Interpreter::RunPlainlyApart(const Operand& call, const AnyValue* views, std::size_t count,
+                                                     ShortText* shortText) {
+    return RunPlainly(call, views, count, shortText);
+}
+
+// A value of any type that is neither a scalar nor a text, which a plain entry gave, taken as the record that the
+// command would have set as its result, with the same failure.
+[[gnu::noinline]] Quick Interpreter::RecordHanded(const LibInf& library, const PlainResult& given,
+                                                  ShortText* shortText) {
+    const ResultLease lease(*this);
+    if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
+    lease.result.takesQuick = true;                     // and this
+    const ValueRecord record = given.Record();
+    const int status = SetResultDirectly(&lease.result, &record);
+    if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
+        TranslateStatus(library, status);
+    if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
+    return Handed(lease.result.value);
 }
 
 namespace {
@@ -769,7 +801,10 @@ constinit const Value kNotInPlace;
     }
     if (int whole; how.binding == CommandPlan::Whole) {
         if (!operand.onInts(top_->variables.data(), operand, whole)) return &kNotInPlace;
-        if (how.wanted == kDoubleType) {
+        if (operand.kind == Operand::Comparison) {
+            copy = LogicalBits(whole);
+            view = {{kLogicalType, false, &copy, kQuickSizes[static_cast<int>(Form::Logical)]}};
+        } else if (how.wanted == kDoubleType) {
             copy = DoubleBitsOfInt(whole);
             view = {{kDoubleType, false, &copy, kQuickSizes[static_cast<int>(Form::Double)]}};
         } else {
@@ -845,7 +880,7 @@ template <std::size_t first>
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
-    return RunPlainly(call, arguments.views, shortText);
+    return RunPlainly(call, arguments.views, plan.plainCount, shortText);
 }
 
 // A call that `bindsOnViews`, each of its arguments viewed where it lies; a call that a debugger watches, which may

@@ -3726,11 +3726,12 @@ void MarkReturnedCalculation(Statement& statement) {
     }
 }
 
-// Whether an operand is a call of a command of ours that binds plainly and gives a number or a logical.
+// Whether an operand is a call of a command of ours that binds plainly and gives a number or a logical, or may give
+// one: a value of any type, which is combined as a number where it is one, and otherwise by the operator's command.
 bool IsCallForNumber(const Operand& operand) {
     if (!IsPlainCall(operand)) return false;
     const TypeCode type = operand.command->resultType;
-    return IsNumericType(type) || type == kAnyNumberType || type == kLogicalType;
+    return IsNumericType(type) || type == kAnyNumberType || type == kLogicalType || type == kAnyType;
 }
 
 // Marks the calculations and comparisons of two operands in an operand whose operands hold such a call.
