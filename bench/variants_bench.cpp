@@ -2519,7 +2519,6 @@ void StepsOfInts() {
                const Expr n = program.Main().Local(kIntType), total = program.Main().Local(kIntType);
                program.Main().Body({Count(1'000'000, n, Set(total, mix(total, n, n + 1, 2))), Return(total)});
            });
-           });
 }
 
 // A subroutine given a member of `type` of a global's records by reference, which holds `stored`, and the pass's int
