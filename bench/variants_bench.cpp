@@ -2630,6 +2630,68 @@ void CommandsOfAnyValue() {
            });
 }
 
+// Comparisons stored into logicals of each place, and conditions that join logicals and comparisons by 并且, 或者 and
+// 取反.
+void LogicalsOfComparisons() {
+    Beside({"logicals: doubles compared into globals, joined and turned", 1'000'000, 202'000, 1}, R"(
+        local hits = 0
+        for k = 1, 1000000 do
+            local x = k * 0.5
+            low, high = x < 1000.0, x >= 400000.0
+            if (low or high) and not (low and high) then hits = hits + 1 end
+        end
+        return hits)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr low = program.Global(kLogicalType), high = program.Global(kLogicalType),
+                          k = main.Local(kIntType), x = main.Local(kDoubleType), hits = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(x, k * 0.5), Set(low, x < 1000.0), Set(high, x >= 400'000.0),
+                                 If((low || high) && !(low && high), Set(hits, hits + 1))}),
+                          Return(hits)});
+           });
+    Beside({"logicals: texts and ints compared into elements", 1'000'000, 250'000, 1}, R"(
+        local names, flags, count = {"ash", "oak", "elm", "fir"}, {false, false}, 0
+        for pass = 1, 250000 do
+            for k = 1, 4 do
+                flags[1] = names[k] > "b"
+                flags[2] = k % 3 ~= 1
+                if flags[1] and not flags[2] then count = count + 1 end
+            end
+        end
+        return count)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr names = main.Local(kTextType, {4}), flags = main.Local(kLogicalType, {2}),
+                          count = main.Local(kIntType), pass = main.Local(kIntType), k = main.Local(kIntType);
+               main.Body({Set(names[1], "ash"), Set(names[2], "oak"), Set(names[3], "elm"), Set(names[4], "fir"),
+                          Count(250'000, pass,
+                                Count(4, k,
+                                      {Set(flags[1], names[k] > "b"), Set(flags[2], k % 3 != 1),
+                                       If(flags[1] && !flags[2], Set(count, count + 1))})),
+                          Return(count)});
+           });
+    Beside({"logicals: an int sum compared into a member", 1'000'000, 571'429, 1}, R"(
+        local state, total, waiting = {ready = false}, 0, 0
+        for k = 1, 1000000 do
+            total = total + 3
+            state.ready = total % 7 <= 2
+            if not state.ready then waiting = waiting + 1 end
+        end
+        return waiting)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               RecordType& status = program.AddRecordType();
+               const Id ready = status.Member(kLogicalType);
+               const Expr state = main.Local(status.type), total = main.Local(kIntType), waiting = main.Local(kIntType),
+                          k = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(total, total + 3), Set(state.Member(ready), total % 7 <= 2),
+                                 If(!state.Member(ready), Set(waiting, waiting + 1))}),
+                          Return(waiting)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2666,6 +2728,7 @@ const Benchmark kVariants{"variants", [] {
                               StepsOfInts();
                               MembersOfEveryTypeGiven();
                               CommandsOfAnyValue();
+                              LogicalsOfComparisons();
                           }};
 
 }  // namespace

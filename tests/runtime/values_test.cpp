@@ -1916,7 +1916,8 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
     Sub& main = program.Main();
     const Expr a = program.Global(kIntType), b = main.Local(kIntType), flag = program.Global(kLogicalType),
                passes = main.Local(kIntType), ages = main.Local(kIntType, {4}), grid = program.Global(kIntType, {2, 4}),
-               d = main.Local(kDoubleType), text = main.Local(kTextType), wide = main.Local(kLongType);
+               d = main.Local(kDoubleType), text = main.Local(kTextType), wide = main.Local(kLongType),
+               other = main.Local(kLogicalType), truths = main.Local(kLogicalType, {4});
     Block block;
     for (const int x : {-1, 0, 1, 2}) {
         for (const int y : {0, 1, 3}) {
@@ -1924,6 +1925,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                 block += {Set(a, x), Set(b, y), Set(flag, f)};
                 block += {Set(ages[1], x * 2), Set(ages[4], y), Set(grid[2][y + 1], x)};
                 block += {Set(d, x * 0.75), Set(text, f ? "m" : "za"), Set(wide, y * 3)};
+                block += {Set(other, x > 0), Set(truths[y + 1], x == 1 || f)};
                 for (const int library : {0, general}) {
                     const Expr first = both(library, either(library, a > b, a == 1), b < 3),
                                second =
@@ -1931,8 +1933,10 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                                third = either(library, both(library, ages[b + 1] >= a, ages[b + 1] < 3),
                                               isNot(library, d * 2 > a + 0.5)),
                                fourth = both(library, isNot(library, either(library, text < "n", grid[2][b + 1] == 1)),
-                                             either(library, d + ages[1] <= 1.5, wide > a * 2));
-                    for (const Expr& condition : {first, second, third, fourth}) {
+                                             either(library, d + ages[1] <= 1.5, wide > a * 2)),
+                               fifth = either(library, both(library, flag, isNot(library, other)),
+                                              both(library, isNot(library, flag), isNot(library, truths[b + 1])));
+                    for (const Expr& condition : {first, second, third, fourth, fifth}) {
                         const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
                         block += {IfElse(condition, Print(true), Print(false)),
                                   Set(passes, 0),
@@ -1947,7 +1951,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
         }
     }
     // For each set of values, the conditions print three lines each by this library, then the same by the other.
-    constexpr std::size_t kLines = 4 * 3;
+    constexpr std::size_t kLines = 5 * 3;
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
     ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
@@ -1963,7 +1967,7 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
     Program program;
     Sub& main = program.Main();
     const Expr a = main.Local(kIntType), flag = main.Local(kLogicalType), ages = main.Local(kIntType, {3}),
-               d = main.Local(kDoubleType);
+               d = main.Local(kDoubleType), truths = main.Local(kLogicalType, {3});
     const std::pair<Block, const char*> cases[] = {
         {If(a > 0 || ages[9] > 0, Print(2)), "1 2 4"},
         {If(flag || ages[9] > 0, Print(2)), "1 error 20063"},
@@ -1972,8 +1976,68 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
         {If(a >= 1 && (d < 1 || ages[0] == 0), Print(2)), "1 2 4"},
         {If(a >= 1 && !(d > 1 || ages[0] == 0), Print(2)), "1 error 20073"},
         {While(a == 1 && ages[a] != 7, {Set(ages[a + 2], 5), Set(a, a + 1)}), "1 4"},
+        {If(!flag || ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(!flag && ages[9] > 0, Print(2)), "1 4"},
+        {If(truths[2] || ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(!truths[1] || truths[a + 8], Print(2)), "1 2 4"},
+        {If(!truths[2] || truths[a + 8], Print(2)), "1 error 20063"},
+        {{Set(flag, ages[a + 8] > 0), Print(flag)}, "1 error 20063"},
+        {{Set(truths[a + 1], a + 1 > 1), Print(truths[2], !truths[2])}, "1 true false 4"},
     };
-    ExpectEachAfter(program, {Set(a, 1), Set(flag, true), Set(d, 0.5), Print(1)}, cases, {Print(4)});
+    ExpectEachAfter(program, {Set(a, 1), Set(flag, true), Set(d, 0.5), Set(truths[2], true), Print(1)}, cases,
+                    {Print(4)});
+}
+
+// A comparison of ints, doubles, a float, a long, texts or logicals stored into a logical local, global, element or
+// member stores what the command stores when another library calls it, and fails as it fails.
+TEST(Operators, ComparisonsStoredIntoLogicalsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    RecordType& state = program.AddRecordType();
+    const Id ready = state.Member(kLogicalType);
+    const Expr a = main.Local(kIntType), d = program.Global(kDoubleType), f = main.Local(kFloatType),
+               wide = main.Local(kLongType), text = main.Local(kTextType), yes = program.Global(kLogicalType),
+               flag = main.Local(kLogicalType), shared = program.Global(kLogicalType),
+               truths = main.Local(kLogicalType, {4}), member = program.Global(state.type).Member(ready),
+               ages = main.Local(kIntType, {4});
+    const int greater = CommandIndex("大于"), equal = CommandIndex("等于");
+    std::size_t lines = 0;
+    Block block;
+    for (const int x : {-1, 0, 1, 2}) {
+        block += {Set(a, x), Set(d, x * 0.75 - 0.25), Set(f, x * 0.5), Set(wide, x == 1 ? 3 : 4)};
+        block += {Set(text, x > 0 ? "m" : "za"), Set(yes, x % 2 == 0), Set(ages[3], x), Set(ages[4], -x)};
+        for (const Expr& target : {flag, shared, truths[a + 2], member}) {
+            const std::tuple<int, Expr, Expr> compared[] = {
+                {greater, a, 1},
+                {CommandIndex("小于或等于"), d, a + 0.5},
+                {equal, wide, a * 3},
+                {CommandIndex("大于或等于"), f, d},
+                {CommandIndex("小于"), text, "n"},
+                {CommandIndex("不等于"), yes, ages[a + 2] > 0},
+                {equal, target, yes},
+            };
+            for (const auto& [command, left, right] : compared) {
+                // Each road starts from the same target, which the last comparison reads.
+                for (const int library : {0, general})
+                    block +=
+                        {Set(target, x > 0), Set(target, CallRecord(command, library, {left, right})), Print(target)};
+                lines += 2;
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, lines - 1);
+    for (const Expr& target : {flag, truths[1], member}) {
+        for (const auto& [left, right] : {std::pair<Expr, Expr>{ages[a + 5], 1}, {text, a}}) {
+            const Block before = {Set(a, 1), Set(text, "m"), Set(target, true)};
+            const auto failed = [&](int library) {
+                const Expr comparison = CallRecord(greater, library, {left, right});
+                return Summary(program.Run({before, Set(target, comparison), Print(target)}, {.mayFail = true}));
+            };
+            EXPECT_TRUE(failed(0).starts_with("error")) << failed(0);
+            EXPECT_EQ(failed(0), failed(general));
+        }
+    }
 }
 
 // The command, called by another library through the host's services, as the test sees it. The probe adds an

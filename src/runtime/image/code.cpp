@@ -216,13 +216,17 @@ public:
     }
 
     // Lays out flat each comparison of a condition of conditions joined by 并且 or 或者, or turned by 取反, as the
-    // condition of a branch of its own, by which the statement's step may decide it. The branch keeps its own copy of
-    // the comparison, where the texts that it compares may lie.
+    // condition of a branch of its own, by which the statement's step may decide it; and so the comparison that an
+    // assignment stores, by which the step stores a logical's truth. The branch keeps its own copy of the comparison,
+    // where the texts that it compares may lie.
     void LayOutParts(Statement& statement, std::deque<Statement>& parts) {
         const bool isCondition = statement.kind == Statement::Branch || statement.kind == Statement::While ||
                                  statement.kind == Statement::DoEnd;
-        if (isCondition && IsJoined(statement.call.operands[0]))
-            LayOutPartsOf(statement.call.operands[0], statement.offset, parts);
+        std::vector<Operand>& arguments = statement.call.operands;
+        if (isCondition && IsJoined(arguments[0])) LayOutPartsOf(arguments[0], statement.offset, parts);
+        if (statement.kind == Statement::Assign && statement.flat.way == FlatNumbers::None && arguments.size() == 2 &&
+            arguments[1].kind == Operand::Comparison)
+            LayOutPart(arguments[1], statement.offset, parts);
     }
 
 private:
@@ -236,15 +240,18 @@ private:
                 LayOutPartsOf(each, offset, parts);
                 continue;
             }
-            if (each.kind != Operand::Comparison) continue;
-            Statement& part = parts.emplace_back(Statement{Statement::Branch, offset});
-            part.call.operands.push_back(each);
-            LayOutFlat(part);
-            if (part.flat.way == FlatNumbers::Condition || part.flat.way == FlatNumbers::TextCondition) {
-                each.laidOut = &part.flat;
-            } else {
-                parts.pop_back();
-            }
+            if (each.kind == Operand::Comparison) LayOutPart(each, offset, parts);
+        }
+    }
+
+    void LayOutPart(Operand& comparison, std::int32_t offset, std::deque<Statement>& parts) {
+        Statement& part = parts.emplace_back(Statement{Statement::Branch, offset});
+        part.call.operands.push_back(comparison);
+        LayOutFlat(part);
+        if (part.flat.way == FlatNumbers::Condition || part.flat.way == FlatNumbers::TextCondition) {
+            comparison.laidOut = &part.flat;
+        } else {
+            parts.pop_back();
         }
     }
 

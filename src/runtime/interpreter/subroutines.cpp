@@ -1176,6 +1176,12 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
+    if (const FlatNumbers* flat = source.laidOut; form == Form::Logical && flat && flat->decide) {
+        bool truth;
+        if (!flat->decide(locals, *flat, truth)) return false;
+        StoreAs(data, ToLogical(truth));
+        return true;
+    }
     if (int whole; form == Form::Int && source.kind == Operand::Arithmetic && source.intShape &&
                    RunOnInts(locals, source, whole)) {
         StoreAs(data, whole);
@@ -3283,7 +3289,7 @@ void ChooseFlatSteps(Statement& statement) {
     const std::size_t found = statement.kind == Statement::For ? 3 : statement.kind == Statement::Assign ? 2 : 1;
     const auto hasSteps = [](const Operand& operand) {
         return operand.kind == Operand::QuickLiteral || operand.kind == Operand::Variable || !operand.steps.empty() ||
-               !operand.memberSteps.empty();
+               !operand.memberSteps.empty() || (operand.laidOut && operand.laidOut->decide);
     };
     const auto mayBeFound = [&](const Operand& operand) {
         return hasSteps(operand) &&
