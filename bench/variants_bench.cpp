@@ -2692,6 +2692,47 @@ void LogicalsOfComparisons() {
            });
 }
 
+// Logicals that elements and members hold, turned by 取反 in a condition and joined by 或者 into a global.
+void LogicalsWhereTheyLie() {
+    Beside({"logicals: an element turned by 取反 in a 如果", 1'000'000, 500'003, 1}, R"(
+        local marks, fresh = {false, false, false, false, false, false}, 0
+        for k = 1, 1000000 do
+            local j = k % 6 + 1
+            if not marks[j] then fresh = fresh + 1 end
+            marks[j] = k % 4 < 2
+        end
+        return fresh)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr marks = main.Local(kLogicalType, {6}), fresh = main.Local(kIntType), k = main.Local(kIntType),
+                          j = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(j, k % 6 + 1), If(!marks[j], Set(fresh, fresh + 1)), Set(marks[j], k % 4 < 2)}),
+                          Return(fresh)});
+           });
+    Beside({"logicals: members joined by 或者 into a global", 1'000'000, 466'666, 1}, R"(
+        local gate, open = {north = false, south = false}, 0
+        for k = 1, 1000000 do
+            gate.north = k % 3 == 0
+            gate.south = k % 5 == 1
+            either = gate.north or gate.south
+            if either then open = open + 1 end
+        end
+        return open)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               RecordType& gate = program.AddRecordType();
+               const Id north = gate.Member(kLogicalType), south = gate.Member(kLogicalType);
+               const Expr passage = main.Local(gate.type), either = program.Global(kLogicalType),
+                          open = main.Local(kIntType), k = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(passage.Member(north), k % 3 == 0), Set(passage.Member(south), k % 5 == 1),
+                                 Set(either, passage.Member(north) || passage.Member(south)),
+                                 If(either, Set(open, open + 1))}),
+                          Return(open)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2729,6 +2770,7 @@ const Benchmark kVariants{"variants", [] {
                               MembersOfEveryTypeGiven();
                               CommandsOfAnyValue();
                               LogicalsOfComparisons();
+                              LogicalsWhereTheyLie();
                           }};
 
 }  // namespace

@@ -1918,6 +1918,8 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                passes = main.Local(kIntType), ages = main.Local(kIntType, {4}), grid = program.Global(kIntType, {2, 4}),
                d = main.Local(kDoubleType), text = main.Local(kTextType), wide = main.Local(kLongType),
                other = main.Local(kLogicalType), truths = main.Local(kLogicalType, {4});
+    RecordType& state = program.AddRecordType();
+    const Expr ready = main.Local(state.type).Member(state.Member(kLogicalType));
     Block block;
     for (const int x : {-1, 0, 1, 2}) {
         for (const int y : {0, 1, 3}) {
@@ -1925,7 +1927,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                 block += {Set(a, x), Set(b, y), Set(flag, f)};
                 block += {Set(ages[1], x * 2), Set(ages[4], y), Set(grid[2][y + 1], x)};
                 block += {Set(d, x * 0.75), Set(text, f ? "m" : "za"), Set(wide, y * 3)};
-                block += {Set(other, x > 0), Set(truths[y + 1], x == 1 || f)};
+                block += {Set(other, x > 0), Set(truths[y + 1], x == 1 || f), Set(ready, x + y != 1)};
                 for (const int library : {0, general}) {
                     const Expr first = both(library, either(library, a > b, a == 1), b < 3),
                                second =
@@ -1935,8 +1937,10 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                                fourth = both(library, isNot(library, either(library, text < "n", grid[2][b + 1] == 1)),
                                              either(library, d + ages[1] <= 1.5, wide > a * 2)),
                                fifth = either(library, both(library, flag, isNot(library, other)),
-                                              both(library, isNot(library, flag), isNot(library, truths[b + 1])));
-                    for (const Expr& condition : {first, second, third, fourth, fifth}) {
+                                              both(library, isNot(library, flag), isNot(library, truths[b + 1]))),
+                               sixth = either(library, both(library, isNot(library, ready), other),
+                                              both(library, ready, isNot(library, flag)));
+                    for (const Expr& condition : {first, second, third, fourth, fifth, sixth}) {
                         const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
                         block += {IfElse(condition, Print(true), Print(false)),
                                   Set(passes, 0),
@@ -1951,7 +1955,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
         }
     }
     // For each set of values, the conditions print three lines each by this library, then the same by the other.
-    constexpr std::size_t kLines = 5 * 3;
+    constexpr std::size_t kLines = 6 * 3;
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
     ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
@@ -1962,12 +1966,14 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
 }
 
 // A joined condition takes its parts in order: the first that decides it, unless it is a variable, leaves the rest
-// unread, and an element out of range that is read fails the statement with its own error.
+// unread, and an element out of range that is read fails the statement with its own error. So does one stored.
 TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
     Program program;
     Sub& main = program.Main();
     const Expr a = main.Local(kIntType), flag = main.Local(kLogicalType), ages = main.Local(kIntType, {3}),
                d = main.Local(kDoubleType), truths = main.Local(kLogicalType, {3});
+    RecordType& state = program.AddRecordType();
+    const Expr ready = program.Global(state.type).Member(state.Member(kLogicalType));
     const std::pair<Block, const char*> cases[] = {
         {If(a > 0 || ages[9] > 0, Print(2)), "1 2 4"},
         {If(flag || ages[9] > 0, Print(2)), "1 error 20063"},
@@ -1983,6 +1989,14 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
         {If(!truths[2] || truths[a + 8], Print(2)), "1 error 20063"},
         {{Set(flag, ages[a + 8] > 0), Print(flag)}, "1 error 20063"},
         {{Set(truths[a + 1], a + 1 > 1), Print(truths[2], !truths[2])}, "1 true false 4"},
+        {If(!ready || ages[9] > 0, Print(2)), "1 2 4"},
+        {If(!ready && ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(ready || !truths[a + 8], Print(2)), "1 error 20063"},
+        {{Set(ready, a > 0 || ages[9] > 0), Print(ready, !ready)}, "1 true false 4"},
+        {{Set(flag, !truths[2] || ages[a + 8] > 0), Print(flag)}, "1 error 20063"},
+        {{Set(truths[3], truths[2] || ages[9] > 0), Print(truths[3])}, "1 error 20063"},
+        {{Set(truths[a], !(a > 5) && !truths[1]), Set(flag, !flag), Print(truths[1], flag)}, "1 true false 4"},
+        {{Set(ready, !ready), Set(truths[3], ready && (flag || a == 0)), Print(truths[3])}, "1 true 4"},
     };
     ExpectEachAfter(program, {Set(a, 1), Set(flag, true), Set(d, 0.5), Set(truths[2], true), Print(1)}, cases,
                     {Print(4)});
@@ -2016,6 +2030,8 @@ TEST(Operators, ComparisonsStoredIntoLogicalsAgreeWithTheCommands) {
                 {CommandIndex("小于"), text, "n"},
                 {CommandIndex("不等于"), yes, ages[a + 2] > 0},
                 {equal, target, yes},
+                {CommandIndex("或者"), !yes, a + d > 1},
+                {CommandIndex("并且"), target, ages[a + 2] < 1 || text < "n"},
             };
             for (const auto& [command, left, right] : compared) {
                 // Each road starts from the same target, which the last comparison reads.

@@ -216,17 +216,18 @@ public:
     }
 
     // Lays out flat each comparison of a condition of conditions joined by 并且 or 或者, or turned by 取反, as the
-    // condition of a branch of its own, by which the statement's step may decide it; and so the comparison that an
-    // assignment stores, by which the step stores a logical's truth. The branch keeps its own copy of the comparison,
-    // where the texts that it compares may lie.
+    // condition of a branch of its own, by which the statement's step may decide it; and so the comparison, or the
+    // comparisons of conditions joined, that an assignment stores, by which the step stores a logical's truth. The
+    // branch keeps its own copy of the comparison, where the texts that it compares may lie.
     void LayOutParts(Statement& statement, std::deque<Statement>& parts) {
         const bool isCondition = statement.kind == Statement::Branch || statement.kind == Statement::While ||
                                  statement.kind == Statement::DoEnd;
         std::vector<Operand>& arguments = statement.call.operands;
         if (isCondition && IsJoined(arguments[0])) LayOutPartsOf(arguments[0], statement.offset, parts);
-        if (statement.kind == Statement::Assign && statement.flat.way == FlatNumbers::None && arguments.size() == 2 &&
-            arguments[1].kind == Operand::Comparison)
-            LayOutPart(arguments[1], statement.offset, parts);
+        if (statement.kind != Statement::Assign || statement.flat.way != FlatNumbers::None || arguments.size() != 2)
+            return;
+        if (arguments[1].kind == Operand::Comparison) LayOutPart(arguments[1], statement.offset, parts);
+        if (IsJoined(arguments[1])) LayOutPartsOf(arguments[1], statement.offset, parts);
     }
 
 private:

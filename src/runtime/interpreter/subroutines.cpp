@@ -1056,7 +1056,7 @@ HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
         const Operand* items = operand.operands.data();
         const std::size_t count = operand.operands.size();
         int first, second = 0;
-        if (!FoundWhole(locals, items[0], first) || (count > 1 && !FoundWhole(locals, items[1], second))) return false;
+        if (!IndexFound(locals, items[0], first) || (count > 1 && !IndexFound(locals, items[1], second))) return false;
         const Value& whole = VariableIn(locals, operand);
         const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
         if (!place) return false;
@@ -1140,12 +1140,31 @@ HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
     return TruthFoundApart(locals, comparison, truth);
 }
 
+// A condition that joins none, or one turned by 取反 that joins none, apart, so that the frame of the conditions joined
+// stays as small as their comparisons need: a comparison by the steps of its flat form, a logical that a variable, an
+// element or a member holds where it lies, and anything else by its operands' steps.
+[[gnu::noinline]] bool UnjoinedFound(Value* locals, const Operand& operand, bool& truth) {
+    const bool isTurned = operand.kind == Operand::Not;
+    const Operand& part = isTurned ? operand.operands[0] : operand;
+    if (part.kind == Operand::Logic || part.kind == Operand::Not) return LogicFound(locals, operand, truth);
+    if (const FlatNumbers* flat = part.laidOut; flat && flat->decide) {
+        if (!flat->decide(locals, *flat, truth)) return false;
+    } else if (Quick value; !part.memberSteps.empty() && MemberValueFound(locals, part, value)) {
+        if (!value.Is(Quick::kLogical)) return false;
+        truth = value.Payload() != 0;
+    } else if (!LogicalFound(locals, part, truth) && !TruthFoundApart(locals, part, truth)) {
+        return false;
+    }
+    truth = truth != isTurned;
+    return true;
+}
+
 // A condition among conditions joined by 或者 or 并且, or turned by 取反: a comparison by the steps of its flat form
-// where it has one, and anything else by its operands' steps.
+// where it has one, conditions joined by theirs, and anything else apart.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
-    if (operand.kind == Operand::Logic || operand.kind == Operand::Not) return LogicFound(locals, operand, truth);
-    return TruthFoundApart(locals, operand, truth);
+    if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
+    return UnjoinedFound(locals, operand, truth);
 }
 
 // Conditions joined by 或者 or 并且, or one turned by 取反, each found where it lies, in the order in which the general
@@ -1176,9 +1195,11 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
-    if (const FlatNumbers* flat = source.laidOut; form == Form::Logical && flat && flat->decide) {
+    const FlatNumbers* flat = source.laidOut;
+    const bool isJoined = source.kind == Operand::Logic || source.kind == Operand::Not;
+    if (form == Form::Logical && ((flat && flat->decide) || isJoined)) {
         bool truth;
-        if (!flat->decide(locals, *flat, truth)) return false;
+        if (!(isJoined ? LogicFound(locals, source, truth) : flat->decide(locals, *flat, truth))) return false;
         StoreAs(data, ToLogical(truth));
         return true;
     }
@@ -3367,6 +3388,12 @@ void ChooseFlatSteps(Statement& statement) {
         std::any_of(arguments.begin(), arguments.begin() + found,
                     [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
         flat.way = FlatNumbers::Called;
+        return;
+    }
+    // An assignment of conditions joined or turned, each of which may be found, stores the truth that they find.
+    if (statement.kind == Statement::Assign && isJoined(source) && mayBeFound(target) &&
+        mayBeDecided(mayBeDecided, source)) {
+        flat.run = &AssignFound;
         return;
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
