@@ -2733,6 +2733,49 @@ void LogicalsWhereTheyLie() {
            });
 }
 
+// Loops whose variable is an element or a member, adjusted where it lies on each pass, and one whose bound a float
+// member holds, read again on each pass.
+void LoopsOverPlaces() {
+    Beside({"loop places: an element of ints counted, summed into a double", 500'000, 125'000'250, 1}, R"(
+        local marks, total = {0, 0, 0, 0}, 0.0
+        for k = 1, 500000 do marks[3] = k total = total + marks[3] end
+        return math.floor(total / 1000))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr marks = main.Local(kIntType, {4}), total = main.Local(kDoubleType),
+                          result = main.Local(kIntType);
+               main.Body(
+                   {Count(500'000, marks[3], Set(total, total + marks[3])), Set(result, total / 1000), Return(result)});
+           });
+    Beside({"loop places: a double member counted down by 2 from a fraction", 300'001, 249'500, 1}, R"(
+        local cell, low = {at = 0.0}, 0.0
+        for v = 600000, 0, -2 do cell.at = v if cell.at < 1000 then low = low + cell.at end end
+        return math.floor(low))",
+           [&](Program& program) {
+               RecordType& record = program.AddRecordType();
+               const Id at = record.Member(kDoubleType);
+               Sub& main = program.Main();
+               const Expr cell = main.Local(record.type), low = main.Local(kDoubleType), result = main.Local(kIntType);
+               // The start and the bound are cut to ints, as the loop's command takes them.
+               main.Body({For(600'000.75, 0.5, -2, cell.Member(at),
+                              If(cell.Member(at) < 1000, Set(low, low + cell.Member(at)))),
+                          Set(result, low), Return(result)});
+           });
+    Beside({"loop places: a bound that a float member holds", 300'001, 135'000'750, 1}, R"(
+        local box, sum = {limit = 900001.0}, 0.0
+        for k = 1, box.limit, 3 do sum = sum + k end
+        return math.floor(sum / 1000))",
+           [&](Program& program) {
+               RecordType& record = program.AddRecordType();
+               const Id limit = record.Member(kFloatType);
+               Sub& main = program.Main();
+               const Expr box = main.Local(record.type), k = main.Local(kIntType), sum = main.Local(kDoubleType),
+                          result = main.Local(kIntType);
+               main.Body({Set(box.Member(limit), 900'001), For(1, box.Member(limit), 3, k, Set(sum, sum + k)),
+                          Set(result, sum / 1000), Return(result)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2771,6 +2814,7 @@ const Benchmark kVariants{"variants", [] {
                               CommandsOfAnyValue();
                               LogicalsOfComparisons();
                               LogicalsWhereTheyLie();
+                              LoopsOverPlaces();
                           }};
 
 }  // namespace

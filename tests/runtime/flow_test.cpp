@@ -30,26 +30,56 @@ TEST(Flow, BranchesSkipNestedBlocks) {
     EXPECT_EQ(Summary(outcome), R"("b" "f" "c" "g" "d")");
 }
 
-// An int variable takes the interpreter's short cut; the others go through the commands.
+// A variable of each number type counts alike, whether it is a global, an element or a member of records.
 TEST(Flow, LoopsCountAlikeWhateverTheirVariable) {
-    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kLongType, kFloatType}) {
-        Program program;
-        const Expr variable = program.Global(type), shown = program.Global(kIntType), passes = program.Global(kIntType);
-        const Block show{Set(shown, variable), Print(shown)};
-        const Outcome outcome = program.Run({
-            Count(3, variable, show),
-            show,
-            Count(-1, variable, show),
-            show,
-            For(10, 1, -3, variable, {If(variable == 7, Cmd("到循环尾")), show}),
-            show,
-            For(1, 9, 0, variable, {Repeat(5, Cmd("跳出循环")), show, Cmd("跳出循环")}),
-            Set(passes, 5),
-            Count(passes, variable, {Set(passes, 2), Set(variable, 50)}),
-            show,
-        });
-        EXPECT_EQ(Summary(outcome), "1 2 3 4 1 10 4 1 -2 1 51") << std::hex << type;
-    }
+    enum Place { Global, Element, Member };
+    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kLongType, kFloatType})
+        for (const Place place : {Global, Element, Member}) {
+            Program program;
+            RecordType& record = program.AddRecordType();
+            const Id member = record.Member(type);
+            const Expr at = program.Global(kIntType);
+            const Expr variable = place == Global    ? program.Global(type)
+                                  : place == Element ? program.Global(type, {3})[at]
+                                                     : program.Global(record.type).Member(member);
+            const Expr shown = program.Global(kIntType), passes = program.Global(kIntType);
+            const Block show{Set(shown, variable), Print(shown)};
+            const Outcome outcome = program.Run({
+                Set(at, 2),
+                Count(3, variable, show),
+                show,
+                Count(-1, variable, show),
+                show,
+                For(10, 1, -3, variable, {If(variable == 7, Cmd("到循环尾")), show}),
+                show,
+                For(1, 9, 0, variable, {Repeat(5, Cmd("跳出循环")), show, Cmd("跳出循环")}),
+                Set(passes, 5),
+                Count(passes, variable, {Set(passes, 2), Set(variable, 50)}),
+                show,
+            });
+            EXPECT_EQ(Summary(outcome), "1 2 3 4 1 10 4 1 -2 1 51") << std::hex << type << " " << place;
+        }
+}
+
+// A loop's element is found again on each pass, by the index that the body moves, even at the head that ends the loop;
+// one that leaves its array, or holds no number, stops the program as the loop's command does.
+TEST(Flow, ALoopsElementIsFoundOnEachPass) {
+    Program program;
+    RecordType& record = program.AddRecordType();
+    const Id name = record.Member(kTextType);
+    const Expr cells = program.Global(kFloatType, {4}), at = program.Global(kIntType);
+    const Expr texts = program.Global(kTextType, {2}), holder = program.Global(record.type);
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(at, 1), Count(3, cells[at], Set(at, at + 1)), Print(cells[1], cells[2], cells[3], cells[4])},
+         "1f 1f 1f 1f"},
+        {{Set(at, 2), For(-7, 20, 9, cells[at], Set(at, 5 - at)), Print(cells[1], cells[2], cells[3], cells[4])},
+         "0f 11f 18f 0f"},
+        {{Set(at, 3), Count(3, cells[at], Set(at, at + 1))}, "error 20063"},
+        {{Count(2, texts[1], {})}, "error 20050"},
+        {{Count(2, holder.Member(name), {})}, "error 20050"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Summary(program.Run(cases[i].first, {.mayFail = true})), cases[i].second) << "case " << i;
 }
 
 // Each pass of a do loop starts at its head again, a nested one's too, whether the pass before it went on, broke out

@@ -1504,11 +1504,13 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
-// A loop whose variable is a long, a double or a float, a local, a global or a member, counts on from what the
-// variable holds, which the body may change, as the loop's command does with an element for its variable: a long wraps
-// at the ends of its range, a float rounds the sum of what it holds and the step. The heads are flat, found by steps
-// and general, with whole and fractional bounds and steps, a bound that the body changes, and passes that 到循环尾 and
-// 跳出循环 cut short; the body reads the variable in calculations laid out flat and in one that only steps take.
+// A loop whose variable is a long, a double or a float, a local, a global, a member or an element by one or two
+// indexes, counts on from what the variable holds, which the body may change, as the loop's command does with an
+// element of three dimensions for its variable: a long wraps at the ends of its range, a float rounds the sum of what
+// it holds and the step. The heads are flat, found by steps and general, with whole and fractional bounds and steps,
+// bounds that a float or a long variable or a float member holds, a bound that the body changes, and passes that
+// 到循环尾 and 跳出循环 cut short; the body reads the variable in calculations laid out flat and in one that only steps
+// take.
 TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
     // What the body sets the variable to on the third pass: near the top of a long's range, a fraction, and for a
     // float, where it stops holding each whole number, one whose reading to six digits shows, and negatives of tiny
@@ -1521,11 +1523,16 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
         const int general = program.AddLibrary(program.libraries[0].first);
         Sub& main = program.Main();
         RecordType& record = program.AddRecordType();
-        const Expr variables[] = {main.Local(type), program.Global(type),
-                                  main.Local(record.type).Member(record.Member(type))};
-        const Expr element = main.Local(type, {1})[1], passes = main.Local(kIntType), top = main.Local(kIntType),
-                   sum = main.Local(kDoubleType), other = main.Local(kDoubleType), counted = main.Local(kIntType);
-        const Expr bounds[] = {7, top, CallRecord(19, general, {7, 0}), 6.6};
+        const Id member = record.Member(type), limit = record.Member(kFloatType);
+        const Expr holder = main.Local(record.type);
+        const Expr variables[] = {main.Local(type), program.Global(type), holder.Member(member),
+                                  main.Local(type, {3})[2], program.Global(type, {2, 3})[2][1]};
+        const Expr element = main.Local(type, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
+                   top = main.Local(kIntType), sum = main.Local(kDoubleType), other = main.Local(kDoubleType),
+                   counted = main.Local(kIntType), floatBound = main.Local(kFloatType),
+                   longBound = program.Global(kLongType);
+        const Expr bounds[] = {7,        top, CallRecord(19, general, {7, 0}), 6.6, floatBound, holder.Member(limit),
+                               longBound};
         const auto body = [&](const Expr& variable, const Expr& total) {
             return Block{Set(passes, passes + 1),
                          Set(total, total + variable),
@@ -1547,6 +1554,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                     [&](const Expr& v, const Expr& total) { return For(bound, -4.5, -2.5, v, body(v, total)); },
                 };
                 for (const auto& loop : loops) {
+                    block += {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(longBound, 7)};
                     block += {Set(top, 7),          Set(sum, 0),
                               Set(passes, 0),       loop(variable, sum),
                               Set(counted, passes), Set(top, 7),

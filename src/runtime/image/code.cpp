@@ -66,6 +66,7 @@ public:
         std::vector<Operand>& arguments = statement.call.operands;
         calculatedIndexes_.clear();
         for (const Operand& each : arguments) GatherCalculatedIndexes(each);
+        const bool hasVariable = statement.hasLoopVariable || statement.hasLoopPlace;  // of a counting head
         switch (statement.kind) {
         case Statement::Assign:
             if (arguments[1].kind == Operand::SubCall && IsDeclaredNumber(arguments[0])) {
@@ -173,21 +174,23 @@ public:
         case Statement::Counter:
             if ((TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm) ||
                 TakeMemberCount(arguments[0], flat)) {
-                if (statement.hasLoopVariable && !IsDeclaredNumber(arguments[1])) break;
+                if (hasVariable && !IsNumberPlace(arguments[1])) break;
                 flat.way = FlatNumbers::Counter;
-                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[1]);
-                flat.hasTarget = statement.hasLoopVariable;
+                if (hasVariable) flat.target = PlaceOf(arguments[1]);
+                flat.hasTarget = hasVariable;
                 flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[1]);
+                flat.hasMembers |= hasVariable && IsMember(arguments[1]);
             }
             break;
         case Statement::For:
             if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() && !flat.isByKind &&
                 flat.sum.empty() && TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
-                (!statement.hasLoopVariable || IsDeclaredNumber(arguments[3]))) {
+                (!hasVariable || IsNumberPlace(arguments[3]))) {
                 flat.way = FlatNumbers::For;
-                if (statement.hasLoopVariable) flat.target = PlaceOf(arguments[3]);
-                flat.hasTarget = statement.hasLoopVariable;
+                if (hasVariable) flat.target = PlaceOf(arguments[3]);
+                flat.hasTarget = hasVariable;
                 flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[3]);
+                flat.hasMembers |= hasVariable && IsMember(arguments[3]);
             }
             break;
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
@@ -374,6 +377,11 @@ private:
     bool IsDeclaredNumber(const Operand& operand) const {
         const TypeCode type = operand.kind == Operand::Variable ? DeclaredType(operand, false) : TypeCode{0};
         return IsWholeType(type) || type == kDoubleType || type == kLongType || type == kFloatType;
+    }
+
+    // The same, or a member of a record variable that holds a number: where a counting head's variable lies.
+    bool IsNumberPlace(const Operand& operand) const {
+        return IsDeclaredNumber(operand) || (IsMember(operand) && IsNumericType(TargetType(operand)));
     }
 
     // A calculation of two operands, one of which is a call of a subroutine.
@@ -1634,8 +1642,18 @@ const Operand& DecodedConstant(CProgramImage& image, Id id, StackGuard stack) tr
     Fail(kErrUndefined);
 }
 
+// A member of records that holds a number.
+bool IsLoopMember(const Operand& operand) {
+    return operand.kind == Operand::Container && !operand.memberSteps.empty() &&
+           IsNumericType(operand.memberSteps.back().members->type);
+}
+
+// A place other than a variable that a counting head adjusts where it lies, as it does a variable.
+bool IsLoopPlace(const Operand& operand) { return operand.kind == Operand::Element || IsLoopMember(operand); }
+
 bool IsLoopVariable(const Operand& operand) {
-    return operand.kind == Operand::Variable || (operand.kind == Operand::Literal && operand.value.IsNone());
+    return operand.kind == Operand::Variable || IsLoopPlace(operand) ||
+           (operand.kind == Operand::Literal && operand.value.IsNone());
 }
 
 // Anything unusual about a flow command's arguments sends it down the general road, which knows the errors.
@@ -1767,9 +1785,10 @@ DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard st
         Operand call = decoder.ReadCall();
         const Statement::Kind kind = KindOfCall(call);
         const std::size_t counts = kind == Statement::Counter ? 1 : 3;
-        const bool hasLoopVariable = (kind == Statement::Counter || kind == Statement::For) &&
-                                     call.operands.size() > counts && call.operands.back().kind == Operand::Variable;
-        statements_.push_back({kind, offset, nullptr, std::move(call), hasLoopVariable});
+        const bool isHead = (kind == Statement::Counter || kind == Statement::For) && call.operands.size() > counts;
+        const bool hasLoopVariable = isHead && call.operands.back().kind == Operand::Variable;
+        const bool hasLoopPlace = isHead && IsLoopPlace(call.operands.back());
+        statements_.push_back({kind, offset, nullptr, std::move(call), hasLoopVariable, hasLoopPlace});
     }
     statements_.push_back({Statement::EndOfBody, static_cast<int>(sub.body.size())});
 

@@ -545,6 +545,7 @@ struct Statement {
     const Statement* target = nullptr;  // of a flow command: where it leads, or for a loop's tail its head
     Operand call = {};
     bool hasLoopVariable = false;  // of a counting head: its last argument names its variable
+    bool hasLoopPlace = false;     // or names an element, or a member of records that holds a number
     FlatNumbers flat = {};
 };
 

@@ -1265,16 +1265,101 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     return true;
 }
 
+// A count or bound of a counting head that is not an int that its steps find: a double, a long or float that a
+// variable holds, or any number that a member holds, converted into an int as a number passed for one is; false for
+// anything else.
+[[gnu::noinline]] bool BoundConverted(Value* locals, const Operand& operand, int& number) {
+    Value* variable = operand.kind == Operand::Variable ? &VariableIn(locals, operand) : nullptr;
+    if (Value * member; !variable && MemberFound(locals, operand, false, member)) variable = member;
+    if (variable && variable->form == Form::Scalar && (variable->type == kLongType || variable->type == kFloatType)) {
+        ConvertNumber(variable->type, kIntType, variable->scalar, &number);
+        return true;
+    }
+    Quick value;
+    if (variable) {
+        value = Quick::Of(variable->form, variable->scalar);
+    } else if (!Found(locals, operand, value)) {
+        return false;
+    }
+    if (value.IsWhole()) {
+        number = value.Payload();
+        return true;
+    }
+    if (!value.IsReal()) return false;
+    const double real = value.AsDouble();
+    ConvertNumber(kDoubleType, kIntType, &real, &number);
+    return true;
+}
+
+HOT bool BoundFound(Value* locals, const Operand& operand, int& number) {
+    return FoundWhole(locals, operand, number) || BoundConverted(locals, operand, number);
+}
+
+// Adjusts an element of an array of numbers where it lies, as the loop's command adjusts any place: a float or a
+// double by the sum on doubles of what it holds and the amount, any other number by that sum on longs, each converted
+// into the element's type as a number stored there is.
+auto AdjustingElement(TypeCode type, std::uint8_t* data) {
+    return [type, data](int amount, bool isFirstPass) {
+        if (type == kFloatType || type == kDoubleType) {
+            const double base = isFirstPass ? 0 : type == kFloatType ? LoadAs<float>(data) : LoadAs<double>(data);
+            const double sum = base + amount;
+            ConvertNumber(kDoubleType, type, &sum, data);
+        } else {
+            const std::uint64_t base = isFirstPass ? 0 : NumberAsLong(type, data);
+            const std::uint64_t sum = base + static_cast<std::uint64_t>(std::int64_t{amount});
+            ConvertNumber(kLongType, type, &sum, data);
+        }
+    };
+}
+
+// A counting head whose variable is a member of records or an element of an array of numbers, each found where it lies
+// on every pass, as the command finds it; null where either is not found, or a count or bound is no number.
+[[gnu::noinline]] const Statement* CountInPlace(Frame& frame, Value* locals, const Statement* head,
+                                                MemBuffer::Pair* loop) {
+    const bool isCounter = head->kind == Statement::Counter;
+    const Operand* arguments = head->call.operands.data();
+    const Operand& place = arguments[isCounter ? 1 : 3];
+    int first, target = 0, step = 0;
+    if (!BoundFound(locals, arguments[0], first) ||
+        (!isCounter && (!BoundFound(locals, arguments[1], target) || !BoundFound(locals, arguments[2], step)))) {
+        return nullptr;
+    }
+    const auto counted = [=, &frame](auto adjust) {
+        return isCounter ? Flow(frame, head).Counter(loop, first, adjust)
+                         : Flow(frame, head).For(loop, first, target, step, adjust);
+    };
+    if (place.kind != Operand::Element) {
+        Value* member;
+        return MemberFound(locals, place, true, member) ? Counting(member, counted) : nullptr;
+    }
+    const std::size_t count = place.operands.size();
+    int indexes[2] = {0, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!FoundWhole(locals, place.operands[i], indexes[i])) return nullptr;
+    }
+    Value& whole = VariableIn(locals, place);
+    if (whole.form != Form::Array || !IsNumericType(whole.type)) return nullptr;
+    const auto size = static_cast<unsigned>(TypeDataSize(whole.type));
+    std::uint64_t number;
+    if (!ElementNumber(whole.Body(), {{indexes[0], indexes[1]}, count}, number) ||
+        number >= whole.Body().bytes.size() / size) {
+        return nullptr;
+    }
+    return counted(AdjustingElement(whole.type, whole.OwnBody().bytes.data() + number * size));
+}
+
 // A counting head, told the entry of its loop on the loop stack, if it has one yet.
 HOT const Statement* CountFound(Frame& frame, Value* locals, const Statement* head, MemBuffer::Pair* loop) {
+    if (head->hasLoopPlace) [[unlikely]]
+        return CountInPlace(frame, locals, head, loop);
     const bool isCounter = head->kind == Statement::Counter;
     Value* variable = LoopVariable(locals, head, isCounter ? 1 : 3);
     const Operand* arguments = head->call.operands.data();
     int first, target, step;
-    if (!FoundWhole(locals, arguments[0], first)) return nullptr;
+    if (!BoundFound(locals, arguments[0], first)) return nullptr;
     if (isCounter)
         return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, head).Counter(loop, first, adjust); });
-    if (!FoundWhole(locals, arguments[1], target) || !FoundWhole(locals, arguments[2], step)) return nullptr;
+    if (!BoundFound(locals, arguments[1], target) || !BoundFound(locals, arguments[2], step)) return nullptr;
     return Counting(variable,
                     [=, &frame](auto adjust) { return Flow(frame, head).For(loop, first, target, step, adjust); });
 }
@@ -2457,6 +2542,7 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     const FlatNumbers& flat = head->flat;
     constexpr bool mayBeMember = (layout & kMembers) != 0;
     Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    if (mayBeMember && flat.hasTarget && !variable) return nullptr;
     int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
     if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
         !BoundAt<mayBeMember>(locals, flat, 1, step)) {
@@ -4668,7 +4754,8 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     const std::vector<Operand>& arguments = statement->call.operands;
     const bool isCounter = statement->kind == Statement::Counter;
     Value* variable = LoopVariable(frame.variables.data(), statement, isCounter ? 1 : 3);
-    if (variable && !IsLoopNumber(*variable)) [[unlikely]]
+    // An element or member that the steps gave way at is adjusted by the command, which tells what is wrong with it.
+    if (statement->hasLoopPlace || (variable && !IsLoopNumber(*variable))) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
     if (isCounter)
