@@ -2776,6 +2776,113 @@ void LoopsOverPlaces() {
            });
 }
 
+// Elements of arrays of two and three dimensions, by indexes with a number added or taken away, in sums that are
+// then divided or taken the remainder of, and in comparisons.
+void GridsOfElements() {
+    Beside({"grids: five doubles of a grid averaged into another", 182'400, 392, 1}, R"(
+        local heat, cool, total = {}, {}, 0.0
+        for r = 1, 40 do
+            heat[r], cool[r] = {}, {}
+            for c = 1, 50 do heat[r][c] = (r * 3 + c) % 17 * 0.5 cool[r][c] = 0.0 end
+        end
+        for pass = 1, 100 do
+            for r = 2, 39 do
+                for c = 2, 49 do
+                    cool[r][c] = (heat[r][c - 1] + heat[r][c + 1] + heat[r - 1][c] + heat[r + 1][c] + heat[r][c]) / 5.0
+                end
+            end
+            total = total + cool[pass % 38 + 2][25]
+        end
+        return math.floor(total))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr heat = main.Local(kDoubleType, {40, 50}), cool = main.Local(kDoubleType, {40, 50}),
+                          r = main.Local(kIntType), c = main.Local(kIntType), pass = main.Local(kIntType),
+                          total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Count(40, r, Count(50, c, Set(heat[r][c], (r * 3 + c) % 17 * 0.5))),
+                          Count(100, pass,
+                                {For(2, 39, 1, r,
+                                     For(2, 49, 1, c,
+                                         Set(cool[r][c], (heat[r][c - 1] + heat[r][c + 1] + heat[r - 1][c] +
+                                                          heat[r + 1][c] + heat[r][c]) /
+                                                             5.0))),
+                                 Set(total, total + cool[pass % 38 + 2][25])}),
+                          Set(result, Cmd("取整", total)), Return(result)});
+           });
+    Beside({"grids: shorts of a grid compared with their neighbours", 78'400, 43'920, 1}, R"(
+        local g, d, higher, sum = {}, {}, 0, 0
+        for r = 1, 30 do
+            g[r], d[r] = {}, {}
+            for c = 1, 30 do g[r][c] = (r * 37 + c * 11) % 200 - 100 d[r][c] = 0 end
+        end
+        for pass = 1, 100 do
+            for r = 2, 29 do
+                for c = 2, 29 do
+                    if g[r][c] > g[r][c + 1] then higher = higher + 1 end
+                    d[r][c] = math.fmod(g[r - 1][c] + g[r + 1][c] + g[r][c - 1] + g[r][c + 1], 7)
+                end
+            end
+            sum = sum + d[pass % 28 + 2][15]
+        end
+        return higher * 10 + sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr g = main.Local(kShortType, {30, 30}), d = main.Local(kShortType, {30, 30}),
+                          r = main.Local(kIntType), c = main.Local(kIntType), pass = main.Local(kIntType),
+                          higher = main.Local(kIntType), sum = main.Local(kIntType);
+               main.Body({Count(30, r, Count(30, c, Set(g[r][c], (r * 37 + c * 11) % 200 - 100))),
+                          Count(100, pass,
+                                {For(2, 29, 1, r,
+                                     For(2, 29, 1, c,
+                                         {If(g[r][c] > g[r][c + 1], Set(higher, higher + 1)),
+                                          Set(d[r][c], (g[r - 1][c] + g[r + 1][c] + g[r][c - 1] + g[r][c + 1]) % 7)})),
+                                 Set(sum, sum + d[pass % 28 + 2][15])}),
+                          Set(higher, higher * 10 + sum), Return(higher)});
+           });
+    Beside(
+        {"grids: 求余数 of a product into an element", 200'000, 60'045, 1}, R"(
+        local a, b, out, check = {}, {}, {}, 0
+        for k = 1, 500 do a[k] = k * 7 - 1000 b[k] = k % 13 + 1 out[k] = 0 end
+        for pass = 1, 400 do
+            for k = 1, 500 do out[k] = math.fmod(a[k] * b[k], 1000) end
+            check = check + out[pass % 500 + 1]
+        end
+        return check)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr a = main.Local(kIntType, {500}), b = main.Local(kIntType, {500}),
+                       out = main.Local(kIntType, {500}), k = main.Local(kIntType), pass = main.Local(kIntType),
+                       check = main.Local(kIntType);
+            main.Body({Count(500, k, {Set(a[k], k * 7 - 1000), Set(b[k], k % 13 + 1)}),
+                       Count(400, pass,
+                             {Count(500, k, Set(out[k], a[k] * b[k] % 1000)), Set(check, check + out[pass % 500 + 1])}),
+                       Return(check)});
+        });
+    Beside({"grids: a 3-D array of ints filled and summed", 96'000, 2'760'000, 1}, R"(
+        local cube, total = {}, 0
+        for x = 1, 10 do
+            cube[x] = {}
+            for y = 1, 12 do
+                cube[x][y] = {}
+                for z = 1, 8 do cube[x][y][z] = 0 end
+            end
+        end
+        for pass = 1, 50 do
+            for x = 1, 10 do for y = 1, 12 do for z = 1, 8 do cube[x][y][z] = x + y * 2 + z * 3 + pass end end end
+            for x = 1, 10 do for y = 1, 12 do for z = 1, 8 do total = total + cube[x][y][z] end end end
+        end
+        return total)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr cube = main.Local(kIntType, {10, 12, 8}), x = main.Local(kIntType), y = main.Local(kIntType),
+                          z = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Count(50, pass,
+                                {Count(10, x, Count(12, y, Count(8, z, Set(cube[x][y][z], x + y * 2 + z * 3 + pass)))),
+                                 Count(10, x, Count(12, y, Count(8, z, Set(total, total + cube[x][y][z]))))}),
+                          Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2815,6 +2922,7 @@ const Benchmark kVariants{"variants", [] {
                               LogicalsOfComparisons();
                               LogicalsWhereTheyLie();
                               LoopsOverPlaces();
+                              GridsOfElements();
                           }};
 
 }  // namespace

@@ -1769,6 +1769,27 @@ TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
         {{line[i], false}, {line[i + 1], false}, {line[i - 1], false}, {plane[r + 2][c], false}},
         {{d, false}, {d, false}, {line[i], false}, {plane[r][c - 3], false}},
     };
+    // Sums then multiplied, divided, divided whole or taken the remainder of by a number of their own (commands 15 to
+    // 18): a negative remainder, a product and a sum that leave the ints, a quotient that is no int, a divisor of 0,
+    // and a second index beyond its dimension after a first that is not.
+    struct Scaled {
+        Terms terms;
+        int command;
+        Expr by;
+    };
+    const Scaled scaled[] = {
+        {{{line[i], false}, {line[i + 1], false}, {grid[r - 1][c - 2], false}, {i, true}}, 18, 7},
+        {neighbours(r, c), 18, -7},
+        {neighbours(r, c), 15, 3},
+        {neighbours(r + 1, c), 17, -3},
+        {{{big, false}, {line[i], false}, {i, false}, {i, true}}, 15, 2},
+        {{{big, false}, {line[6], false}, {i, false}, {i, true}}, 15, 1},
+        {{{grid[r][c], false}, {grid[r][c + 1], false}, {line[i], false}, {i, false}}, 16, 4},
+        {{{grid[r][c], false}, {grid[r][c + 1], false}, {line[i], false}, {i, false}}, 18, 0},
+        {{{plane[r][c - 1], false}, {plane[r - 1][c], false}, {plane[r][c - 2], false}, {d, false}}, 15, 0.25},
+        {{{plane[r][c - 1], false}, {plane[r - 1][c], false}, {d, true}, {grid[r][c], false}}, 18, 1.5},
+        {{{grid[r][c], false}, {line[i], false}, {grid[r][c + 3], false}, {grid[r + 3][c], false}}, 15, 2},
+    };
     Block setUp = {Set(r, 2),
                    Set(c, 3),
                    Set(i, 1),
@@ -1795,6 +1816,12 @@ TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
                               Print(real, whole, plane[1][3], line[1])});
         }
         for (const Terms& terms : failing) blocks.push_back({Print(1), Set(whole, combined(library, terms)), Print(2)});
+        for (const Scaled& each : scaled) {
+            const Expr value = CallRecord(each.command, library, {combined(library, each.terms), each.by});
+            blocks.push_back({Print(1), Set(whole, value), Print(whole), Set(real, value), Set(small, value),
+                              Set(line[i + 1], value), Set(grid[r][c], value), Set(plane[r][c], value),
+                              Print(real, small, line[2], grid[2][3], plane[2][3])});
+        }
         // Through parameters: an int by reference, and an array.
         Sub& through = program.AddSub();
         const Expr p = through.Param(kIntType, kByRef), cells = through.Param(kIntType, kArray),

@@ -1115,11 +1115,18 @@ private:
     // A sum or difference of terms that no layout above takes, each read by what it is (TakeTermOfKind) on ints or
     // doubles, however many: the operands of the additions and subtractions from the left on, as they are combined
     // (`a + b - c + d`), of which none is itself a calculation nor a long, which the steps of longs take where they
-    // can. Eight elements by calculated indexes are one.
-    bool TakeSum(const Operand& operand, FlatNumbers& flat) const {
+    // can. Eight elements by calculated indexes are one. What the sum gives may then be multiplied, divided, divided
+    // whole or taken the remainder of by a number of the statement's own (`(a + b + c + d) * 0.25`, `(x + y + z) %
+    // 7`), which `first` and `numbers[0]` hold.
+    bool TakeSum(const Operand& given, FlatNumbers& flat) const {
         const bool isReal = flat.isReal;
         flat = {};
         flat.isReal = isReal;
+        const bool isScaled = given.kind == Operand::Arithmetic && given.operands.size() == 2 &&
+                              given.builtIn >= BuiltIn::Multiply && given.builtIn <= BuiltIn::Remainder &&
+                              given.operands[1].kind == Operand::QuickLiteral && given.operands[1].quick.IsNumber() &&
+                              IsOwnNumber(given.operands[1].quick.AsDouble(), isReal, false);
+        const Operand& operand = isScaled ? given.operands[0] : given;
         std::vector<std::pair<const Operand*, bool>> terms;  // and whether each is taken away
         const auto isSum = [](const Operand& each) {
             return each.kind == Operand::Arithmetic && each.operands.size() >= 2 &&
@@ -1150,6 +1157,10 @@ private:
             term.isMember = kind == FlatNumbers::kMemberTerm;
             term.isElement = kind == 1;
             term.isTakenAway = terms[i].second;
+        }
+        if (isScaled) {
+            flat.first = given.builtIn;
+            OwnNumber(flat.numbers[0], given.operands[1].quick.AsDouble(), isReal, false);
         }
         return true;
     }

@@ -503,8 +503,8 @@ struct FlatNumbers {
     // of the command that counts them, given that variable whole, finds it.
     bool isMemberCount = false;
     // Of an assignment whose number is a sum or difference of terms that no layout of two or three takes, as eight
-    // elements with calculated indexes are: its terms in the order that they are combined, each read by what it is.
-    // Then `count` is 0, and the other terms, kinds and elements are not used.
+    // elements with calculated indexes are: its terms in the order combined, each read by what it is, and then, where
+    // `first` is an operation, that sum combined by it with `numbers[0]`. `count` is 0; the rest is not used.
     std::vector<SumTerm> sum;
     BuiltIn first = BuiltIn::None, second = BuiltIn::None;  // combines the first two terms, then with the third
     Place target, element;

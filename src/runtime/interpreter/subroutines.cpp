@@ -1835,7 +1835,8 @@ HOT bool TermOfSum(Value* locals, const FlatNumbers::SumTerm& term, Number& valu
 }
 
 // The terms of a sum, each added to what those before it give or taken from it, as the operator commands combine them
-// one after another; false where a term is not found or a sum of ints leaves them.
+// one after another, and what they give then combined with the statement's own number by `first` where it has one;
+// false where a term is not found or a calculation of ints leaves them.
 template <class Number>
 HOT bool SumOfTerms(Value* locals, const FlatNumbers& flat, Number& result) {
     const FlatNumbers::SumTerm *term = flat.sum.data(), *const end = term + flat.sum.size();
@@ -1847,7 +1848,18 @@ HOT bool SumOfTerms(Value* locals, const FlatNumbers& flat, Number& result) {
                                                : OnNumbers<BuiltIn::Add>(result, value, result);
         if (!isFound) return false;
     }
-    return true;
+    if (flat.first == BuiltIn::None) return true;
+    using Own [[gnu::aligned(1), gnu::may_alias]] = Number;
+    const Number by = *reinterpret_cast<const Own*>(flat.numbers[0].scalar);
+    if constexpr (std::is_same_v<Number, int>) {
+        // The remainder of an int by a positive one keeps the dividend's sign as the command's does, which the
+        // target, always a whole number, then holds as it is.
+        if (flat.first == BuiltIn::Remainder && by > 0) {
+            result %= by;
+            return true;
+        }
+    }
+    return OnNumbersBy(flat.first, result, by, result);
 }
 
 // `target`: the target of an assignment, found first, which a first term that names the same place is read from.
