@@ -2883,6 +2883,71 @@ void GridsOfElements() {
            });
 }
 
+// Texts given back by subroutines and read at once, texts moved between elements, and elements compared by a command
+// in a loop's condition.
+void TextPartsMovedAndGiven() {
+    Beside({"text parts: a subroutine returning a member's text, measured", 1'000'000, 4'500'000, 1}, R"(
+        local shelf = {name = "walnut", other = "fig"}
+        local function nameOf(k) if k == 0 then return shelf.name end return shelf.other end
+        local total = 0
+        for i = 1, 1000000 do total = total + #nameOf(i % 2) end
+        return total)",
+           [&](Program& program) {
+               RecordType& card = program.AddRecordType();
+               const Id name = card.Member(kTextType), other = card.Member(kTextType);
+               const Expr shelf = program.Global(card.type);
+               Sub& nameOf = program.AddSub(kTextType);
+               const Expr k = nameOf.Param(kIntType);
+               nameOf.Body({If(k == 0, Return(shelf.Member(name))), Return(shelf.Member(other))});
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Set(shelf.Member(name), "walnut"), Set(shelf.Member(other), "fig"),
+                          Count(1'000'000, i, Set(total, total + Cmd("取文本长度", nameOf(i % 2)))), Return(total)});
+           });
+    Beside({"text parts: an array of texts shifted by one", 1'000'000, 15'625, 1}, R"(
+        local words, check = {"ash", "birch", "cedar", "dogwood", "elm", "fir", "gum", "holly"}, 0
+        for pass = 1, 125000 do
+            local first = words[1]
+            for k = 1, 7 do words[k] = words[k + 1] end
+            words[8] = first
+            if words[1] == "ash" then check = check + 1 end
+        end
+        return check)",
+           [&](Program& program) {
+               static const char* const kTrees[] = {"ash", "birch", "cedar", "dogwood", "elm", "fir", "gum", "holly"};
+               Sub& main = program.Main();
+               const Expr words = main.Local(kTextType, {8}), first = main.Local(kTextType),
+                          pass = main.Local(kIntType), k = main.Local(kIntType), check = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 8; ++at) body += Set(words[at + 1], kTrees[at]);
+               body += Count(125'000, pass,
+                             {Set(first, words[1]), Count(7, k, Set(words[k], words[k + 1])), Set(words[8], first),
+                              If(words[1] == "ash", Set(check, check + 1))});
+               body += Return(check);
+               main.Body(body);
+           });
+    Beside({"text parts: 文本比较 of two elements in a while condition", 1'000'000, 799'999, 1}, R"(
+        local names, steps = {"zz", "alder", "beech", "cherry", "damson", "elder", "fig"}, 0
+        for pass = 1, 200000 do
+            local j = 7 - pass % 3
+            while names[j - 1] < names[j] do j = j - 1 steps = steps + 1 end
+        end
+        return steps)",
+           [&](Program& program) {
+               static const char* const kNames[] = {"zz", "alder", "beech", "cherry", "damson", "elder", "fig"};
+               Sub& main = program.Main();
+               const Expr names = main.Local(kTextType, {7}), pass = main.Local(kIntType), j = main.Local(kIntType),
+                          steps = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 7; ++at) body += Set(names[at + 1], kNames[at]);
+               body += Count(200'000, pass,
+                             {Set(j, 7 - pass % 3), While(Cmd("文本比较", names[j - 1], names[j], true) < 0,
+                                                          {Set(j, j - 1), Set(steps, steps + 1)})});
+               body += Return(steps);
+               main.Body(body);
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2923,6 +2988,7 @@ const Benchmark kVariants{"variants", [] {
                               LogicalsWhereTheyLie();
                               LoopsOverPlaces();
                               GridsOfElements();
+                              TextPartsMovedAndGiven();
                           }};
 
 }  // namespace

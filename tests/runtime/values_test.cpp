@@ -4156,6 +4156,40 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     }
 }
 
+// A text parameter by reference given an element or a member on call after call, from one place and from others in
+// turn, names each call's own part: another index, another array, another member, another record's or one along two
+// members, and what the call appends there lands in that part alone. An index out of the array fails as it does on a
+// first call.
+TEST(Subroutines, TextPartsByReferenceNameEachCallsOwnPart) {
+    Program program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType), note = card.Member(kTextType);
+    RecordType& shelf = program.AddRecordType();
+    const Id top = shelf.Member(card.type);
+    const Expr globals = program.Global(kTextType, {2}), spare = program.Global(card.type);
+    Sub& mark = program.AddSub(kIntType);
+    const Expr word = mark.Param(kTextType, kByRef), tag = mark.Param(kTextType);
+    mark.Body({Set(word, word + tag), Return(Cmd("取文本长度", word))});
+    Sub& main = program.Main();
+    const Expr words = main.Local(kTextType, {3}), own = main.Local(card.type), stack = main.Local(shelf.type),
+               i = main.Local(kIntType), total = main.Local(kIntType);
+    const Block setUp = {Set(words[2], "a"),           Set(words[3], "中文"),         Set(globals[1], "x"),
+                         Set(own.Member(label), "汉"), Set(spare.Member(label), "q"), Set(total, 0)};
+    const auto sum = [&](const Expr& call) { return Set(total, total % 100003 * 7 + call); };
+    const std::pair<Block, std::string> cases[] = {
+        {{Count(6, i,
+                {sum(mark(words[i % 3 + 1], "b")), sum(mark(own.Member(label), "c")), sum(mark(own.Member(note), "字")),
+                 sum(mark(globals[i % 2 + 1], "")), sum(mark(spare.Member(label), "d")),
+                 sum(mark(stack.Member(top).Member(label), "e")), sum(mark(words[2], "f"))}),
+          Print(total, words[1], words[2], words[3], own.Member(label), own.Member(note), globals[1], globals[2],
+                spare.Member(label), stack.Member(top).Member(label))},
+         R"(635777 "bb" "abfffbfff" "中文bb" "汉cccccc" "字字字字字字" "x" "" "qdddddd" "eeeeee")"},
+        {Count(2, i, sum(mark(words[i + 2], "z"))), "error 20063"},
+        {sum(mark(words[4], "z")), "error 20063"},
+    };
+    ExpectEachAfter(program, setUp, cases);
+}
+
 // A plain parameter that 参考 made a reference, or that was passed on by reference, is bound anew by the next call,
 // from a variable, a literal, a calculation or a call of the same subroutine, and what it named keeps its value.
 TEST(Subroutines, PlainParametersMadeReferencesAreBoundAnew) {

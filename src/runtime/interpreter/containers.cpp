@@ -168,8 +168,9 @@ const Value* Interpreter::ReadInPlace(const Operand& operand) {
 }
 
 // What a reference names, found where it lies for reading, as reading through it would find it: a live variable
-// that is no reference, or an element of its array of texts, byte sets or records by one index, or what
-// PartReferredApart finds. Null wherever reading would go otherwise or find fault, which the general road then tells.
+// that is no reference, an element of its array of texts, byte sets or records by one index, a member of its records,
+// or what PartReferredApart finds. Null wherever reading would go otherwise or find fault, which the general road then
+// tells.
 const Value* Interpreter::ReferredInPlace(const Value& reference) {
     const ValueBody& body = reference.Body();
     const Anchor& anchor = body.anchor;
@@ -182,6 +183,13 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
         items[kIndexItemSize] == kEndOfItems && whole.form == Form::List) {
         // One index counts the elements in stored order, from 1; the parts find none beyond them.
         return whole.Body().parts.Find(static_cast<unsigned>(LoadAs<std::int32_t>(items + 2)) - 1u);
+    }
+    if (size == kItemsOffset + kMemberItemSize + 1 && items[0] == kMemberItem &&
+        items[kMemberItemSize] == kEndOfItems && whole.form == Form::Record) {
+        // One member, by its position in its record, remembered for the item as PartReferredApart remembers it.
+        const auto key = reinterpret_cast<std::uintptr_t>(items) / kMemberItemSize;
+        const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(items + 1), whole.type);
+        return index < 0 ? nullptr : whole.Body().parts.Members() + index;
     }
     return PartReferredApart(whole, body.bytes);
 }

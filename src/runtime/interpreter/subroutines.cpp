@@ -5357,6 +5357,52 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     return true;
 }
 
+namespace {
+
+// A text element by one index, or a text member along its path, that a text parameter by reference takes where its
+// last call left a designation of the same part of the same variable that nothing else holds: the part is found where
+// it lies, as a join finds it, and only the element's index changes in the designation. False, with nothing changed,
+// wherever BindPartReference is to decide.
+HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* callers, const Value& whole,
+                     const Operand& operand) {
+    if (bound.form != Form::Reference || parameter.type != kTextType ||
+        (parameter.attributes & (kByReference | kTakesArray)) != kByReference) {
+        return false;
+    }
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    const std::vector<Operand>& items = operand.operands;
+    const bool isElement = operand.kind == Operand::Element;
+    const std::size_t size = kItemsOffset + (isElement ? kIndexItemSize : items.size() * kMemberItemSize) + 1;
+    if (body.owners != 1 || body.referredType != kTextType || body.bytes.size() != size || body.bytes[0] != kRoot ||
+        LoadAs<Id>(&body.bytes[1]) != operand.id || body.bytes[size - 1] != kEndOfItems) {
+        return false;
+    }
+    std::uint8_t* item = body.bytes.data() + kItemsOffset;
+    if (isElement) {
+        int number;
+        if (items.size() != 1 || item[0] != kIndexItem || item[1] != kConstantIndex || whole.form != Form::List ||
+            !IndexFound(callers, items[0], number)) {
+            return false;
+        }
+        const Value* part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(&number, 1)));
+        if (!part || !IsText(*part)) return false;
+        StoreAs(item + 2, static_cast<std::int32_t>(number));
+        return true;
+    }
+    if (operand.textMemberSteps.empty() || operand.textMemberSteps.back().indexes != 0) return false;
+    for (const Operand& member : items) {
+        if (member.kind != Operand::Member || item[0] != kMemberItem || LoadAs<Id>(item + 1) != member.id ||
+            LoadAs<Id>(item + 1 + sizeof(Id)) != member.qualifier) {
+            return false;
+        }
+        item += kMemberItemSize;
+    }
+    const Value* part = TextPlaceApart(callers, operand, false);
+    return part && IsText(*part);
+}
+
+}  // namespace
+
 // An element or a member that a parameter takes by reference, bound as the general road binds it: the designation
 // that it would resolve, with the same anchor, where the part lies in the caller's variable or a global that is no
 // reference, by indexes found on the ints or along members of any type, and holds what the parameter takes as it is.
@@ -5369,6 +5415,14 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     Value* const callers = top_->variables.data();
     const Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
     if (whole.form == Form::Reference) return false;
+    Value& bound = frame.variables[index];
+    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
+    if (TextRetaken(bound, parameter, callers, whole, operand)) {
+        const_cast<ValueBody&>(bound.Body()).anchor =
+            operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
+        bound.attributes = 0;
+        return true;
+    }
     int indexes[2] = {};
     const Value* part;
     if (operand.kind == Operand::Element) {
@@ -5383,12 +5437,10 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
         part = PlaceInPlace(operand, false);
     }
     if (!part || part->IsNone()) return false;
-    const VariableRecord& parameter = frame.routine->sub.parameters.begin()[index];
     const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, *part);
     const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(part->type);
     if (!isCompatible || part->IsArray() != isArray || !isByReference) return false;
 
-    Value& bound = frame.variables[index];
     if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
     ValueBody& body = bound.OwnBody();
     const bool isElement = operand.kind == Operand::Element;
