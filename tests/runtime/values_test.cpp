@@ -507,9 +507,11 @@ TEST(Operators, ChoicesOfPartsAndInSumsAgreeWithTheTable) {
     const auto [beyond, beyondTabled] = choose({i + 12, 1, 2});
     const auto [letter, letterTabled] = two(i > 0, "a", 1);
     const auto [past, pastTabled] = two(i > 0, 1, words[i + 5]);  // which is not chosen, but found
+    const auto [undivided, undividedTabled] = two(i / 0 > 1, 1, 2);
     const std::pair<Expr, Expr> failures[] = {
         {ints[i + 5] + beyond + 1, ints[i + 5] + beyondTabled + 1},
         {total + beyond + ints[i + 5], total + beyondTabled + ints[i + 5]},
+        {beyond + undivided * 3, beyondTabled + undividedTabled * 3},
         {total + letter + 1, total + letterTabled + 1},
         {total + past + 1, total + pastTabled + 1},
         {past, pastTabled},
@@ -525,7 +527,8 @@ TEST(Operators, ChoicesOfPartsAndInSumsAgreeWithTheTable) {
     EXPECT_EQ(shown[0].find("多项选择"), std::string::npos) << shown[0];
     EXPECT_NE(shown[0].find("error"), std::string::npos) << shown[0];
     EXPECT_NE(shown[1].find("多项选择"), std::string::npos) << shown[1];
-    for (std::size_t k = 2; k < shown.size(); ++k) EXPECT_NE(shown[k].find("error"), std::string::npos) << shown[k];
+    EXPECT_NE(shown[2].find("多项选择"), std::string::npos) << shown[2];
+    for (std::size_t k = 3; k < shown.size(); ++k) EXPECT_NE(shown[k].find("error"), std::string::npos) << shown[k];
 }
 
 // An element read alone keeps its array's type, by a constant, a variable and a calculated index, one index or two,
