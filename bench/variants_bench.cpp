@@ -2948,6 +2948,63 @@ void TextPartsMovedAndGiven() {
            });
 }
 
+// Commands that choose one of their arguments, among members, among texts stored into a local, and in a comparison.
+void ChoicesOfOtherShapes() {
+    Beside(
+        {"choices: 选择 between two members", 1'200'000, 9'600'000, 1}, R"(
+        local box, total = {lo = 4, hi = 9}, 0
+        for k = 1, 1200000 do
+            local v = box.hi
+            if k % 5 == 0 then v = box.lo end
+            total = total + v
+        end
+        return total)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            RecordType& bounds = program.AddRecordType();
+            const Id lo = bounds.Member(kIntType), hi = bounds.Member(kIntType);
+            const Expr box = main.Local(bounds.type), k = main.Local(kIntType), total = main.Local(kIntType);
+            main.Body({Set(box.Member(lo), 4), Set(box.Member(hi), 9),
+                       Count(1'200'000, k, Set(total, total + Cmd("选择", k % 5 == 0, box.Member(lo), box.Member(hi)))),
+                       Return(total)});
+        });
+    Beside({"choices: 多项选择 of texts into a local, measured", 900'000, 3'300'000, 1}, R"(
+        local words, n = {"ox", "heron", "lynx"}, 0
+        for k = 1, 900000 do
+            local w = words[k % 3 + 1]
+            n = n + #w
+        end
+        return n)",
+           [&](Program& program) {
+               // The words are globals, which the choice finds where they lie.
+               const Expr first = program.Global(kTextType), second = program.Global(kTextType),
+                          third = program.Global(kTextType);
+               Sub& main = program.Main();
+               const Expr word = main.Local(kTextType), k = main.Local(kIntType), n = main.Local(kIntType);
+               main.Body({Set(first, "ox"), Set(second, "heron"), Set(third, "lynx"),
+                          Count(900'000, k,
+                                {Set(word, Cmd("多项选择", k % 3 + 1, first, second, third)),
+                                 Set(n, n + Cmd("取文本长度", word))}),
+                          Return(n)});
+           });
+    Beside({"choices: 选择 inside a comparison", 1'000'000, 666'667, 1}, R"(
+        local limit, small, big, hits = 50, 20, 80, 0
+        for k = 1, 1000000 do
+            local v = big
+            if k % 3 == 0 then v = small end
+            if v > limit then hits = hits + 1 end
+        end
+        return hits)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr limit = main.Local(kIntType), small = main.Local(kIntType), big = main.Local(kIntType),
+                          hits = main.Local(kIntType), k = main.Local(kIntType);
+               main.Body({Set(limit, 50), Set(small, 20), Set(big, 80),
+                          Count(1'000'000, k, If(Cmd("选择", k % 3 == 0, small, big) > limit, Set(hits, hits + 1))),
+                          Return(hits)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -2989,6 +3046,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsOverPlaces();
                               GridsOfElements();
                               TextPartsMovedAndGiven();
+                              ChoicesOfOtherShapes();
                           }};
 
 }  // namespace

@@ -37,9 +37,10 @@ constexpr Takes kArrayOrNot{kArgArrayOrNot};
 // clang-format off
 const CommandSet kCommands{Category::Other, {
     {201, "选择", "iif", "按一个逻辑值从两项中取一项。", Implemented<ChooseOfTwo>,
-     {{"用作选择的逻辑值", "为真时取第一项。"}, {"待选择项一", "可以是数组。", kArrayOrNot}, {"待选择项二", "可以是数组。", kArrayOrNot}}},
+     {{"用作选择的逻辑值", "为真时取第一项。"}, {"待选择项一", "可以是数组。", kArrayOrNot}, {"待选择项二", "可以是数组。", kArrayOrNot}},
+     {.choosesAnArgument = true}},
     {202, "多项选择", "choose", "按序号从多项中取一项。", Implemented<Choose>,
-     {{"索引值", "从 1 数起。"}, {"待选择项数据", "可以再加。", kArrayOrNot}}},
+     {{"索引值", "从 1 数起。"}, {"待选择项数据", "可以再加。", kArrayOrNot}}, {.choosesAnArgument = true}},
     {203, "是否为空", "IsMissing", "调用者省略了这个参数时为真。", Implemented<IsMissing>,
      {{"欲测试的参数容器", "当前子程序的一个可空参数。", Takes{kArgAnyVariable}}}, {.testsOmission = true}},
     {205, "取数据类型尺寸", "GetDataTypeSize", "一种定长类型的值所占的字节数。", Implemented<SizeOfType>,

@@ -336,6 +336,9 @@ struct CommandTraits {
     bool countsMembers = false;  // answers the number of members of the container that it is given, and nothing else
     // Answers whether the variable that it is given is a parameter left out, and nothing else.
     bool testsOmission = false;
+    // Answers, as it is, one of the arguments after the first, which the first chooses: a logical the first of two
+    // where it is true and the second where it is false, an int by its number from 1; and does nothing else.
+    bool choosesAnArgument = false;
     ArrayEdit editsArray = ArrayEdit::None;  // what it does to the array variable that it is given first
 };
 
@@ -371,6 +374,7 @@ struct CommandCatalogue {
     RealCommandFunc realCommands[CommandCount]{};
     std::array<bool, CommandCount> countsMembers{};
     std::array<bool, CommandCount> testsOmission{};
+    std::array<bool, CommandCount> choosesAnArgument{};
     std::array<ArrayEdit, CommandCount> arrayEdits{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;
     std::array<std::optional<int>, CommandCount> methodOwners;

@@ -349,6 +349,19 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
     }
 }
 
+// 多项选择 of more arguments than a call binds where it runs, which the table binds; and 选择 and 多项选择 as they are
+// written, each beside the same choice made by the table.
+Expr TabledChoice(std::vector<Expr> arguments) {
+    arguments.resize(10, Expr(0));
+    return CallCommand("多项选择", arguments);
+}
+std::pair<Expr, Expr> ChoiceOfTwo(const Expr& truth, const Expr& a, const Expr& b) {
+    return {Cmd("选择", truth, a, b), TabledChoice({2 - Cmd("选择", truth, 1, 0), a, b})};
+}
+std::pair<Expr, Expr> ChoiceAmong(const std::vector<Expr>& arguments) {
+    return {CallCommand("多项选择", arguments), TabledChoice(arguments)};
+}
+
 // The commands that choose among arguments that may be arrays bind them where the call runs: numbers, logicals and
 // texts that calculations, comparisons, variables of each type, elements and nested calls give, and arrays as they
 // are, each result of its own type. Each choice is written beside one that 多项选择 makes of more arguments than a
@@ -360,16 +373,9 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
                wide = main.Local(kLongType), single = main.Local(kFloatType), small = main.Local(kShortType),
                tiny = main.Local(kByteType), text = main.Local(kTextType), day = main.Local(kDateTimeType),
                ints = main.Local(kIntType, {3}), texts = main.Local(kTextType, {2});
-    const auto tabled = [](std::vector<Expr> arguments) {
-        arguments.resize(10, Expr(0));
-        return CallCommand("多项选择", arguments);
-    };
-    const auto two = [&](const Expr& truth, const Expr& a, const Expr& b) {
-        return std::pair{Cmd("选择", truth, a, b), tabled({2 - Cmd("选择", truth, 1, 0), a, b})};
-    };
-    const auto choose = [&](const std::vector<Expr>& arguments) {
-        return std::pair{CallCommand("多项选择", arguments), tabled(arguments)};
-    };
+    const auto tabled = TabledChoice;
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
     const std::pair<Expr, Expr> choices[] = {
         two(i % 3 == 0, i % 10, 1),
         two(flag, x, i),
@@ -442,6 +448,87 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
     }
     EXPECT_EQ(Summary(program.Run({Set(text, "a"), Print(Cmd("选择", text, 1, 2))}, {.mayFail = true})),
               Summary(program.Run({Set(text, "a"), Print(tabled({text, 1, 2}))}, {.mayFail = true})));
+}
+
+// Choices among members and parameters by reference, and two choices in a sum of three terms, which a flat statement
+// takes as its terms, on ints and on doubles, each agree with the same choice that the table makes; a choice that
+// gives what the ints do not take gives way to the general road. A sum with a term that fails fails as the table's
+// does, in the order of its operands.
+TEST(Operators, ChoicesOfPartsAndInSumsAgreeWithTheTable) {
+    Program program;
+    Sub& main = program.Main();
+    RecordType& pair = program.AddRecordType();
+    const Id low = pair.Member(kIntType), name = pair.Member(kTextType);
+    const Expr box = main.Local(pair.type), i = main.Local(kIntType), x = main.Local(kDoubleType),
+               small = main.Local(kShortType), text = main.Local(kTextType), ints = main.Local(kIntType, {3}),
+               total = main.Local(kIntType), real = main.Local(kDoubleType), words = main.Local(kTextType, {2});
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    Sub& picks = program.AddSub();
+    const Expr n = picks.Param(kIntType, kByRef), word = picks.Param(kTextType, kByRef), on = picks.Param(kLogicalType);
+    Block picking;
+    for (const auto& [plain, table] : {two(on, n, word), choose({n, word, n, 2.5}), two(on, word, "no")})
+        picking += Block{Print(plain), Print(table)};
+    picks.Body(picking);
+
+    Block block;
+    for (const int whole : {1, 2, 3}) {
+        block += Block{Set(i, whole),
+                       Set(x, whole * 1.5),
+                       Set(small, Short(whole + 4)),
+                       Set(text, "t"),
+                       Set(ints[2], whole * 7),
+                       Set(box.Member(low), whole - 9),
+                       Set(box.Member(name), "oak")};
+        for (const auto& [plain, table] :
+             {two(i == 2, box.Member(low), box.Member(name)), choose({i, box.Member(low), ints[2], box.Member(name)})})
+            block += Block{Print(plain), Print(table)};
+        block += picks(i, text, i > 1);
+        const std::pair<Expr, Expr> firsts[] = {two(i == 2, box.Member(low), i), choose({i, 5, small, ints[2]}),
+                                                two(i > 1, x, 2)};
+        const std::pair<Expr, Expr> seconds[] = {choose({4 - i, 7, box.Member(low), x}), two(i < 3, small, 1),
+                                                 choose({i, 0.5, ints[2], Short(3)})};
+        for (std::size_t k = 0; k < std::size(firsts); ++k) {
+            const auto& [a, aTabled] = firsts[k];
+            const auto& [b, bTabled] = seconds[k];
+            for (const auto& [first, second] : {std::pair{a, b}, std::pair{aTabled, bTabled}})
+                block += Block{Set(total, i), Set(total, total + first + second), Print(total)};
+            for (const auto& [first, second] : {std::pair{a, b}, std::pair{aTabled, bTabled}})
+                block += Block{Set(real, 0.25), Set(real, real + first + second), Print(real)};
+        }
+    }
+    ExpectPairsAgree(program, block, 60);
+    EXPECT_EQ(Summary(program.Run(
+                  {Set(i, 2), Set(box.Member(low), 4), Set(ints[2], 10), Set(small, Short(6)), Set(total, 1),
+                   Set(total, total + two(i == 2, box.Member(low), i).first + choose({i, 5, small, ints[2]}).first),
+                   Print(total)})),
+              "11");
+
+    const auto [beyond, beyondTabled] = choose({i + 12, 1, 2});
+    const auto [letter, letterTabled] = two(i > 0, "a", 1);
+    const auto [past, pastTabled] = two(i > 0, 1, words[i + 5]);  // which is not chosen, but found
+    const auto [undivided, undividedTabled] = two(i / 0 > 1, 1, 2);
+    const std::pair<Expr, Expr> failures[] = {
+        {ints[i + 5] + beyond + 1, ints[i + 5] + beyondTabled + 1},
+        {total + beyond + ints[i + 5], total + beyondTabled + ints[i + 5]},
+        {beyond + undivided * 3, beyondTabled + undividedTabled * 3},
+        {total + letter + 1, total + letterTabled + 1},
+        {total + past + 1, total + pastTabled + 1},
+        {past, pastTabled},
+    };
+    std::vector<std::string> shown;
+    for (const auto& [plain, table] : failures) {
+        const auto run = [&](const Expr& sum) {
+            return Summary(program.Run({Set(i, 1), Print(1), Set(total, sum), Print(2)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table));
+        shown.push_back(run(plain));
+    }
+    EXPECT_EQ(shown[0].find("多项选择"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("error"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find("多项选择"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[2].find("多项选择"), std::string::npos) << shown[2];
+    for (std::size_t k = 3; k < shown.size(); ++k) EXPECT_NE(shown[k].find("error"), std::string::npos) << shown[k];
 }
 
 // An element read alone keeps its array's type, by a constant, a variable and a calculated index, one index or two,

@@ -1048,7 +1048,8 @@ private:
     // none is a member, which the steps on doubles take.
     //
     // A step that names one of `calls` is a term of its own (`kCallTerm`), of any number on doubles and on ints of a
-    // command that gives an int, and no term need then be an element or a member.
+    // command that gives an int or chooses one of its arguments, whose term gives way where that is no int, and no
+    // term need then be an element or a member.
     bool TakeTermsByKind(const std::vector<NumberStep>& steps, FlatNumbers& flat,
                          std::span<const Operand* const> calls = {}) const {
         const bool isReal = flat.isReal, isOnLongs = flat.isOnLongs;
@@ -1058,7 +1059,7 @@ private:
         std::size_t next = 0, terms = 0, depth = 0, operations = 0, elements = 0, members = 0, called = 0;
         const auto takeCall = [&] {
             const Operand& call = *calls[steps[next++].slot];
-            if (isOnLongs || (!isReal && call.command->resultType != kIntType)) return false;
+            if (isOnLongs || (!isReal && call.command->resultType != kIntType && !call.plan.chooses)) return false;
             // The term's place names nothing that a parameter may be.
             flat.terms[terms] = FlatNumbers::Place::Of(&flat.numbers[terms], 0);
             flat.kinds[terms] = FlatNumbers::kCallTerm;

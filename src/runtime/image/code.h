@@ -205,8 +205,13 @@ struct CommandPlan {
     bool bindsOnViews = false;
     // The same but for the first argument, which is Called: that call is made first, and the others viewed after it.
     bool bindsOnViewsAfterACall = false;
+    // Of a call that would bind on its views, of ours that `choosesAnArgument`: the first argument and the others are
+    // found as they would be viewed, and the one that the first chooses is taken as the command would hand it back,
+    // with no view made and the command not called.
+    bool chooses = false;
     // Of one that `bindsOnViews` or has `real`, of the arithmetic commands, that gives a number and moves no sequence
     // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
+    // The same of one that `chooses`, whose term gives way where what it chooses is no number.
     bool calculates = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;

@@ -318,6 +318,7 @@ private:
     Quick RealCalled(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
     template <std::size_t first>
     Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);

@@ -293,12 +293,14 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                          std::ranges::all_of(plan.given, viewed);
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
     plan.real = onViews && !afterACall ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
-    plan.bindsOnViews = onViews && !afterACall && !plan.real;
+    plan.chooses = onViews && !afterACall && CommandCatalogue::Instance().choosesAnArgument[call.id];
+    plan.bindsOnViews = onViews && !afterACall && !plan.real && !plan.chooses;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
-    plan.calculates = onViews && !afterACall && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
-                      (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
-                      call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber);
+    plan.calculates = plan.chooses ||
+                      (onViews && !afterACall && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
+                       (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
+                       call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber));
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -952,6 +954,83 @@ template <std::size_t first>
     return RealCalled(call, shortText);
 }
 
+// A call that `chooses`. The first argument is found as CalledOnViews would view it, and so is the one that it chooses,
+// which is taken as RunPlainly takes what the command sets of it; a calculation of ints chosen is found on the ints, as
+// its steps would find it. Of the others, those that finding could fail in, or find elsewhere, are found too: finding
+// has no side effect, and a literal or a variable of the frame binds as any value without fail, so that nothing is
+// left out that the command's road would do. Where one is not found so, or the first chooses none, nothing has
+// happened, and the call takes the road of the others; or, where that is left to the caller (`givesWay`), answers
+// kSpilled with nothing put aside.
+[[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
+    const CommandPlan& plan = call.plan;
+    Value* const locals = top_->variables.data();
+    const std::size_t count = plan.plainCount;
+    const auto found = [&](std::size_t i, AnyValue & view, PlainResult::Bits & copy) __attribute__((always_inline)) {
+        const CommandPlan::Given& how = plan.given[i];
+        const Operand& operand = call.operands[i];
+        const Value* variable;
+        if (how.binding == CommandPlan::Local) {
+            variable = &locals[how.slot];
+            if (variable->form == Form::Reference) [[unlikely]]
+                variable = ReferredInPlace(*variable);
+        } else if (how.binding == CommandPlan::Literal) {
+            view = {{how.type, false, &how.bits, how.size}};
+            return true;
+        } else if (how.binding == CommandPlan::InPlace && operand.kind != Operand::Literal) {
+            variable = ReadInPlace(operand);
+        } else {
+            variable = ViewedApart(operand, how, view, copy);
+            if (!variable) return true;
+        }
+        if (!variable || variable == &kNotInPlace || !TakenAsItIs(how.wanted, variable->type)) return false;
+        if (variable->form <= Form::Logical) {
+            copy = LoadAs<std::uint64_t>(variable->scalar);
+            view = {{variable->type, false, &copy, kQuickSizes[static_cast<int>(variable->form)]}};
+            return true;
+        }
+        if (variable->form != Form::Block || variable->type != kTextType) return false;
+        view = TextView(*variable);
+        return true;
+    };
+    // Apart, so that the short road pays nothing for it.
+    const auto generally = [&]() __attribute__((noinline)) {
+        if (givesWay) return Quick(Quick::kSpilled);
+        return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
+    };
+    PlainResult::Bits copy;
+    AnyValue view;
+    if (!found(0, view, copy) || view.type != plan.given[0].wanted) return generally();
+    // A logical chooses the first of two or the second, an int by its number.
+    const bool isLogical = view.type == kLogicalType;
+    const int choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    if (choice < 1 || choice >= static_cast<int>(count) || (isLogical && count != 3)) return generally();
+    for (std::size_t i = 1; i < count; ++i) {
+        const CommandPlan::Given& how = plan.given[i];
+        const bool isPlain = how.binding == CommandPlan::Literal ||
+                             (how.binding == CommandPlan::Local && locals[how.slot].form != Form::Reference) ||
+                             (how.binding == CommandPlan::InPlace && call.operands[i].kind == Operand::Literal);
+        AnyValue other;
+        PlainResult::Bits scratch;
+        if (static_cast<int>(i) != choice && !isPlain && !found(i, other, scratch)) return generally();
+    }
+    const Operand& operand = call.operands[choice];
+    if (int whole; plan.given[choice].binding == CommandPlan::Real && operand.intShape != NumberStep::NotOfInts &&
+                   operand.onInts(locals, operand, whole)) {
+        return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+    }
+    if (!found(choice, view, copy)) return generally();
+    // As the command sets what it chose, and RunPlainly takes it.
+    PlainResult result;
+    detail::SetPlainOfAny(result, view);
+    if (result.type == kTextType) {
+        if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
+        return Spill(Value::Text(UpToNul(result.Text())));
+    }
+    if (const Quick quick = QuickOfScalar(result.type, result.bits); !quick.Is(Quick::kSpilled)) return quick;
+    if (result.type == kAnyType) return generally();
+    return Spill(ValueOfScalar(result.type, result.bits));
+}
+
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
 // and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
 // ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
@@ -968,7 +1047,9 @@ template <std::size_t first>
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
-    const Quick value = call.plan.real ? RealCalled(call, nullptr) : ValueCalledOnViews(call, nullptr);
+    const Quick value = call.plan.bindsOnViews ? ValueCalledOnViews(call, nullptr)
+                        : call.plan.real       ? RealCalled(call, nullptr)
+                                               : ValueChosen(call, nullptr, true);
     if (value.Is(Quick::kSpilled)) spilled_ = {};
     return value;
 }

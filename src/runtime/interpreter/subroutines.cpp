@@ -4356,6 +4356,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, nullptr);
     if (call.plan.real && !observer) return ValueCalledOnReals(call, nullptr);
+    if (call.plan.chooses && !observer) return ValueChosen(call, nullptr);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
     return ValueCalledGenerally(call);
 }
@@ -4365,6 +4366,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText)
     if (call.plan.bindsOnViews && !observer) [[likely]]
         return ValueCalledOnViews(call, &shortText);
     if (call.plan.real && !observer) return ValueCalledOnReals(call, &shortText);
+    if (call.plan.chooses && !observer) return ValueChosen(call, &shortText);
     if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
     return ValueCalledGenerally(call, shortText);
 }
