@@ -3005,6 +3005,61 @@ void ChoicesOfOtherShapes() {
            });
 }
 
+// Byte sets read where they lie by the commands that measure, cut and search them, and compared for equality.
+void ByteSetsWhereTheyLie() {
+    Bytes letters;
+    for (int k = 0; k < 48; ++k) letters.push_back(static_cast<std::uint8_t>(k * 29 % 251 + 1));
+    Beside({"byte sets: a global cut by 取字节集右边 and measured", 600'000, 11'700'000, 1}, R"(
+        local parts = {}
+        for k = 0, 47 do parts[k + 1] = string.char(k * 29 % 251 + 1) end
+        data = table.concat(parts)
+        local total = 0
+        for k = 1, 600000 do local piece = data:sub(#data - k % 40 + 1) total = total + #piece end
+        return total)",
+           [&](Program& program) {
+               const Expr data = program.Global(kByteSetType);
+               Sub& main = program.Main();
+               const Expr piece = main.Local(kByteSetType), k = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Set(data, letters),
+                          Count(600'000, k,
+                                {Set(piece, Cmd("取字节集右边", data, k % 40)),
+                                 Set(total, total + Cmd("取字节集长度", piece))}),
+                          Return(total)});
+           });
+    Beside(
+        {"byte sets: an element of an array of byte sets compared", 1'000'000, 500'000, 1}, R"(
+        local keys, wanted, count = {"\7\9", "\7", "\7\9", "\9\7"}, "\7\9", 0
+        for pass = 1, 250000 do for k = 1, 4 do if keys[k] == wanted then count = count + 1 end end end
+        return count)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr keys = main.Local(kByteSetType, {4}), wanted = main.Local(kByteSetType),
+                       count = main.Local(kIntType), pass = main.Local(kIntType), k = main.Local(kIntType);
+            main.Body({Set(keys[1], Bytes{7, 9}), Set(keys[2], Bytes{7}), Set(keys[3], Bytes{7, 9}),
+                       Set(keys[4], Bytes{9, 7}), Set(wanted, Bytes{7, 9}),
+                       Count(250'000, pass, Count(4, k, If(keys[k] == wanted, Set(count, count + 1)))), Return(count)});
+        });
+    Beside({"byte sets: pieces of a local found again by 寻找字节集", 800'000, 6'800'000, 1}, R"(
+        local parts = {}
+        for k = 0, 47 do parts[k + 1] = string.char(k * 29 % 251 + 1) end
+        local data, total = table.concat(parts), 0
+        for k = 1, 800000 do
+            local piece = data:sub(k % 16 + 1, k % 16 + 3)
+            total = total + data:find(piece, 1, true)
+        end
+        return total)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr data = main.Local(kByteSetType), piece = main.Local(kByteSetType), k = main.Local(kIntType),
+                          total = main.Local(kIntType);
+               main.Body({Set(data, letters),
+                          Count(800'000, k,
+                                {Set(piece, Cmd("取字节集中间", data, k % 16 + 1, 3)),
+                                 Set(total, total + Cmd("寻找字节集", data, piece))}),
+                          Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3047,6 +3102,7 @@ const Benchmark kVariants{"variants", [] {
                               GridsOfElements();
                               TextPartsMovedAndGiven();
                               ChoicesOfOtherShapes();
+                              ByteSetsWhereTheyLie();
                           }};
 
 }  // namespace

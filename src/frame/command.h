@@ -29,12 +29,13 @@ using CommandFunc = int (*)(void* arguments, void* result);
 using DirectCommandFunc = int (*)(void* arguments, std::span<const AnyValue> values, void* result,
                                   const DirectServices& services);
 
-// What a command that reads each argument from its view gives back: a scalar as the bits of its type, a text as it
-// stands, or any other value as its record; a text or a record may lie in an argument, and is read before the
-// arguments are let go.
+// What a command that reads each argument from its view gives back: a scalar as the bits of its type, a text or a
+// byte set as it stands, or any other value as its record; a text, a byte set or a record may lie in an argument, and
+// is read before the arguments are let go.
 // Left unmade until the command sets it.
 struct PlainResult {
     std::string_view Text() const { return {chars, size}; }
+    ByteView ByteSet() const { return ViewBytes(chars, size); }
 
     // Aligned as its halves are, so that the frame that holds it keeps the stack as it comes.
     using Bits [[gnu::aligned(4)]] = std::uint64_t;
@@ -44,7 +45,7 @@ struct PlainResult {
 
     TypeCode type;  // kAnyType where the value is a record
     Bits bits;
-    const char* chars;  // of a text or a record
+    const char* chars;  // of a text, a byte set or a record
     std::size_t size;
     TypeCode recordType;
     std::int32_t isArray;
@@ -116,9 +117,10 @@ decltype(auto) CallFunction(Values&&... values) {
 
 // The results that a command hands back as a PlainResult.
 template <class R>
-concept PlainlyReturned = std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> ||
-    std::same_as<R, double> || std::same_as<R, DateTime> || std::same_as<R, std::string_view> ||
-    std::same_as<R, const char*> || std::same_as<R, AnyNumber> || std::same_as<R, AnyValue>;
+concept PlainlyReturned =
+    std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> || std::same_as<R, double> ||
+    std::same_as<R, DateTime> || std::same_as<R, std::string_view> || std::same_as<R, const char*> ||
+    std::same_as<R, ByteView> || std::same_as<R, AnyNumber> || std::same_as<R, AnyValue>;
 
 // The parameters that a plain entry takes from the views: each one read from its view, and the last one, where it
 // repeats, as the views from its position on.
@@ -156,6 +158,9 @@ template <PlainlyReturned R>
             text = value;
         }
         result.type = kTextType, result.chars = text.data(), result.size = text.size();
+    } else if constexpr (std::same_as<R, ByteView>) {
+        result.type = kByteSetType, result.chars = reinterpret_cast<const char*>(value.data());
+        result.size = value.size();
     } else if constexpr (std::same_as<R, AnyValue>) {
         SetPlainOfAny(result, value);
     } else if constexpr (std::same_as<R, AnyNumber>) {  // of its own type, as its view would be returned

@@ -2504,6 +2504,56 @@ TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
     for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
 }
 
+// Byte sets given to the commands of this library are read where they lie, a variable's, an element's, a member's and
+// what a reference names, empty ones too, and what a command cuts from them is a byte set of its own; a later argument
+// that changes the variable leaves what was bound as it was. Two byte sets are equal where their bytes are, whichever
+// road compares them; ordering them, or comparing one with a text, fails as the command fails.
+TEST(Commands, ReadByteSetsWhereTheyLie) {
+    Program program;
+    RecordType& box = program.AddRecordType();
+    const Id blob = box.Member(kByteSetType);
+    const Expr bytes = program.Global(kByteSetType), sets = program.Global(kByteSetType, {3}),
+               holder = program.Global(box.type), pair = program.Global(kByteSetType), k = program.Global(kIntType);
+    Sub& show = program.AddSub();
+    const Expr named = show.Param(kByteSetType, kByRef);
+    show.Body(Print(Cmd("取字节集长度", named), Cmd("取字节集中间", named, 2, 2)));
+    Sub& grow = program.AddSub(kIntType);
+    grow.Body({Set(bytes, bytes + Bytes{6}), Return(2)});
+    Sub& replace = program.AddSub(kIntType);
+    replace.Body({Set(bytes, Bytes{7}), Return(3)});
+    Sub& measure = program.AddSub(kIntType);
+    const Expr empty = measure.Local(kByteSetType);
+    measure.Body(
+        {Print(Cmd("取字节集左边", empty, 3), Cmd("寻找字节集", empty, empty), empty == Cmd("取字节集左边", bytes, 0)),
+         Return(Cmd("取字节集长度", empty))});
+    const Block set = {Set(bytes, Bytes{1, 2, 3, 4, 5}), Set(sets[2], Bytes{9, 8, 7}),
+                       Set(holder.Member(blob), Bytes{5, 6}), Set(pair, Bytes{2, 3}), Set(k, 2)};
+    const std::pair<Block, const char*> cases[] = {
+        {Print(Cmd("取字节集长度", bytes), Cmd("取字节集中间", bytes, 2, 3), Cmd("取字节集左边", bytes, 2),
+               Cmd("取字节集右边", bytes, 9)),
+         "5 <02 03 04> <01 02> <01 02 03 04 05>"},
+        {Print(Cmd("取字节集中间", bytes, 4, 9), Cmd("取字节集中间", bytes, 2, -1), Cmd("取字节集中间", bytes, 9, 2)),
+         "<04 05> <> <>"},
+        {Print(Cmd("寻找字节集", bytes, sets[2]), Cmd("寻找字节集", bytes, Cmd("取字节集中间", bytes, 3, 2)),
+               Cmd("倒找字节集", bytes, pair), Cmd("取字节集长度", sets[k]), Cmd("取字节集长度", sets[3])),
+         "-1 3 2 3 0"},
+        {{show(sets[2]), show(holder.Member(blob)), show(bytes)}, "3 <08 07> 2 <06> 5 <02 03>"},
+        {Print(measure()), "<> 1 true 0"},
+        {Print(Cmd("取字节集中间", bytes, grow(), 9), Cmd("取字节集左边", bytes, replace()), bytes),
+         "<02 03 04 05> <01 02 03> <07>"},
+        {Print(Cmd("取字节集中间", bytes, 2, 2) == pair, Cmd("取字节集中间", bytes, 2, 2) != pair, sets[k] == pair,
+               sets[k] != pair, bytes == bytes, holder.Member(blob) == Cmd("取字节集右边", bytes, 2),
+               Cmd("取字节集右边", bytes, 2) == holder.Member(blob), sets[1] == Cmd("取字节集左边", pair, 0)),
+         "true false false true true false false true"},
+        {Print(Cmd("取字节集右边", bytes, 2) == Bytes{4, 5}, Cmd("转换为字节集", 258) == Bytes{2, 1, 0, 0}),
+         "true true"},
+        {Print(Cmd("取字节集中间", bytes, 2, 2) < pair), "error: 只能使用“等于”或“不等于”命令对字节集进行比较"},
+        {Print(Cmd("取字节集中间", bytes, 2, 2) == "ab"), "error: 待比较数据的数据类型不匹配"},
+        {Print(sets[k] >= bytes), "error: 只能使用“等于”或“不等于”命令对字节集进行比较"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
+}
+
 // A calculation of ints given to a command that wants an int is taken as the int that the calculation gives, and
 // where it leaves the ints, divides by 0 or gives a fraction, as the number is converted; a global text and a text
 // literal beside it are read where they lie.

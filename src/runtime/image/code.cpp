@@ -1259,6 +1259,13 @@ private:
         return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kTextType;
     }
 
+    // The same for one declared a byte set, or an element of an array of them. An element of a byte set variable is
+    // one of its bytes, a number, and keeps its steps.
+    bool IsDeclaredByteSet(const Operand& operand) const {
+        const bool isElement = operand.kind == Operand::Element;
+        return (isElement || operand.kind == Operand::Variable) && DeclaredType(operand, isElement) == kByteSetType;
+    }
+
     // A call of our command that counts the members of the one whole variable that it is given, declared an array,
     // which therefore holds no number that a step could take for its count.
     bool IsArrayCounted(const Operand& operand) const {
@@ -1269,8 +1276,10 @@ private:
     // Appends the steps that find an operand; false when it has none. A variable declared a logical has none, for the
     // steps of numbers would only give way at it.
     bool AddSteps(const Operand& operand, std::vector<NumberStep>& steps) const {
-        if (IsDeclaredText(operand) || (operand.kind == Operand::Variable && IsDeclared(operand, kLogicalType)))
+        if (IsDeclaredText(operand) || IsDeclaredByteSet(operand) ||
+            (operand.kind == Operand::Variable && IsDeclared(operand, kLogicalType))) {
             return false;
+        }
         if (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber()) {
             steps.push_back({.op = NumberStep::Number, .number = operand.quick.AsDouble()});
         } else if (operand.kind == Operand::Variable) {
@@ -1601,7 +1610,8 @@ private:
         if ((container.variable || container.slot >= 0) && !hasMember && items.size() <= 2) {
             container.kind = items.empty() ? Operand::Variable : Operand::Element;
         }
-        if (container.kind == Operand::Element && !IsDeclaredText(container)) container.steps = StepsOf(container);
+        if (container.kind == Operand::Element && !IsDeclaredText(container) && !IsDeclaredByteSet(container))
+            container.steps = StepsOf(container);
         if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         if (container.kind == Operand::Container && container.memberSteps.empty())
             container.textMemberSteps = MemberSteps(container, true);

@@ -246,6 +246,8 @@ private:
     bool MayBeJoinedApart(const Operand& call);
     bool TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth);
     bool ComparedTexts(const Operand& call, Quick& truth);
+    const Value* ByteSetInPlace(const Operand& operand);
+    bool ComparedByteSets(const Operand& call, const Value& first, bool& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
     bool JoinedInto(const Operand& call, ShortText& room);
     // An operator whose first operands have been evaluated, and are no plain numbers.

@@ -30,13 +30,20 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
     return text && *text ? text : nullptr;
 }
 
-// What a command of this library reads of a number or a text: the value where it lies. False for any other value,
-// which it reads as the host's road shows it.
+// What a command of this library reads of a number, a text or a byte set: the value where it lies. False for any other
+// value, which it reads as the host's road shows it.
 constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
 
-[[gnu::always_inline]] inline AnyValue TextView(const Value& text) {
-    const Bytes& bytes = text.Body().bytes;
-    return {{kTextType, false, bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())}};
+// Whether a value is a text or a byte set, whose bytes a command reads where they lie.
+[[gnu::always_inline]] inline bool IsViewedBlock(const Value& value) {
+    return value.form == Form::Block && (value.type == kTextType || value.type == kByteSetType);
+}
+
+// A text or a byte set, as its record shows it: even an empty byte set has an address.
+[[gnu::always_inline]] inline AnyValue BlockView(const Value& block) {
+    const Bytes& bytes = block.Body().bytes;
+    const void* const data = !bytes.empty() ? bytes.data() : block.type == kByteSetType ? block.scalar : nullptr;
+    return {{block.type, false, data, static_cast<int>(bytes.size())}};
 }
 
 [[gnu::always_inline]] inline bool ViewInPlace(const Value& value, AnyValue& view) {
@@ -44,8 +51,8 @@ constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
         view = {{value.type, false, value.scalar, kQuickSizes[static_cast<int>(value.form)]}};
         return true;
     }
-    if (value.form == Form::Block && value.type == kTextType) {
-        view = TextView(value);
+    if (IsViewedBlock(value)) {
+        view = BlockView(value);
         return true;
     }
     if (value.IsNone() && !value.HasBody()) {  // omitted
@@ -61,8 +68,8 @@ constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
 }
 
 // The arguments of a call that binds them plainly, and their views. A number or logical of the very type wanted is
-// copied beside its view; a text that a variable holds is viewed where it lies, its body held until the call ends;
-// any other argument becomes a value, made as it is bound.
+// copied beside its view; a text or a byte set that a variable holds is viewed where it lies, its body held until the
+// call ends; any other argument becomes a value, made as it is bound.
 class PlainArguments {
 public:
     PlainArguments() {}  // NOLINT(modernize-use-equals-default): leaves the slots unmade
@@ -94,13 +101,13 @@ public:
         std::memcpy(room, &bits, sizeof bits);
         views[index] = {{type, false, room, kQuickSizes[static_cast<int>(form)]}};
     }
-    // A text, whose body the room holds.
-    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
+    // A text or a byte set, whose body the room holds.
+    [[gnu::always_inline]] void ViewBlock(std::size_t index, const Value& block) {
         const std::size_t room = CommandPlan::kMostPlain - 1 - viewed++;
-        ValueBody* const body = text.HoldBody();
+        ValueBody* const body = block.HoldBody();
         std::memcpy(static_cast<void*>(&values[room]), &body, sizeof body);
         held |= 1u << room;
-        views[index] = TextView(text);
+        views[index] = BlockView(block);
     }
     // Room for a short text that a call nested in an argument gives, which takes two rooms.
     [[gnu::always_inline]] ShortText& ShortTextRoom() {
@@ -261,8 +268,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         } else if (operand->kind == Operand::Variable && !operand->variable && operand->slot >= 0) {
             how.binding = CommandPlan::Local;
             how.slot = operand->slot;
-        } else if (operand->kind == Operand::Variable || (operand->kind == Operand::Literal && IsText(operand->value) &&
-                                                          TakenAsItIs(wanted.type, kTextType))) {
+        } else if (operand->kind == Operand::Variable ||
+                   (operand->kind == Operand::Literal && IsViewedBlock(operand->value) &&
+                    TakenAsItIs(wanted.type, operand->value.type))) {
             how.binding = CommandPlan::InPlace;
         } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
             how.binding = CommandPlan::Part;
@@ -566,9 +574,9 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const std::size_t given = evaluated.size() + call.operands.size() - next;
     const std::size_t count = isWhole ? plan.plainCount : std::max(given, plan.arguments.size());
     PlainArguments arguments;
-    // A variable's number or logical that is taken as it is, or a text that a literal, a variable or a part holds,
-    // needs no adapting and is viewed at once. A variable of the running call's frame lies at the slot found when the
-    // body was decoded.
+    // A variable's number or logical that is taken as it is, or a text or byte set that a literal, a variable or a part
+    // holds, needs no adapting and is viewed at once. A variable of the running call's frame lies at the slot found
+    // when the body was decoded.
     const auto viewedInPlace = [&](const Operand& operand, const CommandPlan::Given& how, TypeCode wanted,
                                    std::size_t i) __attribute__((always_inline)) {
         const Value* variable;
@@ -577,10 +585,9 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             if (variable->form == Form::Reference) variable = ReferredInPlace(*variable);
         } else if (how.binding == CommandPlan::Part) {
             variable = PartInPlace(operand);
-        } else if (operand.kind == Operand::Literal) {  // whose text lies in the decoded body, which outlives the call
-            if (operand.value.form != Form::Block || operand.value.type != kTextType || !TakenAsItIs(wanted, kTextType))
-                return false;
-            arguments.views[i] = TextView(operand.value);
+        } else if (operand.kind == Operand::Literal) {  // whose bytes lie in the decoded body, which outlives the call
+            if (!IsViewedBlock(operand.value) || !TakenAsItIs(wanted, operand.value.type)) return false;
+            arguments.views[i] = BlockView(operand.value);
             return true;
         } else {
             const Value* local = !operand.variable && operand.slot >= 0 ? &top_->variables[operand.slot] : nullptr;
@@ -596,8 +603,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             arguments.ViewScalar(i, variable->type, variable->form, LoadAs<std::uint64_t>(variable->scalar));
             return true;
         }
-        if (variable->form != Form::Block || variable->type != kTextType) return false;
-        arguments.ViewText(i, *variable);
+        if (!IsViewedBlock(*variable)) return false;
+        arguments.ViewBlock(i, *variable);
         return true;
     };
     const auto bind = [&](Value & value, TypeCode wanted, std::uint16_t attributes, std::size_t i)
@@ -711,9 +718,9 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     return Handed(lease.result.value);
 }
 
-// Runs a command that reads each argument from its view, and takes what it gives, a text or a record before the
-// arguments, which it may lie in, are let go: a text into `shortText` where that is given and the text fits, when the
-// call answers nothing.
+// Runs a command that reads each argument from its view, and takes what it gives, a text, a byte set or a record
+// before the arguments, which it may lie in, are let go: a text into `shortText` where that is given and the text fits,
+// when the call answers nothing.
 [[gnu::always_inline]] inline Quick Interpreter::RunPlainly(const Operand& call, const AnyValue* views,
                                                             std::size_t count, ShortText* shortText) {
     const CommandPlan& plan = call.plan;
@@ -732,6 +739,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
             return RecordHanded(*plan.library, result, shortText);
         }
+        if (result.type == kByteSetType) return Spill(Value::Block(kByteSetType, result.ByteSet()));
         return Spill(ValueOfScalar(result.type, result.bits));
     }
     if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
@@ -762,7 +770,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
 namespace {
 
 // The views of a call's literals and variables, with a copy of each variable's number or logical beside its view, and
-// a hold on each text's body until the call ends.
+// a hold on each text's or byte set's body until the call ends.
 class ViewedArguments {
 public:
     ViewedArguments() {}  // NOLINT(modernize-use-equals-default): leaves the views unmade
@@ -774,9 +782,9 @@ public:
         heldCount = 0;
     }
 
-    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
-        held[heldCount++] = text.HoldBody();
-        views[index] = TextView(text);
+    [[gnu::always_inline]] void ViewBlock(std::size_t index, const Value& block) {
+        held[heldCount++] = block.HoldBody();
+        views[index] = BlockView(block);
     }
 
     union {
@@ -821,9 +829,9 @@ constinit const Value kNotInPlace;
         view = {{kDoubleType, false, &copy, kQuickSizes[static_cast<int>(Form::Double)]}};
         return nullptr;
     }
-    if (!IsText(operand.value) || !TakenAsItIs(how.wanted, kTextType)) return &kNotInPlace;
-    // A literal's text lies in the decoded body, which outlives the call.
-    view = TextView(operand.value);
+    if (!IsViewedBlock(operand.value) || !TakenAsItIs(how.wanted, operand.value.type)) return &kNotInPlace;
+    // A literal's text or byte set lies in the decoded body, which outlives the call.
+    view = BlockView(operand.value);
     return nullptr;
 }
 
@@ -865,8 +873,8 @@ template <std::size_t first>
                     {variable->type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable->form)]}};
                 continue;
             }
-            if (variable->form == Form::Block && variable->type == kTextType) {
-                arguments.ViewText(i, *variable);
+            if (IsViewedBlock(*variable)) {
+                arguments.ViewBlock(i, *variable);
                 continue;
             }
         } else if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) {

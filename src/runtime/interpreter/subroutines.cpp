@@ -4505,7 +4505,10 @@ bool Interpreter::TextsOfJoin(const Operand& join, const Value** texts, std::siz
     };
     if (!isShort) {
         evaluated[0] = ValueOf(first);
-        if (!evaluated[0].Is(kTextType)) return CallOperator(call, std::span(evaluated, 1), 1);
+        if (!evaluated[0].Is(kTextType)) {
+            if (bool truth; ComparedByteSets(call, evaluated[0], truth)) return Quick::Logical(truth);
+            return CallOperator(call, std::span(evaluated, 1), 1);
+        }
     }
     const std::string_view a = isShort ? firstText->View() : TextContent(evaluated[0]);
     const Operand& second = call.operands[1];
@@ -4518,6 +4521,27 @@ bool Interpreter::TextsOfJoin(const Operand& join, const Value** texts, std::siz
     if (evaluated[1].Is(kTextType)) return Quick::Logical(TextsHold(call.builtIn, a, TextContent(evaluated[1])));
     firstValue();
     return CallLibCommand(call, true, evaluated, 2);
+}
+
+// A byte set that an operand gives, where it lies, as TextInPlace finds a text; null for anything else.
+const Value* Interpreter::ByteSetInPlace(const Operand& operand) {
+    const Value* place = operand.kind == Operand::Literal     ? &operand.value
+                         : operand.kind == Operand::Container ? PlaceInPlace(operand, false)
+                                                              : TextPlace(top_->variables.data(), operand, false);
+    return place && place->form == Form::Block && place->type == kByteSetType ? place : nullptr;
+}
+
+// A byte set that the first operand gave, tested for equality with a second that lies where it can be read: they are
+// equal where their bytes are, as the command finds. Any other comparison, or any other second operand, is the
+// command's, which tells what is wrong with it.
+[[gnu::noinline]] bool Interpreter::ComparedByteSets(const Operand& call, const Value& first, bool& truth) {
+    if (first.form != Form::Block || first.type != kByteSetType) return false;
+    if (call.builtIn != BuiltIn::Equal && call.builtIn != BuiltIn::NotEqual) return false;
+    const Value* const second = ByteSetInPlace(call.operands[1]);
+    if (!second) return false;
+    const auto bytesOf = [](const Value& bytes) { return AsChars(ByteView(bytes.Body().bytes)); };
+    truth = AreAlike(bytesOf(first), bytesOf(*second)) == (call.builtIn == BuiltIn::Equal);
+    return true;
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
