@@ -3060,6 +3060,61 @@ void ByteSetsWhereTheyLie() {
            });
 }
 
+// Plain calls of text commands where everyday code puts them: a text's end cut into a local, an element turned to
+// capitals and compared, and a search that a loop's condition makes on each pass.
+void PlainTextCommands() {
+    Beside({"commands: 取文本右边 of a local into a local, measured", 1'000'000, 2'500'000, 1}, R"(
+        local source, total = "harbour", 0
+        for k = 1, 1000000 do
+            local tail = source:sub(-(k % 4 + 1))
+            total = total + #tail
+        end
+        return total)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), source = main.Local(kTextType), tail = main.Local(kTextType),
+                          total = main.Local(kIntType);
+               main.Body({Set(source, "harbour"),
+                          Count(1'000'000, k,
+                                {Set(tail, Cmd("取文本右边", source, k % 4 + 1)),
+                                 Set(total, total + Cmd("取文本长度", tail))}),
+                          Return(total)});
+           });
+    Beside({"commands: 到大写 of an element compared", 900'000, 300'000, 1}, R"(
+        local names, hits = {"oak", "elm", "ash"}, 0
+        for k = 1, 900000 do
+            if string.upper(names[k % 3 + 1]) == "ELM" then hits = hits + 1 end
+        end
+        return hits)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr names = main.Local(kTextType, {3}), k = main.Local(kIntType), hits = main.Local(kIntType);
+               main.Body({Set(names[1], "oak"), Set(names[2], "elm"), Set(names[3], "ash"),
+                          Count(900'000, k, If(Cmd("到大写", names[k % 3 + 1]) == "ELM", Set(hits, hits + 1))),
+                          Return(hits)});
+           });
+    Beside({"commands: 寻找文本 in a while loop's condition", 300'000, 900'000, 1}, R"(
+        local line, count = "red,green,blue,grey", 0
+        for k = 1, 300000 do
+            local from = 1
+            while string.find(line, ",", from, true) do
+                from = string.find(line, ",", from, true) + 1
+                count = count + 1
+            end
+        end
+        return count)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr line = main.Local(kTextType), k = main.Local(kIntType), from = main.Local(kIntType),
+                          count = main.Local(kIntType);
+               const Expr comma = Cmd("寻找文本", line, ",", from, false);
+               main.Body(
+                   {Set(line, "red,green,blue,grey"),
+                    Count(300'000, k, {Set(from, 1), While(comma > 0, {Set(from, comma + 1), Set(count, count + 1)})}),
+                    Return(count)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3103,6 +3158,7 @@ const Benchmark kVariants{"variants", [] {
                               TextPartsMovedAndGiven();
                               ChoicesOfOtherShapes();
                               ByteSetsWhereTheyLie();
+                              PlainTextCommands();
                           }};
 
 }  // namespace

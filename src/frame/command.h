@@ -50,8 +50,9 @@ struct PlainResult {
     TypeCode recordType;
     std::int32_t isArray;
 };
-// Given the views of as many arguments as the call binds, those that are left out among them.
-using PlainCommandFunc = int (*)(const AnyValue* views, int count, PlainResult& result);
+// Given the views of as many arguments as the call binds, those that are left out among them; all three in registers,
+// so that a call of it holds no room on the stack.
+using PlainCommandFunc = int(__attribute__((regparm(3))) *)(const AnyValue* views, int count, PlainResult& result);
 // A command whose parameters and result are doubles, given each argument and giving its result as the bits of a double.
 using RealCommandFunc = int (*)(const std::uint64_t* arguments, std::uint64_t& result);
 
@@ -244,7 +245,7 @@ struct Adapter {
         }
     }
 
-    static int RunPlainly(const AnyValue* views, int count, PlainResult& result) {
+    [[gnu::regparm(3)]] static int RunPlainly(const AnyValue* views, int count, PlainResult& result) {
         return Guarded(
             [&]() __attribute__((always_inline)) {
                 InvokePlainly(views, count, result, std::index_sequence_for<Ps...>());
@@ -374,8 +375,8 @@ struct CommandCatalogue {
     std::array<CommandDesc, CommandCount> descriptions{};
     std::array<CommandFunc, CommandCount> CommandTable{};
     std::array<DirectCommandFunc, CommandCount> directCommands{};
-    std::array<PlainCommandFunc, CommandCount> plainCommands{};
-    // A plain array: as a template argument the type would lose attributes under the flags of some of the interpreter.
+    // Plain arrays: as a template argument a type would lose its attributes under the flags of some of the interpreter.
+    PlainCommandFunc plainCommands[CommandCount]{};
     RealCommandFunc realCommands[CommandCount]{};
     std::array<bool, CommandCount> countsMembers{};
     std::array<bool, CommandCount> testsOmission{};

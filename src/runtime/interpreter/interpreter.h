@@ -234,6 +234,7 @@ private:
     Quick ComparedFromACall(const Operand& call);
     // A calculation or comparison with a `callSide`, and an operand that may be one or a plain call of ours alone.
     Quick CombinedWithACall(const Operand& calculation);
+    Quick FinishedApart(const Operand& call, std::size_t next, Quick first, Quick second);
     Quick CalledForValue(const Operand& call);
     Quick FetchCalled(const Operand& operand);
     Quick ComparedWith(const Operand& call, Quick a);

@@ -4324,15 +4324,20 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
-    return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
+    return Compared(call.builtIn, a, b, truth) ? truth : FinishedApart(call, 2, a, b);
 }
 
-// A call of ours that gives a number combined with one other operand, in a frame that holds no double: the operands
-// found in their order as Arithmetic and Comparison find them where they have no steps, the call as any operand is
-// called for its value, and the operator's command where one is no number or the result leaves the quick rules.
+// A call of ours that gives a number combined with one other operand, in a frame that holds no double and keeps the
+// stack as it comes: the operands found in their order as Arithmetic and Comparison find them where they have no
+// steps, the call as any operand is called for its value, straight on its views where it binds so, and the operator's
+// command, apart, where one is no number or the result leaves the quick rules.
 [[gnu::noinline]] Quick Interpreter::CombinedWithACall(const Operand& calculation) {
     const auto take = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
-        if (isCall) return CalledForValue(operand);
+        if (isCall) {
+            if (operand.plan.bindsOnViews && !observer) [[likely]]
+                return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
+            return CalledForValue(operand);
+        }
         if (operand.kind != Operand::Variable) return Fetch(operand);
         const Value& variable = VariableOf(operand);
         const Quick value = Quick::Of(variable.form, variable.scalar);
@@ -4341,12 +4346,18 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const bool isComparison = calculation.kind == Operand::Comparison;
     const Quick a = take(calculation.operands[0], calculation.callSide == 1);
     if (!a.IsNumber()) [[unlikely]]
-        return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishGenerally(calculation, 1, a);
+        return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishedApart(calculation, 1, a, a);
     const Quick b = take(calculation.operands[1], calculation.callSide == 2);
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
+    return isQuick ? result : FinishedApart(calculation, 2, a, b);
+}
+
+// FinishGenerally with the first `next` of two values, in a frame of its own: the optional that it takes by value
+// is aligned as a double is, and would make the frame that passes it realign the stack.
+[[gnu::noinline]] Quick Interpreter::FinishedApart(const Operand& call, std::size_t next, Quick first, Quick second) {
+    return next == 1 ? FinishGenerally(call, 1, first) : FinishGenerally(call, 2, first, second);
 }
 
 // A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
