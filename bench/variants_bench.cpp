@@ -3115,6 +3115,70 @@ void PlainTextCommands() {
            });
 }
 
+// Arguments bound by reference, calls of five parameters, and a call's result among more than two terms.
+void ArgumentsByReferenceAndMany() {
+    Beside({"binding: two doubles swapped through references", 1'000'000, 1'875'000, 1}, R"(
+        local left, right, total = 1.5, 2.25, 0.0
+        local function swap() left, right = right, left end
+        for k = 1, 1000000 do swap() total = total + left end
+        return math.floor(total))",
+           [&](Program& program) {
+               Sub& swap = program.AddSub();
+               const Expr a = swap.Param(kDoubleType, kByRef), b = swap.Param(kDoubleType, kByRef),
+                          held = swap.Local(kDoubleType);
+               swap.Body({Set(held, a), Set(a, b), Set(b, held)});
+               Sub& main = program.Main();
+               const Expr left = main.Local(kDoubleType), right = main.Local(kDoubleType),
+                          total = main.Local(kDoubleType), k = main.Local(kIntType), result = main.Local(kIntType);
+               main.Body({Set(left, 1.5), Set(right, 2.25),
+                          Count(1'000'000, k, {swap(left, right), Set(total, total + left)}), Set(result, total),
+                          Return(result)});
+           });
+    Beside({"binding: a recursion of five int parameters", 262'143, 443'216, 1}, R"(
+        local function spread(depth, a, b, c, d)
+            if depth == 0 then return (a + b + c + d) % 7 end
+            return spread(depth - 1, b, c, d, a + 1) + spread(depth - 1, d, a, c, b)
+        end
+        return spread(17, 1, 2, 3, 4))",
+           [&](Program& program) {
+               Sub& spread = program.AddSub(kIntType);
+               const Expr depth = spread.Param(kIntType), a = spread.Param(kIntType), b = spread.Param(kIntType),
+                          c = spread.Param(kIntType), d = spread.Param(kIntType);
+               spread.Body({If(depth == 0, Return((a + b + c + d) % 7)),
+                            Return(spread(depth - 1, b, c, d, a + 1) + spread(depth - 1, d, a, c, b))});
+               Sub& main = program.Main();
+               const Expr result = main.Local(kIntType);
+               main.Body({Set(result, spread(17, 1, 2, 3, 4)), Return(result)});
+           });
+    Beside({"binding: an element by reference incremented", 1'000'000, 571'428, 1}, R"(
+        local counts = {0, 0, 0, 0, 0, 0, 0}
+        local function bump(t, i, by) t[i] = t[i] + by end
+        for k = 1, 1000000 do bump(counts, k % 7 + 1, 2) end
+        return counts[1] + counts[7])",
+           [&](Program& program) {
+               Sub& bump = program.AddSub();
+               const Expr slot = bump.Param(kIntType, kByRef), by = bump.Param(kIntType);
+               bump.Body({Set(slot, slot + by)});
+               Sub& main = program.Main();
+               const Expr counts = main.Local(kIntType, {7}), k = main.Local(kIntType), result = main.Local(kIntType);
+               main.Body({Count(1'000'000, k, bump(counts[k % 7 + 1], 2)), Set(result, counts[1] + counts[7]),
+                          Return(result)});
+           });
+    Beside({"binding: a call's result between two more terms", 1'000'000, 9'999'994, 1}, R"(
+        local function scaled(x, y) return x * 2 + y end
+        local acc = 0
+        for n = 1, 1000000 do acc = acc + scaled(n % 9, 4) - n % 5 end
+        return acc)",
+           [&](Program& program) {
+               Sub& scaled = program.AddSub(kIntType);
+               const Expr x = scaled.Param(kIntType), y = scaled.Param(kIntType);
+               scaled.Body({Return(x * 2 + y)});
+               Sub& main = program.Main();
+               const Expr n = main.Local(kIntType), acc = main.Local(kIntType);
+               main.Body({Count(1'000'000, n, Set(acc, acc + scaled(n % 9, 4) - n % 5)), Return(acc)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3159,6 +3223,7 @@ const Benchmark kVariants{"variants", [] {
                               ChoicesOfOtherShapes();
                               ByteSetsWhereTheyLie();
                               PlainTextCommands();
+                              ArgumentsByReferenceAndMany();
                           }};
 
 }  // namespace

@@ -4149,6 +4149,25 @@ TEST(Subroutines, EachCallBindsItsReferencesAnew) {
     for (const auto& [call, shown] : failing) EXPECT_EQ(Summary(program.Run(call, {.mayFail = true})), shown);
 }
 
+// A parameter by reference that its last call left bound names what each call gives it: a variable given twice or
+// thrice, a reference passed on, in either order, and an element, by the index that it had as the call was made.
+TEST(Subroutines, ReferencesBoundAgainNameWhatEachCallGives) {
+    Program program;
+    const Expr g = program.Global(kIntType), h = program.Global(kIntType), list = program.Global(kIntType, {3}),
+               at = program.Global(kIntType);
+    Sub& both = program.AddSub();
+    const Expr p = both.Param(kIntType, kByRef), q = both.Param(kIntType, kByRef), step = both.Param(kIntType),
+               e = both.Param(kIntType, kByRef);
+    both.Body({Set(p, p + step), Set(q, q * 2), Set(at, at + 1), Set(e, e + 10), Print(p, q, e)});
+    Sub& relay = program.AddSub();
+    const Expr rp = relay.Param(kIntType, kByRef), rq = relay.Param(kIntType, kByRef);
+    relay.Body({both(rp, rq, 1, rq), both(rq, rp, 2, rp)});
+    EXPECT_EQ(
+        Summary(program.Run({Set(g, 1), Set(h, 5), Set(at, 1), both(g, h, 3, list[at]), both(g, g, 3, g), relay(g, h),
+                             relay(h, h), Set(at, 2), both(list[at], list[at], 1, h), Print(g, h, list, at)})),
+        "4 10 10 24 24 24 25 30 30 32 60 60 76 76 76 166 166 166 2 2 176 60 176 [10, 2, 0] 3");
+}
+
 // An element or a member that a parameter takes by reference is bound as the general road binds it, and commands of
 // ours read through the reference what the copy of them reads: each case runs with an index found on the ints and
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
@@ -4673,6 +4692,18 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
         {{Set(d, d / half(1)), Set(g, g / half(4)), Set(s, half(5) / d), Print(d, g, s)}, "3.0 3 0s"},
         {{Set(d, d / half(0)), Print(d)}, "error: 被除数不能为零"},
         {{Set(d, d / negated(0)), Print(d)}, "error: 被除数不能为零"},
+        // Among more than two operands, and inside a calculation that is one of two.
+        {{Set(g, g + bump() - g), Print(g), Set(d, bump() * d + d), Set(s, s + half(2) + 1), Print(d, s)},
+         "-92 0.5 -32767s"},
+        {{Set(g, d + bump() + g), Print(g)}, "102"},
+        {{Set(g, CallRecord(19, 0, {g, bump(), g})), Print(g), Set(d, CallRecord(19, 0, {half(3), g, bump()})),
+          Print(g, d)},
+         "108 100 110.5"},
+        {{Set(d, CallRecord(20, 0, {d, half(1), bump(), d})), Set(y, CallRecord(15, 0, {y, half(2), zero()})),
+          Print(d, y)},
+         "-0.25 0b"},
+        {{Set(g, CallRecord(19, 0, {g, word(), bump()})), Print(g)}, "error: 进行算术运算不能使用非数值型的数据"},
+        {{Set(g, CallRecord(17, 0, {g, zero(), bump()})), Print(g)}, "error: 被除数不能为零"},
     };
     ExpectEachAfter(program, setUp, cases);
 }

@@ -384,11 +384,15 @@ private:
         return IsDeclaredNumber(operand) || (IsMember(operand) && IsNumericType(TargetType(operand)));
     }
 
-    // A calculation of two operands, one of which is a call of a subroutine.
+    // A calculation of two operands, one of which is a call of a subroutine or a calculation that holds one, as
+    // `add(3, i) - i + total`, which the interpreter finds as any operand.
     static bool IsCallCombined(const Operand& operand) {
-        const auto isCall = [](const Operand& each) { return each.kind == Operand::SubCall; };
         return operand.kind == Operand::Arithmetic && operand.operands.size() == 2 &&
-               std::ranges::any_of(operand.operands, isCall);
+               std::ranges::any_of(operand.operands, HoldsCall);
+    }
+    static bool HoldsCall(const Operand& operand) {
+        return operand.kind == Operand::SubCall ||
+               (operand.kind == Operand::Arithmetic && std::ranges::any_of(operand.operands, HoldsCall));
     }
 
     // Longs and floats are taken on the flat road as the doubles that the operator commands calculate with, and a
