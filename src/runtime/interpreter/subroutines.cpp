@@ -200,13 +200,14 @@ HOT bool IsLoopNumber(const Value& variable) { return IsWholeForm(variable.form)
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
-// or else any other number.
-template <bool isInt>
+// or else any other number. `isLongInPlace` adjusts a long in the step; the general head, whose frame a call in its
+// bounds leaves on the native stack, leaves it to AdjustLoopNumber.
+template <bool isInt, bool isLongInPlace = true>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         if constexpr (isInt) {
             if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
-        } else if (variable->form == Form::Scalar && variable->type == kLongType) {
+        } else if (isLongInPlace && variable->form == Form::Scalar && variable->type == kLongType) {
             // A long, in place, wrapping at the ends of its range.
             const std::uint64_t base = isFirstPass ? 0 : variable->As<std::uint64_t>();
             StoreAs(variable->scalar,
@@ -226,11 +227,11 @@ auto AdjustingNarrowly(Value* variable) {
 
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
 // that holds no number.
-template <class Rule>
+template <bool isLongInPlace = true, class Rule>
 HOT const Statement* Counting(Value* variable, Rule rule) {
     if (!variable || variable->form == Form::Int) [[likely]]
         return rule(Adjusting<true>(variable));
-    return IsLoopNumber(*variable) ? rule(Adjusting<false>(variable)) : nullptr;
+    return IsLoopNumber(*variable) ? rule(Adjusting<false, isLongInPlace>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -3324,17 +3325,21 @@ HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar &&
 
 // What a call gave that is put aside, where it is a long, as the operator commands read it to calculate: a long that
 // an int holds as that int, and any other as its double, so that it takes the short roads of the numbers; anything
-// else as it was. Apart, so that the frames that run calls hold no double.
-[[gnu::noinline]] Quick NumberOfLongAside(Quick value, const Value& spilled) {
-    if (!IsLong(spilled) || spilled.HasBody()) return value;
-    const auto low = LoadAs<std::int32_t>(spilled.scalar), high = LoadAs<std::int32_t>(spilled.scalar + 4);
+// else as it was. Apart, so that the frames that run calls hold no double and keep no register for it.
+[[gnu::noinline]] Quick AsCalculated(Quick value, const Value* spilled) {
+    if (!value.Is(Quick::kSpilled) || !IsLong(*spilled) || spilled->HasBody()) return value;
+    const auto low = LoadAs<std::int32_t>(spilled->scalar), high = LoadAs<std::int32_t>(spilled->scalar + 4);
     if (high == low >> 31) return {Quick::kInt, low};
-    return Quick::Real(static_cast<double>(spilled.As<std::int64_t>()));
+    return Quick::Real(static_cast<double>(spilled->As<std::int64_t>()));
 }
 
-// The same, where the value is put aside; any other as it is.
-HOT Quick AsCalculated(Quick value, const Value& spilled) {
-    return value.Is(Quick::kSpilled) ? NumberOfLongAside(value, spilled) : value;
+// `total` combined by `operation` with `next` where `next` is such a long put aside, read as AsCalculated reads it;
+// false, `total` as it was, where it is anything else or the quick rules leave them. Apart, so that the frames that
+// run calls keep no second operand for it.
+[[gnu::noinline]] bool CalculatedWithLongAside(BuiltIn operation, Quick* total, Quick next, const Value* spilled) {
+    if (next.IsNumber()) return false;
+    const Quick number = AsCalculated(next, spilled);
+    return number.IsNumber() && CalculatedOnWholes<true>(operation, *total, number, *total);
 }
 
 // A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
@@ -4087,22 +4092,29 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
+    // the command. Apart, so that the frame holds no more for it than for the command.
+    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
+        __attribute__((noinline)) {
+        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
+            do {
+                if (++operand == stop) return total;
+                next = self.Fetch(*operand);
+            } while (Calculated(call.builtIn, total, next, total));
+        }
+        return self.FinishGenerally(call, operand - start + 1, total, next);
+    };
     // A long that a call gives is calculated with as its number, as the command reads it, where a second operand
     // follows.
     Quick total = Fetch(*first);
     if (!total.IsNumber() && end - first > 1) [[unlikely]]
-        total = AsCalculated(total, spilled_);
+        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (!Calculated(call.builtIn, total, next, total)) {
-            if (const Quick number = AsCalculated(next, spilled_);
-                !next.IsNumber() && number.IsNumber() && Calculated(call.builtIn, total, number, total)) {
-                continue;
-            }
-            return FinishGenerally(call, operand - first + 1, total, next);
-        }
+        if (!Calculated(call.builtIn, total, next, total)) return rest(*this, call, operand, total, next);
     }
     return total;
 }
@@ -4157,7 +4169,7 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const bool isComparison = calculation.kind == Operand::Comparison;
     const auto taken = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
         const Quick value = take(operand, isCall);
-        return isComparison || value.IsNumber() ? value : AsCalculated(value, spilled_);
+        return isComparison || value.IsNumber() ? value : AsCalculated(value, &spilled_);
     };
     const Quick a = taken(calculation.operands[0], calculation.callSide == 1);
     if (!a.IsNumber()) [[unlikely]]
@@ -4589,11 +4601,13 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     if (variable && !IsLoopNumber(*variable)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter)
-        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
+    if (isCounter) {
+        return Counting<false>(variable,
+                               [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
+    }
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Counting(variable,
-                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
+    return Counting<false>(
+        variable, [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
@@ -4711,23 +4725,31 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
         return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
     };
+    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
+    // the command. Apart, so that the frame holds no more for it than for the command.
+    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
+        __attribute__((noinline)) {
+        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
+            do {
+                if (++operand == stop) return total;
+                next = self.Fetch(*operand);
+            } while (CalculatedOnWholes<true>(call.builtIn, total, next, total));
+        }
+        return self.FinishGenerally(call, operand - start + 1, total, next);
+    };
     // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
     // has not taken it.
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
-        total = AsCalculated(total, spilled_);
+        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]] {
         total = finish(1, total, nullptr);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
-                if (const Quick number = AsCalculated(next, spilled_);
-                    !next.IsNumber() && number.IsNumber() &&
-                    CalculatedOnWholes<true>(call.builtIn, total, number, total)) {
-                    continue;
-                }
-                total = finish(operand - first + 1, total, &next);
+                total = rest(*this, call, operand, total, next);
                 break;
             }
         }
