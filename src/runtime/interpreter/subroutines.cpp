@@ -200,12 +200,18 @@ HOT bool IsLoopNumber(const Value& variable) { return IsWholeForm(variable.form)
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
-// or else any other number.
-template <bool isInt>
+// or else any other number. `isLongInPlace` adjusts a long in the step; the general head, whose frame a call in its
+// bounds leaves on the native stack, leaves it to AdjustLoopNumber.
+template <bool isInt, bool isLongInPlace = true>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         if constexpr (isInt) {
             if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
+        } else if (isLongInPlace && variable->form == Form::Scalar && variable->type == kLongType) {
+            // A long, in place, wrapping at the ends of its range.
+            const std::uint64_t base = isFirstPass ? 0 : variable->As<std::uint64_t>();
+            StoreAs(variable->scalar,
+                    static_cast<std::int64_t>(base + static_cast<std::uint64_t>(std::int64_t{amount})));
         } else {
             AdjustLoopNumber(*variable, amount, isFirstPass);
         }
@@ -221,11 +227,11 @@ auto AdjustingNarrowly(Value* variable) {
 
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
 // that holds no number.
-template <class Rule>
+template <bool isLongInPlace = true, class Rule>
 HOT const Statement* Counting(Value* variable, Rule rule) {
     if (!variable || variable->form == Form::Int) [[likely]]
         return rule(Adjusting<true>(variable));
-    return IsLoopNumber(*variable) ? rule(Adjusting<false>(variable)) : nullptr;
+    return IsLoopNumber(*variable) ? rule(Adjusting<false, isLongInPlace>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -2118,16 +2124,7 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     return variable.form == Form::Reference && LongHeld(Referent(variable), value);
 }
 
-// An element of an array of shorts or bytes, apart, so that the steps keep their registers for longs and ints.
-[[gnu::noinline]] bool NarrowElementAsLong(const Value& whole, int index, std::int64_t& value) {
-    int number;
-    if (!ElementIn(whole, index, number)) return false;
-    value = number;
-    return true;
-}
-
-// An element of an array of longs or ints, read by what it is, or where `mayBeNarrow`, of shorts or bytes too.
-template <bool mayBeNarrow = true>
+// An element of an array of longs, ints, bytes or shorts, read by what it is, in place.
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
@@ -2137,8 +2134,15 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
         value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
         return IsHeldExactly(value);
     }
-    if (!ElementOffset<int>(whole, index, offset)) return mayBeNarrow && NarrowElementAsLong(whole, index, value);
-    value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
+    if (ElementOffset<int>(whole, index, offset)) {
+        value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
+    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
+        value = LoadAs<std::uint8_t>(whole.Body().bytes.data() + offset);
+    } else if (ElementOffset<std::int16_t>(whole, index, offset)) {
+        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -2180,28 +2184,31 @@ HOT bool OnLongs(BuiltIn operation, std::int64_t a, std::int64_t b, std::int64_t
     return IsHeldExactly(result);
 }
 
-template <std::size_t count>
+// The first two terms are combined by `operation` where the step was made for it, as IntsCombined combines them.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
     if constexpr (count == 1) {
         return LongTerm<0>(locals, flat, result);
     } else {
+        constexpr bool isMade = operation != BuiltIn::None;
         std::int64_t a, b;
         if (!LongTerm<0>(locals, flat, a) || !LongTerm<1>(locals, flat, b)) return false;
         if constexpr (count == 2) {
-            return OnLongs(flat.first, a, b, result);
+            return OnLongs(isMade ? operation : flat.first, a, b, result);
         } else {
             std::int64_t c;
             if (!LongTerm<2>(locals, flat, c)) return false;
-            if (flat.isSecondFirst) return OnLongs(flat.second, b, c, b) && OnLongs(flat.first, a, b, result);
-            return OnLongs(flat.first, a, b, result) && OnLongs(flat.second, result, c, result);
+            if (!isMade && flat.isSecondFirst)
+                return OnLongs(flat.second, b, c, b) && OnLongs(flat.first, a, b, result);
+            return OnLongs(isMade ? operation : flat.first, a, b, result) && OnLongs(flat.second, result, c, result);
         }
     }
 }
 
 // Apart, for terms that an int does not hold, so that the steps keep their ints in registers.
-template <std::size_t count>
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 [[gnu::noinline]] bool LongsCombinedApart(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return LongsCombined<count>(locals, flat, result);
+    return LongsCombined<count, operation>(locals, flat, result);
 }
 
 // A term that an int holds, as most longs do: an int, short or byte, a long that an int holds, or such an element of
@@ -2210,7 +2217,7 @@ template <std::size_t term>
 HOT bool IntTerm(Value* locals, const FlatNumbers& flat, int& value) {
     if (const std::uint8_t kind = flat.kinds[term]) {
         std::int64_t whole;
-        if (!LongElementOfKind<false>(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
+        if (!LongElementOfKind(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
         value = static_cast<std::int32_t>(whole);
         return true;
     }
@@ -2266,7 +2273,8 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
 
 template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return IntsCombined<count, operation>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
+    return IntsCombined<count, operation>(locals, flat, result) ||
+           LongsCombinedApart<count, operation>(locals, flat, result);
 }
 
 // Of three terms, the one compared with what the other two give, where each term is one that an int holds, as most
@@ -2487,6 +2495,21 @@ FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement)
     bool holds;
     if (!decide(frame.variables.data(), statement->flat, holds)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds));
+}
+
+// A branch or a do loop's tail whose long is compared with a number of the statement's own that an int holds, found as
+// an int is where the long is one that an int holds, with nothing held in memory; any other as ConditionLaidOut finds
+// it.
+template <BuiltIn comparison>
+FLAT const Statement* LongConditionWithNumber(Frame& frame, const Statement* statement) {
+    const FlatNumbers& flat = statement->flat;
+    const Value& variable = At(frame.variables.data(), flat.terms[0]);
+    const auto low = LoadAs<std::int32_t>(variable.scalar);
+    if (variable.form != Form::Scalar || variable.type != kLongType ||
+        LoadAs<std::int32_t>(variable.scalar + 4) != low >> 31) [[unlikely]] {
+        return ConditionLaidOut<&LongsCompared<2, comparison, LongTerms::Placed>>(frame, statement);
+    }
+    return Then(frame, Decided(frame, statement, Holds(comparison, OrderOf(low, flat.numbers[1].As<std::int32_t>()))));
 }
 
 template <FlatNumbers::Decide decide>
@@ -3065,6 +3088,9 @@ void ChooseStepsCalling(Statement& statement) {
 template <std::size_t count, BuiltIn comparison, LongTerms terms>
 void ChooseLongConditionOf(Statement& statement) {
     DecideLaidOut<&LongsCompared<count, comparison, terms>>(statement);
+    if constexpr (terms == LongTerms::WithNumber) {
+        if (statement.kind != Statement::While) statement.flat.run = &LongConditionWithNumber<comparison>;
+    }
 }
 
 // Two terms with no element are read where they lie, the second perhaps a number of the statement's own that an int
@@ -3388,6 +3414,25 @@ void ChooseFlatSteps(Statement& statement) {
 }
 
 HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar && variable.type == kLongType; }
+
+// What a call gave that is put aside, where it is a long, as the operator commands read it to calculate: a long that
+// an int holds as that int, and any other as its double, so that it takes the short roads of the numbers; anything
+// else as it was. Apart, so that the frames that run calls hold no double and keep no register for it.
+[[gnu::noinline]] Quick AsCalculated(Quick value, const Value* spilled) {
+    if (!value.Is(Quick::kSpilled) || !IsLong(*spilled) || spilled->HasBody()) return value;
+    const auto low = LoadAs<std::int32_t>(spilled->scalar), high = LoadAs<std::int32_t>(spilled->scalar + 4);
+    if (high == low >> 31) return {Quick::kInt, low};
+    return Quick::Real(static_cast<double>(spilled->As<std::int64_t>()));
+}
+
+// `total` combined by `operation` with `next` where `next` is such a long put aside, read as AsCalculated reads it;
+// false, `total` as it was, where it is anything else or the quick rules leave them. Apart, so that the frames that
+// run calls keep no second operand for it.
+[[gnu::noinline]] bool CalculatedWithLongAside(BuiltIn operation, Quick* total, Quick next, const Value* spilled) {
+    if (next.IsNumber()) return false;
+    const Quick number = AsCalculated(next, spilled);
+    return number.IsNumber() && CalculatedOnWholes<true>(operation, *total, number, *total);
+}
 
 // A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
 // is returned as it is.
@@ -4156,13 +4201,29 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
+    // the command. Apart, so that the frame holds no more for it than for the command.
+    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
+        __attribute__((noinline)) {
+        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
+            do {
+                if (++operand == stop) return total;
+                next = self.Fetch(*operand);
+            } while (Calculated(call.builtIn, total, next, total));
+        }
+        return self.FinishGenerally(call, operand - start + 1, total, next);
+    };
+    // A long that a call gives is calculated with as its number, as the command reads it, where a second operand
+    // follows.
     Quick total = Fetch(*first);
+    if (!total.IsNumber() && end - first > 1) [[unlikely]]
+        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]]
         return FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (!Calculated(call.builtIn, total, next, total))
-            return FinishGenerally(call, operand - first + 1, total, next);
+        if (!Calculated(call.builtIn, total, next, total)) return rest(*this, call, operand, total, next);
     }
     return total;
 }
@@ -4213,11 +4274,16 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
         const Quick value = Quick::Of(variable.form, variable.scalar);
         return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
     };
+    // A long is calculated with as its number, as the command reads it; a comparison takes it as it is.
     const bool isComparison = calculation.kind == Operand::Comparison;
-    const Quick a = take(calculation.operands[0], calculation.callSide == 1);
+    const auto taken = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
+        const Quick value = take(operand, isCall);
+        return isComparison || value.IsNumber() ? value : AsCalculated(value, &spilled_);
+    };
+    const Quick a = taken(calculation.operands[0], calculation.callSide == 1);
     if (!a.IsNumber()) [[unlikely]]
         return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishGenerally(calculation, 1, a);
-    const Quick b = take(calculation.operands[1], calculation.callSide == 2);
+    const Quick b = taken(calculation.operands[1], calculation.callSide == 2);
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
@@ -4644,11 +4710,13 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     if (variable && !IsLoopNumber(*variable)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter)
-        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
+    if (isCounter) {
+        return Counting<false>(variable,
+                               [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
+    }
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Counting(variable,
-                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
+    return Counting<false>(
+        variable, [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
@@ -4766,14 +4834,31 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
         return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
     };
+    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
+    // the command. Apart, so that the frame holds no more for it than for the command.
+    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
+        __attribute__((noinline)) {
+        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
+            do {
+                if (++operand == stop) return total;
+                next = self.Fetch(*operand);
+            } while (CalculatedOnWholes<true>(call.builtIn, total, next, total));
+        }
+        return self.FinishGenerally(call, operand - start + 1, total, next);
+    };
+    // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
+    // has not taken it.
     Quick total = Fetch(*first);
+    if (!total.IsNumber()) [[unlikely]]
+        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]] {
         total = finish(1, total, nullptr);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
-                total = finish(operand - first + 1, total, &next);
+                total = rest(*this, call, operand, total, next);
                 break;
             }
         }
@@ -4801,17 +4886,19 @@ FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* s
 // A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
 // anything else gives way to the general road. A long that an int holds is returned as that int where the caller
 // stores the result into a long (`Frame::longAwaited`), which makes it the same long again.
+// The variable is read where it is named first: one that holds a long is no reference, which only the longer road
+// follows.
 FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
-    const Value& variable = VariableIn(frame.variables.data(), statement->call.operands[0]);
-    const Frame* caller = frame.next;
-    if (caller && caller->longAwaited == frame.serial && IsLong(variable) && !variable.HasBody()) {
-        const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
-        if (high == low >> 31) [[likely]] {
+    const Operand& returned = statement->call.operands[0];
+    Value& variable = Named(frame.variables.data(), returned.variable, returned.slot);
+    const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
+    if (IsLong(variable) && !variable.HasBody() && high == low >> 31) [[likely]] {
+        if (const Frame* caller = frame.next; caller && caller->longAwaited == frame.serial) [[likely]] {
             frame.returned = Quick(Quick::kInt, low);
             return nullptr;
         }
     }
-    return ReturnPutAside(frame, statement, variable);
+    return ReturnPutAside(frame, statement, Referent(variable));
 }
 
 // Apart, so that the short road above keeps its few registers.
