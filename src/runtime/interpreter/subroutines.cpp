@@ -200,18 +200,12 @@ HOT bool IsLoopNumber(const Value& variable) { return IsWholeForm(variable.form)
 }
 
 // Sets a loop's variable, if it has one, to the amount on the first pass, and adds the amount on the others: an int,
-// or else any other number. `isLongInPlace` adjusts a long in the step; the general head, whose frame a call in its
-// bounds leaves on the native stack, leaves it to AdjustLoopNumber.
-template <bool isInt, bool isLongInPlace = true>
+// or else any other number.
+template <bool isInt>
 auto Adjusting(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         if constexpr (isInt) {
             if (variable) StoreAs(variable->scalar, Flow::WrappingSum(isFirstPass ? 0 : variable->As<int>(), amount));
-        } else if (isLongInPlace && variable->form == Form::Scalar && variable->type == kLongType) {
-            // A long, in place, wrapping at the ends of its range.
-            const std::uint64_t base = isFirstPass ? 0 : variable->As<std::uint64_t>();
-            StoreAs(variable->scalar,
-                    static_cast<std::int64_t>(base + static_cast<std::uint64_t>(std::int64_t{amount})));
         } else {
             AdjustLoopNumber(*variable, amount, isFirstPass);
         }
@@ -227,11 +221,11 @@ auto AdjustingNarrowly(Value* variable) {
 
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
 // that holds no number.
-template <bool isLongInPlace = true, class Rule>
+template <class Rule>
 HOT const Statement* Counting(Value* variable, Rule rule) {
     if (!variable || variable->form == Form::Int) [[likely]]
         return rule(Adjusting<true>(variable));
-    return IsLoopNumber(*variable) ? rule(Adjusting<false, isLongInPlace>(variable)) : nullptr;
+    return IsLoopNumber(*variable) ? rule(Adjusting<false>(variable)) : nullptr;
 }
 
 // Where a variable lies: a global has a place of its own, a local lies among the running call's, which stay where
@@ -4201,29 +4195,38 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
-    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
-    // the command. Apart, so that the frame holds no more for it than for the command.
-    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
-        __attribute__((noinline)) {
-        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
-        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
-            do {
-                if (++operand == stop) return total;
-                next = self.Fetch(*operand);
-            } while (Calculated(call.builtIn, total, next, total));
-        }
-        return self.FinishGenerally(call, operand - start + 1, total, next);
-    };
     // A long that a call gives is calculated with as its number, as the command reads it, where a second operand
-    // follows.
+    // follows: apart, so that the frame holds no more for it than for the command.
     Quick total = Fetch(*first);
-    if (!total.IsNumber() && end - first > 1) [[unlikely]]
-        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]]
-        return FinishGenerally(call, 1, total);
+        return end - first > 1 ? CalculatedAside<false>(call, first, total, total) : FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (!Calculated(call.builtIn, total, next, total)) return rest(*this, call, operand, total, next);
+        if (!Calculated(call.builtIn, total, next, total)) return CalculatedAside<false>(call, operand, total, next);
+    }
+    return total;
+}
+
+// The rest of a calculation from `operand`, which gave `next` where the quick rules left `total` and it, or, where it
+// is the first, gave `total` as no number: a long that a call put aside is read as its number, as the operator
+// commands read it, and the operands after it are combined as before; the command where that leaves the quick rules
+// too. `onWholes` combines as the frames that run calls do. Apart, so that those frames hold nothing for it.
+template <bool onWholes>
+[[gnu::noinline, gnu::regparm(3)]] Quick Interpreter::CalculatedAside(const Operand& call, const Operand* operand,
+                                                                      Quick total, Quick next) {
+    const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+    if (operand == start) {
+        total = AsCalculated(total, &spilled_);
+        if (!total.IsNumber()) return FinishGenerally(call, 1, total);
+    } else if (!CalculatedWithLongAside(call.builtIn, &total, next, &spilled_)) {
+        return FinishGenerally(call, operand - start + 1, total, next);
+    }
+    while (++operand != stop) {
+        next = Fetch(*operand);
+        const bool isQuick = onWholes ? CalculatedOnWholes<true>(call.builtIn, total, next, total)
+                                      : Calculated(call.builtIn, total, next, total);
+        if (!isQuick && !CalculatedWithLongAside(call.builtIn, &total, next, &spilled_))
+            return FinishGenerally(call, operand - start + 1, total, next);
     }
     return total;
 }
@@ -4263,31 +4266,48 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
 }
 
+// An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, a
+// variable where it lies, anything else as Fetch finds it.
+__attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
+    if (isCall) return CalledForValue(operand);
+    if (operand.kind != Operand::Variable) return Fetch(operand);
+    const Value& variable = VariableOf(operand);
+    const Quick value = Quick::Of(variable.form, variable.scalar);
+    return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+}
+
 // A call of ours that gives a number combined with one other operand, in a frame that holds no double: the operands
 // found in their order as Arithmetic and Comparison find them where they have no steps, the call as any operand is
 // called for its value, and the operator's command where one is no number or the result leaves the quick rules.
 [[gnu::noinline]] Quick Interpreter::CombinedWithACall(const Operand& calculation) {
-    const auto take = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
-        if (isCall) return CalledForValue(operand);
-        if (operand.kind != Operand::Variable) return Fetch(operand);
-        const Value& variable = VariableOf(operand);
-        const Quick value = Quick::Of(variable.form, variable.scalar);
-        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
-    };
-    // A long is calculated with as its number, as the command reads it; a comparison takes it as it is.
     const bool isComparison = calculation.kind == Operand::Comparison;
-    const auto taken = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
-        const Quick value = take(operand, isCall);
-        return isComparison || value.IsNumber() ? value : AsCalculated(value, &spilled_);
-    };
-    const Quick a = taken(calculation.operands[0], calculation.callSide == 1);
+    const Quick a = TakenBesideACall(calculation.operands[0], calculation.callSide == 1);
     if (!a.IsNumber()) [[unlikely]]
-        return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishGenerally(calculation, 1, a);
-    const Quick b = taken(calculation.operands[1], calculation.callSide == 2);
+        return isComparison ? ComparedAfter(calculation, a, nullptr) : CombinedAside(calculation, false, a, a);
+    const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
+    if (isQuick) [[likely]]
+        return result;
+    return isComparison || b.IsNumber() ? FinishGenerally(calculation, 2, a, b)
+                                        : CombinedAside(calculation, true, a, b);
+}
+
+// The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long that
+// a call put aside is calculated with as its number, as the command reads it, the second operand found after the
+// first as before; the operator's command where either is still no number or the result leaves the quick rules.
+// Apart, so that the frame that runs the call holds nothing for it.
+[[gnu::noinline, gnu::regparm(3)]] Quick Interpreter::CombinedAside(const Operand& calculation, bool isSecondFound,
+                                                                    Quick a, Quick b) {
+    if (!isSecondFound) {
+        a = AsCalculated(a, &spilled_);
+        if (!a.IsNumber()) return FinishGenerally(calculation, 1, a);
+        b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
+    }
+    if (!b.IsNumber()) b = AsCalculated(b, &spilled_);
+    Quick result;
+    return CalculatedOnWholes(calculation.builtIn, a, b, result) ? result : FinishGenerally(calculation, 2, a, b);
 }
 
 // A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
@@ -4710,13 +4730,11 @@ HOT const Statement* Interpreter::RunLoopHead(Frame& frame, const Statement* sta
     if (variable && !IsLoopNumber(*variable)) [[unlikely]]
         return RunCall(frame, statement);
     const int first = IntOf(arguments[0]);
-    if (isCounter) {
-        return Counting<false>(variable,
-                               [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
-    }
+    if (isCounter)
+        return Counting(variable, [=, &frame](auto adjust) { return Flow(frame, statement).Counter(first, adjust); });
     const int target = IntOf(arguments[1]), step = IntOf(arguments[2]);
-    return Counting<false>(
-        variable, [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
+    return Counting(variable,
+                    [=, &frame](auto adjust) { return Flow(frame, statement).For(first, target, step, adjust); });
 }
 
 [[gnu::noinline]] Quick Interpreter::Returned(Frame& frame, Value value) {
@@ -4831,34 +4849,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     frame.entry.nextOffset = statement->offset + 1;
     const Operand& call = statement->call.operands[0];
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
-    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
-        return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
-    };
-    // From an operand that the quick rules left on: a long put aside read as its number, and the rest as below, or
-    // the command. Apart, so that the frame holds no more for it than for the command.
-    const auto rest = [](Interpreter & self, const Operand& call, const Operand* operand, Quick total, Quick next)
-        __attribute__((noinline)) {
-        const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
-        while (CalculatedWithLongAside(call.builtIn, &total, next, &self.spilled_)) {
-            do {
-                if (++operand == stop) return total;
-                next = self.Fetch(*operand);
-            } while (CalculatedOnWholes<true>(call.builtIn, total, next, total));
-        }
-        return self.FinishGenerally(call, operand - start + 1, total, next);
-    };
     // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
     // has not taken it.
     Quick total = Fetch(*first);
-    if (!total.IsNumber()) [[unlikely]]
-        total = AsCalculated(total, &spilled_);
     if (!total.IsNumber()) [[unlikely]] {
-        total = finish(1, total, nullptr);
+        total = CalculatedAside<true>(call, first, total, total);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
-                total = rest(*this, call, operand, total, next);
+                total = CalculatedAside<true>(call, operand, total, next);
                 break;
             }
         }
