@@ -3179,6 +3179,50 @@ void ArgumentsByReferenceAndMany() {
            });
 }
 
+// Longs calculated, compared, returned and summed where ints would be: a long parameter whose calls are summed, ints
+// copied into a long and summed past what an int holds, and elements of shorts summed into a long.
+void LongsWhereIntsWouldBe() {
+    {
+        Beside({"recursion: a long parameter, its calls summed", 392'835, 121'393, 1}, R"(
+            local function g(m) if m <= 1 then return m end return g(m - 2) + g(m - 1) end
+            return g(26))",
+               [&](Program& program) {
+                   Sub& g = program.AddSub(kLongType);
+                   const Expr m = g.Param(kLongType), result = program.Main().Local(kIntType);
+                   g.Body({If(m <= 1, Return(m)), Return(g(m - 2) + g(m - 1))});
+                   program.Main().Body({Set(result, g(26)), Return(result)});
+               });
+    }
+    {
+        Beside({"shapes: ints copied into a long and summed", 800'000, 320'000'400, 1}, R"(
+            local acc = 0
+            for j = 1, 800000 do local w = j acc = acc + w end
+            return acc // 1000)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr j = main.Local(kIntType), w = main.Local(kLongType), acc = main.Local(kLongType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(800'000, j, {Set(w, j), Set(acc, acc + w)}), Set(result, Cmd("整除", acc, 1000)),
+                              Return(result)});
+               });
+    }
+    {
+        Beside({"shapes: shorts summed into a local long", 2'000'000, 297'800'000, 1}, R"(
+            local cells, total = {}, 0
+            for k = 1, 500 do cells[k] = k * 13 % 200 + 50 end
+            for pass = 1, 4000 do for k = 1, 500 do total = total + cells[k] end end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr cells = main.Local(kShortType, {500}), k = main.Local(kIntType),
+                              pass = main.Local(kIntType), total = main.Local(kLongType), result = main.Local(kIntType);
+                   main.Body({Count(500, k, Set(cells[k], k * 13 % 200 + 50)),
+                              Count(4000, pass, Count(500, k, Set(total, total + cells[k]))), Set(result, total),
+                              Return(result)});
+               });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3224,6 +3268,7 @@ const Benchmark kVariants{"variants", [] {
                               ByteSetsWhereTheyLie();
                               PlainTextCommands();
                               ArgumentsByReferenceAndMany();
+                              LongsWhereIntsWouldBe();
                           }};
 
 }  // namespace

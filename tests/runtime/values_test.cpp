@@ -1656,9 +1656,9 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
 }
 
 // Longs beside ints, shorts and elements of ints, shorts and bytes, and ints calculated into a long: two terms either
-// way round, three of which the last two are combined first, and conditions of branches and while loops on two or three
-// terms either way, agree with the commands of the general library, inside and beyond what ints and doubles hold,
-// remainders of negative numbers and by -1 among them.
+// way round, three of which the last two are combined first, and conditions of branches, while loops and do loops'
+// tails on two or three terms either way, agree with the commands of the general library, inside and beyond what ints
+// and doubles hold, remainders of negative numbers and by -1 among them.
 TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     const std::int64_t longs[] = {0,          -7,         3,      -1, 2147483647, (1LL << 31) + 5, -(1LL << 40) - 1,
@@ -1684,6 +1684,9 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                       Set(total, Long(longs[(x + 3) % std::size(longs)])),
                       Set(longCells[2], a),
                       Set(intCells[1], i)};
+            // An int and a short copied alone into a long.
+            block += {Set(fast, i),     Set(slow, by(19, general, i, 0)),     Print(fast, slow),
+                      Set(fast, small), Set(slow, by(19, general, small, 0)), Print(fast, slow)};
             const std::int64_t held = longs[x], whole = ints[y], last = longs[(x + 3) % std::size(longs)];
             // Each pair with what its right term holds, which a division may not be by.
             const std::tuple<Expr, Expr, std::int64_t> pairs[] = {{a, i, whole},
@@ -1721,6 +1724,10 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                     const Expr three = by(command, 0, by(19, 0, left, right), total),
                                generalThree = by(command, general, by(19, general, left, right), total);
                     block += DecidedBothWays(passes, quick, commanded, three, generalThree);
+                    // As a do loop's tail, which passes once more where it holds.
+                    block +=
+                        {Set(passes, 0), DoWhile({Set(passes, passes + 1), If(passes > 1, Cmd("跳出循环"))}, quick),
+                         Print(passes), IfElse(commanded, Print(2), Print(1))};
                     // The last two combined first.
                     const Expr secondFirst = by(command, 0, total, by(20, 0, left, right)),
                                generalSecondFirst = by(command, general, total, by(20, general, left, right));
@@ -4953,6 +4960,43 @@ TEST(Subroutines, ReturnedCalculationsOfCallsAgreeWithTheCalculations) {
         EXPECT_EQ(Summary(program.Run(returned, {.mayFail = true})), expected) << expected;
     }
     EXPECT_EQ(Summary(program.Run(Print(fib(20), factorial(20)))), "6765.0 2.432902008177e+018");
+}
+
+// Longs that calls give are calculated with as the commands of the general library calculate them, on their doubles:
+// two calls returned, printed and stored, a call beside a long variable and beside a double, either way round, at the
+// ends of what ints, doubles and longs hold.
+TEST(Subroutines, LongsThatCallsGiveAgreeWithTheCommands) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const std::int64_t longs[] = {0, -7, 46341, 2147483647, 2147483648, -2147483649, kExact + 1, INT64_MAX, INT64_MIN};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr a = main.Local(kLongType), b = program.Global(kLongType), stored = main.Local(kDoubleType);
+    Sub& given = program.AddSub(kLongType);
+    const Expr x = given.Param(kLongType);
+    given.Body(Return(x));
+    Block block;
+    for (const int command : {15, 16, 17, 18, 19, 20}) {
+        Sub& returning = program.AddSub(kLongType);
+        const Expr p = returning.Param(kLongType), q = returning.Param(kLongType);
+        returning.Body(Return(CallRecord(command, 0, {given(p), given(q)})));
+        const auto both = [&](const Expr& left, const Expr& right, const Expr& generalLeft, const Expr& generalRight) {
+            const Expr commanded = CallRecord(command, general, {generalLeft, generalRight});
+            return Block{Print(CallRecord(command, 0, {left, right}), commanded),
+                         Set(stored, CallRecord(command, 0, {left, right})), Print(stored, commanded)};
+        };
+        for (std::size_t i = 0; i < std::size(longs); ++i) {
+            const std::int64_t divisor = longs[(i + 4) % std::size(longs)];
+            if (command >= 16 && command <= 18 && (divisor == 0 || longs[i] == 0)) continue;
+            block += {Set(a, Long(longs[i])), Set(b, Long(divisor)),
+                      Print(returning(a, b), CallRecord(command, general, {a, b}))};
+            block += both(given(a), given(b), a, b);
+            block += both(given(a), b, a, b);
+            block += both(b, given(a), b, a);
+            block += both(given(a), 2.5, a, 2.5);
+        }
+    }
+    ExpectPairsAgree(program, block, 400);
 }
 
 // A 返回 of three reads combined by two operations, the first two first (`a * b - c`) or the last two (`a - b * c`),

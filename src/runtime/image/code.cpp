@@ -739,11 +739,12 @@ private:
     // The terms and operations of a long, or of a calculation or comparison that its steps find, as longs: ints,
     // shorts, bytes and longs by their declared types, whole numbers that a double holds exactly and elements of
     // arrays of them, read as terms are read by what each is, and combined by the operations on which longs
-    // that a double holds exactly give what the doubles give. Taken only where a term is a long.
+    // that a double holds exactly give what the doubles give. Taken only where a term is a long, or where a long, an
+    // int, a short or a byte is copied alone, as it is into a long.
     bool TakeLongs(const Operand& operand, FlatNumbers& flat) const {
         flat = {};
         flat.isOnLongs = true;
-        if (IsDeclared(operand, kLongType)) {
+        if (IsDeclared(operand, kLongType) || IsDeclaredWhole(operand)) {
             flat.terms[0] = PlaceOf(operand);
             flat.count = 1;
             return true;

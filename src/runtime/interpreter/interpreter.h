@@ -258,6 +258,12 @@ private:
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
+    // A calculation from the operand that the quick rules left, where a long that a call put aside may be read as
+    // its number; and a calculation with a call of ours whose operand was such a long.
+    template <bool onWholes>
+    [[gnu::regparm(3)]] Quick CalculatedAside(const Operand& call, const Operand* operand, Quick total, Quick next);
+    [[gnu::regparm(3)]] Quick CombinedAside(const Operand& calculation, bool isSecondFound, Quick a, Quick b);
+    Quick TakenBesideACall(const Operand& operand, bool isCall);
     void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
                                  Quick second);
     Quick Coerce(Quick value, TypeCode type);

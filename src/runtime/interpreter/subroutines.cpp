@@ -2236,16 +2236,7 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     return variable.form == Form::Reference && LongHeld(Referent(variable), value);
 }
 
-// An element of an array of shorts or bytes, apart, so that the steps keep their registers for longs and ints.
-[[gnu::noinline]] bool NarrowElementAsLong(const Value& whole, int index, std::int64_t& value) {
-    int number;
-    if (!ElementIn(whole, index, number)) return false;
-    value = number;
-    return true;
-}
-
-// An element of an array of longs or ints, read by what it is, or where `mayBeNarrow`, of shorts or bytes too.
-template <bool mayBeNarrow = true>
+// An element of an array of longs, ints, bytes or shorts, read by what it is, in place.
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
@@ -2255,8 +2246,15 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
         value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
         return IsHeldExactly(value);
     }
-    if (!ElementOffset<int>(whole, index, offset)) return mayBeNarrow && NarrowElementAsLong(whole, index, value);
-    value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
+    if (ElementOffset<int>(whole, index, offset)) {
+        value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
+    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
+        value = LoadAs<std::uint8_t>(whole.Body().bytes.data() + offset);
+    } else if (ElementOffset<std::int16_t>(whole, index, offset)) {
+        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -2298,28 +2296,31 @@ HOT bool OnLongs(BuiltIn operation, std::int64_t a, std::int64_t b, std::int64_t
     return IsHeldExactly(result);
 }
 
-template <std::size_t count>
+// The first two terms are combined by `operation` where the step was made for it, as IntsCombined combines them.
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
     if constexpr (count == 1) {
         return LongTerm<0>(locals, flat, result);
     } else {
+        constexpr bool isMade = operation != BuiltIn::None;
         std::int64_t a, b;
         if (!LongTerm<0>(locals, flat, a) || !LongTerm<1>(locals, flat, b)) return false;
         if constexpr (count == 2) {
-            return OnLongs(flat.first, a, b, result);
+            return OnLongs(isMade ? operation : flat.first, a, b, result);
         } else {
             std::int64_t c;
             if (!LongTerm<2>(locals, flat, c)) return false;
-            if (flat.isSecondFirst) return OnLongs(flat.second, b, c, b) && OnLongs(flat.first, a, b, result);
-            return OnLongs(flat.first, a, b, result) && OnLongs(flat.second, result, c, result);
+            if (!isMade && flat.isSecondFirst)
+                return OnLongs(flat.second, b, c, b) && OnLongs(flat.first, a, b, result);
+            return OnLongs(isMade ? operation : flat.first, a, b, result) && OnLongs(flat.second, result, c, result);
         }
     }
 }
 
 // Apart, for terms that an int does not hold, so that the steps keep their ints in registers.
-template <std::size_t count>
+template <std::size_t count, BuiltIn operation = BuiltIn::None>
 [[gnu::noinline]] bool LongsCombinedApart(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return LongsCombined<count>(locals, flat, result);
+    return LongsCombined<count, operation>(locals, flat, result);
 }
 
 // A term that an int holds, as most longs do: an int, short or byte, a long that an int holds, or such an element of
@@ -2328,7 +2329,7 @@ template <std::size_t term>
 HOT bool IntTerm(Value* locals, const FlatNumbers& flat, int& value) {
     if (const std::uint8_t kind = flat.kinds[term]) {
         std::int64_t whole;
-        if (!LongElementOfKind<false>(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
+        if (!LongElementOfKind(locals, flat.elementTerms[kind - 1], whole) || !IsInt(whole)) return false;
         value = static_cast<std::int32_t>(whole);
         return true;
     }
@@ -2384,7 +2385,8 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
 
 template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
-    return IntsCombined<count, operation>(locals, flat, result) || LongsCombinedApart<count>(locals, flat, result);
+    return IntsCombined<count, operation>(locals, flat, result) ||
+           LongsCombinedApart<count, operation>(locals, flat, result);
 }
 
 // Of three terms, the one compared with what the other two give, where each term is one that an int holds, as most
@@ -2606,6 +2608,21 @@ FLAT const Statement* ConditionLaidOut(Frame& frame, const Statement* statement)
     bool holds;
     if (!decide(frame.variables.data(), statement->flat, holds)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds));
+}
+
+// A branch or a do loop's tail whose long is compared with a number of the statement's own that an int holds, found as
+// an int is where the long is one that an int holds, with nothing held in memory; any other as ConditionLaidOut finds
+// it.
+template <BuiltIn comparison>
+FLAT const Statement* LongConditionWithNumber(Frame& frame, const Statement* statement) {
+    const FlatNumbers& flat = statement->flat;
+    const Value& variable = At(frame.variables.data(), flat.terms[0]);
+    const auto low = LoadAs<std::int32_t>(variable.scalar);
+    if (variable.form != Form::Scalar || variable.type != kLongType ||
+        LoadAs<std::int32_t>(variable.scalar + 4) != low >> 31) [[unlikely]] {
+        return ConditionLaidOut<&LongsCompared<2, comparison, LongTerms::Placed>>(frame, statement);
+    }
+    return Then(frame, Decided(frame, statement, Holds(comparison, OrderOf(low, flat.numbers[1].As<std::int32_t>()))));
 }
 
 template <FlatNumbers::Decide decide>
@@ -3184,6 +3201,9 @@ void ChooseStepsCalling(Statement& statement) {
 template <std::size_t count, BuiltIn comparison, LongTerms terms>
 void ChooseLongConditionOf(Statement& statement) {
     DecideLaidOut<&LongsCompared<count, comparison, terms>>(statement);
+    if constexpr (terms == LongTerms::WithNumber) {
+        if (statement.kind != Statement::While) statement.flat.run = &LongConditionWithNumber<comparison>;
+    }
 }
 
 // Two terms with no element are read where they lie, the second perhaps a number of the statement's own that an int
@@ -3513,6 +3533,25 @@ void ChooseFlatSteps(Statement& statement) {
 }
 
 HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar && variable.type == kLongType; }
+
+// What a call gave that is put aside, where it is a long, as the operator commands read it to calculate: a long that
+// an int holds as that int, and any other as its double, so that it takes the short roads of the numbers; anything
+// else as it was. Apart, so that the frames that run calls hold no double and keep no register for it.
+[[gnu::noinline]] Quick AsCalculated(Quick value, const Value* spilled) {
+    if (!value.Is(Quick::kSpilled) || !IsLong(*spilled) || spilled->HasBody()) return value;
+    const auto low = LoadAs<std::int32_t>(spilled->scalar), high = LoadAs<std::int32_t>(spilled->scalar + 4);
+    if (high == low >> 31) return {Quick::kInt, low};
+    return Quick::Real(static_cast<double>(spilled->As<std::int64_t>()));
+}
+
+// `total` combined by `operation` with `next` where `next` is such a long put aside, read as AsCalculated reads it;
+// false, `total` as it was, where it is anything else or the quick rules leave them. Apart, so that the frames that
+// run calls keep no second operand for it.
+[[gnu::noinline]] bool CalculatedWithLongAside(BuiltIn operation, Quick* total, Quick next, const Value* spilled) {
+    if (next.IsNumber()) return false;
+    const Quick number = AsCalculated(next, spilled);
+    return number.IsNumber() && CalculatedOnWholes<true>(operation, *total, number, *total);
+}
 
 // A number that a subroutine declared with a number type returns, or a logical that one declared a logical returns,
 // is returned as it is.
@@ -4281,13 +4320,38 @@ HOT Quick Interpreter::Arithmetic(const Operand& call) {
         return joined;
     }
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
+    // A long that a call gives is calculated with as its number, as the command reads it, where a second operand
+    // follows: apart, so that the frame holds no more for it than for the command.
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]]
-        return FinishGenerally(call, 1, total);
+        return end - first > 1 ? CalculatedAside<false>(call, first, total, total) : FinishGenerally(call, 1, total);
     for (const Operand* operand = first + 1; operand != end; ++operand) {
         const Quick next = Fetch(*operand);
-        if (!Calculated(call.builtIn, total, next, total))
-            return FinishGenerally(call, operand - first + 1, total, next);
+        if (!Calculated(call.builtIn, total, next, total)) return CalculatedAside<false>(call, operand, total, next);
+    }
+    return total;
+}
+
+// The rest of a calculation from `operand`, which gave `next` where the quick rules left `total` and it, or, where it
+// is the first, gave `total` as no number: a long that a call put aside is read as its number, as the operator
+// commands read it, and the operands after it are combined as before; the command where that leaves the quick rules
+// too. `onWholes` combines as the frames that run calls do. Apart, so that those frames hold nothing for it.
+template <bool onWholes>
+[[gnu::noinline, gnu::regparm(3)]] Quick Interpreter::CalculatedAside(const Operand& call, const Operand* operand,
+                                                                      Quick total, Quick next) {
+    const Operand *const start = call.operands.data(), *const stop = start + call.operands.size();
+    if (operand == start) {
+        total = AsCalculated(total, &spilled_);
+        if (!total.IsNumber()) return FinishGenerally(call, 1, total);
+    } else if (!CalculatedWithLongAside(call.builtIn, &total, next, &spilled_)) {
+        return FinishGenerally(call, operand - start + 1, total, next);
+    }
+    while (++operand != stop) {
+        next = Fetch(*operand);
+        const bool isQuick = onWholes ? CalculatedOnWholes<true>(call.builtIn, total, next, total)
+                                      : Calculated(call.builtIn, total, next, total);
+        if (!isQuick && !CalculatedWithLongAside(call.builtIn, &total, next, &spilled_))
+            return FinishGenerally(call, operand - start + 1, total, next);
     }
     return total;
 }
@@ -4327,31 +4391,51 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     return Compared(call.builtIn, a, b, truth) ? truth : FinishedApart(call, 2, a, b);
 }
 
+// An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
+// on its views where it binds so, a variable where it lies, anything else as Fetch finds it.
+__attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
+    if (isCall) {
+        if (operand.plan.bindsOnViews && !observer) [[likely]]
+            return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
+        return CalledForValue(operand);
+    }
+    if (operand.kind != Operand::Variable) return Fetch(operand);
+    const Value& variable = VariableOf(operand);
+    const Quick value = Quick::Of(variable.form, variable.scalar);
+    return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+}
+
 // A call of ours that gives a number combined with one other operand, in a frame that holds no double and keeps the
 // stack as it comes: the operands found in their order as Arithmetic and Comparison find them where they have no
-// steps, the call as any operand is called for its value, straight on its views where it binds so, and the operator's
-// command, apart, where one is no number or the result leaves the quick rules.
+// steps, and the operator's command, apart, where one is no number or the result leaves the quick rules.
 [[gnu::noinline]] Quick Interpreter::CombinedWithACall(const Operand& calculation) {
-    const auto take = [&](const Operand& operand, bool isCall) __attribute__((always_inline)) {
-        if (isCall) {
-            if (operand.plan.bindsOnViews && !observer) [[likely]]
-                return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
-            return CalledForValue(operand);
-        }
-        if (operand.kind != Operand::Variable) return Fetch(operand);
-        const Value& variable = VariableOf(operand);
-        const Quick value = Quick::Of(variable.form, variable.scalar);
-        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
-    };
     const bool isComparison = calculation.kind == Operand::Comparison;
-    const Quick a = take(calculation.operands[0], calculation.callSide == 1);
+    const Quick a = TakenBesideACall(calculation.operands[0], calculation.callSide == 1);
     if (!a.IsNumber()) [[unlikely]]
-        return isComparison ? ComparedAfter(calculation, a, nullptr) : FinishedApart(calculation, 1, a, a);
-    const Quick b = take(calculation.operands[1], calculation.callSide == 2);
+        return isComparison ? ComparedAfter(calculation, a, nullptr) : CombinedAside(calculation, false, a, a);
+    const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    return isQuick ? result : FinishedApart(calculation, 2, a, b);
+    if (isQuick) [[likely]]
+        return result;
+    return isComparison || b.IsNumber() ? FinishedApart(calculation, 2, a, b) : CombinedAside(calculation, true, a, b);
+}
+
+// The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long that
+// a call put aside is calculated with as its number, as the command reads it, the second operand found after the
+// first as before; the operator's command where either is still no number or the result leaves the quick rules.
+// Apart, so that the frame that runs the call holds nothing for it.
+[[gnu::noinline, gnu::regparm(3)]] Quick Interpreter::CombinedAside(const Operand& calculation, bool isSecondFound,
+                                                                    Quick a, Quick b) {
+    if (!isSecondFound) {
+        a = AsCalculated(a, &spilled_);
+        if (!a.IsNumber()) return FinishedApart(calculation, 1, a, a);
+        b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
+    }
+    if (!b.IsNumber()) b = AsCalculated(b, &spilled_);
+    Quick result;
+    return CalculatedOnWholes(calculation.builtIn, a, b, result) ? result : FinishedApart(calculation, 2, a, b);
 }
 
 // FinishGenerally with the first `next` of two values, in a frame of its own: the optional that it takes by value
@@ -4926,17 +5010,16 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     frame.entry.nextOffset = statement->offset + 1;
     const Operand& call = statement->call.operands[0];
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
-    const auto finish = [&](std::size_t next, Quick a, const Quick* b) __attribute__((noinline)) {
-        return b ? FinishGenerally(call, next, a, *b) : FinishGenerally(call, next, a);
-    };
+    // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
+    // has not taken it.
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]] {
-        total = finish(1, total, nullptr);
+        total = CalculatedAside<true>(call, first, total, total);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
-                total = finish(operand - first + 1, total, &next);
+                total = CalculatedAside<true>(call, operand, total, next);
                 break;
             }
         }
@@ -4964,17 +5047,19 @@ FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* s
 // A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
 // anything else gives way to the general road. A long that an int holds is returned as that int where the caller
 // stores the result into a long (`Frame::longAwaited`), which makes it the same long again.
+// The variable is read where it is named first: one that holds a long is no reference, which only the longer road
+// follows.
 FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
-    const Value& variable = VariableIn(frame.variables.data(), statement->call.operands[0]);
-    const Frame* caller = frame.next;
-    if (caller && caller->longAwaited == frame.serial && IsLong(variable) && !variable.HasBody()) {
-        const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
-        if (high == low >> 31) [[likely]] {
+    const Operand& returned = statement->call.operands[0];
+    Value& variable = Named(frame.variables.data(), returned.variable, returned.slot);
+    const auto low = LoadAs<std::int32_t>(variable.scalar), high = LoadAs<std::int32_t>(variable.scalar + 4);
+    if (IsLong(variable) && !variable.HasBody() && high == low >> 31) [[likely]] {
+        if (const Frame* caller = frame.next; caller && caller->longAwaited == frame.serial) [[likely]] {
             frame.returned = Quick(Quick::kInt, low);
             return nullptr;
         }
     }
-    return ReturnPutAside(frame, statement, variable);
+    return ReturnPutAside(frame, statement, Referent(variable));
 }
 
 // Apart, so that the short road above keeps its few registers.
