@@ -997,7 +997,7 @@ template <std::size_t first>
             return true;
         }
         if (variable->form != Form::Block || variable->type != kTextType) return false;
-        view = TextView(*variable);
+        view = BlockView(*variable);
         return true;
     };
     // Apart, so that the short road pays nothing for it.
