@@ -4175,6 +4175,22 @@ TEST(Subroutines, ReferencesBoundAgainNameWhatEachCallGives) {
         "4 10 10 24 24 24 25 30 30 32 60 60 76 76 76 166 166 166 2 2 176 60 176 [10, 2, 0] 3");
 }
 
+// The same of doubles and a text by reference among a text and a long by value: each call names the variables that it
+// gives, one of them twice at once, whatever the last call named.
+TEST(Subroutines, ReferencesAmongWideValuesNameWhatEachCallGives) {
+    Program program;
+    const Expr x = program.Global(kDoubleType), y = program.Global(kDoubleType), s = program.Global(kTextType),
+               r = program.Global(kTextType), big = program.Global(kLongType);
+    Sub& mix = program.AddSub();
+    const Expr tail = mix.Param(kTextType), a = mix.Param(kDoubleType, kByRef), n = mix.Param(kLongType),
+               b = mix.Param(kDoubleType, kByRef), w = mix.Param(kTextType, kByRef);
+    mix.Body({Set(a, a + n), Set(b, b * 2), Set(w, w + tail), Print(a, b, w)});
+    EXPECT_EQ(
+        Summary(program.Run({Set(x, 1.5), Set(y, 10.0), Set(s, "a"), Set(r, "b"), Set(big, 3), mix("x", x, big, y, s),
+                             mix(s, y, big, x, r), mix(r, x, big, x, s), mix("", y, 7, y, r), Print(x, y, s, r)})),
+        R"(4.5 20.0 "ax" 23.0 9.0 "bax" 24.0 24.0 "axbax" 60.0 60.0 "bax" 24.0 60.0 "axbax" "bax")");
+}
+
 // An element or a member that a parameter takes by reference is bound as the general road binds it, and commands of
 // ours read through the reference what the copy of them reads: each case runs with an index found on the ints and
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the

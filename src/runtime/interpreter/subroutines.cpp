@@ -5704,6 +5704,9 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
             }
             continue;
         }
+        // A parameter by reference has no quick form, so the arguments of numbers and logicals by value, which
+        // BindQuickly takes on that same test, pay nothing for renaming a reference that the last call left.
+        if (plan->form > Form::Logical && operand->isReferred && RenamedWhole(*parameter, *operand, *top_)) continue;
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
         // An argument left out is a literal without a value.
@@ -5711,10 +5714,8 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
             BindOmitted(frame, position);
             continue;
         }
-        if (operand->isReferred &&
-            (RenamedWhole(*parameter, *operand, *top_) || BindReferenceAnew(frame, position, *operand))) {
-            continue;
-        }
+        // What is renamed was tried above.
+        if (operand->isReferred && BindReferenceAnew(frame, position, *operand)) continue;
         BindWidely(frame, position, *operand);
     }
     if (operand != given) [[unlikely]]
