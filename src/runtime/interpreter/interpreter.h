@@ -255,7 +255,8 @@ private:
     bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
-    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
+    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first);
+    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, Quick second);
     void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
                                  Quick second);
     Quick Coerce(Quick value, TypeCode type);
