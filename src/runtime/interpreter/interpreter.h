@@ -257,7 +257,8 @@ private:
     bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
-    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, std::optional<Quick> second = {});
+    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first);
+    Quick FinishGenerally(const Operand& call, std::size_t next, Quick first, Quick second);
     // A calculation from the operand that the quick rules left, where a long that a call put aside may be read as
     // its number; and a calculation with a call of ours whose operand was such a long.
     template <bool onWholes>

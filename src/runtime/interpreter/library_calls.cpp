@@ -129,9 +129,10 @@ public:
     union {
         AnyValue views[CommandPlan::kMostPlain];
     };
-    std::size_t made = 0;    // of the values
-    std::size_t viewed = 0;  // rooms taken from the last
-    unsigned held = 0;       // the rooms that hold a body
+    // Narrow, so that no two of them are cleared by one vector store, which would align the arguments as a double.
+    std::uint8_t made = 0;    // of the values
+    std::uint8_t viewed = 0;  // rooms taken from the last
+    std::uint16_t held = 0;   // the rooms that hold a body
 
 private:
     std::unique_ptr<Bytes[]> packed;
@@ -144,6 +145,20 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
     return type == wanted || wanted == kAnyType || (wanted == kAnyNumberType && IsNumericType(type));
 }
 
+// An int, or an int variable, given where a double is wanted, as binding converts it, which is exact: the bits of the
+// double, made apart so that the frame that binds holds no double.
+[[gnu::noinline]] std::uint64_t DoubleBitsOfInt(std::int32_t whole) {
+    return std::bit_cast<std::uint64_t>(static_cast<double>(whole));
+}
+std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
+
+// The view of a value that is not viewed in place, and a value for an argument left out: apart, since the copies that
+// they make are moved in vector registers, which would have the frame that binds realign the native stack.
+[[gnu::noinline]] void RecordViewed(const Value& value, Bytes& packed, AnyValue& view) {
+    view = {RecordOf(value, packed)};
+}
+[[gnu::noinline]] Value NoValue() { return Value(); }
+
 // What a literal of a number or a logical is bound as, as Quick::ToValue makes it: its type, form and bits.
 [[gnu::always_inline]] inline bool LiteralScalar(Quick literal, TypeCode& type, Form& form, std::uint64_t& bits) {
     if (literal.Is(Quick::kInt)) {
@@ -155,19 +170,14 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
     } else if (literal.Is(Quick::kByte)) {
         type = kByteType, form = Form::Byte, bits = static_cast<std::uint8_t>(literal.Payload());
     } else if (literal.IsNumber()) {
-        type = kDoubleType, form = Form::Double, bits = std::bit_cast<std::uint64_t>(literal.AsDouble());
+        // a whole double's bits made apart, and a real's as they are, so that no double lies in the frame
+        type = kDoubleType, form = Form::Double;
+        bits = literal.IsWhole() ? DoubleBitsOfInt(literal.Payload()) : std::bit_cast<std::uint64_t>(literal);
     } else {
         return false;
     }
     return true;
 }
-
-// An int, or an int variable, given where a double is wanted, as binding converts it, which is exact: the bits of the
-// double, made apart so that the frame that binds holds no double.
-[[gnu::noinline]] std::uint64_t DoubleBitsOfInt(std::int32_t whole) {
-    return std::bit_cast<std::uint64_t>(static_cast<double>(whole));
-}
-std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
 
 // The bits of the logical that a comparison on ints came to, as it is viewed.
 [[gnu::always_inline]] inline std::uint64_t LogicalBits(int truth) {
@@ -611,7 +621,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         __attribute__((always_inline)) {
         if (value.type != wanted || value.IsArray() || wanted == kNoType) Adapted(value, wanted, attributes, false);
         if (!ViewInPlace(value, arguments.views[i]))
-            arguments.views[i] = {RecordOf(value, arguments.PackedFor(value, i))};
+            RecordViewed(value, arguments.PackedFor(value, i), arguments.views[i]);
     };
     // Each argument of a call that nothing was evaluated for binds as was chosen for it when the body was decoded;
     // one that was evaluated is taken as it was, and an operand after it is evaluated.
@@ -695,7 +705,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
         }
         // One value made in one place, so that a build that keeps each temporary apart needs no more stack.
         bind(arguments.Make([&]() __attribute__((always_inline))->Value {
-            if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : Value();
+            if (binding == CommandPlan::Omitted) return i < evaluated.size() ? std::move(evaluated[i]) : NoValue();
             if (isCalculated) return ValueOf(called);
             if (room) return called.Is(Quick::kNothing) ? Value::Text(room->View()) : ValueOf(called);
             return PlainValue(operandOf(i));
@@ -709,13 +719,18 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     }
     if (plan.plain) [[likely]]
         return RunPlainlyApart(call, views.data(), count, shortText);
-    const ResultLease lease(*this);
-    if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
-    lease.result.arrayInto = arrayInto;                 // and this
-    lease.result.takesQuick = true;                     // and this
-    RunCommand(call, nullptr, views, &lease.result);
-    if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
-    return Handed(lease.result.value);
+    // A command without a plain entry sets its result through the table: apart, so that the frame that binds holds no
+    // lease, whose fields are set in vector registers.
+    const auto leased = [&]() __attribute__((noinline)) {
+        const ResultLease lease(*this);
+        if (shortText) lease.result.shortText = shortText;  // which the lease sets back to none
+        lease.result.arrayInto = arrayInto;                 // and this
+        lease.result.takesQuick = true;                     // and this
+        RunCommand(call, nullptr, views, &lease.result);
+        if (!lease.result.quick.Is(Quick::kNothing)) return lease.result.quick;
+        return Handed(lease.result.value);
+    };
+    return leased();
 }
 
 // Runs a command that reads each argument from its view, and takes what it gives, a text, a byte set or a record

@@ -4438,8 +4438,7 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     return CalculatedOnWholes(calculation.builtIn, a, b, result) ? result : FinishedApart(calculation, 2, a, b);
 }
 
-// FinishGenerally with the first `next` of two values, in a frame of its own: the optional that it takes by value
-// is aligned as a double is, and would make the frame that passes it realign the stack.
+// FinishGenerally with the first `next` of two values, in a frame of its own.
 [[gnu::noinline]] Quick Interpreter::FinishedApart(const Operand& call, std::size_t next, Quick first, Quick second) {
     return next == 1 ? FinishGenerally(call, 1, first) : FinishGenerally(call, 2, first, second);
 }
@@ -4699,10 +4698,16 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     return true;
 }
 
-[[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first,
-                                                     std::optional<Quick> second) {
-    Value evaluated[] = {ValueOf(first), second ? ValueOf(*second) : Value()};
-    return CallOperator(call, std::span(evaluated, second ? 2 : 1), next);
+// The operator's command, given the operands found so far, one or two, as values: `next` is the one it goes on from.
+// Two entries, so that no caller passes an optional, which is aligned as a double is and would realign its frame.
+[[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first) {
+    Value evaluated = ValueOf(first);
+    return CallOperator(call, std::span(&evaluated, 1), next);
+}
+
+[[gnu::noinline]] Quick Interpreter::FinishGenerally(const Operand& call, std::size_t next, Quick first, Quick second) {
+    Value evaluated[] = {ValueOf(first), ValueOf(second)};
+    return CallOperator(call, std::span(evaluated, 2), next);
 }
 
 // What a parameter of a fixed-size type makes of a value.
