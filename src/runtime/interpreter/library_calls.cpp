@@ -39,6 +39,12 @@ constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
     return value.form == Form::Block && (value.type == kTextType || value.type == kByteSetType);
 }
 
+// A text, as its record shows it: an empty one has no address.
+[[gnu::always_inline]] inline AnyValue TextView(const Value& text) {
+    const Bytes& bytes = text.Body().bytes;
+    return {{kTextType, false, bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())}};
+}
+
 // A text or a byte set, as its record shows it: even an empty byte set has an address.
 [[gnu::always_inline]] inline AnyValue BlockView(const Value& block) {
     const Bytes& bytes = block.Body().bytes;
@@ -780,9 +786,14 @@ public:
         heldCount = 0;
     }
 
-    [[gnu::always_inline]] void ViewBlock(std::size_t index, const Value& block) {
-        held[heldCount++] = block.HoldBody();
-        views[index] = BlockView(block);
+    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
+        held[heldCount++] = text.HoldBody();
+        views[index] = TextView(text);
+    }
+    // Apart, so that texts, which are far more common, keep the short road.
+    [[gnu::noinline]] void ViewByteSet(std::size_t index, const Value& bytes) {
+        held[heldCount++] = bytes.HoldBody();
+        views[index] = BlockView(bytes);
     }
 
     union {
@@ -871,8 +882,12 @@ template <std::size_t first>
                     {variable->type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable->form)]}};
                 continue;
             }
-            if (IsViewedBlock(*variable)) {
-                arguments.ViewBlock(i, *variable);
+            if (variable->form == Form::Block && variable->type == kTextType) {
+                arguments.ViewText(i, *variable);
+                continue;
+            }
+            if (variable->form == Form::Block && variable->type == kByteSetType) {
+                arguments.ViewByteSet(i, *variable);
                 continue;
             }
         } else if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) {
