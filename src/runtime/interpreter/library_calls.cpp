@@ -743,7 +743,12 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
             return RecordHanded(*plan.library, result, shortText);
         }
-        if (result.type == kByteSetType) return Spill(Value::Block(kByteSetType, result.ByteSet()));
+        if (result.type == kByteSetType) {  // made apart, so that the frame that binds keeps no room for it
+            const auto handed = [this](const char* chars, std::size_t size) __attribute__((noinline)) {
+                return Spill(Value::Block(kByteSetType, ViewBytes(chars, size)));
+            };
+            return handed(result.chars, result.size);
+        }
         return Spill(ValueOfScalar(result.type, result.bits));
     }
     if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
