@@ -39,6 +39,12 @@ constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
     return value.form == Form::Block && (value.type == kTextType || value.type == kByteSetType);
 }
 
+// A text, as its record shows it: an empty one has no address.
+[[gnu::always_inline]] inline AnyValue TextView(const Value& text) {
+    const Bytes& bytes = text.Body().bytes;
+    return {{kTextType, false, bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size())}};
+}
+
 // A text or a byte set, as its record shows it: even an empty byte set has an address.
 [[gnu::always_inline]] inline AnyValue BlockView(const Value& block) {
     const Bytes& bytes = block.Body().bytes;
@@ -754,7 +760,12 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
             const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
             return RecordHanded(*plan.library, result, shortText);
         }
-        if (result.type == kByteSetType) return Spill(Value::Block(kByteSetType, result.ByteSet()));
+        if (result.type == kByteSetType) {  // made apart, so that the frame that binds keeps no room for it
+            const auto handed = [this](const char* chars, std::size_t size) __attribute__((noinline)) {
+                return Spill(Value::Block(kByteSetType, ViewBytes(chars, size)));
+            };
+            return handed(result.chars, result.size);
+        }
         return Spill(ValueOfScalar(result.type, result.bits));
     }
     if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
@@ -797,9 +808,14 @@ public:
         heldCount = 0;
     }
 
-    [[gnu::always_inline]] void ViewBlock(std::size_t index, const Value& block) {
-        held[heldCount++] = block.HoldBody();
-        views[index] = BlockView(block);
+    [[gnu::always_inline]] void ViewText(std::size_t index, const Value& text) {
+        held[heldCount++] = text.HoldBody();
+        views[index] = TextView(text);
+    }
+    // Apart, so that texts, which are far more common, keep the short road.
+    [[gnu::noinline]] void ViewByteSet(std::size_t index, const Value& bytes) {
+        held[heldCount++] = bytes.HoldBody();
+        views[index] = BlockView(bytes);
     }
 
     union {
@@ -888,8 +904,12 @@ template <std::size_t first>
                     {variable->type, false, &arguments.copies[i], kQuickSizes[static_cast<int>(variable->form)]}};
                 continue;
             }
-            if (IsViewedBlock(*variable)) {
-                arguments.ViewBlock(i, *variable);
+            if (variable->form == Form::Block && variable->type == kTextType) {
+                arguments.ViewText(i, *variable);
+                continue;
+            }
+            if (variable->form == Form::Block && variable->type == kByteSetType) {
+                arguments.ViewByteSet(i, *variable);
                 continue;
             }
         } else if (how->wanted == kDoubleType && variable->form == Form::Int && variable->type == kIntType) {
@@ -1012,7 +1032,7 @@ template <std::size_t first>
             return true;
         }
         if (variable->form != Form::Block || variable->type != kTextType) return false;
-        view = BlockView(*variable);
+        view = TextView(*variable);
         return true;
     };
     // Apart, so that the short road pays nothing for it.
