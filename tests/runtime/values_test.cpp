@@ -2739,6 +2739,51 @@ TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
 }
 
+// A text that a subroutine returns, a literal, a local, a parameter by value or by reference, an element or a member,
+// keeps every byte where its caller measures, cuts, compares or joins it at once: an empty one, one byte, GBK
+// characters, one short of what a short text holds, as many and one beyond.
+TEST(Texts, ReturnedAndReadAtOnceKeepEveryByteAtEachLength) {
+    const std::string texts[] = {"",
+                                 "a",
+                                 "中文",
+                                 "abcdefghijklmnopqrstuvwxyz01234",
+                                 "中文abcdefghijklmnopqrstuvwxyz01",
+                                 "abcdefghijklmnopqrstuvwxyz01234中"};
+    Program program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType);
+    const Expr held = program.Global(kTextType, {6}), spot = program.Global(card.type), k = program.Global(kIntType);
+    Sub& literal = program.AddSub(kTextType);
+    Block literals;
+    for (int at = 0; at < 6; ++at) literals += If(k == at + 1, Return(texts[at]));
+    literal.Body(literals);
+    Sub& local = program.AddSub(kTextType);
+    const Expr own = local.Local(kTextType);
+    local.Body({Set(own, held[k]), Return(own)});
+    Sub& byValue = program.AddSub(kTextType);
+    byValue.Body(Return(byValue.Param(kTextType)));
+    Sub& byReference = program.AddSub(kTextType);
+    byReference.Body(Return(byReference.Param(kTextType, kByRef)));
+    Sub& element = program.AddSub(kTextType);
+    element.Body(Return(held[element.Param(kIntType)]));
+    Sub& member = program.AddSub(kTextType);
+    member.Body(Return(spot.Member(label)));
+    const std::vector<Expr> calls = {literal(), local(), byValue(held[k]), byReference(held[k]), element(k), member()};
+    Block block;
+    for (int at = 0; at < 6; ++at) block += Set(held[at + 1], texts[at]);
+    std::string expected;
+    for (int at = 0; at < 6; ++at) {
+        block += {Set(k, at + 1), Set(spot.Member(label), held[k])};
+        const std::string& text = texts[at];
+        const std::string right = text.size() < 2 ? text : text.substr(text.size() - 2);
+        for (const Expr& call : calls) {
+            block += Print(Cmd("取文本长度", call), Cmd("取文本右边", call, 2), call == held[k], "<" + call + ">");
+            expected += std::to_string(text.size()) + " \"" + right + "\" true \"<" + text + ">\" ";
+        }
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
+}
+
 // A local, an element and a member of texts that joins are stored into, and a local for a copy of one of them.
 struct JoinTargets {
     explicit JoinTargets(Program& program)

@@ -4544,7 +4544,8 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
 
 // The same into a room that the joined texts fit, which holds them then; false where they do not fit or are not all
 // found where they lie, and the room is left unset. The joins are followed down their first operands, and each text is
-// copied as soon as it is found, which changes nothing that finding the next one reads.
+// copied as soon as it is found, which changes nothing that finding the next one reads. An operand that is no join is
+// one text, copied alone.
 [[gnu::noinline]] bool Interpreter::JoinedInto(const Operand& call, ShortText& room) {
     const Operand* joins[kMostTexts];
     std::size_t depth = 0;
@@ -4552,7 +4553,6 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
         if (depth == kMostTexts) return false;
         joins[depth++] = join;
     }
-    if (depth == 0) return false;
     std::size_t size = 0;
     const auto copied = [&](const Operand& operand) __attribute__((always_inline)) {
         const Value* text = TextInPlace(operand);
@@ -4564,7 +4564,7 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
         size += chars.size();
         return true;
     };
-    if (!copied(joins[depth - 1]->operands[0])) return false;
+    if (!copied(depth == 0 ? call : joins[depth - 1]->operands[0])) return false;
     while (depth > 0) {
         const std::vector<Operand>& operands = joins[--depth]->operands;
         for (std::size_t i = 1; i < operands.size(); ++i) {
@@ -4921,12 +4921,14 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     if (operand.kind == Operand::Variable && ReturnedAside(frame, VariableOf(operand))) return Quick::kSpilled;
-    // A text that the caller reads at once may be joined into the room that it gave, with no body of its own.
+    // A text that the caller reads at once may be joined, or copied where it lies, into the room that it gave, with no
+    // body of its own.
     ShortText* const room = frame.result.shortText;
-    if (room && operand.kind == Operand::Arithmetic && frame.routine->sub.returnType == kTextType &&
-        JoinedInto(operand, *room)) {
+    const bool mayBeText = operand.kind == Operand::Arithmetic || operand.kind == Operand::Literal ||
+                           operand.kind == Operand::Element || operand.kind == Operand::Container ||
+                           (operand.kind == Operand::Variable && !IsUnitId(operand.id));
+    if (room && mayBeText && frame.routine->sub.returnType == kTextType && JoinedInto(operand, *room))
         return Quick::kNothing;
-    }
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
