@@ -4545,8 +4545,13 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
 // The same into a room that the joined texts fit, which holds them then; false where they do not fit or are not all
 // found where they lie, and the room is left unset. The joins are followed down their first operands, and each text is
 // copied as soon as it is found, which changes nothing that finding the next one reads. An operand that is no join is
-// one text, copied alone.
+// one text, copied alone; any other operand, such as a call or a window unit, is left to the caller. Apart, so that the
+// subroutine's return pays only for asking.
 [[gnu::noinline]] bool Interpreter::JoinedInto(const Operand& call, ShortText& room) {
+    const bool mayBeText = call.kind == Operand::Arithmetic || call.kind == Operand::Literal ||
+                           call.kind == Operand::Element || call.kind == Operand::Container ||
+                           (call.kind == Operand::Variable && !IsUnitId(call.id));
+    if (!mayBeText) return false;
     const Operand* joins[kMostTexts];
     std::size_t depth = 0;
     for (const Operand* join = &call; IsJoinOfTexts(*join); join = &join->operands[0]) {
@@ -4924,11 +4929,7 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     // A text that the caller reads at once may be joined, or copied where it lies, into the room that it gave, with no
     // body of its own.
     ShortText* const room = frame.result.shortText;
-    const bool mayBeText = operand.kind == Operand::Arithmetic || operand.kind == Operand::Literal ||
-                           operand.kind == Operand::Element || operand.kind == Operand::Container ||
-                           (operand.kind == Operand::Variable && !IsUnitId(operand.id));
-    if (room && mayBeText && frame.routine->sub.returnType == kTextType && JoinedInto(operand, *room))
-        return Quick::kNothing;
+    if (room && frame.routine->sub.returnType == kTextType && JoinedInto(operand, *room)) return Quick::kNothing;
     const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
