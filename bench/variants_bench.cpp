@@ -3223,6 +3223,50 @@ void LongsWhereIntsWouldBe() {
     }
 }
 
+// A text that a subroutine returns from an array, measured at once, and 文本比较 of a member with an element.
+void TextsReturnedAndCompared() {
+    Beside({"text parts: a subroutine returning an element's text, measured", 900'000, 4'140'000, 1}, R"(
+        local shelf = {"plum", "quince", "rowan", "sloe", "teak"}
+        local function pick(n) return shelf[n % 5 + 1] end
+        local total = 0
+        for i = 1, 900000 do total = total + #pick(i) end
+        return total)",
+           [&](Program& program) {
+               static const char* const kFruit[] = {"plum", "quince", "rowan", "sloe", "teak"};
+               const Expr shelf = program.Global(kTextType, {5});
+               Sub& pick = program.AddSub(kTextType);
+               const Expr n = pick.Param(kIntType);
+               pick.Body(Return(shelf[n % 5 + 1]));
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), total = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 5; ++at) body += Set(shelf[at + 1], kFruit[at]);
+               body += {Count(900'000, i, Set(total, total + Cmd("取文本长度", pick(i)))), Return(total)};
+               main.Body(body);
+           });
+    Beside({"text parts: 文本比较 of a member and an element", 1'000'000, 500'000, 1}, R"(
+        local tag, list, above = {mark = "maple"}, {"aspen", "oak", "linden", "yew", "birch", "mulberry"}, 0
+        for k = 1, 1000000 do
+            if tag.mark > list[k % 6 + 1] then above = above + 1 end
+        end
+        return above)",
+           [&](Program& program) {
+               static const char* const kTrees[] = {"aspen", "oak", "linden", "yew", "birch", "mulberry"};
+               RecordType& label = program.AddRecordType();
+               const Id mark = label.Member(kTextType);
+               Sub& main = program.Main();
+               const Expr tag = main.Local(label.type), list = main.Local(kTextType, {6}), k = main.Local(kIntType),
+                          above = main.Local(kIntType);
+               Block body;
+               body += Set(tag.Member(mark), "maple");
+               for (int at = 0; at < 6; ++at) body += Set(list[at + 1], kTrees[at]);
+               body += {Count(1'000'000, k,
+                              If(Cmd("文本比较", tag.Member(mark), list[k % 6 + 1], true) > 0, Set(above, above + 1))),
+                        Return(above)};
+               main.Body(body);
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3269,6 +3313,7 @@ const Benchmark kVariants{"variants", [] {
                               PlainTextCommands();
                               ArgumentsByReferenceAndMany();
                               LongsWhereIntsWouldBe();
+                              TextsReturnedAndCompared();
                           }};
 
 }  // namespace
