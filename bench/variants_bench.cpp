@@ -3267,6 +3267,46 @@ void TextsReturnedAndCompared() {
            });
 }
 
+// Choices among the elements of an array, in a sum, and among members stored into a global.
+void ChoicesOfPartsStored() {
+    Beside(
+        {"choices: 选择 between two elements, summed", 1'100'000, 4'400'000, 1}, R"(
+        local costs, sum = {2, 3, 7}, 0
+        for n = 1, 1100000 do
+            local c = costs[2]
+            if n % 4 == 1 then c = costs[3] end
+            sum = sum + c
+        end
+        return sum)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr costs = main.Local(kIntType, {3}), n = main.Local(kIntType), sum = main.Local(kIntType);
+            main.Body({Set(costs[1], 2), Set(costs[2], 3), Set(costs[3], 7),
+                       Count(1'100'000, n, Set(sum, sum + Cmd("选择", n % 4 == 1, costs[3], costs[2]))), Return(sum)});
+        });
+    Beside(
+        {"choices: 多项选择 of members into a global", 800'000, 10'133'340, 1}, R"(
+        local crate, seen = {x = 6, y = 11, z = 21}, 0
+        for j = 1, 800000 do
+            local r = j % 3
+            if r == 0 then held = crate.x elseif r == 1 then held = crate.y else held = crate.z end
+            seen = seen + held
+        end
+        return seen)",
+        [&](Program& program) {
+            RecordType& box = program.AddRecordType();
+            const Id x = box.Member(kIntType), y = box.Member(kIntType), z = box.Member(kIntType);
+            const Expr held = program.Global(kIntType);
+            Sub& main = program.Main();
+            const Expr crate = main.Local(box.type), j = main.Local(kIntType), seen = main.Local(kIntType);
+            main.Body({Set(crate.Member(x), 6), Set(crate.Member(y), 11), Set(crate.Member(z), 21),
+                       Count(800'000, j,
+                             {Set(held, Cmd("多项选择", j % 3 + 1, crate.Member(x), crate.Member(y), crate.Member(z))),
+                              Set(seen, seen + held)}),
+                       Return(seen)});
+        });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3314,6 +3354,7 @@ const Benchmark kVariants{"variants", [] {
                               ArgumentsByReferenceAndMany();
                               LongsWhereIntsWouldBe();
                               TextsReturnedAndCompared();
+                              ChoicesOfPartsStored();
                           }};
 
 }  // namespace

@@ -531,12 +531,61 @@ TEST(Operators, ChoicesOfPartsAndInSumsAgreeWithTheTable) {
     for (std::size_t k = 3; k < shown.size(); ++k) EXPECT_NE(shown[k].find("error"), std::string::npos) << shown[k];
 }
 
-// An element read alone keeps its array's type, by a constant, a variable and a calculated index, one index or two,
-// where a command gives back a number of its argument's type, on both roads: a byte negated has its top bit flipped,
-// and an int 0 negated stays an int.
-TEST(Operators, ElementsKeepTheirTypesAsArguments) {
+// A text that a choice picks is stored into a local, a global, a member and an element, beside the same choice that the
+// table makes: texts of locals, globals, members, elements and literals, one chosen into the variable that it came
+// from, and the text that 字符 makes of a NUL. The texts not chosen are found all the same, and one out of range fails
+// as the table's does.
+TEST(Operators, TextsChosenIntoTargetsAgreeWithTheTable) {
+    Program program;
+    const Expr global = program.Global(kTextType);
+    Sub& main = program.Main();
+    RecordType& tag = program.AddRecordType();
+    const Id label = tag.Member(kTextType);
+    const Expr box = main.Local(tag.type), i = main.Local(kIntType), word = main.Local(kTextType),
+               broken = main.Local(kTextType), words = main.Local(kTextType, {3});
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const Block setUp = {Set(word, "elm"),     Set(global, "fir"),   Set(box.Member(label), "yew"),
+                         Set(words[1], "ash"), Set(words[3], "oak"), Set(broken, Cmd("字符", 0))};
+    Block block;
+    for (const int whole : {1, 2, 3, 4}) {
+        for (const Expr& target : {word, global, box.Member(label), words[3]}) {
+            block += setUp;
+            block += Set(i, whole);
+            for (const auto& [plain, table] : {choose({i, global, box.Member(label), words[1], "pine"}),
+                                               two(i == 2, word, "oak"), choose({i % 3 + 1, broken, target, word})}) {
+                block += Block{Set(target, plain), Print(target), Set(target, table), Print(target)};
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 90);
+    Block fixed = setUp;
+    fixed += Block{Set(i, 2),
+                   Set(word, choose({i, global, words[1]}).first),
+                   Set(global, two(i > 1, box.Member(label), word).first),
+                   Set(words[2], choose({i + 1, word, word, words[3]}).first),
+                   Set(box.Member(label), two(i < 1, "x", broken).first),
+                   Print(word, global, words[2], box.Member(label) == "")};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"("ash" "yew" "oak" true)");
+
+    const auto [past, pastTabled] = two(i > 0, global, words[i + 5]);  // which is not chosen, but found
+    for (const Expr& target : {word, box.Member(label)}) {
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Print(1), Set(target, choice), Print(target)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(past), run(pastTabled));
+        EXPECT_NE(run(past).find("error"), std::string::npos) << run(past);
+    }
+}
+
+// An element or a member read alone keeps its type, an element by a constant, a variable and a calculated index, one
+// index or two, and a member of a record and of an element of records, where a command gives back a number of its
+// argument's type, on both roads: a byte negated has its top bit flipped, and an int 0 negated stays an int. A member
+// of an element out of range fails as the copy's does.
+TEST(Operators, ElementsAndMembersKeepTheirTypesAsArguments) {
     BesideACopy beside;
     Sub& main = beside.program.Main();
+    RecordType& record = beside.program.AddRecordType();
     const Expr i = main.Local(kIntType);
     struct Kind {
         TypeCode type;
@@ -549,19 +598,33 @@ TEST(Operators, ElementsKeepTheirTypesAsArguments) {
                           {kLongType, Long((1LL << 53) + 1), "-9007199254740993L", "9007199254740993L"},
                           {kFloatType, Float(0.5f), "-0.5f", "0.5f"},
                           {kDoubleType, 2.5, "-2.5", "2.5"}};
+    std::vector<Id> members;
+    for (const Kind& kind : kinds) members.push_back(record.Member(kind.type));
+    const Expr one = main.Local(record.type), many = beside.program.Global(record.type, {3});
     Block block = {Set(i, 1)};
     Lines expected;
-    for (const Kind& kind : kinds) {
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const Kind& kind = kinds[k];
         const Expr row = main.Local(kind.type, {3}), grid = beside.program.Global(kind.type, {2, 2});
-        block += {Set(row[2], kind.number), Set(grid[1][2], kind.number)};
-        for (const Expr& element : {row[2], row[i + 1], row[i - -1], grid[1][2], grid[i][i + 1]}) {
+        const Expr member = one.Member(members[k]), inMany = many[2].Member(members[k]);
+        block += {Set(row[2], kind.number), Set(grid[1][2], kind.number), Set(member, kind.number),
+                  Set(inMany, kind.number)};
+        for (const Expr& part : {row[2], row[i + 1], row[i - -1], grid[1][2], grid[i][i + 1], member, inMany,
+                                 many[i + 1].Member(members[k])}) {
             for (const CommandsOf& of : {beside.ours, beside.copied}) {
-                block += Print(of(kNegate, {element}), of(kAbsolute, {element}));
+                block += Print(of(kNegate, {part}), of(kAbsolute, {part}));
                 expected.insert(expected.end(), {kind.negated, kind.absolute});
             }
         }
     }
     EXPECT_EQ(beside.program.Run(block).printed, expected);
+
+    const auto run = [&](const CommandsOf& of) {
+        return Summary(beside.program.Run({Set(i, 5), Print(1), Print(of(kAbsolute, {many[i].Member(members[2])}))},
+                                          {.mayFail = true}));
+    };
+    EXPECT_EQ(run(beside.ours), run(beside.copied));
+    EXPECT_NE(run(beside.ours).find("error"), std::string::npos) << run(beside.ours);
 }
 
 // 负, 取绝对值, 取整, 绝对取整 and the bit commands within calculations agree with the copy, as a value, stored into an

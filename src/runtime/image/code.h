@@ -152,8 +152,8 @@ struct CommandPlan {
         Evaluated,  // its value, adapted to what is wanted
         InPlace,    // a variable, or a text literal: viewed where it lies while it holds what is taken as it is
         Local,      // the same, of a variable of the running call's frame at `slot`
-        // An element of an array whose elements have bodies, or a text member along its path, whose indexes are
-        // found without a side effect: viewed where it lies while it holds what is taken as it is
+        // An element of an array whose elements have bodies, or a member along its path, whose indexes are found
+        // without a side effect: viewed where it lies while it holds what is taken as it is
         Part,
         // A calculation of ints that runs on ints first, for an argument that wants an int or a double: viewed as the
         // int that the run gives, which is what the double that the calculation gives converts to, or as that

@@ -329,6 +329,10 @@ private:
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
+    bool ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view, PlainResult::Bits& copy);
+    std::size_t ChoiceFound(const Operand& call);
+    const Value* PlaceChosen(const Operand& call, std::size_t choice);
+    const Value* TextChosen(const Operand& call);
     template <std::size_t first>
     Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);

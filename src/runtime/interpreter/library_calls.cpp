@@ -288,7 +288,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                    (operand->kind == Operand::Literal && IsViewedBlock(operand->value) &&
                     TakenAsItIs(wanted.type, operand->value.type))) {
             how.binding = CommandPlan::InPlace;
-        } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty()) {
+        } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty() ||
+                   !operand->memberSteps.empty()) {
             how.binding = CommandPlan::Part;
         } else if (operand->intShape != NumberStep::NotOfInts &&
                    ((operand->kind == Operand::Arithmetic &&
@@ -997,73 +998,120 @@ template <std::size_t first>
     return RealCalled(call, shortText);
 }
 
-// A call that `chooses`. The first argument is found as CalledOnViews would view it, and so is the one that it chooses,
-// which is taken as RunPlainly takes what the command sets of it; a calculation of ints chosen is found on the ints, as
-// its steps would find it. Of the others, those that finding could fail in, or find elsewhere, are found too: finding
-// has no side effect, and a literal or a variable of the frame binds as any value without fail, so that nothing is
-// left out that the command's road would do. Where one is not found so, or the first chooses none, nothing has
-// happened, and the call takes the road of the others; or, where that is left to the caller (`givesWay`), answers
-// kSpilled with nothing put aside.
-[[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
+// An argument of a call that `chooses`, found as CalledOnViews would view it: false where it is not found so, or holds
+// what is not taken as it is.
+[[gnu::always_inline]] inline bool Interpreter::ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view,
+                                                             PlainResult::Bits& copy) {
+    const CommandPlan::Given& how = call.plan.given[i];
+    const Operand& operand = call.operands[i];
+    const Value* variable;
+    if (how.binding == CommandPlan::Local) {
+        variable = &top_->variables[how.slot];
+        if (variable->form == Form::Reference) [[unlikely]]
+            variable = ReferredInPlace(*variable);
+    } else if (how.binding == CommandPlan::Literal) {
+        view = {{how.type, false, &how.bits, how.size}};
+        return true;
+    } else if (how.binding == CommandPlan::InPlace && operand.kind != Operand::Literal) {
+        variable = ReadInPlace(operand);
+    } else {
+        variable = ViewedApart(operand, how, view, copy);
+        if (!variable) return true;
+    }
+    if (!variable || variable == &kNotInPlace || !TakenAsItIs(how.wanted, variable->type)) return false;
+    if (variable->form <= Form::Logical) {
+        copy = LoadAs<std::uint64_t>(variable->scalar);
+        view = {{variable->type, false, &copy, kQuickSizes[static_cast<int>(variable->form)]}};
+        return true;
+    }
+    if (variable->form != Form::Block || variable->type != kTextType) return false;
+    view = TextView(*variable);
+    return true;
+}
+
+// What a variable, a literal text or a part that a call that `chooses` chooses holds, where it lies; null for any
+// other argument, or one that is not found so.
+[[gnu::always_inline]] inline const Value* Interpreter::PlaceChosen(const Operand& call, std::size_t choice) {
+    const CommandPlan::Given& how = call.plan.given[choice];
+    const Operand& operand = call.operands[choice];
+    if (how.binding == CommandPlan::Local) {
+        const Value* variable = &top_->variables[how.slot];
+        return variable->form == Form::Reference ? ReferredInPlace(*variable) : variable;
+    }
+    if (how.binding == CommandPlan::InPlace)
+        return operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
+    return how.binding == CommandPlan::Part ? PartInPlace(operand) : nullptr;
+}
+
+// Of a call that `chooses`: the operand that its first argument chooses, by its number, and each of the others that
+// finding could fail in found as CalledOnViews would view it; 0 where the first chooses none or one is not found so,
+// which has changed nothing. Finding has no side effect, and a literal or a variable of the frame or of the program
+// that is no reference binds as any value without fail, so that nothing is left out that the command's road would do.
+[[gnu::noinline]] std::size_t Interpreter::ChoiceFound(const Operand& call) {
     const CommandPlan& plan = call.plan;
-    Value* const locals = top_->variables.data();
+    const Value* const locals = top_->variables.data();
     const std::size_t count = plan.plainCount;
-    const auto found = [&](std::size_t i, AnyValue & view, PlainResult::Bits & copy) __attribute__((always_inline)) {
+    PlainResult::Bits copy;
+    AnyValue view;
+    if (!ChoiceViewed(call, 0, view, copy) || view.type != plan.given[0].wanted) return 0;
+    // A logical chooses the first of two or the second, an int by its number.
+    const bool isLogical = view.type == kLogicalType;
+    const int choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    if (choice < 1 || choice >= static_cast<int>(count) || (isLogical && count != 3)) return 0;
+    for (std::size_t i = 1; i < count; ++i) {
         const CommandPlan::Given& how = plan.given[i];
         const Operand& operand = call.operands[i];
-        const Value* variable;
-        if (how.binding == CommandPlan::Local) {
-            variable = &locals[how.slot];
-            if (variable->form == Form::Reference) [[unlikely]]
-                variable = ReferredInPlace(*variable);
-        } else if (how.binding == CommandPlan::Literal) {
-            view = {{how.type, false, &how.bits, how.size}};
-            return true;
-        } else if (how.binding == CommandPlan::InPlace && operand.kind != Operand::Literal) {
-            variable = ReadInPlace(operand);
-        } else {
-            variable = ViewedApart(operand, how, view, copy);
-            if (!variable) return true;
-        }
-        if (!variable || variable == &kNotInPlace || !TakenAsItIs(how.wanted, variable->type)) return false;
-        if (variable->form <= Form::Logical) {
-            copy = LoadAs<std::uint64_t>(variable->scalar);
-            view = {{variable->type, false, &copy, kQuickSizes[static_cast<int>(variable->form)]}};
-            return true;
-        }
-        if (variable->form != Form::Block || variable->type != kTextType) return false;
-        view = TextView(*variable);
-        return true;
-    };
+        if (static_cast<int>(i) == choice || how.binding == CommandPlan::Literal ||
+            (how.binding == CommandPlan::Local && locals[how.slot].form != Form::Reference))
+            continue;
+        if (how.binding == CommandPlan::InPlace &&
+            (operand.kind == Operand::Literal ||
+             (operand.kind == Operand::Variable && operand.variable && operand.variable->form != Form::Reference)))
+            continue;
+        if (!ChoiceViewed(call, i, view, copy)) return 0;
+    }
+    return static_cast<std::size_t>(choice);
+}
+
+// A call that `chooses`, its choice found by ChoiceFound. The one chosen is taken as RunPlainly takes what the command
+// sets of it, a number or logical at once as its quick value; a calculation of ints chosen is found on the ints, as
+// its steps would find it. Where the first chooses none, or one is not found so, nothing has happened, and the call
+// takes the road of the others; or, where that is left to the caller (`givesWay`), answers kSpilled with nothing put
+// aside.
+[[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
     // Apart, so that the short road pays nothing for it.
     const auto generally = [&]() __attribute__((noinline)) {
         if (givesWay) return Quick(Quick::kSpilled);
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     };
-    PlainResult::Bits copy;
-    AnyValue view;
-    if (!found(0, view, copy) || view.type != plan.given[0].wanted) return generally();
-    // A logical chooses the first of two or the second, an int by its number.
-    const bool isLogical = view.type == kLogicalType;
-    const int choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
-    if (choice < 1 || choice >= static_cast<int>(count) || (isLogical && count != 3)) return generally();
-    for (std::size_t i = 1; i < count; ++i) {
-        const CommandPlan::Given& how = plan.given[i];
-        const bool isPlain = how.binding == CommandPlan::Literal ||
-                             (how.binding == CommandPlan::Local && locals[how.slot].form != Form::Reference) ||
-                             (how.binding == CommandPlan::InPlace && call.operands[i].kind == Operand::Literal);
-        AnyValue other;
-        PlainResult::Bits scratch;
-        if (static_cast<int>(i) != choice && !isPlain && !found(i, other, scratch)) return generally();
-    }
+    const std::size_t choice = ChoiceFound(call);
+    if (choice == 0) return generally();
+    const CommandPlan::Given& how = call.plan.given[choice];
     const Operand& operand = call.operands[choice];
-    if (int whole; plan.given[choice].binding == CommandPlan::Real && operand.intShape != NumberStep::NotOfInts &&
-                   operand.onInts(locals, operand, whole)) {
+    if (int whole; how.binding == CommandPlan::Real && operand.intShape != NumberStep::NotOfInts &&
+                   operand.onInts(top_->variables.data(), operand, whole)) {
         return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
     }
-    if (!found(choice, view, copy)) return generally();
+    if (how.binding == CommandPlan::Literal) {
+        if (const Quick quick = QuickOfScalar(how.type, how.bits); !quick.Is(Quick::kSpilled)) return quick;
+    } else if (const Value* variable = PlaceChosen(call, choice); variable && TakenAsItIs(how.wanted, variable->type)) {
+        if (variable->form <= Form::Logical) {
+            const Quick quick = QuickOfScalar(variable->type, LoadAs<std::uint64_t>(variable->scalar));
+            if (!quick.Is(Quick::kSpilled)) return quick;
+        } else if (IsText(*variable)) {
+            // Its bytes but the NUL that ends them, as its view gives them, and as RunPlainly takes them.
+            const Bytes& bytes = variable->Body().bytes;
+            const std::string_view chars(reinterpret_cast<const char*>(bytes.data()),
+                                         bytes.size() - (!bytes.empty() && bytes.back() == 0));
+            if (IntoShortText(chars, shortText)) return Quick::kNothing;
+            return Spill(Value::Text(UpToNul(chars)));
+        }
+    }
+    PlainResult::Bits copy;
+    AnyValue view;
+    if (!ChoiceViewed(call, choice, view, copy)) return generally();
     // As the command sets what it chose, and RunPlainly takes it.
-    PlainResult result;
+    PlainResult result{};
     detail::SetPlainOfAny(result, view);
     if (result.type == kTextType) {
         if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
@@ -1072,6 +1120,20 @@ template <std::size_t first>
     if (const Quick quick = QuickOfScalar(result.type, result.bits); !quick.Is(Quick::kSpilled)) return quick;
     if (result.type == kAnyType) return generally();
     return Spill(ValueOfScalar(result.type, result.bits));
+}
+
+// A text that a call that `chooses` chooses, where it lies, as the command would hand it back: the others found as
+// ChoiceFound finds them. Null where the call takes another road, or the text holds a NUL before its end, which the
+// command's text would end at.
+const Value* Interpreter::TextChosen(const Operand& call) {
+    if (!call.plan.chooses || observer) return nullptr;
+    const std::size_t choice = ChoiceFound(call);
+    if (choice == 0) return nullptr;
+    const Value* text = PlaceChosen(call, choice);
+    if (!text || !IsText(*text) || !TakenAsItIs(call.plan.given[choice].wanted, kTextType)) return nullptr;
+    const Bytes& bytes = text->Body().bytes;
+    if (bytes.empty() || bytes.back() != 0 || std::memchr(bytes.data(), 0, bytes.size() - 1)) return nullptr;
+    return text;
 }
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,

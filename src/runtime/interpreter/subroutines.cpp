@@ -4486,10 +4486,13 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
-// What an element or a text member names, where it lies, its indexes found on the ints; null where a record on the
-// way is not of its declared type, an index is out of range or takes the general road to find.
+// What an element or a member names, where it lies, its indexes found on the ints; null where a record on the way is
+// not of its declared type, an index is out of range or takes the general road to find.
 const Value* Interpreter::PartInPlace(const Operand& operand) {
-    return TextPlaceApart(top_->variables.data(), operand, false);
+    Value* const locals = top_->variables.data();
+    if (Value * member; !operand.memberSteps.empty())
+        return MemberFound(locals, operand, false, member) ? member : nullptr;
+    return TextPlaceApart(locals, operand, false);
 }
 
 // Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
@@ -4676,9 +4679,9 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
     return result();
 }
 
-// Into a text variable, member or element. A text found where it lies is shared, and copied only when one of its
-// holders changes it. Texts found where they lie and joined onto the target are appended to it there. False for any
-// other value, which the caller evaluates and stores.
+// Into a text variable, member or element. A text found where it lies, or chosen where it lies by a call that chooses
+// one, is shared, and copied only when one of its holders changes it. Texts found where they lie and joined onto the
+// target are appended to it there. False for any other value, which the caller evaluates and stores.
 [[gnu::noinline]] bool Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
                                                const Operand& source, Value& variable) {
     const std::vector<Operand>& operands = source.operands;
@@ -4691,7 +4694,8 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         // Writing makes the containers on the way the variable's own; a variable is found the same either way.
         AppendTexts(target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes),
                     std::span(more, found - 1));
-    } else if (const Value* text = TextInPlace(source)) {
+    } else if (const Value* text =
+                   source.kind == Operand::Command && source.plan.chooses ? TextChosen(source) : TextInPlace(source)) {
         Value copy = *text;
         Value& stored = target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes);
         copy.attributes = stored.attributes;
