@@ -3223,6 +3223,29 @@ void LongsWhereIntsWouldBe() {
     }
 }
 
+// A logical member turned by 取反 beside a global logical under 并且, and float members given to double parameters.
+void LogicalsAndMembersGiven() {
+    Beside({"logicals: a member turned by 取反 under 并且 with a global", 1'000'000, 500'000, 1}, R"(
+        local gate, passed = {shut = false}, 0
+        for n = 1, 1000000 do
+            gate.shut = n % 4 == 0
+            open = n % 3 ~= 0
+            if open and not gate.shut then passed = passed + 1 end
+        end
+        return passed)",
+           [&](Program& program) {
+               RecordType& doors = program.AddRecordType();
+               const Id shut = doors.Member(kLogicalType);
+               Sub& main = program.Main();
+               const Expr open = program.Global(kLogicalType), gate = main.Local(doors.type), n = main.Local(kIntType),
+                          passed = main.Local(kIntType);
+               main.Body({Count(1'000'000, n,
+                                {Set(gate.Member(shut), n % 4 == 0), Set(open, n % 3 != 0),
+                                 If(open && !gate.Member(shut), Set(passed, passed + 1))}),
+                          Return(passed)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3269,6 +3292,7 @@ const Benchmark kVariants{"variants", [] {
                               PlainTextCommands();
                               ArgumentsByReferenceAndMany();
                               LongsWhereIntsWouldBe();
+                              LogicalsAndMembersGiven();
                           }};
 
 }  // namespace

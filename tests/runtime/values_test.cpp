@@ -2131,6 +2131,35 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
                     {Print(4)});
 }
 
+// Logicals that locals, globals, elements and parameters by reference hold, turned by 取反 and joined, decide and are
+// stored as their values say, and so do conditions joined and then turned, once or twice.
+TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
+    Program program;
+    Sub& check = program.AddSub();
+    const Expr given = check.Param(kLogicalType, kByRef), plain = check.Param(kLogicalType);
+    check.Body(
+        {IfElse(!given && plain, Print("a"), Print("b")), IfElse(given || !(plain || given), Print("c"), Print("d"))});
+    Sub& main = program.Main();
+    const Expr on = main.Local(kLogicalType), off = program.Global(kLogicalType), stored = main.Local(kLogicalType),
+               truths = main.Local(kLogicalType, {3}), k = main.Local(kIntType);
+    const auto shown = [](const Expr& condition) { return IfElse(condition, Print(1), Print(0)); };
+    const std::pair<Block, const char*> cases[] = {
+        {shown(on && !off), "1"},
+        {shown(!on || off), "0"},
+        {shown(!(on && off) && !(off || !on)), "1"},
+        {shown(!(on || off) || !(!on && off)), "1"},
+        {shown((on && !truths[k]) || (off && truths[1])), "1"},
+        {shown((!on || truths[k]) && !truths[3]), "0"},
+        {shown(!(!on) && !truths[1]), "0"},
+        {shown(!(truths[k] || off)), "1"},
+        {{Set(stored, !(on && truths[k]) && on), Print(stored)}, "true"},
+        {{Set(truths[k + 1], !(off || !truths[1])), Print(truths[3])}, "true"},
+        {{check(on, off), check(off, on), check(truths[k], truths[1])}, R"("b" "c" "a" "d" "a" "d")"},
+    };
+    ExpectEachAfter(program, {Set(on, true), Set(off, false), Set(truths[1], true), Set(truths[3], false), Set(k, 2)},
+                    cases);
+}
+
 // A comparison of ints, doubles, a float, a long, texts or logicals stored into a logical local, global, element or
 // member stores what the command stores when another library calls it, and fails as it fails.
 TEST(Operators, ComparisonsStoredIntoLogicalsAgreeWithTheCommands) {

@@ -1053,14 +1053,18 @@ HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
         const Value& variable = VariableIn(locals, operand);
         value = Quick::Of(variable.form, variable.scalar);
     } else if (operand.kind == Operand::Element) {
+        // Only an element of an array of logicals holds a logical, two bytes wide.
+        const Value& whole = VariableIn(locals, operand);
+        if (whole.form != Form::Array || whole.type != kLogicalType) return false;
         const Operand* items = operand.operands.data();
         const std::size_t count = operand.operands.size();
         int first, second = 0;
         if (!IndexFound(locals, items[0], first) || (count > 1 && !IndexFound(locals, items[1], second))) return false;
-        const Value& whole = VariableIn(locals, operand);
-        const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
-        if (!place) return false;
-        value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+        const ValueBody& body = whole.Body();
+        std::uint64_t number;
+        if (!ElementNumber(body, {{first, second}, count}, number) || number >= body.bytes.size() / 2) return false;
+        truth = LoadAs<std::int16_t>(body.bytes.data() + static_cast<std::size_t>(number) * 2) != 0;
+        return true;
     } else if (operand.kind != Operand::QuickLiteral) {
         return false;
     }
@@ -1159,11 +1163,39 @@ HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
     return true;
 }
 
-// A condition among conditions joined by 或者 or 并且, or turned by 取反: a comparison by the steps of its flat form
-// where it has one, conditions joined by theirs, and anything else apart.
+// The condition that 取反 turns: a comparison by the steps of its flat form where it has one, conditions joined by
+// theirs, and anything else apart.
+HOT bool TurnedFound(Value* locals, const Operand& operand, bool& truth) {
+    if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
+    if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
+    return UnjoinedFound(locals, operand, truth);
+}
+
+// A variable that holds a logical, read where it lies and turned where `isTurned`; false for any other.
+HOT bool LogicalVariableRead(Value* locals, const Operand& operand, bool isTurned, bool& truth) {
+    const Value& variable = VariableIn(locals, operand);
+    if (variable.form != Form::Logical) return false;
+    truth = (LoadAs<std::int16_t>(variable.scalar) != 0) != isTurned;
+    return true;
+}
+
+// A condition among conditions joined by 或者 or 并且: a comparison by the steps of its flat form where it has one,
+// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies,
+// and anything else apart.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
     if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
+    if (operand.kind == Operand::Variable) {
+        if (LogicalVariableRead(locals, operand, false, truth)) return true;
+    } else if (operand.kind == Operand::Not) {
+        const Operand& part = operand.operands[0];
+        if (part.kind == Operand::Variable && LogicalVariableRead(locals, part, true, truth)) return true;
+        if (part.kind == Operand::Logic) {
+            if (!LogicFound(locals, part, truth)) return false;
+            truth = !truth;
+            return true;
+        }
+    }
     return UnjoinedFound(locals, operand, truth);
 }
 
@@ -1172,7 +1204,7 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
 // one has no side effect, so that where one is not found, the general road can take the condition from its start.
 [[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth) {
     if (logic.kind == Operand::Not) {
-        if (!PartFound(locals, logic.operands[0], truth)) return false;
+        if (!TurnedFound(locals, logic.operands[0], truth)) return false;
         truth = !truth;
         return true;
     }
