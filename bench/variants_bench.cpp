@@ -3244,6 +3244,30 @@ void LogicalsAndMembersGiven() {
                                  If(open && !gate.Member(shut), Set(passed, passed + 1))}),
                           Return(passed)});
            });
+    Beside({"parameters: float members given to double parameters", 1'000'000, 1'312'500, 1}, R"(
+        local function area(w, h) return w * h end
+        box = {w = 0.0, h = 1.5}
+        local total = 0.0
+        for i = 1, 1000000 do
+            box.w = i % 8 * 0.25
+            total = total + area(box.w, box.h)
+        end
+        return math.floor(total))",
+           [&](Program& program) {
+               RecordType& sides = program.AddRecordType();
+               const Id width = sides.Member(kFloatType), height = sides.Member(kFloatType);
+               const Expr box = program.Global(sides.type);
+               Sub& area = program.AddSub(kDoubleType);
+               const Expr w = area.Param(kDoubleType), h = area.Param(kDoubleType);
+               area.Body({Return(w * h)});
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Set(box.Member(height), 1.5),
+                          Count(1'000'000, i,
+                                {Set(box.Member(width), i % 8 * 0.25),
+                                 Set(total, total + area(box.Member(width), box.Member(height)))}),
+                          Set(result, total), Return(result)});
+           });
 }
 
 const Benchmark kVariants{"variants", [] {

@@ -3642,21 +3642,32 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     return true;
 }
 
-// A member of another form than its parameter's, converted as the general road converts what it reads; false where
-// that must decide. Apart, since the conversion may hold a double.
+// A member of another form than its parameter's, converted as the general road converts what it reads, a float taken
+// by a double as the general road converts a float to a double (RoundFloatToDouble); false where the general road must
+// decide. Apart, since the conversion may hold a double.
 [[gnu::noinline]] bool MemberConverted(const Value& member, Form form, Value& parameter) {
+    if (member.type == kFloatType && member.form == Form::Scalar && !member.HasBody() && form == Form::Double) {
+        StoreAs(parameter.scalar, RoundFloatToDouble(LoadAs<float>(member.scalar)));
+        return true;
+    }
     const Quick value = Quick::Of(member.form, member.scalar);
     return (value.IsNumber() || value.Is(Quick::kLogical)) && value.StoreInto(form, parameter.scalar);
 }
 
-// A plain number or logical parameter, whose plan BindQuickly has taken, given a member of records found where it
-// lies: a member of its form is copied, an int taken by a double as its double, and any other number or logical
-// converted, as the general road reads and stores them. False for anything else.
+// A plain number or logical parameter, whose plan it has taken, given a member of records found where it lies: a
+// member of its form is copied, an int taken by a short or a byte as its low bytes and by a double as its double, and
+// any other number or logical converted, as the general road reads and stores them. False for anything else.
 [[gnu::noinline]] bool MemberBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     Value* member;
     if (!MemberFound(callers, operand, false, member)) return false;
     if (member->form == plan.form) {
         StoreAs(parameter.scalar, member->As<std::uint64_t>());
+        return true;
+    }
+    if (member->form == Form::Int && (plan.form == Form::Short || plan.form == Form::Byte)) {
+        const auto whole = member->As<std::int32_t>();
+        plan.form == Form::Short ? StoreAs<std::int16_t>(parameter.scalar, static_cast<std::int16_t>(whole))
+                                 : StoreAs<std::uint8_t>(parameter.scalar, static_cast<std::uint8_t>(whole));
         return true;
     }
     if (member->form != Form::Int || plan.form != Form::Double) return MemberConverted(*member, plan.form, parameter);
@@ -3882,6 +3893,10 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
             argument.namedType = parameter.type;
         }
         if (!IsPlain(parameter)) continue;
+        if (argument.kind == Operand::Container && !argument.memberSteps.empty()) {
+            argument.copy = Operand::CopiedMember;
+            continue;
+        }
         if (argument.kind == Operand::QuickLiteral) {
             MarkLiteralCopied(argument, parameter.type);
             continue;
@@ -5731,6 +5746,11 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
             }
+        } else if (operand->copy == Operand::CopiedMember && plan->form <= Form::Logical) {
+            // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the other
+            // operands before.
+            TakePlan(*plan, *parameter);
+            if (MemberBound(callers, *plan, *parameter, *operand)) continue;
         } else if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
             // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
             // between, and none of the tests of the other arguments before it.
