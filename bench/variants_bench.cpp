@@ -3307,6 +3307,53 @@ void ChoicesOfPartsStored() {
         });
 }
 
+// A logical member turned by 取反 beside a global logical under 并且, and float members given to double parameters.
+void LogicalsAndMembersGiven() {
+    Beside({"logicals: a member turned by 取反 under 并且 with a global", 1'000'000, 500'000, 1}, R"(
+        local gate, passed = {shut = false}, 0
+        for n = 1, 1000000 do
+            gate.shut = n % 4 == 0
+            open = n % 3 ~= 0
+            if open and not gate.shut then passed = passed + 1 end
+        end
+        return passed)",
+           [&](Program& program) {
+               RecordType& doors = program.AddRecordType();
+               const Id shut = doors.Member(kLogicalType);
+               Sub& main = program.Main();
+               const Expr open = program.Global(kLogicalType), gate = main.Local(doors.type), n = main.Local(kIntType),
+                          passed = main.Local(kIntType);
+               main.Body({Count(1'000'000, n,
+                                {Set(gate.Member(shut), n % 4 == 0), Set(open, n % 3 != 0),
+                                 If(open && !gate.Member(shut), Set(passed, passed + 1))}),
+                          Return(passed)});
+           });
+    Beside({"parameters: float members given to double parameters", 1'000'000, 1'312'500, 1}, R"(
+        local function area(w, h) return w * h end
+        box = {w = 0.0, h = 1.5}
+        local total = 0.0
+        for i = 1, 1000000 do
+            box.w = i % 8 * 0.25
+            total = total + area(box.w, box.h)
+        end
+        return math.floor(total))",
+           [&](Program& program) {
+               RecordType& sides = program.AddRecordType();
+               const Id width = sides.Member(kFloatType), height = sides.Member(kFloatType);
+               const Expr box = program.Global(sides.type);
+               Sub& area = program.AddSub(kDoubleType);
+               const Expr w = area.Param(kDoubleType), h = area.Param(kDoubleType);
+               area.Body({Return(w * h)});
+               Sub& main = program.Main();
+               const Expr i = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Set(box.Member(height), 1.5),
+                          Count(1'000'000, i,
+                                {Set(box.Member(width), i % 8 * 0.25),
+                                 Set(total, total + area(box.Member(width), box.Member(height)))}),
+                          Set(result, total), Return(result)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3355,6 +3402,7 @@ const Benchmark kVariants{"variants", [] {
                               LongsWhereIntsWouldBe();
                               TextsReturnedAndCompared();
                               ChoicesOfPartsStored();
+                              LogicalsAndMembersGiven();
                           }};
 
 }  // namespace

@@ -2194,6 +2194,72 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
                     {Print(4)});
 }
 
+// Logicals that locals, globals, elements and parameters by reference hold, turned by 取反 and joined, decide and are
+// stored as their values say, and so do conditions joined and then turned, once or twice.
+TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
+    Program program;
+    Sub& check = program.AddSub();
+    const Expr given = check.Param(kLogicalType, kByRef), plain = check.Param(kLogicalType);
+    check.Body(
+        {IfElse(!given && plain, Print("a"), Print("b")), IfElse(given || !(plain || given), Print("c"), Print("d"))});
+    Sub& main = program.Main();
+    const Expr on = main.Local(kLogicalType), off = program.Global(kLogicalType), stored = main.Local(kLogicalType),
+               truths = main.Local(kLogicalType, {3}), k = main.Local(kIntType);
+    const auto shown = [](const Expr& condition) { return IfElse(condition, Print(1), Print(0)); };
+    const std::pair<Block, const char*> cases[] = {
+        {shown(on && !off), "1"},
+        {shown(!on || off), "0"},
+        {shown(!(on && off) && !(off || !on)), "1"},
+        {shown(!(on || off) || !(!on && off)), "1"},
+        {shown((on && !truths[k]) || (off && truths[1])), "1"},
+        {shown((!on || truths[k]) && !truths[3]), "0"},
+        {shown(!(!on) && !truths[1]), "0"},
+        {shown(!(truths[k] || off)), "1"},
+        {{Set(stored, !(on && truths[k]) && on), Print(stored)}, "true"},
+        {{Set(truths[k + 1], !(off || !truths[1])), Print(truths[3])}, "true"},
+        {{check(on, off), check(off, on), check(truths[k], truths[1])}, R"("b" "c" "a" "d" "a" "d")"},
+    };
+    ExpectEachAfter(program, {Set(on, true), Set(off, false), Set(truths[1], true), Set(truths[3], false), Set(k, 2)},
+                    cases);
+}
+
+// Members of a global's records, of a local's and of an element of an array of records, given by value to plain
+// parameters of their own types and of others, are converted as an assignment converts them: an int cut to a short's
+// or a byte's low bytes, a float to the double that the operators read it as.
+TEST(Subroutines, MembersGivenByValueTakeTheirParametersTypes) {
+    Program program;
+    RecordType& sample = program.AddRecordType();
+    const Id count = sample.Member(kIntType), small = sample.Member(kShortType), ratio = sample.Member(kDoubleType),
+             fraction = sample.Member(kFloatType), flag = sample.Member(kLogicalType);
+    Sub& show = program.AddSub();
+    const Expr half = show.Param(kShortType), low = show.Param(kByteType), whole = show.Param(kIntType),
+               widened = show.Param(kDoubleType), real = show.Param(kDoubleType), truth = show.Param(kLogicalType);
+    show.Body({Print(half, low, whole, widened, real, truth)});
+    Sub& main = program.Main();
+    const Expr shared = program.Global(sample.type), own = main.Local(sample.type),
+               samples = main.Local(sample.type, {2}), k = main.Local(kIntType);
+    const auto given = [&](const Expr& of) {
+        return show(of.Member(count), of.Member(count), of.Member(small), of.Member(fraction), of.Member(ratio),
+                    of.Member(flag));
+    };
+    const std::pair<Block, const char*> cases[] = {
+        {{given(shared)}, "4464s 112b -5 0.1 1234.75 true"},
+        {{given(own)}, "-4464s 144b 300 -0.375 -2.5 false"},
+        {{given(samples[k])}, "7s 7b -32768 2.5 0.0 true"},
+        {{show(own.Member(small), shared.Member(small), shared.Member(count), own.Member(count), own.Member(small),
+               samples[k].Member(flag))},
+         "300s 251b 70000 -70000.0 300.0 true"},
+    };
+    ExpectEachAfter(
+        program,
+        {Set(shared.Member(count), 70000), Set(shared.Member(small), Short(-5)), Set(shared.Member(ratio), 1234.75),
+         Set(shared.Member(fraction), Float(0.1f)), Set(shared.Member(flag), true), Set(own.Member(count), -70000),
+         Set(own.Member(small), Short(300)), Set(own.Member(ratio), -2.5), Set(own.Member(fraction), Float(-0.375f)),
+         Set(k, 2), Set(samples[k].Member(count), 7), Set(samples[k].Member(small), Short(-32768)),
+         Set(samples[k].Member(fraction), Float(2.5f)), Set(samples[k].Member(flag), true)},
+        cases);
+}
+
 // A comparison of ints, doubles, a float, a long, texts or logicals stored into a logical local, global, element or
 // member stores what the command stores when another library calls it, and fails as it fails.
 TEST(Operators, ComparisonsStoredIntoLogicalsAgreeWithTheCommands) {

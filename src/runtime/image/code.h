@@ -282,6 +282,9 @@ struct Operand {
         NamedWhole,
         // The same of a parameter that takes an array of its own type, while the variable holds such an array.
         NamedWholeArray,
+        // A number or logical member of the records that a variable is declared with, found where it lies by its
+        // `memberSteps`, for a plain parameter, which takes it as an assignment would.
+        CopiedMember,
     };
     // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
     // names the variable first, as the general road would.

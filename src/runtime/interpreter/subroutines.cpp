@@ -1053,14 +1053,18 @@ HOT bool LogicalFound(Value* locals, const Operand& operand, bool& truth) {
         const Value& variable = VariableIn(locals, operand);
         value = Quick::Of(variable.form, variable.scalar);
     } else if (operand.kind == Operand::Element) {
+        // Only an element of an array of logicals holds a logical, two bytes wide.
+        const Value& whole = VariableIn(locals, operand);
+        if (whole.form != Form::Array || whole.type != kLogicalType) return false;
         const Operand* items = operand.operands.data();
         const std::size_t count = operand.operands.size();
         int first, second = 0;
         if (!IndexFound(locals, items[0], first) || (count > 1 && !IndexFound(locals, items[1], second))) return false;
-        const Value& whole = VariableIn(locals, operand);
-        const ElementPlace place = PlaceOfElement(whole, {{first, second}, count});
-        if (!place) return false;
-        value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
+        const ValueBody& body = whole.Body();
+        std::uint64_t number;
+        if (!ElementNumber(body, {{first, second}, count}, number) || number >= body.bytes.size() / 2) return false;
+        truth = LoadAs<std::int16_t>(body.bytes.data() + static_cast<std::size_t>(number) * 2) != 0;
+        return true;
     } else if (operand.kind != Operand::QuickLiteral) {
         return false;
     }
@@ -1159,11 +1163,39 @@ HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
     return true;
 }
 
-// A condition among conditions joined by 或者 or 并且, or turned by 取反: a comparison by the steps of its flat form
-// where it has one, conditions joined by theirs, and anything else apart.
+// The condition that 取反 turns: a comparison by the steps of its flat form where it has one, conditions joined by
+// theirs, and anything else apart.
+HOT bool TurnedFound(Value* locals, const Operand& operand, bool& truth) {
+    if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
+    if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
+    return UnjoinedFound(locals, operand, truth);
+}
+
+// A variable that holds a logical, read where it lies and turned where `isTurned`; false for any other.
+HOT bool LogicalVariableRead(Value* locals, const Operand& operand, bool isTurned, bool& truth) {
+    const Value& variable = VariableIn(locals, operand);
+    if (variable.form != Form::Logical) return false;
+    truth = (LoadAs<std::int16_t>(variable.scalar) != 0) != isTurned;
+    return true;
+}
+
+// A condition among conditions joined by 或者 or 并且: a comparison by the steps of its flat form where it has one,
+// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies,
+// and anything else apart.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
     if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
+    if (operand.kind == Operand::Variable) {
+        if (LogicalVariableRead(locals, operand, false, truth)) return true;
+    } else if (operand.kind == Operand::Not) {
+        const Operand& part = operand.operands[0];
+        if (part.kind == Operand::Variable && LogicalVariableRead(locals, part, true, truth)) return true;
+        if (part.kind == Operand::Logic) {
+            if (!LogicFound(locals, part, truth)) return false;
+            truth = !truth;
+            return true;
+        }
+    }
     return UnjoinedFound(locals, operand, truth);
 }
 
@@ -1172,7 +1204,7 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
 // one has no side effect, so that where one is not found, the general road can take the condition from its start.
 [[gnu::noinline]] bool LogicFound(Value* locals, const Operand& logic, bool& truth) {
     if (logic.kind == Operand::Not) {
-        if (!PartFound(locals, logic.operands[0], truth)) return false;
+        if (!TurnedFound(locals, logic.operands[0], truth)) return false;
         truth = !truth;
         return true;
     }
@@ -3610,21 +3642,32 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     return true;
 }
 
-// A member of another form than its parameter's, converted as the general road converts what it reads; false where
-// that must decide. Apart, since the conversion may hold a double.
+// A member of another form than its parameter's, converted as the general road converts what it reads, a float taken
+// by a double as the general road converts a float to a double (RoundFloatToDouble); false where the general road must
+// decide. Apart, since the conversion may hold a double.
 [[gnu::noinline]] bool MemberConverted(const Value& member, Form form, Value& parameter) {
+    if (member.type == kFloatType && member.form == Form::Scalar && !member.HasBody() && form == Form::Double) {
+        StoreAs(parameter.scalar, RoundFloatToDouble(LoadAs<float>(member.scalar)));
+        return true;
+    }
     const Quick value = Quick::Of(member.form, member.scalar);
     return (value.IsNumber() || value.Is(Quick::kLogical)) && value.StoreInto(form, parameter.scalar);
 }
 
-// A plain number or logical parameter, whose plan BindQuickly has taken, given a member of records found where it
-// lies: a member of its form is copied, an int taken by a double as its double, and any other number or logical
-// converted, as the general road reads and stores them. False for anything else.
+// A plain number or logical parameter, whose plan it has taken, given a member of records found where it lies: a
+// member of its form is copied, an int taken by a short or a byte as its low bytes and by a double as its double, and
+// any other number or logical converted, as the general road reads and stores them. False for anything else.
 [[gnu::noinline]] bool MemberBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     Value* member;
     if (!MemberFound(callers, operand, false, member)) return false;
     if (member->form == plan.form) {
         StoreAs(parameter.scalar, member->As<std::uint64_t>());
+        return true;
+    }
+    if (member->form == Form::Int && (plan.form == Form::Short || plan.form == Form::Byte)) {
+        const auto whole = member->As<std::int32_t>();
+        plan.form == Form::Short ? StoreAs<std::int16_t>(parameter.scalar, static_cast<std::int16_t>(whole))
+                                 : StoreAs<std::uint8_t>(parameter.scalar, static_cast<std::uint8_t>(whole));
         return true;
     }
     if (member->form != Form::Int || plan.form != Form::Double) return MemberConverted(*member, plan.form, parameter);
@@ -3850,6 +3893,10 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
             argument.namedType = parameter.type;
         }
         if (!IsPlain(parameter)) continue;
+        if (argument.kind == Operand::Container && !argument.memberSteps.empty()) {
+            argument.copy = Operand::CopiedMember;
+            continue;
+        }
         if (argument.kind == Operand::QuickLiteral) {
             MarkLiteralCopied(argument, parameter.type);
             continue;
@@ -5706,6 +5753,11 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
             }
+        } else if (operand->copy == Operand::CopiedMember && plan->form <= Form::Logical) {
+            // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the other
+            // operands before.
+            TakePlan(*plan, *parameter);
+            if (MemberBound(callers, *plan, *parameter, *operand)) continue;
         } else if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
             // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
             // between, and none of the tests of the other arguments before it.
