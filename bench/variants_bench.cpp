@@ -3354,6 +3354,65 @@ void LogicalsAndMembersGiven() {
            });
 }
 
+// Elements of arrays of three and four dimensions, stored from calculations and summed.
+void ElementsOfManyDimensions() {
+    Beside(
+        {"grids: a 3-D array of doubles weighed and summed", 9'600, 118'200, 1}, R"(
+        local field, total = {}, 0
+        for a = 1, 6 do
+            field[a] = {}
+            for b = 1, 5 do field[a][b] = {} end
+        end
+        for pass = 1, 40 do
+            for a = 1, 6 do for b = 1, 5 do for c = 1, 4 do field[a][b][c] = a * 0.5 + b - c * 0.25 + pass end end end
+            for a = 1, 6 do for b = 1, 5 do for c = 1, 4 do total = total + field[a][b][c] end end end
+        end
+        return math.floor(total))",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr field = main.Local(kDoubleType, {6, 5, 4}), a = main.Local(kIntType), b = main.Local(kIntType),
+                       c = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kDoubleType),
+                       result = main.Local(kIntType);
+            main.Body({Count(40, pass,
+                             {Count(6, a, Count(5, b, Count(4, c, Set(field[a][b][c], a * 0.5 + b - c * 0.25 + pass)))),
+                              Count(6, a, Count(5, b, Count(4, c, Set(total, total + field[a][b][c]))))}),
+                       Set(result, total), Return(result)});
+        });
+    Beside(
+        {"grids: a 4-D element assigned from a calculation", 7'200, 36'014, 1}, R"(
+        local tower, count = {}, 0
+        for a = 1, 3 do
+            tower[a] = {}
+            for b = 1, 4 do
+                tower[a][b] = {}
+                for c = 1, 2 do tower[a][b][c] = {} end
+            end
+        end
+        for pass = 1, 30 do
+            for a = 1, 3 do for b = 1, 4 do for c = 1, 2 do for d = 1, 5 do
+                tower[a][b][c][d] = (a * 7 + b * 3 - c + d + pass) % 11
+            end end end end
+            for a = 1, 3 do for b = 1, 4 do for c = 1, 2 do for d = 1, 5 do
+                count = count + tower[a][b][c][d] * 2
+            end end end end
+        end
+        return count)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr tower = main.Local(kIntType, {3, 4, 2, 5}), a = main.Local(kIntType), b = main.Local(kIntType),
+                       c = main.Local(kIntType), d = main.Local(kIntType), pass = main.Local(kIntType),
+                       count = main.Local(kIntType);
+            main.Body(
+                {Count(30, pass,
+                       {Count(3, a,
+                              Count(4, b,
+                                    Count(2, c,
+                                          Count(5, d, Set(tower[a][b][c][d], (a * 7 + b * 3 - c + d + pass) % 11))))),
+                        Count(3, a, Count(4, b, Count(2, c, Count(5, d, Set(count, count + tower[a][b][c][d] * 2)))))}),
+                 Return(count)});
+        });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3403,6 +3462,7 @@ const Benchmark kVariants{"variants", [] {
                               TextsReturnedAndCompared();
                               ChoicesOfPartsStored();
                               LogicalsAndMembersGiven();
+                              ElementsOfManyDimensions();
                           }};
 
 }  // namespace

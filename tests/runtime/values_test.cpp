@@ -21,6 +21,19 @@ void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
 }
 
+// Runs each of the blocks written for our commands, and the one written the same for the general library's, after
+// `setUp`, and expects both to show the same, or to fail with the same error.
+void ExpectBlocksAgree(Program& program, const Block& setUp, const std::vector<Block>& quick,
+                       const std::vector<Block>& commanded) {
+    for (std::size_t n = 0; n < quick.size(); ++n) {
+        Block quickly = setUp, generally = setUp;
+        quickly += quick[n];
+        generally += commanded[n];
+        EXPECT_EQ(Summary(program.Run(quickly, {.mayFail = true})), Summary(program.Run(generally, {.mayFail = true})))
+            << n;
+    }
+}
+
 // Prints whether a condition holds on the flat road beside what the general road's command gives, as a branch decides
 // it and then as a while loop's head does (`looped`, beside `commandedLoop`), its passes counted in `passes`.
 Block DecidedBothWays(const Expr& passes, const Expr& quick, const Expr& commanded, const Expr& looped,
@@ -1991,14 +2004,78 @@ TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
         blocks.push_back({Set(i, 3), through(i, line), Print(i, line[3])});
         return blocks;
     };
-    const std::vector<Block> quick = statements(0), commanded = statements(general);
-    for (std::size_t n = 0; n < quick.size(); ++n) {
-        Block quickly = setUp, generally = setUp;
-        quickly += quick[n];
-        generally += commanded[n];
-        EXPECT_EQ(Summary(program.Run(quickly, {.mayFail = true})), Summary(program.Run(generally, {.mayFail = true})))
-            << n;
-    }
+    ExpectBlocksAgree(program, setUp, statements(0), statements(general));
+}
+
+// Elements of arrays of three and four dimensions, of ints, doubles, shorts and longs, by indexes that are variables,
+// numbers or calculated, read within calculations and comparisons and stored from them, agree with the commands of
+// the general library; and where an index is negative, 0 or beyond its dimension, the first, second or third, in a
+// term or in the target, or the array has fewer dimensions than it had, the first to fail tells the error.
+TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr cube = main.Local(kIntType, {2, 3, 4}), deep = program.Global(kDoubleType, {3, 2, 2}),
+               narrow = main.Local(kShortType, {2, 2, 3}), wide = main.Local(kLongType, {2, 2, 2}),
+               tower = program.Global(kIntType, {2, 2, 3, 2}), x = main.Local(kIntType), y = program.Global(kIntType),
+               z = main.Local(kIntType), whole = main.Local(kIntType), real = main.Local(kDoubleType),
+               small = main.Local(kShortType);
+    Block setUp = {Set(x, 2), Set(y, 2), Set(z, 3)};
+    for (int n = 0; n < 24; ++n) setUp += Set(cube[n / 12 + 1][n / 4 % 3 + 1][n % 4 + 1], n * 7 - 60);
+    for (int n = 0; n < 12; ++n) setUp += Set(deep[n / 4 + 1][n / 2 % 2 + 1][n % 2 + 1], n * 1.25 - 3);
+    for (int n = 0; n < 12; ++n) setUp += Set(narrow[n / 6 + 1][n / 3 % 2 + 1][n % 3 + 1], n * 3000 - 12000);
+    for (int n = 0; n < 8; ++n) setUp += Set(wide[n / 4 + 1][n / 2 % 2 + 1][n % 2 + 1], n * 1'000'000'007.0 - 3);
+    for (int n = 0; n < 24; ++n) setUp += Set(tower[n / 12 + 1][n / 6 % 2 + 1][n / 2 % 3 + 1][n % 2 + 1], 1000 - n * n);
+    const auto statements = [&](int library) {
+        const auto add = CallOfTwo(19, library), sub = CallOfTwo(20, library), mul = CallOfTwo(15, library),
+                   over = CallOfTwo(16, library), greater = CallOfTwo(41, library);
+        const Expr sum = add(add(add(cube[x][y][z], cube[x - 1][y + 1][z - 2]), cube[1][y - 1][z + 1]), whole);
+        const Expr values[] = {
+            add(whole, cube[x][y][z]),
+            sub(mul(cube[x][y][z], 2), cube[x - 1][y + 1][z - 1]),
+            add(cube[x][y][z], deep[x + 1][y][z - 2]),
+            sum,
+            over(add(add(deep[x][1][1], deep[x + 1][y][z - 1]), real), narrow[1][y][z]),
+            add(narrow[x][y][z], narrow[x - 1][1][z - 2]),
+            add(wide[x][y][1], whole),
+            sub(tower[x][y - 1][z][1], mul(tower[1][1][z - 2][y], 3)),
+            add(cube[x * 2 - 2][y][z], tower[x][x][x][x]),
+        };
+        std::vector<Block> blocks;
+        for (const Expr& value : values) {
+            blocks.push_back(
+                {Set(whole, 5), Set(real, 0.5), Set(whole, value), Set(real, value), Set(small, value),
+                 Set(cube[x][y][z], value), Set(deep[x][1][2], value), Set(narrow[x][2][z], value),
+                 Set(tower[x][1][z - 1][y], value), If(greater(cube[x][y][z], add(deep[x][1][2], 1)), Set(whole, 11)),
+                 Print(whole, real, small, cube[2][2][3], deep[2][1][2], narrow[2][2][3], tower[2][1][2][2])});
+        }
+        // Numbers and variables stored as they are, a double cut into an int.
+        blocks.push_back({Set(real, -7.75), Set(cube[x][1][z], real), Set(cube[1][y][1], 123456), Set(deep[3][y][1], z),
+                          Set(tower[2][2][3][2], -0.5),
+                          Print(cube[2][1][3], cube[1][2][1], deep[3][2][1], tower[2][2][3][2])});
+        // Each fails at an index that leaves its dimension, after terms that are found.
+        const Expr failing[] = {
+            add(add(cube[x][y][z], cube[x][y + 2][z]), whole),
+            add(add(cube[x][y][z], cube[x][y][z + 2]), whole),
+            add(add(cube[x + 1][y][z], cube[x][y + 2][z]), whole),
+            add(add(add(whole, cube[x][y][z - 3]), cube[x + 1][y][z]), whole),
+            add(whole, cube[x - 3][y][z]),
+            add(whole, deep[x][y + 1][z]),
+            add(whole, tower[x][y][z][3]),
+        };
+        for (const Expr& value : failing) blocks.push_back({Print(1), Set(whole, value), Print(2)});
+        blocks.push_back({Print(1), Set(cube[x][y][z + 2], add(whole, cube[x][y][z])), Print(2)});
+        blocks.push_back({Print(1), Set(cube[x][y - 2][z], add(whole, cube[x + 1][y][z])), Print(2)});
+        blocks.push_back({Print(1), Set(tower[x][y][0][1], add(whole, tower[x][y][z][1])), Print(2)});
+        blocks.push_back({Print(1), If(greater(cube[x][y][z + 3], whole), Print(3)), Print(2)});
+        // The array made one of one dimension, which no element of three indexes names any longer.
+        blocks.push_back(
+            {Cmd("重定义数组", cube, false, 24), Print(1), Set(whole, add(whole, cube[1][1][1])), Print(2)});
+        blocks.push_back(
+            {Cmd("重定义数组", cube, false, 2, 12), Print(1), Set(cube[1][1][1], add(whole, 1)), Print(2)});
+        return blocks;
+    };
+    ExpectBlocksAgree(program, setUp, statements(0), statements(general));
 }
 
 // Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the

@@ -158,6 +158,12 @@ public:
                     flat.target = PlaceOf(element);
                     flat.hasTarget = true;
                 }
+            } else if (const TypeCode deep = DeclaredType(arguments[0], true);
+                       (deep == kIntType || deep == kDoubleType) && IsDeepElement(arguments[0]) &&
+                       IsDeepNumber(arguments[1], false)) {
+                // Stored into ints or doubles, which are most of such arrays.
+                flat = {};  // what the layouts above left on their way
+                flat.way = FlatNumbers::AssignDeepElement;
             }
             break;
         case Statement::Branch:
@@ -1305,9 +1311,50 @@ private:
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
             steps.insert(steps.end(), operand.memberSteps.begin(), operand.memberSteps.end());
+        } else if (operand.kind == Operand::Container) {
+            return AddDeepElementSteps(operand, steps);
         } else if (!AddCallSteps(operand, steps)) {
             return false;
         }
+        return steps.size() <= kMostNumberSteps;
+    }
+
+    // An element of an array of three or more dimensions, of a variable declared an array of ints, doubles, shorts,
+    // bytes or longs, whose every index a number, a variable or steps find. The decoder leaves it a designation,
+    // which the general road finds alone, but its steps read it within a calculation or comparison.
+    bool IsDeepElement(const Operand& operand) const {
+        const std::vector<Operand>& indexes = operand.operands;
+        if (operand.kind != Operand::Container || indexes.size() < 3 || indexes.size() >= kMostNumberSteps ||
+            (!operand.variable && operand.slot < 0)) {
+            return false;
+        }
+        const TypeCode type = DeclaredType(operand, true);
+        const bool isOfNumbers =
+            type == kIntType || type == kDoubleType || type == kShortType || type == kByteType || type == kLongType;
+        return isOfNumbers &&
+               std::ranges::all_of(indexes, [&](const Operand& index) { return IsDeepNumber(index, true); });
+    }
+
+    // An index of such an element, or what is stored into one: a number of the statement's own, a variable declared a
+    // number (an index none that may hold a float, which is cut as an index), or a calculation or element that its
+    // steps find.
+    bool IsDeepNumber(const Operand& operand, bool isIndex) const {
+        if (isIndex && MayBeFloat(operand)) return false;
+        if (operand.kind == Operand::QuickLiteral) return operand.quick.IsNumber();
+        if (operand.kind == Operand::Variable) return IsDeclaredNumber(operand);
+        return operand.kind != Operand::Comparison && !operand.steps.empty();
+    }
+
+    // The steps of such an element: its indexes in their order, then the element by as many.
+    bool AddDeepElementSteps(const Operand& element, std::vector<NumberStep>& steps) const {
+        if (!IsDeepElement(element)) return false;
+        for (const Operand& index : element.operands) {
+            if (!AddSteps(index, steps)) return false;
+        }
+        steps.push_back({.op = NumberStep::Element,
+                         .indexes = static_cast<std::uint8_t>(element.operands.size()),
+                         .slot = element.slot,
+                         .variable = element.variable});
         return steps.size() <= kMostNumberSteps;
     }
 

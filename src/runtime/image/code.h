@@ -415,6 +415,10 @@ struct FlatNumbers {
         // the interpreter runs it
         AssignCommandCombined,
         AssignLongCall,  // AssignCall into a variable declared a long
+        // An element of an array of three or more dimensions, each index an int that a number, a variable or steps
+        // give, = the number that the source's steps give, or that a number or a variable holds; the interpreter
+        // runs it
+        AssignDeepElement,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
     // the next; the frame tells them whether a debugger is to see each statement.

@@ -273,13 +273,9 @@ HOT bool IndexesOnTop(const NumberStep& step, double*& next, double top, Indexes
     return first == indexes.values[0] && second == indexes.values[1];
 }
 
-// Takes an element's indexes from the top of the stack and puts the element in their place. An element of longs is
-// taken only as a term of a calculation or comparison, whose result is a double in any case; read alone it keeps its
-// type.
-HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top, bool isTerm) {
-    Indexes indexes;
-    if (!IndexesOnTop(step, next, top, indexes)) return false;
-    const Value& whole = Referent(Named(locals, step.variable, step.slot));
+// The element of `whole` by `indexes` put on top. An element of longs is taken only as a term of a calculation or
+// comparison, whose result is a double in any case; read alone it keeps its type.
+HOT bool ElementIn(const Value& whole, const Indexes& indexes, double& top, bool isTerm) {
     const ElementPlace place = PlaceOfElement(whole, indexes);
     if (!place) {
         std::size_t offset;
@@ -288,6 +284,52 @@ HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, doub
     const Quick value = Quick::Of(place.form, whole.Body().bytes.data() + place.offset);
     top = value.AsDouble();
     return value.IsNumber();
+}
+
+// Takes an element's indexes from the top of the stack and puts the element in their place.
+HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top, bool isTerm) {
+    Indexes indexes;
+    if (!IndexesOnTop(step, next, top, indexes)) return false;
+    return ElementIn(Referent(Named(locals, step.variable, step.slot)), indexes, top, isTerm);
+}
+
+// The number from 0, in stored order, of the element of `whole` by `count` indexes from 1, three or more; false where
+// one leaves its dimension, or the array has another number of them.
+HOT bool DeepInStoredOrder(const Value& whole, const int* indexes, std::size_t count, std::size_t& number) {
+    if (whole.form != Form::Array) return false;
+    const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
+    if (dimensions.size() != count) return false;
+    const std::uint32_t* const dimension = dimensions.data();
+    std::uint32_t found = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const unsigned from0 = indexes[at] - 1u;
+        if (from0 >= dimension[at]) return false;
+        const std::uint64_t wide = std::uint64_t{found} * dimension[at] + from0;
+        if (wide >= std::uint64_t{INT_MAX}) return false;
+        found = static_cast<std::uint32_t>(wide);
+    }
+    number = found;
+    return true;
+}
+
+// An element of an array of three or more dimensions, as ElementOnTop takes one of one or two; apart, so that the
+// steps of those stay as they are.
+[[gnu::noinline]] bool DeepElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top,
+                                        bool isTerm) {
+    // The indexes below the last, which is on top, each an int.
+    const std::size_t count = step.indexes;
+    const double* const below = next -= count - 1;
+    int each[kMostNumberSteps];
+    for (std::size_t at = 0; at < count; ++at) {
+        const double index = at + 1 == count ? top : below[at];
+        each[at] = static_cast<int>(index);
+        if (each[at] != index) return false;
+    }
+    const Value& whole = Referent(Named(locals, step.variable, step.slot));
+    std::size_t number;
+    if (!DeepInStoredOrder(whole, each, count, number)) return false;
+    // By that number, as one index from 1 finds it.
+    return ElementIn(whole, {{static_cast<int>(number) + 1, 0}, 1}, top, isTerm);
 }
 
 // The same for a member of a record that is an element.
@@ -478,7 +520,11 @@ constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
                          : !Load(locals, step, top))
                 return false;
         } else if (step.op == NumberStep::Element) {
-            if (!ElementOnTop(locals, step, next, top, &step != &steps.back())) return false;
+            const bool isTerm = &step != &steps.back();
+            if (step.indexes > 2 ? !DeepElementOnTop(locals, step, next, top, isTerm)
+                                 : !ElementOnTop(locals, step, next, top, isTerm)) {
+                return false;
+            }
         } else if (step.op == NumberStep::MemberOfElement) {
             if (!MemberOfElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
@@ -2186,6 +2232,69 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// What is stored into an element of three or more dimensions, as the layout takes it: a number of the statement's
+// own, a variable that holds an int or a double, or what steps give; false where it is none of these.
+bool DeepNumberOf(Value* locals, const Operand& operand, double& number) {
+    if (operand.kind == Operand::QuickLiteral) {
+        number = operand.quick.AsDouble();
+        return true;
+    }
+    if (operand.kind != Operand::Variable) return RunFewSteps(locals, operand.steps, number);
+    const Value& variable = Named(locals, operand.variable, operand.slot);
+    if (variable.form == Form::Int) {
+        number = variable.As<std::int32_t>();
+        return true;
+    }
+    if (variable.form != Form::Double) return false;
+    number = variable.As<double>();
+    return true;
+}
+
+// An index of such an element, an int: a number of the statement's own, a variable that holds one, or what steps give
+// where it is whole; false for anything else.
+HOT bool DeepIndexOf(Value* locals, const Operand& operand, int& index) {
+    if (operand.kind == Operand::Variable) {
+        const Value& variable = Named(locals, operand.variable, operand.slot);
+        index = variable.As<std::int32_t>();
+        return variable.form == Form::Int;
+    }
+    if (operand.kind == Operand::QuickLiteral) {
+        index = operand.quick.Payload();
+        return operand.quick.IsWhole();
+    }
+    double number;
+    if (!RunFewSteps(locals, operand.steps, number)) return false;
+    index = static_cast<int>(number);
+    return index == number;
+}
+
+// An element of an array of three or more dimensions = a number, stored as AssignDouble stores it; the general road
+// takes any index that is not found or leaves its dimension, and any array that holds another type or has another
+// number of dimensions, and reports it.
+FLAT const Statement* AssignDeepElement(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const Operand &element = statement->call.operands[0], &source = statement->call.operands[1];
+    const std::size_t count = element.operands.size();
+    int indexes[kMostNumberSteps];
+    for (std::size_t at = 0; at < count; ++at) {
+        if (!DeepIndexOf(locals, element.operands[at], indexes[at])) return GiveWay(statement);
+    }
+    Value& whole = Referent(Named(locals, element.variable, element.slot));
+    std::size_t number, offset;
+    double result;
+    if (!DeepInStoredOrder(whole, indexes, count, number) || !DeepNumberOf(locals, source, result))
+        return GiveWay(statement);
+    const int index = static_cast<int>(number) + 1;
+    if (ElementOffset<double>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, result);
+    } else if (ElementOffset<int>(whole, index, offset)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, static_cast<std::int32_t>(TruncateToLong(result)));
+    } else {
+        return GiveWay(statement);
+    }
+    return Then(frame, statement + 1);
+}
+
 // The same of a calculation whose steps run on ints first, into a variable that holds an int; the steps of doubles
 // take any other.
 FLAT const Statement* AssignIntSteps(Frame& frame, const Statement* statement) {
@@ -3436,6 +3545,7 @@ void ChooseFlatSteps(Statement& statement) {
     case FlatNumbers::AssignDouble:
         flat.run = statement.call.operands[1].intShape == NumberStep::IntSteps ? &AssignIntSteps : &AssignDouble;
         break;
+    case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
     case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
     case FlatNumbers::TextCopy:
