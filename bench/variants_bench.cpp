@@ -3413,6 +3413,39 @@ void ElementsOfManyDimensions() {
         });
 }
 
+// Elements of arrays of numbers given to parameters by reference: a cell of a grid of doubles by its row and column,
+// and an element of shorts, which wraps as a short does, with a second argument by value.
+void ElementsOfNumbersByReference() {
+    Beside(
+        {"binding: a grid cell of doubles damped by reference", 600'000, 4, 1}, R"(
+        local grid = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}
+        local function damp(row, col, f) grid[row][col] = grid[row][col] * f + 1.0 end
+        for k = 1, 600000 do damp(k % 2 + 1, k % 3 + 1, 0.5) end
+        return math.floor(grid[1][1] + grid[2][3]))",
+        [&](Program& program) {
+            Sub& damp = program.AddSub();
+            const Expr cell = damp.Param(kDoubleType, kByRef), f = damp.Param(kDoubleType);
+            damp.Body({Set(cell, cell * f + 1.0)});
+            Sub& main = program.Main();
+            const Expr grid = main.Local(kDoubleType, {2, 3}), k = main.Local(kIntType), result = main.Local(kIntType);
+            main.Body({Count(600'000, k, damp(grid[k % 2 + 1][k % 3 + 1], 0.5)), Set(result, grid[1][1] + grid[2][3]),
+                       Return(result)});
+        });
+    Beside({"binding: an element of shorts lowered by reference", 800'000, -28'928, 1}, R"(
+        local levels = {0, 0, 0, 0, 0}
+        local function lower(at, by) levels[at] = levels[at] - by end
+        for n = 1, 800000 do lower(n % 5 + 1, n % 3) end
+        return (levels[2] + 32768) % 65536 - 32768)",
+           [&](Program& program) {
+               Sub& lower = program.AddSub();
+               const Expr level = lower.Param(kShortType, kByRef), by = lower.Param(kIntType);
+               lower.Body({Set(level, level - by)});
+               Sub& main = program.Main();
+               const Expr levels = main.Local(kShortType, {5}), n = main.Local(kIntType), result = main.Local(kIntType);
+               main.Body({Count(800'000, n, lower(levels[n % 5 + 1], n % 3)), Set(result, levels[2]), Return(result)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3463,6 +3496,7 @@ const Benchmark kVariants{"variants", [] {
                               ChoicesOfPartsStored();
                               LogicalsAndMembersGiven();
                               ElementsOfManyDimensions();
+                              ElementsOfNumbersByReference();
                           }};
 
 }  // namespace

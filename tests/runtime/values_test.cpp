@@ -4426,6 +4426,93 @@ TEST(Subroutines, ReferencesBoundAgainNameWhatEachCallGives) {
         "4 10 10 24 24 24 25 30 30 32 60 60 76 76 76 166 166 166 2 2 176 60 176 [10, 2, 0] 3");
 }
 
+// An element of an array of numbers by reference, of each type and by one index or two, is read and written where it
+// lies: given twice to one call, named by an index that the call then changes, its array assigned, grown or shrunk
+// while the call runs, and the reference passed on; an index out of the array fails, and an element of another type
+// is converted into the parameter, which leaves the element as it is. Each case shows the same with an index found on
+// the ints and with one that the copy calculates, which takes the general road.
+TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    const Expr ints = program.Global(kIntType, {4}), spare = program.Global(kIntType, {4}),
+               grid = program.Global(kDoubleType, {2, 3}), shorts = program.Global(kShortType, {2}),
+               bytes = program.Global(kByteType, {2}), longs = program.Global(kLongType, {2}),
+               floats = program.Global(kFloatType, {2}), at = program.Global(kIntType);
+    Sub& pair = program.AddSub();
+    const Expr p = pair.Param(kIntType, kByRef), q = pair.Param(kIntType, kByRef);
+    pair.Body({Set(p, p + 1), Set(at, at + 1), Set(q, q * 10), If(p > 20, Print(p, q))});
+    Sub& reassigned = program.AddSub();
+    const Expr e = reassigned.Param(kIntType, kByRef);
+    reassigned.Body({Set(e, e + 1), Set(ints, spare), Print(e), Set(e, e + 1)});
+    Sub& resized = program.AddSub();
+    const Expr r = resized.Param(kIntType, kByRef), count = resized.Param(kIntType);
+    resized.Body({Cmd("重定义数组", ints, true, count), Set(r, r * 3), Print(ints), Print(r)});
+    Sub& scaled = program.AddSub();
+    const Expr d = scaled.Param(kDoubleType, kByRef);
+    scaled.Body({Set(d, d * 2 + 0.25), Print(d)});
+    Sub& narrow = program.AddSub();
+    const Expr s = narrow.Param(kShortType, kByRef), b = narrow.Param(kByteType, kByRef);
+    narrow.Body({Set(s, s + 30000), Set(b, b + 200), Print(s, b)});
+    Sub& wide = program.AddSub();
+    const Expr l = wide.Param(kLongType, kByRef), f = wide.Param(kFloatType, kByRef);
+    wide.Body({Set(l, l * 3000000), Set(f, f + 0.5), Print(l, f)});
+    Sub& relay = program.AddSub();
+    const Expr onward = relay.Param(kIntType, kByRef);
+    relay.Body({Set(onward, onward + 100), pair(onward, onward), Print(onward)});
+    const Block setUp = {Set(ints[1], 1),   Set(ints[2], 2),      Set(ints[3], 3),   Set(ints[4], 4),
+                         Set(spare[2], 20), Set(grid[2][3], 1.5), Set(shorts[2], 1), Set(bytes[2], 100),
+                         Set(longs[2], 5),  Set(floats[2], 1.5),  Set(at, 2)};
+    const auto cases = [&](const auto& index) {
+        return std::vector<Block>{
+            {pair(ints[index(0)], ints[index(0)]), Print(ints, at)},
+            {pair(ints[index(0)], ints[index(1)]), pair(ints[index(-1)], ints[index(-1)]), Print(ints, at)},
+            {reassigned(ints[index(0)]), Print(ints, spare)},
+            {resized(ints[index(0)], 6), Print(ints)},
+            {resized(ints[index(-1)], 1), Print(ints)},
+            {resized(ints[index(1)], 2), Print(ints)},
+            {scaled(grid[index(0)][index(1)]), scaled(grid[index(-1)][index(1)]), Print(grid)},
+            {narrow(shorts[index(0)], bytes[index(0)]), narrow(shorts[index(0)], bytes[index(0)]),
+             Print(shorts, bytes)},
+            {wide(longs[index(0)], floats[index(0)]), wide(longs[index(0)], floats[index(0)]), Print(longs, floats)},
+            {relay(ints[index(0)]), Print(ints, at)},
+            {pair(ints[index(3)], ints[1])},
+            {pair(ints[1], ints[index(-2)])},
+            {scaled(grid[index(0)][index(2)])},
+            {scaled(ints[index(0)]), Print(ints)},
+        };
+    };
+    const std::vector<Block> quick = cases([&](int by) { return by ? at + by : at; }),
+                             general = cases([&](int by) {
+                                 return beside.copied(kAdd, {at, by});
+                             });
+    const char* const shown[] = {
+        "30 30 [1, 30, 3, 4] 3",
+        "40 40 [1, 40, 30, 4] 4",
+        "20 [0, 21, 0, 0] [0, 20, 0, 0]",
+        "[1, 6, 3, 4, 0, 0] 6 [1, 6, 3, 4, 0, 0]",
+        "[3] 3 [3]",
+        "error 20063",
+        "3.25 0.25 [0.0, 0.0, 0.25, 0.0, 0.0, 3.25]",
+        "30001s 44b -5535s 244b [0s, -5535s] [0b, 244b]",
+        "15000000L 2f 45000000000000L 2.5f [0L, 45000000000000L] [0f, 2.5f]",
+        "1030 1030 1030 [1, 1030, 3, 4] 3",
+        "error 20063",
+        "error 20073",
+        "error 20063",
+        "4.25 [1, 2, 3, 4]",
+    };
+    ASSERT_EQ(quick.size(), std::size(shown));
+    for (std::size_t i = 0; i < quick.size(); ++i) {
+        Block block = setUp;
+        block += quick[i];
+        const std::string outcome = Summary(program.Run(block, {.mayFail = true}));
+        block = setUp;
+        block += general[i];
+        EXPECT_EQ(outcome, Summary(program.Run(block, {.mayFail = true}))) << i;
+        EXPECT_EQ(outcome, shown[i]) << i;
+    }
+}
+
 // The same of doubles and a text by reference among a text and a long by value: each call names the variables that it
 // gives, one of them twice at once, whatever the last call named.
 TEST(Subroutines, ReferencesAmongWideValuesNameWhatEachCallGives) {

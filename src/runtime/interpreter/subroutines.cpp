@@ -80,6 +80,63 @@ HOT Value* PartOfList(Value& whole, const Indexes& indexes, bool isForWriting) {
     return number < whole.Body().parts.size() ? &whole.OwnBody().parts[number] : nullptr;
 }
 
+// The bytes of an element of an array of numbers; 0 for an array of anything else.
+constexpr std::size_t NumberElementSize(TypeCode type) {
+    switch (type) {
+    case kIntType:
+    case kFloatType: return 4;
+    case kDoubleType:
+    case kLongType: return 8;
+    case kShortType: return 2;
+    case kByteType: return 1;
+    default: return 0;
+    }
+}
+
+// Where an element of an array of numbers lies among its bytes, by one index counting them in stored order or two
+// naming a row and a column, as the general road counts them; false where the indexes leave the array, whose fault
+// the general road then tells.
+HOT bool NumberElementAt(const Value& whole, const Indexes& indexes, std::size_t& offset) {
+    const std::size_t size = NumberElementSize(whole.type);
+    std::uint64_t number;
+    if (whole.form != Form::Array || !size || !ElementNumber(whole.Body(), indexes, number) ||
+        number >= whole.Body().bytes.size() / size) {
+        return false;
+    }
+    offset = static_cast<std::size_t>(number) * size;
+    return true;
+}
+
+// The element of an array of numbers that a reference names by one or two constant indexes, where it lies, as reading
+// or writing through the reference finds it: the array that the live anchor holds, which is no reference, and the
+// element within it, as a scalar of the array's type, and where it lies. False wherever the general road is to go.
+[[gnu::noinline]] bool ElementReferred(const Value& reference, Value*& whole, std::size_t& offset, Value& element) {
+    const ValueBody& body = reference.Body();
+    const Anchor& anchor = body.anchor;
+    if (!anchor.variable || !anchor.IsLive()) return false;
+    const std::size_t size = body.bytes.size();
+    Indexes indexes{{},
+                    size == kItemsOffset + kIndexItemSize + 1       ? 1u
+                    : size == kItemsOffset + 2 * kIndexItemSize + 1 ? 2u
+                                                                    : 0u};
+    if (!indexes.count) return false;
+    const std::uint8_t* item = body.bytes.data() + kItemsOffset;
+    for (std::size_t i = 0; i < indexes.count; ++i, item += kIndexItemSize) {
+        if (item[0] != kIndexItem || item[1] != kConstantIndex) return false;
+        indexes.values[i] = LoadAs<std::int32_t>(item + 2);
+    }
+    whole = anchor.variable;
+    if (*item != kEndOfItems || !NumberElementAt(*whole, indexes, offset)) return false;
+    element = Value::Scalar(whole->type, ByteView(whole->Body().bytes).subspan(offset, NumberElementSize(whole->type)));
+    return true;
+}
+
+// A number stored into an element that a reference names, as StoreReferred leaves it in `element`: the array's
+// elements are made its own first, as the general road makes them.
+[[gnu::noinline]] void StoreElement(Value& whole, std::size_t offset, const Value& element) {
+    std::memcpy(whole.OwnBody().bytes.data() + offset, element.scalar, NumberElementSize(element.type));
+}
+
 HOT bool WholeIn(const Value& variable, int& value);
 
 // Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
@@ -156,10 +213,30 @@ HOT void StoreNarrowly(Value& variable, int value) {
     }
 }
 
-// Into a short or a byte; false for any other form.
+bool StoreReferred(Value& reference, int value);
+
+// Into a short or a byte, or an element of ints, shorts or bytes that a parameter by reference names, as each of those
+// variables takes it; false for any other form.
 [[gnu::noinline]] bool StoreNarrow(Value& variable, int value) {
+    if (variable.form == Form::Reference) return StoreReferred(variable, value);
     if (variable.form != Form::Short && variable.form != Form::Byte) return false;
     StoreNarrowly(variable, value);
+    return true;
+}
+
+bool StoreReferred(Value& reference, int value) {
+    Value* whole;
+    std::size_t offset;
+    Value element;
+    if (!ElementReferred(reference, whole, offset, element)) return false;
+    if (element.form == Form::Int) {
+        StoreAs(element.scalar, value);
+    } else if (element.form == Form::Short || element.form == Form::Byte) {
+        StoreNarrowly(element, value);
+    } else {
+        return false;
+    }
+    StoreElement(*whole, offset, element);
     return true;
 }
 
@@ -1469,10 +1546,17 @@ HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWri
     return place.members ? MemberAt(locals, place, isForWriting) : &Referent(At(locals, place));
 }
 
+template <class Number>
+bool NumberReferred(const Value& variable, Number& value);
+
 template <bool mayBeMember = false>
 HOT bool NumberAt(Value* locals, const FlatNumbers::Place& place, int& value) {
     const Value* variable = PlaceAt<mayBeMember>(locals, place, false);
-    return (!mayBeMember || variable) && WholeIn(*variable, value);
+    if constexpr (mayBeMember) {
+        return variable && (WholeIn(*variable, value) || NumberReferred(*variable, value));
+    } else {
+        return WholeIn(*variable, value);
+    }
 }
 
 // A long that an int holds, as most do, which converts with no call; false for anything else.
@@ -1520,8 +1604,12 @@ HOT std::int64_t LongOf(double value) {
     return std::fabs(value) < kInts ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value);
 }
 
-// A double stored into a long, as a number is converted into it; false for anything else.
+bool StoreReferred(Value& reference, double value);
+
+// A double stored into a long, or an element of doubles, floats or longs that a parameter by reference names, as a
+// number is converted into each; false for anything else.
 [[gnu::noinline]] bool StoreLongNumber(Value& variable, double value) {
+    if (variable.form == Form::Reference) return StoreReferred(variable, value);
     if (variable.form != Form::Scalar || variable.type != kLongType) return false;
     StoreAs(variable.scalar, LongOf(value));
     return true;
@@ -1531,6 +1619,20 @@ HOT std::int64_t LongOf(double value) {
 HOT bool StoreWideNumber(Value& variable, double value) {
     if (!IsFloat(variable)) return StoreLongNumber(variable, value);
     StoreAs(variable.scalar, static_cast<float>(value));
+    return true;
+}
+
+bool StoreReferred(Value& reference, double value) {
+    Value* whole;
+    std::size_t offset;
+    Value element;
+    if (!ElementReferred(reference, whole, offset, element)) return false;
+    if (element.form == Form::Double) {
+        StoreAs(element.scalar, value);
+    } else if (element.form != Form::Scalar || !StoreWideNumber(element, value)) {
+        return false;
+    }
+    StoreElement(*whole, offset, element);
     return true;
 }
 
@@ -1575,11 +1677,27 @@ HOT bool NumberOf(const Value& variable, float& value) {
     return true;
 }
 
+// The number that a parameter by reference holds where it names an element of an array of numbers, read where it lies
+// as NumberOf takes a variable of the array's type; false for anything else. Apart, so that the steps pay for it only
+// where what they find holds no number.
+template <class Number>
+[[gnu::noinline]] bool NumberReferred(const Value& variable, Number& value) {
+    Value* whole;
+    std::size_t offset;
+    Value element;
+    return variable.form == Form::Reference && ElementReferred(variable, whole, offset, element) &&
+           NumberOf(element, value);
+}
+
 template <bool mayBeMember = false, class Number>
 requires std::is_same_v<Number, double> || std::is_same_v<Number, float> HOT bool NumberAt(
     Value* locals, const FlatNumbers::Place& place, Number& value) {
     const Value* found = PlaceAt<mayBeMember>(locals, place, false);
-    return (!mayBeMember || found) && NumberOf(*found, value);
+    if constexpr (mayBeMember) {
+        return found && (NumberOf(*found, value) || NumberReferred(*found, value));
+    } else {
+        return NumberOf(*found, value);
+    }
 }
 
 template <bool mayBeMember>
@@ -1952,7 +2070,7 @@ HOT bool TermAt(Value* locals, const FlatNumbers& flat, Number& value, const Val
         value = *reinterpret_cast<const Whole*>(flat.numbers[term].scalar);
         return true;
     } else if constexpr (term == 0 && (layout & kMembers)) {
-        if (flat.isOntoTarget && target) return NumberOf(*target, value);
+        if (flat.isOntoTarget && target) return NumberOf(*target, value) || NumberReferred(*target, value);
     } else if constexpr (term == 0 && (layout & kFloats)) {
         return FloatAt(locals, flat.terms[0], value);
     }
@@ -5717,20 +5835,36 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     int indexes[2] = {};
     const Value* part;
     if (operand.kind == Operand::Element) {
-        if (items.size() > std::size(indexes) || whole.form != Form::List) return false;
+        const bool isOfNumbers = whole.form == Form::Array;
+        if (items.size() > std::size(indexes) || (whole.form != Form::List && !isOfNumbers)) return false;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!IndexFound(callers, items[i], indexes[i])) return false;
         }
-        part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(indexes, items.size())));
+        if (isOfNumbers) {
+            // An element of numbers lies among the array's bytes, and is taken by reference where it is of the
+            // parameter's own type, which the general road takes as it is.
+            std::size_t offset;
+            const std::uint16_t takes = parameter.attributes & (kByReference | kTakesArray);
+            if (takes != kByReference || parameter.type != whole.type ||
+                !NumberElementAt(whole, {{indexes[0], indexes[1]}, items.size()}, offset)) {
+                return false;
+            }
+            part = nullptr;
+        } else {
+            part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(indexes, items.size())));
+            if (!part) return false;
+        }
     } else {
         const auto isMember = [](const Operand& item) { return item.kind == Operand::Member; };
         if (!std::ranges::all_of(items, isMember)) return false;
-        part = PlaceInPlace(operand, false);
+        if (!(part = PlaceInPlace(operand, false))) return false;
     }
-    if (!part || part->IsNone()) return false;
-    const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, *part);
-    const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(part->type);
-    if (!isCompatible || part->IsArray() != isArray || !isByReference) return false;
+    if (part) {
+        if (part->IsNone()) return false;
+        const auto [isArray, isCompatible] = TakingOf(parameter.type, parameter.attributes, *part);
+        const bool isByReference = parameter.attributes & kByReference || isArray || IsByReferenceType(part->type);
+        if (!isCompatible || part->IsArray() != isArray || !isByReference) return false;
+    }
 
     if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
     ValueBody& body = bound.OwnBody();
