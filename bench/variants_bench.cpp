@@ -3446,6 +3446,42 @@ void ElementsOfNumbersByReference() {
            });
 }
 
+// Counting heads bounded where no int lies, a double global or a number with a fraction, and whose variable is a short
+// member or an element of ints by an index that a variable holds.
+void LoopsOfWideBoundsAndPlaces() {
+    Beside({"wide loops: to a double global, from and by fractions", 150'000, 300'000, 1}, R"(
+        local acc = 0
+        top = 450000.5
+        for j = 2, top, 3 do acc = acc + j % 5 end
+        return acc)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr top = program.Global(kDoubleType), j = main.Local(kIntType), acc = main.Local(kIntType);
+               // The start and the step are cut to ints, as the loop's command takes them.
+               main.Body({Set(top, 450'000.5), For(2.25, top, 3.75, j, Set(acc, acc + j % 5)), Return(acc)});
+           });
+    Beside({"wide loops: a short member counted, doubled into a sum", 30'000, 900'030'000, 1}, R"(
+        local tally, total = {n = 0}, 0
+        for k = 1, 30000 do tally.n = k total = total + tally.n * 2 end
+        return total)",
+           [&](Program& program) {
+               RecordType& record = program.AddRecordType();
+               const Id n = record.Member(kShortType);
+               Sub& main = program.Main();
+               const Expr tally = main.Local(record.type), total = main.Local(kIntType);
+               main.Body({Count(30'000, tally.Member(n), Set(total, total + tally.Member(n) * 2)), Return(total)});
+           });
+    Beside({"wide loops: an element by a variable index counted by 2", 200'000, 599'998, 1}, R"(
+        local cells, at, sum = {0, 0, 0}, 2, 0
+        for v = 5, 400003, 2 do cells[at] = v sum = sum + cells[at] % 7 end
+        return sum)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr cells = main.Local(kIntType, {3}), at = main.Local(kIntType), sum = main.Local(kIntType);
+               main.Body({Set(at, 2), For(5, 400'003, 2, cells[at], Set(sum, sum + cells[at] % 7)), Return(sum)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3497,6 +3533,7 @@ const Benchmark kVariants{"variants", [] {
                               LogicalsAndMembersGiven();
                               ElementsOfManyDimensions();
                               ElementsOfNumbersByReference();
+                              LoopsOfWideBoundsAndPlaces();
                           }};
 
 }  // namespace

@@ -61,20 +61,25 @@ TEST(Flow, LoopsCountAlikeWhateverTheirVariable) {
         }
 }
 
-// A loop's element is found again on each pass, by the index that the body moves, even at the head that ends the loop;
-// one that leaves its array, or holds no number, stops the program as the loop's command does.
+// A loop's element is found again on each pass, by the index that the body moves, even at the head that ends the loop,
+// and in the array that the body redefines; one that leaves its array, or holds no number, stops the program as the
+// loop's command does.
 TEST(Flow, ALoopsElementIsFoundOnEachPass) {
     Program program;
     RecordType& record = program.AddRecordType();
     const Id name = record.Member(kTextType);
-    const Expr cells = program.Global(kFloatType, {4}), at = program.Global(kIntType);
+    const Expr cells = program.Global(kFloatType, {4}), at = program.Global(kIntType),
+               marks = program.Global(kIntType, {2});
     const Expr texts = program.Global(kTextType, {2}), holder = program.Global(record.type);
     const std::pair<Block, const char*> cases[] = {
         {{Set(at, 1), Count(3, cells[at], Set(at, at + 1)), Print(cells[1], cells[2], cells[3], cells[4])},
          "1f 1f 1f 1f"},
         {{Set(at, 2), For(-7, 20, 9, cells[at], Set(at, 5 - at)), Print(cells[1], cells[2], cells[3], cells[4])},
          "0f 11f 18f 0f"},
+        {{Set(marks[1], 7), Count(4, marks[2], Cmd("重定义数组", marks, true, 9)), Print(marks[1], marks[2])}, "7 5"},
+        {{For(1, 7.5, 3, marks[1], Cmd("重定义数组", marks, true, 300)), Print(marks[1], marks[2])}, "10 0"},
         {{Set(at, 3), Count(3, cells[at], Set(at, at + 1))}, "error 20063"},
+        {{Count(3, marks[2], Cmd("重定义数组", marks, false, 1))}, "error 20063"},
         {{Count(2, texts[1], {})}, "error 20050"},
         {{Count(2, holder.Member(name), {})}, "error 20050"},
     };

@@ -1693,9 +1693,12 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
         const Expr element = main.Local(type, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
                    top = main.Local(kIntType), sum = main.Local(kDoubleType), other = main.Local(kDoubleType),
                    counted = main.Local(kIntType), floatBound = main.Local(kFloatType),
-                   longBound = program.Global(kLongType);
-        const Expr bounds[] = {7,        top, CallRecord(19, general, {7, 0}), 6.6, floatBound, holder.Member(limit),
-                               longBound};
+                   longBound = program.Global(kLongType), doubleBound = program.Global(kDoubleType),
+                   shownBound = main.Local(kFloatType);
+        // A float whose reading to six digits is whole is that whole number, and any other is cut.
+        const Expr bounds[] = {7,         top,         CallRecord(19, general, {7, 0}),
+                               6.6,       floatBound,  holder.Member(limit),
+                               longBound, doubleBound, shownBound};
         const auto body = [&](const Expr& variable, const Expr& total) {
             return Block{Set(passes, passes + 1),
                          Set(total, total + variable),
@@ -1715,9 +1718,12 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                     [&](const Expr& v, const Expr& total) { return For(9, Expr(1) - bound, -3, v, body(v, total)); },
                     [&](const Expr& v, const Expr& total) { return For(1.5, bound + 6.5, 1.5, v, body(v, total)); },
                     [&](const Expr& v, const Expr& total) { return For(bound, -4.5, -2.5, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(-2, bound, 1, v, body(v, total)); },
+                    [&](const Expr& v, const Expr& total) { return For(-4.5, 30, bound, v, body(v, total)); },
                 };
                 for (const auto& loop : loops) {
-                    block += {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(longBound, 7)};
+                    block += {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(longBound, 7),
+                              Set(doubleBound, 3.5), Set(shownBound, Float(8.9999995f))};
                     block += {Set(top, 7),          Set(sum, 0),
                               Set(passes, 0),       loop(variable, sum),
                               Set(counted, passes), Set(top, 7),

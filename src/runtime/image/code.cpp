@@ -180,23 +180,32 @@ public:
         case Statement::Counter:
             if ((TakeInts(arguments[0], flat) && flat.count == 1 && !flat.elementTerm) ||
                 TakeMemberCount(arguments[0], flat)) {
-                if (hasVariable && !IsNumberPlace(arguments[1])) break;
+                if (hasVariable && !IsNumberPlace(arguments[1]) &&
+                    (flat.isMemberCount || !TakeElementCounted(arguments[1], flat))) {
+                    break;
+                }
                 flat.way = FlatNumbers::Counter;
-                if (hasVariable) flat.target = PlaceOf(arguments[1]);
                 flat.hasTarget = hasVariable;
-                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[1]);
-                flat.hasMembers |= hasVariable && IsMember(arguments[1]);
+                if (hasVariable && !flat.isElementCounted) {
+                    flat.target = PlaceOf(arguments[1]);
+                    flat.hasNarrow |= !IsDeclaredInt(arguments[1]);
+                    flat.hasMembers |= IsMember(arguments[1]);
+                }
             }
             break;
         case Statement::For:
-            if (TakeInts(arguments[0], flat) && !flat.elementTerm && !flat.IsOfThreeRead() && !flat.isByKind &&
-                flat.sum.empty() && TakeIndex(arguments[1], flat, 3, true) && TakeIndex(arguments[2], flat, 4, true) &&
-                (!hasVariable || IsNumberPlace(arguments[3]))) {
+            if ((TakeInts(arguments[0], flat) || TakeConvertedStart(arguments[0], flat)) && !flat.elementTerm &&
+                !flat.IsOfThreeRead() && !flat.isByKind && flat.sum.empty() && TakeBound(arguments[1], flat, 3) &&
+                TakeBound(arguments[2], flat, 4) &&
+                (!hasVariable || IsNumberPlace(arguments[3]) ||
+                 (flat.count == 1 && flat.first == BuiltIn::None && TakeElementCounted(arguments[3], flat)))) {
                 flat.way = FlatNumbers::For;
-                if (hasVariable) flat.target = PlaceOf(arguments[3]);
                 flat.hasTarget = hasVariable;
-                flat.hasNarrow |= flat.hasTarget && !IsDeclaredInt(arguments[3]);
-                flat.hasMembers |= hasVariable && IsMember(arguments[3]);
+                if (hasVariable && !flat.isElementCounted) {
+                    flat.target = PlaceOf(arguments[3]);
+                    flat.hasNarrow |= !IsDeclaredInt(arguments[3]);
+                    flat.hasMembers |= IsMember(arguments[3]);
+                }
             }
             break;
         case Statement::LoopEnd: flat.way = FlatNumbers::LoopEnd; break;
@@ -493,6 +502,55 @@ private:
         }
         return TakeCalculation(std::span(steps).subspan(next), by, std::size_t{isSwapped}) == steps.size() - next &&
                PlaceBound(steps[read], by, flat, term);
+    }
+
+    // A head's target or step, of `bounds` by its index among the terms counted on from 3: an int as TakeIndex takes
+    // it, a number of the program's own converted into an int as the loop's command converts it, or a variable
+    // declared a long, a float or a double, which the steps convert apart as the general road converts a bound. (A
+    // member is read through its records twice that way, and takes the general road.)
+    bool TakeBound(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
+        if (TakeIndex(operand, flat, term, true)) return true;
+        if (std::int32_t number; ConvertedNumber(operand, number)) {
+            flat.bounds[term - 3] = NumberOf(number, flat, term);
+            return true;
+        }
+        if (!IsDeclared(operand, kDoubleType) && !IsDeclared(operand, kLongType) && !IsDeclared(operand, kFloatType))
+            return false;
+        flat.bounds[term - 3] = PlaceOf(operand);
+        flat.boundsBy[term - 3] = {};
+        flat.boundsBy[term - 3].converted = &operand;
+        return true;
+    }
+
+    // A counting head's variable that is an element of an array declared numbers, by one index that an int variable
+    // or number gives.
+    bool TakeElementCounted(const Operand& element, FlatNumbers& flat) const {
+        if (element.kind != Operand::Element || element.operands.size() != 1 ||
+            !IsNumericType(DeclaredType(element, true)) || !TakeInt(element.operands[0], flat, 5)) {
+            return false;
+        }
+        flat.target = PlaceOf(element);
+        flat.isElementCounted = true;
+        return true;
+    }
+
+    // A head's start that is a number of the program's own and no int, converted as a bound is.
+    static bool TakeConvertedStart(const Operand& operand, FlatNumbers& flat) {
+        std::int32_t number;
+        if (!ConvertedNumber(operand, number)) return false;
+        flat = {};
+        flat.terms[0] = NumberOf(number, flat, 0);
+        flat.count = 1;
+        return true;
+    }
+
+    // A number of the program's own with a fraction, or beyond the ints, as the loop's command converts it into an
+    // int.
+    static bool ConvertedNumber(const Operand& operand, std::int32_t& number) {
+        if (operand.kind != Operand::QuickLiteral || !operand.quick.IsReal()) return false;
+        const double real = operand.quick.AsDouble();
+        ConvertNumber(kDoubleType, kIntType, &real, &number);
+        return true;
     }
 
     // The index of an element, of `bounds` as TakeIndex takes it, or else any calculation that the number road finds by

@@ -378,6 +378,9 @@ struct FlatNumbers {
         // is (`(low + high) 整除 2`, `2 * k`): that calculation, found apart as the general road finds an index. Then
         // `first` is None, and the index's own place holds no int.
         const Operand* calculated = nullptr;
+        // Of a head's target or step that a variable declared a long, a float or a double holds: that operand, which
+        // the steps convert apart as the general road converts a bound, where the place holds no int.
+        const Operand* converted = nullptr;
 
         bool IsFoundApart() const { return isCounted || calculated; }
     };
@@ -514,6 +517,10 @@ struct FlatNumbers {
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.
     bool isMemberCount = false;
+    // Of a counting head: its variable is an element of an array of numbers by one index, the array at `target` and
+    // the index, an int, at `columns[0]`, which the steps find where it lies on each pass, after the count or bounds.
+    // A For head's start is then of one term.
+    bool isElementCounted = false;
     // Of an assignment whose number is a sum or difference of terms that no layout of two or three takes, as eight
     // elements with calculated indexes are: its terms in the order combined, each read by what it is, and then, where
     // `first` is an operation, that sum combined by it with `numbers[0]`. `count` is 0; the rest is not used.

@@ -1455,7 +1455,9 @@ HOT bool BoundFound(Value* locals, const Operand& operand, int& number) {
 // into the element's type as a number stored there is.
 auto AdjustingElement(TypeCode type, std::uint8_t* data) {
     return [type, data](int amount, bool isFirstPass) {
-        if (type == kFloatType || type == kDoubleType) {
+        if (type == kIntType) {
+            StoreAs(data, Flow::WrappingSum(isFirstPass ? 0 : LoadAs<std::int32_t>(data), amount));
+        } else if (type == kFloatType || type == kDoubleType) {
             const double base = isFirstPass ? 0 : type == kFloatType ? LoadAs<float>(data) : LoadAs<double>(data);
             const double sum = base + amount;
             ConvertNumber(kDoubleType, type, &sum, data);
@@ -1465,6 +1467,16 @@ auto AdjustingElement(TypeCode type, std::uint8_t* data) {
             ConvertNumber(kLongType, type, &sum, data);
         }
     };
+}
+
+// Where an element of an array of numbers lies by its indexes, as the loop's command finds its variable, made the
+// variable's own; null where the array holds no numbers or the indexes leave it.
+HOT std::uint8_t* CountedElementAt(Value& whole, const Indexes& indexes) {
+    if (whole.form != Form::Array || !IsNumericType(whole.type)) return nullptr;
+    const auto size = static_cast<unsigned>(TypeDataSize(whole.type));
+    std::uint64_t number;
+    if (!ElementNumber(whole.Body(), indexes, number) || number >= whole.Body().bytes.size() / size) return nullptr;
+    return whole.OwnBody().bytes.data() + number * size;
 }
 
 // A counting head whose variable is a member of records or an element of an array of numbers, each found where it lies
@@ -1493,14 +1505,8 @@ auto AdjustingElement(TypeCode type, std::uint8_t* data) {
         if (!FoundWhole(locals, place.operands[i], indexes[i])) return nullptr;
     }
     Value& whole = VariableIn(locals, place);
-    if (whole.form != Form::Array || !IsNumericType(whole.type)) return nullptr;
-    const auto size = static_cast<unsigned>(TypeDataSize(whole.type));
-    std::uint64_t number;
-    if (!ElementNumber(whole.Body(), {{indexes[0], indexes[1]}, count}, number) ||
-        number >= whole.Body().bytes.size() / size) {
-        return nullptr;
-    }
-    return counted(AdjustingElement(whole.type, whole.OwnBody().bytes.data() + number * size));
+    std::uint8_t* const element = CountedElementAt(whole, {{indexes[0], indexes[1]}, count});
+    return element ? counted(AdjustingElement(whole.type, element)) : nullptr;
 }
 
 // A counting head, told the entry of its loop on the loop stack, if it has one yet.
@@ -1707,14 +1713,26 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
            (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
 }
 
+// A head's target or step that a variable declared a long, a float or a double holds, converted into an int as the
+// general road converts it (BoundFound): cut to the whole number, of which the int keeps the low bits.
+[[gnu::noinline]] bool ConvertedBound(Value* locals, const Operand& operand, int& value) {
+    const Value& variable = VariableIn(locals, operand);
+    const bool isDouble = variable.form == Form::Double;
+    if (isDouble ? !Quick::Of(variable.form, variable.scalar).IsReal() : !IsWideNumber(variable))
+        return BoundFound(locals, operand, value);
+    value = static_cast<std::int32_t>(NumberAsLong(isDouble ? kDoubleType : variable.type, variable.scalar));
+    return true;
+}
+
 // Apart, so that the steps whose bounds are seldom calculated keep their values in registers: what the calculation
 // gives, or where the int that it reads, or the bound itself where it is not calculated, is a parameter by reference
 // that the steps do not look through, the one that it names where it names a whole variable, as the general road
 // reads it.
 // A count of members is calculated here too, last, where the place holds the array that is counted, which holds no
-// number that the others could take, and an index that the number road calculates otherwise, first, as the general road
-// finds it. That one is found into an int of its own: what finds it may hand its place on, and `value` lies in the
-// frame of a step, which then could not end by jumping to the next statement's step.
+// number that the others could take; an index that the number road calculates otherwise, first, as the general road
+// finds it; and a head's target or step that a long, a float or a double holds, as the general road finds a bound.
+// Those two are found into an int of their own: what finds them may hand its place on, and `value` lies in the frame
+// of a step, which then could not end by jumping to the next statement's step.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
     if (by.calculated) [[unlikely]] {
@@ -1727,6 +1745,11 @@ template <bool mayBeMember>
         if (!mayBeMember && NumberAt<true>(locals, by.at, value)) return true;
     } else if (CalculatedAt<mayBeMember>(locals, by, value) ||
                (!mayBeMember && CalculatedAt<true>(locals, by, value))) {
+        return true;
+    }
+    if (int bound; by.converted) {
+        if (!ConvertedBound(locals, *by.converted, bound)) return false;
+        value = bound;
         return true;
     }
     return by.isCounted && CountOf(At(locals, by.at), value) &&
@@ -2825,6 +2848,32 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
                     [=, &frame](auto adjust) { return Flow(frame, head).For(loop, start, target, step, adjust); });
 }
 
+// The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
+// the count or the bounds, as the command finds it; the start is of one term.
+FLAT_HEAD const Statement* CounterOfElement(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    int passes = 0, index = 0;  // which a checked build cannot tell are set where they are read
+    if (!NumberAt<true>(locals, flat.terms[0], passes) || !NumberAt<true>(locals, flat.columns[0], index))
+        return nullptr;
+    Value& whole = Referent(At(locals, flat.target));
+    std::uint8_t* const element = CountedElementAt(whole, {{index, 0}, 1});
+    return element ? Flow(frame, head).Counter(loop, passes, AdjustingElement(whole.type, element)) : nullptr;
+}
+
+FLAT_HEAD const Statement* ForOfElement(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    int start = 0, target = 0, step = 0, index = 0;  // the same
+    if (!NumberAt<true>(locals, flat.terms[0], start) || !BoundAt<true>(locals, flat, 0, target) ||
+        !BoundAt<true>(locals, flat, 1, step) || !NumberAt<true>(locals, flat.columns[0], index)) {
+        return nullptr;
+    }
+    Value& whole = Referent(At(locals, flat.target));
+    std::uint8_t* const element = CountedElementAt(whole, {{index, 0}, 1});
+    return element ? Flow(frame, head).For(loop, start, target, step, AdjustingElement(whole.type, element)) : nullptr;
+}
+
 // Where an element of an array of logicals lies among its bytes, by an index from 1 that lies at a place; false where
 // the array is none or the index leaves it.
 HOT bool LogicalOffset(Value* locals, const Value& whole, const FlatNumbers::Place& index, std::size_t& offset) {
@@ -3605,6 +3654,7 @@ void CountBy(FlatNumbers& flat) {
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
+    if (flat.isElementCounted) return HeadBy<&CounterOfElement>(flat);
     const bool isOwnCount = flat.terms[0].Global() == &flat.numbers[0];
     if (flat.isMemberCount && flat.hasMembers) {
         return flat.hasNarrow ? HeadBy<&CounterOfMembers<true, true>>(flat)
@@ -3656,6 +3706,8 @@ void ChooseFlatSteps(Statement& statement) {
             flat.run = &AssignLogical;
         } else if (flat.isOnLongs) {
             ChooseLongSteps(statement);
+        } else if (flat.isElementCounted) {
+            HeadBy<&ForOfElement>(flat);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
