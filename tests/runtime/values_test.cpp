@@ -4984,7 +4984,7 @@ TEST(Subroutines, ReturnedCalculationsOfCallsAgreeWithTheCalculations) {
         {mark(4) * Cmd("取文本长度", word), kIntType},
         {Cmd("寻找文本", word, "w", Omitted(), false) + 2147483647, kIntType},
         {Cmd("取文本长度", named()) - mark(6), kShortType},
-        {Cmd("到数值", "2.5") * mark(3), kDoubleType},
+        {Cmd("求平方根", 6.25) * mark(3), kDoubleType},
         {Cmd("取文本长度", word) + 1, kTextType, "error 20057"},
         {Cmd("取文本长度", Cmd("取文本中间", word, "x", 1)) + mark(1), kIntType},
     };
