@@ -3482,6 +3482,65 @@ void LoopsOfWideBoundsAndPlaces() {
            });
 }
 
+// Text results of plain command calls where everyday code puts them: cut from a member into another member, turned
+// to small letters from a local and returned, and a position found and returned with a number added.
+void TextResultsInPlaces() {
+    Beside({"commands: 取文本左边 of a member into a member, measured", 900'000, 3'600'000, 1}, R"(
+        local sign, total = {caption = "", source = "lighthouse"}, 0
+        for n = 1, 900000 do
+            sign.caption = sign.source:sub(1, n % 5 + 2)
+            total = total + #sign.caption
+        end
+        return total)",
+           [&](Program& program) {
+               RecordType& board = program.AddRecordType();
+               const Id caption = board.Member(kTextType), source = board.Member(kTextType);
+               Sub& main = program.Main();
+               const Expr sign = main.Local(board.type), n = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Set(sign.Member(source), "lighthouse"),
+                          Count(900'000, n,
+                                {Set(sign.Member(caption), Cmd("取文本左边", sign.Member(source), n % 5 + 2)),
+                                 Set(total, total + Cmd("取文本长度", sign.Member(caption)))}),
+                          Return(total)});
+           });
+    Beside({"commands: 到小写 of a local returned by a subroutine", 800'000, 4'800'000, 1}, R"(
+        local function quiet(word) local inner = word return string.lower(inner) end
+        local loud, mixed, hits, total = "RIVER", "Delta", 0, 0
+        for k = 1, 800000 do
+            if quiet(loud) == "river" then hits = hits + 1 end
+            total = total + #quiet(mixed)
+        end
+        return hits + total)",
+           [&](Program& program) {
+               Sub& quiet = program.AddSub(kTextType);
+               const Expr word = quiet.Param(kTextType), inner = quiet.Local(kTextType);
+               quiet.Body({Set(inner, word), Return(Cmd("到小写", inner))});
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), loud = main.Local(kTextType), mixed = main.Local(kTextType),
+                          hits = main.Local(kIntType), total = main.Local(kIntType), result = main.Local(kIntType);
+               main.Body({Set(loud, "RIVER"), Set(mixed, "Delta"),
+                          Count(800'000, k,
+                                {If(quiet(loud) == "river", Set(hits, hits + 1)),
+                                 Set(total, total + Cmd("取文本长度", quiet(mixed)))}),
+                          Set(result, hits + total), Return(result)});
+           });
+    Beside({"commands: 寻找文本 returned with one added", 1'000'000, 5'000'000, 1}, R"(
+        local function after(line) return string.find(line, ";", 1, true) + 1 end
+        local record, sum = "ab;cd;ef", 0
+        for j = 1, 1000000 do sum = sum + after(record) - 3 end
+        return sum + 4000000)",
+           [&](Program& program) {
+               Sub& after = program.AddSub(kIntType);
+               const Expr line = after.Param(kTextType);
+               after.Body({Return(Cmd("寻找文本", line, ";", Omitted(), false) + 1)});
+               Sub& main = program.Main();
+               const Expr j = main.Local(kIntType), record = main.Local(kTextType), sum = main.Local(kIntType),
+                          result = main.Local(kIntType);
+               main.Body({Set(record, "ab;cd;ef"), Count(1'000'000, j, Set(sum, sum + after(record) - 3)),
+                          Set(result, sum + 4'000'000), Return(result)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3534,6 +3593,7 @@ const Benchmark kVariants{"variants", [] {
                               ElementsOfManyDimensions();
                               ElementsOfNumbersByReference();
                               LoopsOfWideBoundsAndPlaces();
+                              TextResultsInPlaces();
                           }};
 
 }  // namespace

@@ -3011,6 +3011,16 @@ struct JoinTargets {
     const Expr local, copy, words, record;
 };
 
+// What a value gives printed, then the value stored into a target that holds its text alone and printed, and again into
+// one whose text a copy shares, printed with the copy and the text that the target started from: lines that agree in
+// pairs.
+Block StoredBothWays(const Expr& target, const Expr& copy, const char* start, const Expr& value) {
+    return {Set(target, start), Print(value),      Set(target, start), Set(target, target + ""),
+            Set(target, value), Print(target),     Set(target, start), Print(value),
+            Set(target, start), Set(copy, target), Set(target, value), Print(target),
+            Print(copy),        Print(start)};
+}
+
 // A command's text that ends a join onto a variable, an element or a member is appended there: none, a few bytes, as
 // many as its short room holds and one beyond, after the target alone, after a literal and after another call, onto a
 // target that shares its text, which keeps it. An empty result appends nothing; a number joined so fails as the join's
@@ -3042,10 +3052,11 @@ TEST(Texts, CommandResultsJoinedOntoTheirTargetAreAppended) {
     ExpectEachAfter(program, {Set(local, "ab"), Set(words[2], "ab"), Print(local)}, failures);
 }
 
-// A join of texts that calls of ours give, stored into a text variable, element or member, is the join that the
-// general road gives: whatever the calls read of the target, a first operand that is a text or gives a long one, at
-// each length about what a short text's room holds, and with a subroutine between that changes the target. A copy of
-// the target keeps what it held. A later operand that is no text, and a call that fails, fail as the join does.
+// A join of texts that calls of ours give, or a text that one call gives, stored into a text variable, element or
+// member, is what the general road gives: whatever the calls read of the target, a first operand that is a text or
+// gives a long one, at each length about what a short text's room holds, an empty text, and with a subroutine between
+// that changes the target. A copy of the target keeps what it held. A later operand that is no text, and a call that
+// fails, fail as the join does.
 TEST(Texts, CommandResultsJoinedIntoATargetAgreeWithTheJoin) {
     Program program;
     const JoinTargets targets(program);
@@ -3062,26 +3073,29 @@ TEST(Texts, CommandResultsJoinedIntoATargetAgreeWithTheJoin) {
             Cmd("取重复文本", 20, "ab") + left,
             Cmd("相加", Cmd("到文本", length), Cmd("取文本左边", "中文", 2), Cmd("字符", 0), left),
             left + grow(),
+            Cmd("取文本右边", target, length - 1),
+            Cmd("取文本左边", target, 0),
+            Cmd("到小写", target),
+            Cmd("取文本中间", target, 2, 3),
+            Cmd("取文本左边", grow(), 1),
         };
-        for (const int n : {30, 31, 32, 33}) joins.push_back(Cmd("取文本左边", target, 2) + Cmd("取重复文本", n, "x"));
+        for (const int n : {30, 31, 32, 33}) {
+            joins.push_back(Cmd("取文本左边", target, 2) + Cmd("取重复文本", n, "x"));
+            joins.push_back(Cmd("取重复文本", n, "y"));
+        }
         for (const char* start : {"abcdefgh", "", "一二三四五六七八九十一二三四五六七八九十"}) {
-            for (const Expr& join : joins) {
-                // Each join printed, then stored into a target that holds its text alone, and into one whose text a
-                // copy shares.
-                block += {Set(target, start),       Print(join),       Set(target, start),
-                          Set(target, target + ""), Set(target, join), Print(target)};
-                block += {Set(target, start), Print(join),   Set(target, start), Set(copy, target),
-                          Set(target, join),  Print(target), Print(copy),        Print(start)};
-            }
+            for (const Expr& join : joins) block += StoredBothWays(target, copy, start, join);
         }
     }
-    ExpectPairsAgree(program, block, 3 * 3 * 10 * 6 - 1);
+    ExpectPairsAgree(program, block, 3 * 3 * 19 * 6 - 1);
     const std::pair<Block, const char*> failures[] = {
         {Set(local, Cmd("取文本左边", local, 1) + Cmd("取文本长度", "abc")),
          "\"ab\" error: 文本数据不能与其它类型的数据相加"},
         {Set(words[2], Cmd("相加", Cmd("取文本左边", words[2], 1), "c", Cmd("取文本中间", "abc", "x", 1))),
          "\"ab\" error 20026"},
         {Set(local, Cmd("取文本中间", local, "x", 1) + "c"), "\"ab\" error 20026"},
+        {Set(record.Member(name), Cmd("取文本左边", local, "y")), "\"ab\" error 20026"},
+        {Set(words[2], Cmd("取重复文本", 40, Cmd("取文本中间", local, 1, "z"))), "\"ab\" error 20026"},
     };
     ExpectEachAfter(program, {Set(local, "ab"), Set(words[2], "ab"), Print(local)}, failures);
 }
@@ -5310,6 +5324,13 @@ TEST(Subroutines, ReturnedCalculationsOfCallsAgreeWithTheCalculations) {
         {nothing() + mark(1), kIntType},
         {mark(1) + nothing(), kIntType},
         {mark(1) + true, kIntType},
+        {Cmd("取文本长度", word) + 1, kIntType},
+        {mark(4) * Cmd("取文本长度", word), kIntType},
+        {Cmd("寻找文本", word, "w", Omitted(), false) + 2147483647, kIntType},
+        {Cmd("取文本长度", named()) - mark(6), kShortType},
+        {Cmd("求平方根", 6.25) * mark(3), kDoubleType},
+        {Cmd("取文本长度", word) + 1, kTextType, "error 20057"},
+        {Cmd("取文本长度", Cmd("取文本中间", word, "x", 1)) + mark(1), kIntType},
     };
     for (const auto& [calculation, type, refused] : cases) {
         const Block setUp = {Set(order, 0), Set(word, "w")};

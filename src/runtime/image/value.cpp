@@ -226,6 +226,8 @@ void ShareText(Value& target, const Value& text) {
 }
 
 void StoreText(Value& target, const Value& text) {
+    // A target that shares the text's body holds that text already, as a loop that stores one constant leaves it.
+    if (&target.Body() == &text.Body()) return;
     const Bytes& from = text.Body().bytes;
     if (&target != &text && target.Body().owners == 1 && from.size() <= kFewBytes &&
         target.Body().bytes.capacity() <= SpareBodies::kMostBytes) {

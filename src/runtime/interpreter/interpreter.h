@@ -234,7 +234,6 @@ private:
     Quick ComparedFromACall(const Operand& call);
     // A calculation or comparison with a `callSide`, and an operand that may be one or a plain call of ours alone.
     Quick CombinedWithACall(const Operand& calculation);
-    Quick FinishedApart(const Operand& call, std::size_t next, Quick first, Quick second);
     Quick CalledForValue(const Operand& call);
     Quick FetchCalled(const Operand& operand);
     Quick ComparedWith(const Operand& call, Quick a);
@@ -254,6 +253,7 @@ private:
     // An operator whose first operands have been evaluated, and are no plain numbers.
     Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
     bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
+    void AssignCalledText(const Operand& target, std::span<const int> indexes, const Operand& call);
     bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);

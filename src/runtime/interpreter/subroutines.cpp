@@ -4208,7 +4208,8 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     }
 }
 
-// A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine has a step of its own.
+// A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
+// that gives a number, has a step of its own.
 void MarkReturnedCalculation(Statement& statement) {
     const std::vector<Operand>& arguments = statement.call.operands;
     if (statement.kind != Statement::Return || statement.flat.way != FlatNumbers::None || statement.flat.run ||
@@ -4216,7 +4217,9 @@ void MarkReturnedCalculation(Statement& statement) {
         return;
     }
     const Operand& calculation = arguments[0];
-    const auto isCall = [](const Operand& operand) { return operand.kind == Operand::SubCall; };
+    const auto isCall = [](const Operand& operand) {
+        return operand.kind == Operand::SubCall || (IsPlainCall(operand) && IsNumericType(operand.command->resultType));
+    };
     if (calculation.kind == Operand::Arithmetic && calculation.steps.empty() && calculation.operands.size() >= 2 &&
         (isCall(calculation.operands.front()) || isCall(calculation.operands.back()))) {
         statement.flat.way = FlatNumbers::ReturnCalculated;
@@ -4715,7 +4718,7 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
 HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     const Quick b = Fetch(call.operands[1]);
     Quick truth;
-    return Compared(call.builtIn, a, b, truth) ? truth : FinishedApart(call, 2, a, b);
+    return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
 }
 
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
@@ -4746,7 +4749,8 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
     if (isQuick) [[likely]]
         return result;
-    return isComparison || b.IsNumber() ? FinishedApart(calculation, 2, a, b) : CombinedAside(calculation, true, a, b);
+    return isComparison || b.IsNumber() ? FinishGenerally(calculation, 2, a, b)
+                                        : CombinedAside(calculation, true, a, b);
 }
 
 // The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long that
@@ -4757,17 +4761,12 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
                                                                     Quick a, Quick b) {
     if (!isSecondFound) {
         a = AsCalculated(a, &spilled_);
-        if (!a.IsNumber()) return FinishedApart(calculation, 1, a, a);
+        if (!a.IsNumber()) return FinishGenerally(calculation, 1, a);
         b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
     }
     if (!b.IsNumber()) b = AsCalculated(b, &spilled_);
     Quick result;
-    return CalculatedOnWholes(calculation.builtIn, a, b, result) ? result : FinishedApart(calculation, 2, a, b);
-}
-
-// FinishGenerally with the first `next` of two values, in a frame of its own.
-[[gnu::noinline]] Quick Interpreter::FinishedApart(const Operand& call, std::size_t next, Quick first, Quick second) {
-    return next == 1 ? FinishGenerally(call, 1, first) : FinishGenerally(call, 2, first, second);
+    return CalculatedOnWholes(calculation.builtIn, a, b, result) ? result : FinishGenerally(calculation, 2, a, b);
 }
 
 // A plain call of ours for its value, on its views where it binds so; in this file, whose frames keep the stack as it
@@ -5027,11 +5026,36 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         Value& stored = target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes);
         copy.attributes = stored.attributes;
         stored = std::move(copy);
+    } else if (IsPlainCall(source) && source.command && source.command->resultType == kTextType) {
+        AssignCalledText(target, indexes, source);
     } else if (!IsJoinOfTexts(source) || !JoinedAtOnce(target, indexes, source)) {
         return false;
     }
     FailIfErrorsPending();
     return true;
+}
+
+// A plain call of ours that gives a text, into a text target: a short text that it leaves in room of its own is
+// stored into the target, found where it lies after the call, with no value made; anything else as AssignInPlace
+// stores what it evaluates.
+[[gnu::noinline]] void Interpreter::AssignCalledText(const Operand& target, std::span<const int> indexes,
+                                                     const Operand& call) {
+    stack.Check();
+    ShortText room;
+    const Quick value = ValueCalledPlainly(call, room);
+    if (!room.IsSet()) return StoreAssigned(target, indexes, value);
+    Value* const stored = PlaceInPlace(target, true, indexes);
+    if (!stored || !IsText(*stored)) return StoreAssigned(target, indexes, Spill(Value::Text(room.View())));
+    if (stored->Body().owners == 1) {
+        Bytes& bytes = stored->OwnBody().bytes;
+        bytes.clear();
+        AppendChars(bytes, room.View());
+        AppendNul(bytes);
+        return;
+    }
+    Value text = Value::Text(room.View());
+    text.attributes = stored->attributes;
+    *stored = std::move(text);
 }
 
 // The operator's command, given the operands found so far, one or two, as values: `next` is the one it goes on from.
@@ -5340,10 +5364,10 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     return nullptr;
 }
 
-// A 返回 of a calculation whose first or last operand is a call of a subroutine, which therefore joins no texts where
-// they lie: its operands found one by one as Arithmetic finds them where it has no steps, in a frame that holds no
-// double, two of which are combined where they lie, so that a recursion through it, such as `返回 f(n - 1) +
-// f(n - 2)`, also goes deep.
+// A 返回 of a calculation whose first or last operand is a call of a subroutine or a call of ours that gives a number,
+// which therefore joins no texts where they lie: its operands found one by one as Arithmetic finds them where it has no
+// steps, in a frame that holds no double, two of which are combined where they lie, so that a recursion through it,
+// such as `返回 f(n - 1) + f(n - 2)`, also goes deep.
 [[gnu::noinline]] const Statement* Interpreter::ReturningCalculated(Frame& frame, const Statement* statement,
                                                                     Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
