@@ -277,6 +277,11 @@ void Interpreter::StoreAssigned(const Operand& target, std::span<const int> inde
 bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source) {
     Value* variable = PlaceInPlace(target, false, indexes);
     if (!variable || variable->IsArray() || variable->type == kNoType || variable->type == kAnyType) return false;
+    if (IsText(*variable) && GivesTextPlainly(source)) {
+        AssignCalledText(target, indexes, source);
+        FailIfErrorsPending();
+        return true;
+    }
     if (IsText(*variable) && AssignText(target, indexes, source, *variable)) return true;
     // Evaluating the value may change the target, which is therefore found again.
     StoreAssignedHere(target, indexes, Evaluate(source));

@@ -254,6 +254,12 @@ private:
     Quick CallOperator(const Operand& call, std::span<Value> evaluated, std::size_t next);
     bool AssignText(const Operand& target, std::span<const int> indexes, const Operand& source, Value& variable);
     void AssignCalledText(const Operand& target, std::span<const int> indexes, const Operand& call);
+    // Whether a source is a plain call of ours that gives a text and chooses none of its arguments: its callers store
+    // it by AssignCalledText at once, so that no frame of AssignText stays below the call.
+    static bool GivesTextPlainly(const Operand& source) {
+        return source.kind == Operand::Command && source.plan.bindsPlainly && !source.plan.chooses && source.command &&
+               source.command->resultType == kTextType;
+    }
     bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
