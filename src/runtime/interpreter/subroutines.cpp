@@ -4812,12 +4812,22 @@ HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+namespace {
+
+// A member of a number type, where it lies, apart, so that the elements and text members that PartInPlace finds keep
+// its frame empty.
+[[gnu::noinline]] const Value* NumberMemberApart(Value* locals, const Operand& operand) {
+    Value* member;
+    return MemberFound(locals, operand, false, member) ? member : nullptr;
+}
+
+}  // namespace
+
 // What an element or a member names, where it lies, its indexes found on the ints; null where a record on the way is
 // not of its declared type, an index is out of range or takes the general road to find.
 const Value* Interpreter::PartInPlace(const Operand& operand) {
     Value* const locals = top_->variables.data();
-    if (Value * member; !operand.memberSteps.empty())
-        return MemberFound(locals, operand, false, member) ? member : nullptr;
+    if (!operand.memberSteps.empty()) return NumberMemberApart(locals, operand);
     return TextPlaceApart(locals, operand, false);
 }
 
