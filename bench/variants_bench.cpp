@@ -3541,6 +3541,60 @@ void TextResultsInPlaces() {
            });
 }
 
+// Byte sets compared where they lie, a member of a global's record in a condition and elements into a logical, and a
+// text member of an element of records given by reference.
+void MembersAndElementsInPlace() {
+    Beside({"byte sets: a global record's byte set member compared in a condition", 600'000, 800'000, 1}, R"(
+        local slot, probes, hits = {tag = "\3\5\8"}, {"\3\5", "\3\5\8", "\8\5\3"}, 0
+        for n = 1, 600000 do if slot.tag ~= probes[n % 3 + 1] then hits = hits + 2 end end
+        return hits)",
+           [&](Program& program) {
+               RecordType& holder = program.AddRecordType();
+               const Id tag = holder.Member(kByteSetType);
+               const Expr slot = program.Global(holder.type);
+               Sub& main = program.Main();
+               const Expr probes = main.Local(kByteSetType, {3}), hits = main.Local(kIntType), n = main.Local(kIntType);
+               main.Body({Set(slot.Member(tag), Bytes{3, 5, 8}), Set(probes[1], Bytes{3, 5}),
+                          Set(probes[2], Bytes{3, 5, 8}), Set(probes[3], Bytes{8, 5, 3}),
+                          Count(600'000, n, If(slot.Member(tag) != probes[n % 3 + 1], Set(hits, hits + 2))),
+                          Return(hits)});
+           });
+    Beside(
+        {"byte sets: elements of byte sets compared into a logical", 1'000'000, 600'000, 1}, R"(
+        local codes, same, runs = {"\1", "\1\2", "\1", "\2\1", "\1"}, false, 0
+        for n = 1, 200000 do
+            for j = 1, 5 do same = codes[j] == codes[1] if same then runs = runs + 1 end end
+        end
+        return runs)",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr codes = main.Local(kByteSetType, {5}), same = main.Local(kLogicalType),
+                       runs = main.Local(kIntType), n = main.Local(kIntType), j = main.Local(kIntType);
+            main.Body({Set(codes[1], Bytes{1}), Set(codes[2], Bytes{1, 2}), Set(codes[3], Bytes{1}),
+                       Set(codes[4], Bytes{2, 1}), Set(codes[5], Bytes{1}),
+                       Count(200'000, n, Count(5, j, {Set(same, codes[j] == codes[1]), If(same, Set(runs, runs + 1))})),
+                       Return(runs)});
+        });
+    Beside(
+        {"parameters: a text member of an array's record by reference measured", 900'000, 7'200'000, 1}, R"(
+        local function width(name, extra) return #name + extra end
+        local rows, total = {{name = "ash"}, {name = "birch"}, {name = "cedar tree"}}, 0
+        for n = 1, 900000 do total = total + width(rows[n % 3 + 1].name, 2) end
+        return total)",
+        [&](Program& program) {
+            RecordType& entry = program.AddRecordType();
+            const Id name = entry.Member(kTextType);
+            Sub& width = program.AddSub(kIntType);
+            const Expr given = width.Param(kTextType, kByRef), extra = width.Param(kIntType);
+            width.Body({Return(Cmd("取文本长度", given) + extra)});
+            Sub& main = program.Main();
+            const Expr rows = main.Local(entry.type, {3}), n = main.Local(kIntType), total = main.Local(kIntType);
+            main.Body({Set(rows[1].Member(name), "ash"), Set(rows[2].Member(name), "birch"),
+                       Set(rows[3].Member(name), "cedar tree"),
+                       Count(900'000, n, Set(total, total + width(rows[n % 3 + 1].Member(name), 2))), Return(total)});
+        });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3594,6 +3648,7 @@ const Benchmark kVariants{"variants", [] {
                               ElementsOfNumbersByReference();
                               LoopsOfWideBoundsAndPlaces();
                               TextResultsInPlaces();
+                              MembersAndElementsInPlace();
                           }};
 
 }  // namespace

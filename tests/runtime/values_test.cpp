@@ -2773,6 +2773,46 @@ TEST(Commands, ReadByteSetsWhereTheyLie) {
     for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
 }
 
+// Byte sets compared in the conditions of branches, choices and loops and into logicals, an element, a member of a
+// global's records or of an element of them, a variable or a literal, are equal where their bytes are; ordering them,
+// comparing one with a text or naming an element beyond the array fails as the command and the general road fail.
+TEST(Commands, ByteSetsComparedInConditions) {
+    Program program;
+    RecordType& box = program.AddRecordType();
+    const Id blob = box.Member(kByteSetType);
+    const Expr sets = program.Global(kByteSetType, {3}), holder = program.Global(box.type),
+               boxes = program.Global(box.type, {2}), wanted = program.Global(kByteSetType),
+               same = program.Global(kLogicalType), k = program.Global(kIntType), hits = program.Global(kIntType);
+    const Block set = {Set(sets[1], Bytes{7, 9}),
+                       Set(sets[2], Bytes{7}),
+                       Set(sets[3], Bytes{7, 9}),
+                       Set(holder.Member(blob), Bytes{7}),
+                       Set(boxes[2].Member(blob), Bytes{7, 9}),
+                       Set(wanted, Bytes{7, 9}),
+                       Set(hits, 0)};
+    const std::pair<Block, const char*> cases[] = {
+        {{Count(3, k, If(sets[k] == wanted, Set(hits, hits + 1))), Print(hits)}, "2"},
+        {{Count(3, k, If(sets[k] != Bytes{7}, Set(hits, hits + 1))), Print(hits)}, "2"},
+        {{Count(3, k, If(holder.Member(blob) == sets[k], Set(hits, hits + 10))), Print(hits)}, "10"},
+        {{Count(2, k, IfElse(boxes[k].Member(blob) == wanted, Set(hits, hits + 1), Set(hits, hits + 100))),
+          Print(hits)},
+         "101"},
+        {{Count(3, k, Switch({{sets[k] == holder.Member(blob), Set(hits, hits + 1)}}, Set(hits, hits + 20))),
+          Print(hits)},
+         "41"},
+        {{Set(k, 1), While(sets[k] != holder.Member(blob), Set(k, k + 1)), Print(k)}, "2"},
+        {{Set(k, 0), DoWhile(Set(k, k + 1), sets[k] == wanted), Print(k)}, "2"},
+        {{Count(3, k, {Set(same, sets[k] == boxes[2].Member(blob)), If(same, Set(hits, hits + k))}), Print(hits, same)},
+         "4 true"},
+        {{Set(same, boxes[1].Member(blob) != wanted), Print(same, sets[2] == holder.Member(blob))}, "true true"},
+        {{Set(k, 4), If(sets[k] == wanted, Print(1))}, "error 20063"},
+        {{Set(k, 3), If(boxes[k].Member(blob) == wanted, Print(1))}, "error 20063"},
+        {If(sets[1] > wanted, Print(1)), "error: 只能使用“等于”或“不等于”命令对字节集进行比较"},
+        {If(holder.Member(blob) == "ab", Print(1)), "error: 待比较数据的数据类型不匹配"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
+}
+
 // A calculation of ints given to a command that wants an int is taken as the int that the calculation gives, and
 // where it leaves the ints, divides by 0 or gives a fraction, as the number is converted; a global text and a text
 // literal beside it are read where they lie.
@@ -4723,6 +4763,49 @@ TEST(Subroutines, TextPartsByReferenceNameEachCallsOwnPart) {
          R"(635777 "bb" "abfffbfff" "中文bb" "汉cccccc" "字字字字字字" "x" "" "qdddddd" "eeeeee")"},
         {Count(2, i, sum(mark(words[i + 2], "z"))), "error 20063"},
         {sum(mark(words[4], "z")), "error 20063"},
+    };
+    ExpectEachAfter(program, setUp, cases);
+}
+
+// Byte set elements and members, and text and byte set members of elements of records, by reference: each call names
+// its own part, found anew where the index changes, and what it changes there stays; the same member given twice is
+// one part, and an element beyond the array fails as the general road fails.
+TEST(Subroutines, ByteSetPartsAndMembersOfElementsByReferenceNameEachCallsOwnPart) {
+    Program program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType), blob = card.Member(kByteSetType);
+    const Expr cards = program.Global(card.type, {3}), spare = program.Global(card.type),
+               sets = program.Global(kByteSetType, {2});
+    Sub& grow = program.AddSub(kIntType);
+    const Expr bytes = grow.Param(kByteSetType, kByRef), extra = grow.Param(kByteSetType);
+    grow.Body({Set(bytes, bytes + extra), Return(Cmd("取字节集长度", bytes))});
+    Sub& mark = program.AddSub(kIntType);
+    const Expr word = mark.Param(kTextType, kByRef), tag = mark.Param(kTextType);
+    mark.Body({Set(word, word + tag), Return(Cmd("取文本长度", word))});
+    Sub& pair = program.AddSub(kIntType);
+    const Expr first = pair.Param(kTextType, kByRef), second = pair.Param(kTextType, kByRef);
+    pair.Body({Set(first, first + "<"), Set(second, second + ">"),
+               Return(Cmd("取文本长度", first) * 10 + Cmd("取文本长度", second))});
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), total = main.Local(kIntType), own = main.Local(card.type, {2});
+    const Block setUp = {Set(cards[1].Member(label), "a"),      Set(cards[2].Member(label), "bc"),
+                         Set(spare.Member(blob), Bytes{1}),     Set(sets[1], Bytes{2}),
+                         Set(own[2].Member(blob), Bytes{3, 3}), Set(total, 0)};
+    const auto sum = [&](const Expr& call) { return Set(total, total * 7 % 100003 + call); };
+    const std::pair<Block, std::string> cases[] = {
+        {{Count(3, i,
+                {sum(mark(cards[i % 3 + 1].Member(label), "x")), sum(grow(spare.Member(blob), Bytes{4})),
+                 sum(grow(sets[i % 2 + 1], Bytes{9})), sum(grow(own[i % 2 + 1].Member(blob), Bytes{5})),
+                 sum(grow(cards[i].Member(blob), Bytes{6}))}),
+          Print(total, cards[1].Member(label), cards[2].Member(label), cards[3].Member(label), spare.Member(blob),
+                sets[1], sets[2], own[1].Member(blob), own[2].Member(blob), cards[1].Member(blob),
+                cards[3].Member(blob))},
+         R"(63046 "ax" "bcx" "x" <01 04 04 04> <02 09> <09 09> <05> <03 03 05 05> <06> <06>)"},
+        {{Count(2, i, sum(pair(cards[i].Member(label), cards[i].Member(label)))),
+          Print(total, cards[1].Member(label), cards[2].Member(label))},
+         R"(275 "a<>" "bc<>")"},
+        {Count(2, i, sum(mark(cards[i + 2].Member(label), "z"))), "error 20063"},
+        {Count(2, i, sum(grow(own[i + 1].Member(blob), Bytes{1}))), "error 20063"},
     };
     ExpectEachAfter(program, setUp, cases);
 }

@@ -1555,8 +1555,8 @@ private:
     }
 
     // The steps that read a number or logical member of the records that a variable is declared with, perhaps of an
-    // element of its array of them, or with `isText` a text member; none for any other designation. What the variable
-    // holds is checked when it is read.
+    // element of its array of them, or with `isText` a text or byte set member; none for any other designation. What
+    // the variable holds is checked when it is read.
     std::vector<NumberStep> MemberSteps(const Operand& container, bool isText = false) const {
         const std::vector<Operand>& items = container.operands;
         const auto firstMember = std::ranges::find(items, Operand::Member, &Operand::kind);
@@ -1587,7 +1587,10 @@ private:
         path.type = type;
         const TypeCode quickTypes[] = {kIntType,     kDoubleType, kShortType, kByteType,
                                        kLogicalType, kLongType,   kFloatType};
-        if (isText ? type != kTextType : std::ranges::find(quickTypes, type) == std::end(quickTypes)) return {};
+        if (isText ? type != kTextType && type != kByteSetType
+                   : std::ranges::find(quickTypes, type) == std::end(quickTypes)) {
+            return {};
+        }
 
         // An element by one int variable or number is found by the member's own step, as the place of a member is
         // in the steps of flat statements.

@@ -320,7 +320,8 @@ struct Operand {
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;
-    // The same for a text member, whose last step finds it where it lies; the steps of numbers never take it in.
+    // The same for a text or byte set member, whose last step finds it where it lies; the steps of numbers never take
+    // it in.
     std::vector<NumberStep> textMemberSteps;
     CommandPlan plan;  // of a call of a library's command that exists
     // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a

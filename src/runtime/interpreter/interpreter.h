@@ -241,12 +241,13 @@ private:
     Quick Logic(const Operand& call);
     const Value* TextInPlace(const Operand& operand);
     const Value* PartInPlace(const Operand& operand);
+    template <bool isComparison = false>
     bool MayBeTextsInPlace(const Operand& call);
     bool MayBeJoinedInPlace(const Operand& call);
     bool MayBeJoinedApart(const Operand& call);
     bool TextsOfJoin(const Operand& join, const Value** texts, std::size_t& count, std::size_t depth);
     bool ComparedTexts(const Operand& call, Quick& truth);
-    const Value* ByteSetInPlace(const Operand& operand);
+    const Value* BlockInPlace(const Operand& operand);
     bool ComparedByteSets(const Operand& call, const Value& first, bool& truth);
     bool JoinedTexts(const Operand& call, Quick& joined);
     bool JoinedInto(const Operand& call, ShortText& room);

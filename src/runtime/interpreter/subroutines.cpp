@@ -1148,6 +1148,32 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// The same for a text or a byte set.
+HOT const Value* BlockFound(Value* locals, const Operand& operand) {
+    const Value* place = operand.kind == Operand::Literal ? &operand.value : TextPlace(locals, operand, false);
+    return place && place->form == Form::Block ? place : nullptr;
+}
+
+// Byte sets asked whether they are equal, which they are where their bytes are, as the command finds; false for any
+// other comparison or value, which the command tells what is wrong with.
+[[gnu::noinline]] bool ByteSetsHold(BuiltIn comparison, const Value& a, const Value& b, bool& truth) {
+    if (a.type != kByteSetType || b.type != kByteSetType) return false;
+    if (comparison != BuiltIn::Equal && comparison != BuiltIn::NotEqual) return false;
+    const auto bytesOf = [](const Value& bytes) { return AsChars(ByteView(bytes.Body().bytes)); };
+    truth = AreAlike(bytesOf(a), bytesOf(b)) == (comparison == BuiltIn::Equal);
+    return true;
+}
+
+// Two texts or two byte sets that lie where they are read, compared by the comparisons' rules; false for any other
+// two, which the general road compares.
+[[gnu::always_inline]] inline bool BlocksHold(BuiltIn comparison, const Value& a, const Value& b, bool& truth) {
+    if (IsText(a) && IsText(b)) [[likely]] {
+        truth = TextsHold(comparison, TextContent(a), TextContent(b));
+        return true;
+    }
+    return ByteSetsHold(comparison, a, b, truth);
+}
+
 // Whether an operand joins what it is given, as texts are joined where none of them is a number: an addition that is
 // not made of the steps of numbers.
 [[gnu::always_inline]] inline bool IsJoinOfTexts(const Operand& operand) {
@@ -1159,13 +1185,11 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return operand.kind == Operand::Command && operand.plan.bindsPlainly;
 }
 
-// Texts compared by the comparisons' rules, when both lie where they can be read.
+// Texts or byte sets compared, when both lie where they can be read.
 [[gnu::noinline]] bool TextsCompared(Value* locals, const Operand& comparison, bool& truth) {
-    const Value* a = TextFound(locals, comparison.operands[0]);
-    const Value* b = a ? TextFound(locals, comparison.operands[1]) : nullptr;
-    if (!b) return false;
-    truth = TextsHold(comparison.builtIn, TextContent(*a), TextContent(*b));
-    return true;
+    const Value* a = BlockFound(locals, comparison.operands[0]);
+    const Value* b = a ? BlockFound(locals, comparison.operands[1]) : nullptr;
+    return b && BlocksHold(comparison.builtIn, *a, *b, truth);
 }
 
 // The truth of a logical that a literal, a variable or an element holds, the element's indexes found on the ints; false
@@ -3747,15 +3771,16 @@ void ChooseFlatSteps(Statement& statement) {
                (operand.kind != Operand::Element || std::ranges::all_of(operand.operands, hasSteps));
     };
     if (arguments.size() < found) return;
-    // A comparison with no steps, of what may be texts where they lie, is tried on texts, and where it asks whether
-    // two are equal, on logicals.
+    // A comparison with no steps, of what may be texts or byte sets where they lie, is tried on them, and where it asks
+    // whether two are equal, on logicals.
     const auto mayBeText = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::Literal && IsText(operand.value));
     };
-    const auto mayBeTextOrMember = [&](const Operand& operand) {
-        return mayBeText(operand) || !operand.textMemberSteps.empty();
+    const auto isTextMember = [](const Operand& operand) {
+        return !operand.textMemberSteps.empty() && operand.textMemberSteps.back().members->type == kTextType;
     };
+    const auto mayBeTextOrMember = [&](const Operand& operand) { return mayBeText(operand) || isTextMember(operand); };
     const auto mayBeLogical = [](const Operand& operand) {
         return operand.kind == Operand::Variable || operand.kind == Operand::Element ||
                (operand.kind == Operand::QuickLiteral && operand.quick.Is(Quick::kLogical));
@@ -3763,8 +3788,13 @@ void ChooseFlatSteps(Statement& statement) {
     const Operand& condition = arguments[0];
     const bool isEquality = condition.builtIn == BuiltIn::Equal || condition.builtIn == BuiltIn::NotEqual;
     const bool mayBeLogicals = isEquality && std::ranges::all_of(condition.operands, mayBeLogical);
+    // Byte sets are compared where they lie as texts are.
+    const auto mayBeCompared = [&](const Operand& operand) {
+        return mayBeText(operand) || !operand.textMemberSteps.empty() ||
+               (operand.kind == Operand::Literal && operand.value.type == kByteSetType);
+    };
     if (condition.kind == Operand::Comparison && condition.steps.empty() && statement.kind != Statement::Assign &&
-        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeTextOrMember))) {
+        (mayBeLogicals || std::ranges::all_of(condition.operands, mayBeCompared))) {
         mayBeLogicals ? DecideBy<&TextsOrLogicalsCompared>(statement) : DecideBy<&TextsCompared>(statement);
         return;
     }
@@ -3776,14 +3806,13 @@ void ChooseFlatSteps(Statement& statement) {
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
     const bool isTextPlace = target.kind == Operand::Variable ||
-                             (target.kind == Operand::Element && target.steps.empty()) ||
-                             !target.textMemberSteps.empty();
+                             (target.kind == Operand::Element && target.steps.empty()) || isTextMember(target);
     // Whether the first term is the target itself is known only when the step finds both.
     const bool isJoin = IsJoinOfTexts(source) && mayBeJoined(mayBeJoined, source);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
         (source.kind == Operand::Element && source.steps.empty()) ||
-        (target.kind != Operand::Variable && (source.kind == Operand::Variable || !source.textMemberSteps.empty()));
+        (target.kind != Operand::Variable && (source.kind == Operand::Variable || isTextMember(source)));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
         flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target) ? &AssignTexts<true> : &AssignTexts<false>;
         return;
@@ -4690,7 +4719,7 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick value; RunStepsOf(top_->variables.data(), call, value)) return value;
     const Operand& first = call.operands[0];
     const bool hasCall = first.kind == Operand::Command || call.operands[1].kind == Operand::Command;
-    if (Quick truth; call.steps.empty() && MayBeTextsInPlace(call) && ComparedTexts(call, truth)) return truth;
+    if (Quick truth; call.steps.empty() && MayBeTextsInPlace<true>(call) && ComparedTexts(call, truth)) return truth;
     if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
     if (IsPlainCall(first)) return ComparedFromACall(call);
@@ -4832,13 +4861,18 @@ const Value* Interpreter::PartInPlace(const Operand& operand) {
 }
 
 // Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
-// variables, or elements. A member, which takes longer to find, is left to the general road.
+// variables, or elements. A member, which takes longer to find, is left to the general road, except in a comparison,
+// which looks at byte sets too, and at a member along its path.
+template <bool isComparison>
 HOT bool Interpreter::MayBeTextsInPlace(const Operand& call) {
     const auto mayBe = [&](const Operand& operand) __attribute__((always_inline)) {
         if (operand.kind > Operand::Element) [[likely]]
-            return false;
-        if (operand.kind == Operand::Literal) return IsText(operand.value);
-        return operand.kind == Operand::Element || (operand.kind == Operand::Variable && IsText(VariableOf(operand)));
+            return isComparison && !operand.textMemberSteps.empty();
+        const auto isBlock = [](const Value& value) {
+            return isComparison ? value.form == Form::Block : IsText(value);
+        };
+        if (operand.kind == Operand::Literal) return isBlock(operand.value);
+        return operand.kind == Operand::Element || (operand.kind == Operand::Variable && isBlock(VariableOf(operand)));
     };
     return mayBe(call.operands.back()) && mayBe(call.operands[0]);
 }
@@ -4861,12 +4895,13 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
     return MayBeTextsInPlace(*join);
 }
 
-// Texts compared by the commands' rules, when both lie where they can be read.
+// Texts or byte sets compared by the commands' rules, when both lie where they can be read.
 [[gnu::noinline]] bool Interpreter::ComparedTexts(const Operand& call, Quick& truth) {
-    const Value* a = TextInPlace(call.operands[0]);
-    const Value* b = a ? TextInPlace(call.operands[1]) : nullptr;
-    if (!b) return false;
-    truth = Quick::Logical(TextsHold(call.builtIn, TextContent(*a), TextContent(*b)));
+    const Value* a = BlockInPlace(call.operands[0]);
+    const Value* b = a ? BlockInPlace(call.operands[1]) : nullptr;
+    bool holds;
+    if (!b || !BlocksHold(call.builtIn, *a, *b, holds)) return false;
+    truth = Quick::Logical(holds);
     return true;
 }
 
@@ -4961,12 +4996,14 @@ bool Interpreter::TextsOfJoin(const Operand& join, const Value** texts, std::siz
     return CallLibCommand(call, true, evaluated, 2);
 }
 
-// A byte set that an operand gives, where it lies, as TextInPlace finds a text; null for anything else.
-const Value* Interpreter::ByteSetInPlace(const Operand& operand) {
-    const Value* place = operand.kind == Operand::Literal     ? &operand.value
-                         : operand.kind == Operand::Container ? PlaceInPlace(operand, false)
-                                                              : TextPlace(top_->variables.data(), operand, false);
-    return place && place->form == Form::Block && place->type == kByteSetType ? place : nullptr;
+// A text or a byte set that an operand gives, where it lies, as TextInPlace finds a text, a member along its path
+// where it has one; null for anything else.
+const Value* Interpreter::BlockInPlace(const Operand& operand) {
+    const bool isAlongItems = operand.kind == Operand::Container && operand.textMemberSteps.empty();
+    const Value* place = operand.kind == Operand::Literal ? &operand.value
+                         : isAlongItems                   ? PlaceInPlace(operand, false)
+                                                          : TextPlace(top_->variables.data(), operand, false);
+    return place && place->form == Form::Block ? place : nullptr;
 }
 
 // A byte set that the first operand gave, tested for equality with a second that lies where it can be read: they are
@@ -4974,12 +5011,8 @@ const Value* Interpreter::ByteSetInPlace(const Operand& operand) {
 // command's, which tells what is wrong with it.
 [[gnu::noinline]] bool Interpreter::ComparedByteSets(const Operand& call, const Value& first, bool& truth) {
     if (first.form != Form::Block || first.type != kByteSetType) return false;
-    if (call.builtIn != BuiltIn::Equal && call.builtIn != BuiltIn::NotEqual) return false;
-    const Value* const second = ByteSetInPlace(call.operands[1]);
-    if (!second) return false;
-    const auto bytesOf = [](const Value& bytes) { return AsChars(ByteView(bytes.Body().bytes)); };
-    truth = AreAlike(bytesOf(first), bytesOf(*second)) == (call.builtIn == BuiltIn::Equal);
-    return true;
+    const Value* const second = BlockInPlace(call.operands[1]);
+    return second && ByteSetsHold(call.builtIn, first, *second, truth);
 }
 
 // Joins and comparisons of texts, by the rules of their commands. A text cannot fail to be bound as their argument,
@@ -5854,21 +5887,75 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 
 namespace {
 
-// A text element by one index, or a text member along its path, that a text parameter by reference takes where its
-// last call left a designation of the same part of the same variable that nothing else holds: the part is found where
-// it lies, as a join finds it, and only the element's index changes in the designation. False, with nothing changed,
-// wherever BindPartReference is to decide.
+// The indexes of the element that a text or byte set member lies in, found on the ints, as TextPlaceApart finds them,
+// and how many there are; false where there are more than two or one takes the general road.
+bool IndexesOfMemberFound(Value* callers, const Operand& operand, int (&indexes)[2], std::size_t& count) {
+    const std::vector<Operand>& items = operand.operands;
+    count = items.size() - operand.textMemberSteps.back().members->count;
+    if (count > std::size(indexes)) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IndexFound(callers, items[i], indexes[i])) return false;
+    }
+    return true;
+}
+
+// Whether a designation's items after its root name a variable's members, as the operand's items from `first` do.
+[[gnu::always_inline]] inline bool AreTheMembersOf(const std::uint8_t* item, const Operand& operand,
+                                                   std::size_t first) {
+    const std::vector<Operand>& items = operand.operands;
+    for (std::size_t i = first; i < items.size(); ++i, item += kMemberItemSize) {
+        const Operand& member = items[i];
+        if (member.kind != Operand::Member || item[0] != kMemberItem || LoadAs<Id>(item + 1) != member.id ||
+            LoadAs<Id>(item + 1 + sizeof(Id)) != member.qualifier) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same for a member of an element of records, whose designation starts with the element's indexes: only they
+// are written. Apart, so that an element or a variable's member pays nothing for it.
+[[gnu::noinline]] bool MemberOfElementRetaken(ValueBody& body, TypeCode type, Value* callers, const Operand& operand) {
+    int indexes[2] = {};
+    std::size_t count;
+    if (operand.textMemberSteps.empty() || !IndexesOfMemberFound(callers, operand, indexes, count)) return false;
+    const std::size_t members = operand.operands.size() - count;
+    const std::size_t size = kItemsOffset + count * kIndexItemSize + members * kMemberItemSize + 1;
+    if (body.owners != 1 || body.referredType != type || body.bytes.size() != size || body.bytes[0] != kRoot ||
+        LoadAs<Id>(&body.bytes[1]) != operand.id || body.bytes[size - 1] != kEndOfItems) {
+        return false;
+    }
+    std::uint8_t* const first = body.bytes.data() + kItemsOffset;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (first[i * kIndexItemSize] != kIndexItem || first[i * kIndexItemSize + 1] != kConstantIndex) return false;
+    }
+    if (!AreTheMembersOf(first + count * kIndexItemSize, operand, count)) return false;
+    const Value* part = TextPlaceApart(callers, operand, false);
+    if (!part || part->form != Form::Block || part->type != type) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        StoreAs(first + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
+    return true;
+}
+
+// A text or byte set element by one index, or such a member along its path, of the variable or of an element of its
+// records, that a parameter of its type by reference takes where its last call left a designation of the same part
+// of the same variable that nothing else holds: the part is found where it lies, as a join finds it, and only the
+// indexes change in the designation. False, with nothing changed, wherever BindPartReference is to decide.
 HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* callers, const Value& whole,
                      const Operand& operand) {
-    if (bound.form != Form::Reference || parameter.type != kTextType ||
+    const TypeCode type = parameter.type;
+    if (bound.form != Form::Reference || (type != kTextType && type != kByteSetType) ||
         (parameter.attributes & (kByReference | kTakesArray)) != kByReference) {
         return false;
     }
+    const auto isTaken = [type](const Value* part) { return part && part->form == Form::Block && part->type == type; };
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     const std::vector<Operand>& items = operand.operands;
     const bool isElement = operand.kind == Operand::Element;
+    if (!isElement && items[0].kind != Operand::Member) [[unlikely]]
+        return MemberOfElementRetaken(body, type, callers, operand);
     const std::size_t size = kItemsOffset + (isElement ? kIndexItemSize : items.size() * kMemberItemSize) + 1;
-    if (body.owners != 1 || body.referredType != kTextType || body.bytes.size() != size || body.bytes[0] != kRoot ||
+    if (body.owners != 1 || body.referredType != type || body.bytes.size() != size || body.bytes[0] != kRoot ||
         LoadAs<Id>(&body.bytes[1]) != operand.id || body.bytes[size - 1] != kEndOfItems) {
         return false;
     }
@@ -5879,21 +5966,12 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
             !IndexFound(callers, items[0], number)) {
             return false;
         }
-        const Value* part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(&number, 1)));
-        if (!part || !IsText(*part)) return false;
+        if (!isTaken(whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(&number, 1))))) return false;
         StoreAs(item + 2, static_cast<std::int32_t>(number));
         return true;
     }
     if (operand.textMemberSteps.empty() || operand.textMemberSteps.back().indexes != 0) return false;
-    for (const Operand& member : items) {
-        if (member.kind != Operand::Member || item[0] != kMemberItem || LoadAs<Id>(item + 1) != member.id ||
-            LoadAs<Id>(item + 1 + sizeof(Id)) != member.qualifier) {
-            return false;
-        }
-        item += kMemberItemSize;
-    }
-    const Value* part = TextPlaceApart(callers, operand, false);
-    return part && IsText(*part);
+    return AreTheMembersOf(item, operand, 0) && isTaken(TextPlaceApart(callers, operand, false));
 }
 
 }  // namespace
@@ -5919,6 +5997,7 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
         return true;
     }
     int indexes[2] = {};
+    std::size_t count = items.size();  // of the leading items that are indexes
     const Value* part;
     if (operand.kind == Operand::Element) {
         const bool isOfNumbers = whole.form == Form::Array;
@@ -5940,7 +6019,11 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
             part = whole.Body().parts.Find(NumberOfElement(whole, std::span<const int>(indexes, items.size())));
             if (!part) return false;
         }
+    } else if (items[0].kind != Operand::Member && !operand.textMemberSteps.empty()) {
+        if (!IndexesOfMemberFound(callers, operand, indexes, count)) return false;
+        if (!(part = TextPlaceApart(callers, operand, false))) return false;
     } else {
+        count = 0;
         const auto isMember = [](const Operand& item) { return item.kind == Operand::Member; };
         if (!std::ranges::all_of(items, isMember)) return false;
         if (!(part = PlaceInPlace(operand, false))) return false;
@@ -5954,14 +6037,13 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
 
     if (bound.form != Form::Reference) bound = Value::WithBody(kReferenceType, Form::Reference);
     ValueBody& body = bound.OwnBody();
-    const bool isElement = operand.kind == Operand::Element;
-    body.bytes.resize(kItemsOffset + items.size() * (isElement ? kIndexItemSize : kMemberItemSize) + 1);
+    body.bytes.resize(kItemsOffset + count * kIndexItemSize + (items.size() - count) * kMemberItemSize + 1);
     std::uint8_t* byte = body.bytes.data();
     *byte = kRoot;
     StoreAs(byte + 1, operand.id);
     byte += kItemsOffset;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (isElement) {
+        if (i < count) {
             byte[0] = kIndexItem, byte[1] = kConstantIndex;
             StoreAs(byte + 2, static_cast<std::int32_t>(indexes[i]));
             byte += kIndexItemSize;
