@@ -5250,9 +5250,13 @@ Quick Interpreter::Evaluate(const Operand& operand) {
 // The target is read before the value is evaluated, as any argument is, so its errors come first.
 [[gnu::noinline]] void Interpreter::AssignGenerally(const Operand& target, std::span<const int> knownIndexes,
                                                     const Operand& source) {
-    if (target.kind == Operand::Variable && IsText(VariableOf(target)) && !GivesTextPlainly(source) &&
-        AssignText(target, {}, source, VariableOf(target)))
-        return;
+    if (target.kind == Operand::Variable && IsText(VariableOf(target))) {
+        if (GivesTextPlainly(source)) {
+            AssignCalledText(target, {}, source);
+            return FailIfErrorsPending();
+        }
+        if (AssignText(target, {}, source, VariableOf(target))) return;
+    }
     if (AssignInPlace(target, knownIndexes, source)) return;
     Value designation = ResolveDesignation(target, knownIndexes);
     ReadContainer(designation);
