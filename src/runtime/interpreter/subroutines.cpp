@@ -213,7 +213,8 @@ HOT void StoreNarrowly(Value& variable, int value) {
     }
 }
 
-bool StoreReferred(Value& reference, int value);
+// Apart, so that the stores that give way to it keep their small frames.
+[[gnu::noinline]] bool StoreReferred(Value& reference, int value);
 
 // Into a short or a byte, or an element of ints, shorts or bytes that a parameter by reference names, as each of those
 // variables takes it; false for any other form.
@@ -224,7 +225,7 @@ bool StoreReferred(Value& reference, int value);
     return true;
 }
 
-bool StoreReferred(Value& reference, int value) {
+[[gnu::noinline]] bool StoreReferred(Value& reference, int value) {
     Value* whole;
     std::size_t offset;
     Value element;
@@ -1634,7 +1635,8 @@ HOT std::int64_t LongOf(double value) {
     return std::fabs(value) < kInts ? std::int64_t{static_cast<std::int32_t>(value)} : TruncateToLong(value);
 }
 
-bool StoreReferred(Value& reference, double value);
+// Apart, so that the stores that give way to it keep their small frames.
+[[gnu::noinline]] bool StoreReferred(Value& reference, double value);
 
 // A double stored into a long, or an element of doubles, floats or longs that a parameter by reference names, as a
 // number is converted into each; false for anything else.
@@ -1652,7 +1654,7 @@ HOT bool StoreWideNumber(Value& variable, double value) {
     return true;
 }
 
-bool StoreReferred(Value& reference, double value) {
+[[gnu::noinline]] bool StoreReferred(Value& reference, double value) {
     Value* whole;
     std::size_t offset;
     Value element;
