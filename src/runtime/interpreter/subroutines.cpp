@@ -213,6 +213,18 @@ HOT void StoreNarrowly(Value& variable, int value) {
     }
 }
 
+// The element of numbers that a parameter by reference names, stored into where it lies by `store`, which takes a
+// copy of it and says whether it could be stored so; false, with nothing changed, where it names none or cannot.
+template <typename Store>
+[[gnu::always_inline]] inline bool StoredWhereReferred(Value& reference, Store store) {
+    Value* whole;
+    std::size_t offset;
+    Value element;
+    if (!ElementReferred(reference, whole, offset, element) || !store(element)) return false;
+    StoreElement(*whole, offset, element);
+    return true;
+}
+
 // Apart, so that the stores that give way to it keep their small frames.
 [[gnu::noinline]] bool StoreReferred(Value& reference, int value);
 
@@ -226,19 +238,16 @@ HOT void StoreNarrowly(Value& variable, int value) {
 }
 
 [[gnu::noinline]] bool StoreReferred(Value& reference, int value) {
-    Value* whole;
-    std::size_t offset;
-    Value element;
-    if (!ElementReferred(reference, whole, offset, element)) return false;
-    if (element.form == Form::Int) {
-        StoreAs(element.scalar, value);
-    } else if (element.form == Form::Short || element.form == Form::Byte) {
-        StoreNarrowly(element, value);
-    } else {
-        return false;
-    }
-    StoreElement(*whole, offset, element);
-    return true;
+    return StoredWhereReferred(reference, [value](Value& element) {
+        if (element.form == Form::Int) {
+            StoreAs(element.scalar, value);
+        } else if (element.form == Form::Short || element.form == Form::Byte) {
+            StoreNarrowly(element, value);
+        } else {
+            return false;
+        }
+        return true;
+    });
 }
 
 // Of an int, a short or a byte. What holds none of them, as the place of a calculated bound does, is told apart before
@@ -1655,17 +1664,13 @@ HOT bool StoreWideNumber(Value& variable, double value) {
 }
 
 [[gnu::noinline]] bool StoreReferred(Value& reference, double value) {
-    Value* whole;
-    std::size_t offset;
-    Value element;
-    if (!ElementReferred(reference, whole, offset, element)) return false;
-    if (element.form == Form::Double) {
-        StoreAs(element.scalar, value);
-    } else if (element.form != Form::Scalar || !StoreWideNumber(element, value)) {
-        return false;
-    }
-    StoreElement(*whole, offset, element);
-    return true;
+    return StoredWhereReferred(reference, [value](Value& element) {
+        if (element.form == Form::Double) {
+            StoreAs(element.scalar, value);
+            return true;
+        }
+        return element.form == Form::Scalar && StoreWideNumber(element, value);
+    });
 }
 
 // The number that a variable holds, as the steps on doubles take it; false for anything else.
