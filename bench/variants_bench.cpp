@@ -3595,6 +3595,51 @@ void MembersAndElementsInPlace() {
         });
 }
 
+// 文本比较 of a local and an element in a branch's condition, and of members of an array's records in a sum.
+void TextsOrderedWhereTheyLie() {
+    Beside({"text parts: 文本比较 of a local and an element, equal ones counted", 1'000'000, 200'000, 1}, R"(
+        local colours, wanted, same = {"red", "teal", "navy", "gold", "plum"}, "navy", 0
+        for n = 1, 1000000 do
+            if wanted == colours[n % 5 + 1] then same = same + 1 end
+        end
+        return same)",
+           [&](Program& program) {
+               static const char* const kColours[] = {"red", "teal", "navy", "gold", "plum"};
+               Sub& main = program.Main();
+               const Expr colours = main.Local(kTextType, {5}), wanted = main.Local(kTextType),
+                          n = main.Local(kIntType), same = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 5; ++at) body += Set(colours[at + 1], kColours[at]);
+               body += {
+                   Set(wanted, "navy"),
+                   Count(1'000'000, n, If(Cmd("文本比较", wanted, colours[n % 5 + 1], true) == 0, Set(same, same + 1))),
+                   Return(same)};
+               main.Body(body);
+           });
+    Beside({"text parts: 文本比较 of members of an array's records, summed", 1'000'000, 200'000, 1}, R"(
+        local crates = {{tag = "apple"}, {tag = "pear"}, {tag = "kiwi"}, {tag = "lime"}, {tag = "fig"}}
+        local score = 0
+        for r = 1, 1000000 do
+            local a, b = crates[r % 5 + 1].tag, crates[(r + 1) % 5 + 1].tag
+            score = score + (a < b and -1 or (a > b and 1 or 0))
+        end
+        return score)",
+           [&](Program& program) {
+               static const char* const kFruit[] = {"apple", "pear", "kiwi", "lime", "fig"};
+               RecordType& crate = program.AddRecordType();
+               const Id tag = crate.Member(kTextType);
+               Sub& main = program.Main();
+               const Expr crates = main.Local(crate.type, {5}), r = main.Local(kIntType), score = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 5; ++at) body += Set(crates[at + 1].Member(tag), kFruit[at]);
+               body += {Count(1'000'000, r,
+                              Set(score, score + Cmd("文本比较", crates[r % 5 + 1].Member(tag),
+                                                     crates[(r + 1) % 5 + 1].Member(tag), true))),
+                        Return(score)};
+               main.Body(body);
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3649,6 +3694,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsOfWideBoundsAndPlaces();
                               TextResultsInPlaces();
                               MembersAndElementsInPlace();
+                              TextsOrderedWhereTheyLie();
                           }};
 
 }  // namespace

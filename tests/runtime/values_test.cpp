@@ -3199,6 +3199,54 @@ TEST(Texts, CopiedIntoElementsWhereTheyLie) {
     ExpectEachAfter(program, setUp, cases);
 }
 
+// Texts that elements and members hold are ordered by the command where they lie, for a value, in a branch's condition
+// and a while loop's head, case kept or not as a literal or a variable says; a subroutine hands back a member's text or
+// an element's. An index out of range, and a record that is not of its declared type, take the general road, which
+// tells its error where it did.
+TEST(Texts, OrderedAndHandedBackWhereTheyLie) {
+    Program program;
+    RecordType &shelf = program.AddRecordType(), &other = program.AddRecordType();
+    const Id count = shelf.Member(kIntType), label = shelf.Member(kTextType), note = shelf.Member(kTextType);
+    other.Member(kIntType);
+    const Expr box = program.Global(shelf.type), boxes = program.Global(shelf.type, {2}),
+               names = program.Global(kTextType, {4}), k = program.Global(kIntType),
+               stranger = program.Global(other.type);
+    Sub& given = program.AddSub(kTextType);
+    const Expr n = given.Param(kIntType);
+    given.Body({If(n == 0, Return(box.Member(note))), If(n < 0, Return(boxes[k].Member(label))), Return(names[n])});
+    Sub& main = program.Main();
+    const Expr local = main.Local(shelf.type), matchesCase = main.Local(kLogicalType);
+    const Block setUp = {Set(names[1], "Fig"),
+                         Set(names[2], "fig"),
+                         Set(names[3], "中"),
+                         Set(box.Member(count), 7),
+                         Set(box.Member(label), "oak"),
+                         Set(box.Member(note), "Elm"),
+                         Set(boxes[2].Member(label), "elm"),
+                         Set(local.Member(note), "ash"),
+                         Set(k, 2),
+                         Set(matchesCase, false)};
+    const auto order = [](const Expr& a, const Expr& b, const Expr& matching) {
+        return Cmd("文本比较", a, b, matching);
+    };
+    const std::pair<Block, const char*> cases[] = {
+        {Print(order(names[1], names[2], true), order(names[1], names[2], false), order(names[k + 1], names[k], true),
+               order(names[4], names[1], true), order(box.Member(note), boxes[k].Member(label), matchesCase),
+               order(local.Member(note), box.Member(label), true), order(box.Member(label), "oak", true)),
+         "-1 0 1 -1 0 -1 0"},
+        {{Set(k, 4), While(order(names[k - 1], names[k], true) > 0, Set(k, k - 1)), Print(k)}, "3"},
+        {{If(order(boxes[k].Member(label), box.Member(note), true) > 0, Print(k)), Print(0)}, "2 0"},
+        {{While(order(names[k - 1], names[k], false) <= 0, Set(k, k - 1)), Print(k)}, "error 20073"},
+        {{If(order(names[5], names[1], true) < 0, Print(1)), Print(2)}, "error 20063"},
+        {Print(given(0), Cmd("取文本长度", given(-1)), given(3) + "!", Cmd("取文本长度", given(1))),
+         R"("Elm" 3 "中!" 3)"},
+        {{Set(k, 3), Print(given(-1))}, "error 20063"},
+        {{Set(boxes[1], stranger), Set(k, 1), Print(order(boxes[k].Member(label), "a", true))}, "error 20026"},
+        {{Set(boxes[1], stranger), Set(k, 1), Print(given(-1))}, "error 20026"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
+}
+
 // Texts read where they lie (literals, globals, locals, members, and elements by a constant or a calculated index), or
 // given by a call of a command, are compared (under a branch, a while loop's head and a do loop's tail as well as for
 // a value), joined, also within joins, joined onto their own target and joined before it inline, once while the target

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/command.h"
+#include "frame/gbk.h"
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
 #include "runtime/services/value_services.h"
@@ -212,6 +213,8 @@ template <class T>
 
 // The command that draws the next of a sequence of random numbers, which moves on at each call.
 constexpr Id kRandomNumber = 37;
+// The command that orders two texts, as -1, 0 or 1.
+constexpr Id kCompareTexts = 99;
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
@@ -929,10 +932,69 @@ template <std::size_t first>
     return RunPlainly(call, arguments.views, plan.plainCount, shortText);
 }
 
+namespace {
+
+// Two texts in the order of the command that orders them where case matters: by their bytes, each read unsigned, a
+// text before the longer texts that begin with it. A few bytes are compared here, which a call of memcmp costs more
+// than.
+int OrderOfBytes(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    if (common > 32) return std::clamp(a.compare(b), -1, 1);
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : static_cast<int>(a.size() > b.size());
+}
+
+}  // namespace
+
 // A call that `bindsOnViews`, each of its arguments viewed where it lies; a call that a debugger watches, which may
-// stop before the arguments are bound, takes the general road.
+// stop before the arguments are bound, takes the general road. A call of the command that orders two texts orders
+// them with no view made, each found where CalledOnViews would view it and read as the command reads it, whether case
+// matters given as a logical literal or variable: the command can neither fail nor change what it reads, so nothing
+// need hold the texts while they are compared. Where an argument is not found so, which has changed nothing, the call
+// is made on views.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
+    const auto ordered = [&](int& order) __attribute__((noinline)) {
+        const CommandPlan::Given* how = call.plan.given.data();
+        const Value* const locals = top_->variables.data();
+        const Value* texts[2];
+        for (std::size_t i = 0; i < 2; ++i, ++how) {
+            const Operand& operand = call.operands[i];
+            const Value* text;
+            if (how->binding == CommandPlan::Local) {
+                text = &locals[how->slot];
+                if (text->form == Form::Reference) text = ReferredInPlace(*text);
+            } else if (how->binding == CommandPlan::Part) {
+                text = PartInPlace(operand);
+            } else if (how->binding == CommandPlan::InPlace) {
+                text = operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
+            } else {
+                return false;
+            }
+            if (!text || !IsText(*text)) return false;
+            texts[i] = text;
+        }
+        const auto isLogical = [](const Value& flag) {
+            return flag.type == kLogicalType && flag.form == Form::Logical;
+        };
+        bool matchesCase;
+        if (how->binding == CommandPlan::Literal && how->type == kLogicalType) {
+            matchesCase = LoadAs<std::int16_t>(&how->bits) != 0;
+        } else if (how->binding == CommandPlan::Local && isLogical(locals[how->slot])) {
+            matchesCase = locals[how->slot].AsBool();
+        } else {
+            return false;
+        }
+        if (!errors_.IsEmpty()) [[unlikely]]
+            return false;
+        const std::string_view a = TextContent(*texts[0]), b = TextContent(*texts[1]);
+        order = matchesCase ? OrderOfBytes(a, b) : CompareNoCase(a, b);
+        return true;
+    };
+    if (int order; call.id == kCompareTexts && ordered(order)) [[unlikely]]
+        return {Quick::kInt, order};
     return CalledOnViews<0>(call, shortText, nullptr);
 }
 
