@@ -99,12 +99,34 @@ constexpr std::size_t NumberElementSize(TypeCode type) {
 HOT bool NumberElementAt(const Value& whole, const Indexes& indexes, std::size_t& offset) {
     const std::size_t size = NumberElementSize(whole.type);
     std::uint64_t number;
+    // Each size is a power of two, so that the elements are counted with a shift.
     if (whole.form != Form::Array || !size || !ElementNumber(whole.Body(), indexes, number) ||
-        number >= whole.Body().bytes.size() / size) {
+        number >= whole.Body().bytes.size() >> std::countr_zero(size)) {
         return false;
     }
     offset = static_cast<std::size_t>(number) * size;
     return true;
+}
+
+// The form that a number of an array's type takes as a variable of that type.
+constexpr Form NumberElementForm(TypeCode type) {
+    switch (type) {
+    case kIntType: return Form::Int;
+    case kDoubleType: return Form::Double;
+    case kShortType: return Form::Short;
+    case kByteType: return Form::Byte;
+    default: return Form::Scalar;
+    }
+}
+
+// Moves a number of `size` bytes, 1, 2, 4 or 8, in one move of its width.
+HOT void MoveNumber(void* to, const void* from, std::size_t size) {
+    switch (size) {
+    case 1: StoreAs(to, LoadAs<std::uint8_t>(from)); break;
+    case 2: StoreAs(to, LoadAs<std::uint16_t>(from)); break;
+    case 4: StoreAs(to, LoadAs<std::uint32_t>(from)); break;
+    default: StoreAs(to, LoadAs<std::uint64_t>(from)); break;
+    }
 }
 
 // The element of an array of numbers that a reference names by one or two constant indexes, where it lies, as reading
@@ -127,14 +149,16 @@ HOT bool NumberElementAt(const Value& whole, const Indexes& indexes, std::size_t
     }
     whole = anchor.variable;
     if (*item != kEndOfItems || !NumberElementAt(*whole, indexes, offset)) return false;
-    element = Value::Scalar(whole->type, ByteView(whole->Body().bytes).subspan(offset, NumberElementSize(whole->type)));
+    // `element` is a new value, which holds no body: its type, form and first bytes are written where they lie.
+    element.type = whole->type, element.form = NumberElementForm(whole->type);
+    MoveNumber(element.scalar, whole->Body().bytes.data() + offset, NumberElementSize(whole->type));
     return true;
 }
 
 // A number stored into an element that a reference names, as StoreReferred leaves it in `element`: the array's
 // elements are made its own first, as the general road makes them.
 [[gnu::noinline]] void StoreElement(Value& whole, std::size_t offset, const Value& element) {
-    std::memcpy(whole.OwnBody().bytes.data() + offset, element.scalar, NumberElementSize(element.type));
+    MoveNumber(whole.OwnBody().bytes.data() + offset, element.scalar, NumberElementSize(element.type));
 }
 
 HOT bool WholeIn(const Value& variable, int& value);
