@@ -3640,6 +3640,34 @@ void TextsOrderedWhereTheyLie() {
            });
 }
 
+// Loops whose bound a double member or a double variable holds, which the loop's command cuts to an int, one with a
+// float for its variable.
+void LoopsToWideMembersAndVariables() {
+    Beside({"loop places: a bound that a double member holds, by 4", 175'001, 700'003, 1}, R"(
+        local gauge, acc = {ceiling = 700003.5}, 0
+        for n = 3, gauge.ceiling, 4 do acc = acc + n % 9 end
+        return acc)",
+           [&](Program& program) {
+               RecordType& record = program.AddRecordType();
+               const Id ceiling = record.Member(kDoubleType);
+               Sub& main = program.Main();
+               const Expr gauge = main.Local(record.type), n = main.Local(kIntType), acc = main.Local(kIntType);
+               main.Body({Set(gauge.Member(ceiling), 700'003.5),
+                          For(3, gauge.Member(ceiling), 4, n, Set(acc, acc + n % 9)), Return(acc)});
+           });
+    Beside(
+        {"floats: a loop down by 3 to a double bound, its variable halved", 150'001, 2, 1}, R"(
+        local floor, last = -0.75, 0
+        for f = 450001.0, floor, -3 do last = f / 2 end
+        return math.tointeger(last * 4))",
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr f = main.Local(kFloatType), floor = main.Local(kDoubleType), last = main.Local(kDoubleType),
+                       n = main.Local(kIntType);
+            main.Body({Set(floor, -0.75), For(450'001, floor, -3, f, Set(last, f / 2)), Set(n, last * 4), Return(n)});
+        });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3695,6 +3723,7 @@ const Benchmark kVariants{"variants", [] {
                               TextResultsInPlaces();
                               MembersAndElementsInPlace();
                               TextsOrderedWhereTheyLie();
+                              LoopsToWideMembersAndVariables();
                           }};
 
 }  // namespace

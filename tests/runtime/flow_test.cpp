@@ -61,6 +61,37 @@ TEST(Flow, LoopsCountAlikeWhateverTheirVariable) {
         }
 }
 
+// A bound or step that a float, a double or a long holds, in a variable or a member, is cut to an int on each pass,
+// after the body has changed it; a double or a long beyond the ints keeps the low bits of its whole number, which a
+// float that large has none of.
+TEST(Flow, WideBoundsAreCutOnEachPass) {
+    enum Place { Local, Global, Member };
+    for (const TypeCode type : {kFloatType, kDoubleType, kLongType})
+        for (const Place place : {Local, Global, Member}) {
+            Program program;
+            RecordType& record = program.AddRecordType();
+            const Id member = record.Member(type);
+            Sub& main = program.Main();
+            const Expr bound = place == Local    ? main.Local(type)
+                               : place == Global ? program.Global(type)
+                                                 : main.Local(record.type).Member(member);
+            const Expr i = main.Local(kIntType);
+            const Outcome outcome = program.Run({
+                Set(bound, 5.75),
+                For(1, bound, 1, i, {Print(i), If(i == 2, Set(bound, bound + 2))}),
+                Set(bound, -3.5),
+                For(10, 1, bound, i, Print(i)),
+                Set(bound, 4294967301.5),
+                For(1, bound, 2, i, Print(i)),
+                Set(bound, -0.5),
+                For(0, bound, -1, i, Print(i)),
+            });
+            EXPECT_EQ(Summary(outcome),
+                      type == kFloatType ? "1 2 3 4 5 6 7 10 7 4 1 0" : "1 2 3 4 5 6 7 10 7 4 1 1 3 5 0")
+                << std::hex << type << " " << place;
+        }
+}
+
 // A loop's element is found again on each pass, by the index that the body moves, even at the head that ends the loop,
 // and in the array that the body redefines; one that leaves its array, or holds no number, stops the program as the
 // loop's command does.

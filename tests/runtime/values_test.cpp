@@ -1686,7 +1686,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
         const int general = program.AddLibrary(program.libraries[0].first);
         Sub& main = program.Main();
         RecordType& record = program.AddRecordType();
-        const Id member = record.Member(type), limit = record.Member(kFloatType);
+        const Id member = record.Member(type), limit = record.Member(kFloatType), far = record.Member(kDoubleType);
         const Expr holder = main.Local(record.type);
         const Expr variables[] = {main.Local(type), program.Global(type), holder.Member(member),
                                   main.Local(type, {3})[2], program.Global(type, {2, 3})[2][1]};
@@ -1695,10 +1695,18 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                    counted = main.Local(kIntType), floatBound = main.Local(kFloatType),
                    longBound = program.Global(kLongType), doubleBound = program.Global(kDoubleType),
                    shownBound = main.Local(kFloatType);
-        // A float whose reading to six digits is whole is that whole number, and any other is cut.
-        const Expr bounds[] = {7,         top,         CallRecord(19, general, {7, 0}),
-                               6.6,       floatBound,  holder.Member(limit),
-                               longBound, doubleBound, shownBound};
+        // A float whose reading to six digits is whole is that whole number, and any other is cut; a double beyond
+        // the ints keeps the low bits of its whole number.
+        const Expr bounds[] = {7,
+                               top,
+                               CallRecord(19, general, {7, 0}),
+                               6.6,
+                               floatBound,
+                               holder.Member(limit),
+                               longBound,
+                               doubleBound,
+                               shownBound,
+                               holder.Member(far)};
         const auto body = [&](const Expr& variable, const Expr& total) {
             return Block{Set(passes, passes + 1),
                          Set(total, total + variable),
@@ -1722,8 +1730,9 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                     [&](const Expr& v, const Expr& total) { return For(-4.5, 30, bound, v, body(v, total)); },
                 };
                 for (const auto& loop : loops) {
-                    block += {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(longBound, 7),
-                              Set(doubleBound, 3.5), Set(shownBound, Float(8.9999995f))};
+                    block +=
+                        {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(holder.Member(far), 4294967299.5),
+                         Set(longBound, 7),     Set(doubleBound, 3.5),           Set(shownBound, Float(8.9999995f))};
                     block += {Set(top, 7),          Set(sum, 0),
                               Set(passes, 0),       loop(variable, sum),
                               Set(counted, passes), Set(top, 7),

@@ -505,20 +505,22 @@ private:
     }
 
     // A head's target or step, of `bounds` by its index among the terms counted on from 3: an int as TakeIndex takes
-    // it, a number of the program's own converted into an int as the loop's command converts it, or a variable
-    // declared a long, a float or a double, which the steps convert apart as the general road converts a bound. (A
-    // member is read through its records twice that way, and takes the general road.)
+    // it, a number of the program's own converted into an int as the loop's command converts it, or a variable or a
+    // member declared a long, a float or a double, which the steps convert apart as the general road converts a bound.
     bool TakeBound(const Operand& operand, FlatNumbers& flat, std::size_t term) const {
         if (TakeIndex(operand, flat, term, true)) return true;
         if (std::int32_t number; ConvertedNumber(operand, number)) {
             flat.bounds[term - 3] = NumberOf(number, flat, term);
             return true;
         }
-        if (!IsDeclared(operand, kDoubleType) && !IsDeclared(operand, kLongType) && !IsDeclared(operand, kFloatType))
-            return false;
+        const bool isMember = IsMember(operand);
+        if (!isMember && operand.kind != Operand::Variable) return false;
+        const TypeCode type = TargetType(operand);
+        if (type != kDoubleType && type != kLongType && type != kFloatType) return false;
         flat.bounds[term - 3] = PlaceOf(operand);
         flat.boundsBy[term - 3] = {};
         flat.boundsBy[term - 3].converted = &operand;
+        flat.hasMembers |= isMember;
         return true;
     }
 

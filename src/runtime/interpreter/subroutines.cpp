@@ -1742,12 +1742,17 @@ HOT bool NumberOf(const Value& variable, float& value) {
 // as NumberOf takes a variable of the array's type; false for anything else. Apart, so that the steps pay for it only
 // where what they find holds no number.
 template <class Number>
-[[gnu::noinline]] bool NumberReferred(const Value& variable, Number& value) {
+[[gnu::noinline]] bool NumberOfElementReferred(const Value& variable, Number& value) {
     Value* whole;
     std::size_t offset;
     Value element;
-    return variable.form == Form::Reference && ElementReferred(variable, whole, offset, element) &&
-           NumberOf(element, value);
+    return ElementReferred(variable, whole, offset, element) && NumberOf(element, value);
+}
+
+// Where anything but a reference, such as a float where an int is read, answers before an element is made for it.
+template <class Number>
+[[gnu::noinline]] bool NumberReferred(const Value& variable, Number& value) {
+    return variable.form == Form::Reference && NumberOfElementReferred(variable, value);
 }
 
 template <bool mayBeMember = false, class Number>
@@ -1768,14 +1773,37 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
            (by.second == BuiltIn::None || ApplyToInts(by.second, value, by.by[1], value));
 }
 
-// A head's target or step that a variable declared a long, a float or a double holds, converted into an int as the
-// general road converts it (BoundFound): cut to the whole number, of which the int keeps the low bits.
-[[gnu::noinline]] bool ConvertedBound(Value* locals, const Operand& operand, int& value) {
-    const Value& variable = VariableIn(locals, operand);
-    const bool isDouble = variable.form == Form::Double;
-    if (isDouble ? !Quick::Of(variable.form, variable.scalar).IsReal() : !IsWideNumber(variable))
-        return BoundFound(locals, operand, value);
-    value = static_cast<std::int32_t>(NumberAsLong(isDouble ? kDoubleType : variable.type, variable.scalar));
+// The general road's bound, apart, so that the steps that convert one keep no frame for it.
+[[gnu::noinline]] bool BoundFoundApart(Value* locals, const Operand& operand, int& value) {
+    return BoundFound(locals, operand, value);
+}
+
+// A float or a double within the ints, cut to its whole number; false for any other.
+HOT bool IntOfReal(double real, int& value) {
+    if (!(real > -2147483649.0 && real < 2147483648.0)) return false;
+    value = static_cast<std::int32_t>(real);
+    return true;
+}
+
+// A head's target or step that a variable or a member declared a long, a float or a double holds, converted into an
+// int as the general road converts it (BoundFound): cut to the whole number, of which the int keeps the low bits. A
+// float or a double within the ints is cut here, and a long keeps its low bits; anything else, or a member not found,
+// the general road finds.
+[[gnu::noinline]] bool ConvertedBound(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    if (const Value* variable = PlaceAt<true>(locals, by.at, false)) {
+        if (variable->form == Form::Double) {
+            if (IntOfReal(variable->As<double>(), value)) return true;
+        } else if (IsFloat(*variable)) {
+            if (IntOfReal(variable->As<float>(), value)) return true;
+        } else if (variable->form == Form::Scalar && variable->type == kLongType) {
+            value = LoadAs<std::int32_t>(variable->scalar);
+            return true;
+        }
+    }
+    // Into an int of its own, for the reason that CalculatedApart gives.
+    int bound;
+    if (!BoundFoundApart(locals, *by.converted, bound)) return false;
+    value = bound;
     return true;
 }
 
@@ -1786,8 +1814,9 @@ HOT bool CalculatedAt(Value* locals, const FlatNumbers::Calculation& by, int& va
 // A count of members is calculated here too, last, where the place holds the array that is counted, which holds no
 // number that the others could take; an index that the number road calculates otherwise, first, as the general road
 // finds it; and a head's target or step that a long, a float or a double holds, as the general road finds a bound.
-// Those two are found into an int of their own: what finds them may hand its place on, and `value` lies in the frame
-// of a step, which then could not end by jumping to the next statement's step.
+// Those two are found into an int of their own, the bound where the general road finds it: what finds them may hand
+// its place on, and `value` lies in the frame of a step, which then could not end by jumping to the next statement's
+// step.
 template <bool mayBeMember>
 [[gnu::noinline]] bool CalculatedApart(Value* locals, const FlatNumbers::Calculation& by, int& value) {
     if (by.calculated) [[unlikely]] {
@@ -1796,15 +1825,11 @@ template <bool mayBeMember>
         value = index;
         return true;
     }
+    if (by.converted) return ConvertedBound(locals, by, value);
     if (by.first == BuiltIn::None) {
         if (!mayBeMember && NumberAt<true>(locals, by.at, value)) return true;
     } else if (CalculatedAt<mayBeMember>(locals, by, value) ||
                (!mayBeMember && CalculatedAt<true>(locals, by, value))) {
-        return true;
-    }
-    if (int bound; by.converted) {
-        if (!ConvertedBound(locals, *by.converted, bound)) return false;
-        value = bound;
         return true;
     }
     return by.isCounted && CountOf(At(locals, by.at), value) &&
