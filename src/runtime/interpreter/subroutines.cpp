@@ -2549,20 +2549,22 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     return variable.form == Form::Reference && LongHeld(Referent(variable), value);
 }
 
-// An element of an array of longs, ints, bytes or shorts, read by what it is, in place: the array's type is looked at
-// once, and its size once.
+// An element of an array of longs, ints, bytes or shorts, read by what it is, in place: a long first, and any other
+// by its array's type, looked at once.
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
-    if (!IndexOfKind(locals, element, whole, index) || whole.form != Form::Array) return false;
+    if (!IndexOfKind(locals, element, whole, index)) return false;
+    std::size_t offset;
+    if (ElementOffset<std::int64_t>(whole, index, offset)) [[likely]] {
+        value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
+        return IsHeldExactly(value);
+    }
+    if (whole.form != Form::Array) return false;
     const unsigned number = index - 1u;
     const std::size_t size = whole.Body().bytes.size();
     const std::uint8_t* const bytes = whole.Body().bytes.data();
     switch (whole.type) {
-    case kLongType:
-        if (number >= size / sizeof(std::int64_t)) return false;
-        value = LoadAs<std::int64_t>(bytes + std::size_t{number} * sizeof(std::int64_t));
-        return IsHeldExactly(value);
     case kIntType:
         if (number >= size / sizeof(std::int32_t)) return false;
         value = LoadAs<std::int32_t>(bytes + std::size_t{number} * sizeof(std::int32_t));
@@ -5452,16 +5454,14 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
     // has not taken it. A call of a subroutine is told that its result is calculated with (`Frame::longAwaited`), so
     // that a long that an int holds comes back as that int, which is the number it is calculated with.
-    const auto found = [&](const Operand& operand) {
-        if (operand.kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
-        return Fetch(operand);
-    };
-    Quick total = found(*first);
+    if (first->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
+    Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]] {
         total = CalculatedAside<true>(call, first, total, total);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
-            const Quick next = found(*operand);
+            if (operand->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
+            const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
                 total = CalculatedAside<true>(call, operand, total, next);
                 break;
