@@ -3668,6 +3668,37 @@ void LoopsToWideMembersAndVariables() {
         });
 }
 
+// Narrow numbers widened into a long, one at a time, and the long taken from or added to until it leaves the ints.
+void NarrowNumbersWidened() {
+    {
+        Beside({"shapes: shorts widened into a long, taken from it", 600'000, -9'539'752, 1}, R"(
+            local acc = 0
+            for i = 1, 600000 do local s = i % 30011 + 900 acc = acc - s end
+            return -((-acc) // 1000))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), s = main.Local(kShortType), w = main.Local(kLongType),
+                              acc = main.Local(kLongType), result = main.Local(kIntType);
+                   main.Body({Count(600'000, i, {Set(s, i % 30011 + 900), Set(w, s), Set(acc, acc - w)}),
+                              Set(result, Cmd("整除", acc, 1000)), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"shapes: bytes widened into a long, summed past an int", 900'000, 2'214'742, 1}, R"(
+            local acc = 2100000000
+            for i = 1, 900000 do local b = i % 256 acc = acc + b end
+            return acc // 1000)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr i = main.Local(kIntType), b = main.Local(kByteType), w = main.Local(kLongType),
+                           acc = main.Local(kLongType), result = main.Local(kIntType);
+                main.Body({Set(acc, 2'100'000'000), Count(900'000, i, {Set(b, i % 256), Set(w, b), Set(acc, acc + w)}),
+                           Set(result, Cmd("整除", acc, 1000)), Return(result)});
+            });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3724,6 +3755,7 @@ const Benchmark kVariants{"variants", [] {
                               MembersAndElementsInPlace();
                               TextsOrderedWhereTheyLie();
                               LoopsToWideMembersAndVariables();
+                              NarrowNumbersWidened();
                           }};
 
 }  // namespace

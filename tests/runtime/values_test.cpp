@@ -1837,6 +1837,37 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 20000);
 }
 
+// An int, a short and a byte copied alone into a long are widened, an int and a short by their sign and a byte as it
+// is, and so are elements of shorts and bytes added to one or taken from it; a long that a sum or difference takes
+// past an int's range stays exact, and one past what a double holds exactly is rounded as the commands round it.
+TEST(Operators, NarrowNumbersWidenIntoLongs) {
+    const std::tuple<int, std::int16_t, std::uint8_t, std::int64_t, const char*> cases[] = {
+        {-5, -300, 200, 0, "-5L -5L -300L 295L 200L 495L -5L"},
+        {-2147483647 - 1, 32767, 255, -3'000'000'000,
+         "-2147483648L -5147483648L 32767L -5147516415L 255L -5147516160L -5147483648L"},
+        {2147483647, -32768, 0, (1LL << 53) - 1,
+         "2147483647L 9007201402224638L -32768L 9007201402257406L 0L 9007201402257406L 9007201402224638L"},
+        {1, 0, 0, 1LL << 53, "1L 9007199254740992L 0L 9007199254740992L 0L 9007199254740992L 9007199254740992L"},
+    };
+    Program program;
+    Sub& widen = program.AddSub();
+    // Each copied into a local of its type first, then into the long.
+    const Expr given[] = {widen.Param(kIntType), widen.Param(kShortType), widen.Param(kByteType)};
+    const Expr narrow[] = {widen.Local(kIntType), widen.Local(kShortType), widen.Local(kByteType)};
+    const Expr start = widen.Param(kLongType), w = widen.Local(kLongType), acc = widen.Local(kLongType);
+    const Expr shorts = widen.Local(kShortType, {2}), bytes = widen.Local(kByteType, {2});
+    Block body = {Set(acc, start)};
+    for (std::size_t n = 0; n < std::size(given); ++n) {
+        body += {Set(narrow[n], given[n]), Set(w, narrow[n]), Set(acc, n == 1 ? acc - w : acc + w), Print(w, acc)};
+    }
+    body += {Set(shorts[2], narrow[1]), Set(bytes[2], narrow[2]), Set(acc, acc + shorts[2]), Set(acc, acc - bytes[2]),
+             Print(acc)};
+    widen.Body(body);
+    for (const auto& [whole, half, small, started, shown] : cases) {
+        EXPECT_EQ(Summary(program.Run(widen(whole, Short(half), Byte(small), Long(started)))), shown) << whole;
+    }
+}
+
 // Two elements or two members compared, of arrays and records of each number type, local and global, by indexes that
 // are variables, numbers or calculated, decided by branches and while loops, and elements beside a double, an int and
 // a number, compared and calculated with them, agree with the commands of the general library: doubles within the

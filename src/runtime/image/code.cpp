@@ -116,7 +116,8 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
-                flat.isLongCopy = IsDeclared(arguments[0], kLongType) && IsDeclared(arguments[1], kLongType);
+                flat.isLongCopy = IsDeclared(arguments[0], kLongType) &&
+                                  (IsDeclared(arguments[1], kLongType) || IsDeclaredWhole(arguments[1]));
             } else if (const TypeCode wide = TargetType(arguments[0]);
                        IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
                        !IsWideAlone(arguments[1], wide)) {

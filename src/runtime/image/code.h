@@ -508,7 +508,7 @@ struct FlatNumbers {
     // exactly, and give way where one is not. Both operations are known only as the statement runs.
     bool isOnLongs = false;
     // Of an assignment of one term on longs: a variable declared a long copied into another, which is copied as it
-    // lies.
+    // lies, or one declared an int, a short or a byte, which is widened into it.
     bool isLongCopy = false;
     // Of an assignment into a variable declared a float, or of a condition, on doubles, with no element or member, in
     // which more than the first term is read: its first term is a variable declared a float, which the steps read as

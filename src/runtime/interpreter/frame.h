@@ -58,7 +58,7 @@ struct Frame {
     // end of the body. The general road leaves what the call returns here too.
     Quick returned = Quick::kNothing;
     // The serial of the call whose result the running statement stores into a long, which takes any number that an
-    // int holds as that long; a serial that is gone, or 0, for none.
+    // int holds as that long, or calculates with as its number; a serial that is gone, or 0, for none.
     std::uint32_t longAwaited = 0;
 };
 

@@ -2598,7 +2598,8 @@ HOT bool LongHeld(const Value& variable, std::int64_t& value) {
     return variable.form == Form::Reference && LongHeld(Referent(variable), value);
 }
 
-// An element of an array of longs, ints, bytes or shorts, read by what it is, in place.
+// An element of an array of longs, ints, bytes or shorts, read by what it is, in place: a long first, and any other
+// by its array's type, looked at once.
 HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& element, std::int64_t& value) {
     int index;
     const Value& whole = Referent(At(locals, element.array));
@@ -2608,16 +2609,25 @@ HOT bool LongElementOfKind(Value* locals, const FlatNumbers::ElementTerm& elemen
         value = LoadAs<std::int64_t>(whole.Body().bytes.data() + offset);
         return IsHeldExactly(value);
     }
-    if (ElementOffset<int>(whole, index, offset)) {
-        value = LoadAs<std::int32_t>(whole.Body().bytes.data() + offset);
-    } else if (ElementOffset<std::uint8_t>(whole, index, offset)) {
-        value = LoadAs<std::uint8_t>(whole.Body().bytes.data() + offset);
-    } else if (ElementOffset<std::int16_t>(whole, index, offset)) {
-        value = LoadAs<std::int16_t>(whole.Body().bytes.data() + offset);
-    } else {
-        return false;
+    if (whole.form != Form::Array) return false;
+    const unsigned number = index - 1u;
+    const std::size_t size = whole.Body().bytes.size();
+    const std::uint8_t* const bytes = whole.Body().bytes.data();
+    switch (whole.type) {
+    case kIntType:
+        if (number >= size / sizeof(std::int32_t)) return false;
+        value = LoadAs<std::int32_t>(bytes + std::size_t{number} * sizeof(std::int32_t));
+        return true;
+    case kShortType:
+        if (number >= size / sizeof(std::int16_t)) return false;
+        value = LoadAs<std::int16_t>(bytes + std::size_t{number} * sizeof(std::int16_t));
+        return true;
+    case kByteType:
+        if (number >= size) return false;
+        value = bytes[number];
+        return true;
+    default: return false;
     }
-    return true;
 }
 
 // `isHeld` as LongHeld takes it, for a variable that the term lies in.
@@ -2745,8 +2755,12 @@ HOT bool IntsCombined(Value* locals, const FlatNumbers& flat, std::int64_t& resu
     }
 }
 
+// A sum or difference is as quick on longs as on ints, and is found on longs at once, so that a long that has left
+// the ints, as the sums that longs are kept for do, is not read twice; the other operations are quicker on ints.
 template <std::size_t count, BuiltIn operation = BuiltIn::None>
 HOT bool LongsFound(Value* locals, const FlatNumbers& flat, std::int64_t& result) {
+    if constexpr (operation == BuiltIn::Add || operation == BuiltIn::Subtract)
+        return LongsCombined<count, operation>(locals, flat, result);
     return IntsCombined<count, operation>(locals, flat, result) ||
            LongsCombinedApart<count, operation>(locals, flat, result);
 }
@@ -2834,7 +2848,8 @@ FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
-// A long copied between variables declared so, bit for bit as the general road copies it, while both hold longs;
+// A variable declared a long copied into another, bit for bit as the general road copies it, or one declared an int,
+// a short or a byte widened into it, an int and a short by their sign, while each holds what it was declared;
 // anything else takes the step of one term, which reads through a reference.
 FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -2844,9 +2859,18 @@ FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
     const auto isLong = [](const Value& variable) {
         return variable.type == kLongType && variable.form == Form::Scalar;
     };
-    if (!isLong(source) || !isLong(target)) [[unlikely]]
+    std::int64_t value;
+    int whole;
+    if (isLong(source)) [[likely]] {
+        value = source.As<std::int64_t>();
+    } else if (WholeIn(source, whole)) {
+        value = whole;
+    } else {
         return AssignLongs<1>(frame, statement);
-    StoreAs(target.scalar, source.As<std::int64_t>());
+    }
+    if (!isLong(target)) [[unlikely]]
+        return AssignLongs<1>(frame, statement);
+    StoreAs(target.scalar, value);
     return Then(frame, statement + 1);
 }
 
@@ -5477,12 +5501,15 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     const Operand& call = statement->call.operands[0];
     const Operand *const first = call.operands.data(), *const end = first + call.operands.size();
     // A long that a call gives is calculated with as its number, as the command reads it, where the number's road
-    // has not taken it.
+    // has not taken it. A call of a subroutine is told that its result is calculated with (`Frame::longAwaited`), so
+    // that a long that an int holds comes back as that int, which is the number it is calculated with.
+    if (first->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
     Quick total = Fetch(*first);
     if (!total.IsNumber()) [[unlikely]] {
         total = CalculatedAside<true>(call, first, total, total);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
+            if (operand->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
             const Quick next = Fetch(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
                 total = CalculatedAside<true>(call, operand, total, next);
@@ -5512,7 +5539,8 @@ FLAT const Statement* Interpreter::ReturnCalled(Frame& frame, const Statement* s
 
 // A 返回 of a variable with no quick form, such as a long, which is put aside as it lies where IsAsideAsItIs takes it;
 // anything else gives way to the general road. A long that an int holds is returned as that int where the caller
-// stores the result into a long (`Frame::longAwaited`), which makes it the same long again.
+// stores the result into a long (`Frame::longAwaited`), which makes it the same long again, or calculates with it as
+// the number that it is.
 // The variable is read where it is named first: one that holds a long is no reference, which only the longer road
 // follows.
 FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* statement) {
