@@ -34,6 +34,11 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
 // value, which it reads as the host's road shows it.
 constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
 
+// Whether an operand is an element of an array of numbers, which steps find.
+[[gnu::always_inline]] inline bool IsNumberElement(const Operand& operand) {
+    return operand.kind == Operand::Element && !operand.steps.empty();
+}
+
 // Whether a value is a text or a byte set, whose bytes a command reads where they lie.
 [[gnu::always_inline]] inline bool IsViewedBlock(const Value& value) {
     return value.form == Form::Block && (value.type == kTextType || value.type == kByteSetType);
@@ -264,6 +269,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.given.assign(plan.countsMembers || plan.testsOmission ? 0 : plan.plainCount, {});
     // Each argument takes a value or a room, and one that a call gives takes two rooms and then maybe a value.
     std::size_t spare = CommandPlan::kMostPlain - plan.plainCount;
+    const bool choosesAnArgument = plan.direct && CommandCatalogue::Instance().choosesAnArgument[call.id];
     for (std::size_t i = 0; i < plan.given.size(); ++i) {
         CommandPlan::Given& how = plan.given[i];
         const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
@@ -288,8 +294,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                    (operand->kind == Operand::Literal && IsViewedBlock(operand->value) &&
                     TakenAsItIs(wanted.type, operand->value.type))) {
             how.binding = CommandPlan::InPlace;
-        } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty() ||
-                   !operand->memberSteps.empty()) {
+        } else if ((operand->kind == Operand::Element && (operand->steps.empty() || choosesAnArgument)) ||
+                   !operand->textMemberSteps.empty() || !operand->memberSteps.empty()) {
+            // An element of numbers is read where it lies by a call that chooses; any other command binds its
+            // number as a calculation's.
             how.binding = CommandPlan::Part;
         } else if (operand->intShape != NumberStep::NotOfInts &&
                    ((operand->kind == Operand::Arithmetic &&
@@ -838,6 +846,17 @@ constinit const Value kNotInPlace;
 [[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
                                                         AnyValue& view, PlainResult::Bits& copy) {
     if (how.binding == CommandPlan::Part) {
+        // An element of numbers has no value of its own to view: its bytes are copied, as a variable's are.
+        if (TypeCode type; IsNumberElement(operand)) {
+            std::uint64_t bits;
+            std::size_t size;
+            if (!ElementScalarFound(top_->variables.data(), operand, type, bits, size) ||
+                !TakenAsItIs(how.wanted, type))
+                return &kNotInPlace;
+            copy = bits;
+            view = {{type, false, &copy, static_cast<std::int32_t>(size)}};
+            return nullptr;
+        }
         const Value* part = PartInPlace(operand);
         return part ? part : &kNotInPlace;
     }
@@ -868,18 +887,20 @@ constinit const Value kNotInPlace;
 }
 
 // Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, from the `first`
-// on (the one before it, where there is one, is `given`, which a call gave), and the command runs on the views. Where
+// on (the one before it, where there is one, is the text `given`, which a call gave, its NUL after it), and the
+// command runs on the views. Where
 // a variable or a part holds what is not taken so, or a part or a calculation is not found on the short road, nothing
 // has happened yet but the call that gave the first argument, if any, and the call takes the road of the others with
 // what that gave.
 template <std::size_t first>
 [[gnu::always_inline]] inline Quick Interpreter::CalledOnViews(const Operand& call, ShortText* shortText,
-                                                               const ShortText* given) {
+                                                               std::string_view given) {
     const CommandPlan& plan = call.plan;
     const CommandPlan::Given* how = plan.given.data() + first;
     const Value* const locals = top_->variables.data();
     ViewedArguments arguments;
-    if constexpr (first == 1) arguments.views[0] = {{kTextType, false, given->chars, given->size + 1}};
+    if constexpr (first == 1)
+        arguments.views[0] = {{kTextType, false, given.data(), static_cast<std::int32_t>(given.size() + 1)}};
     for (std::size_t i = first, count = plan.plainCount; i < count; ++i, ++how) {
         const Value* variable;
         if (how->binding == CommandPlan::Local) [[likely]] {
@@ -922,7 +943,7 @@ template <std::size_t first>
         // What is not found where it lies stands as kNotInPlace, which no view takes. A first argument that a call
         // gave has been found, and is not found again.
         arguments.LetGo();
-        if constexpr (first == 1) return ValueCalledAfter(call, Quick::kNothing, *given, shortText);
+        if constexpr (first == 1) return ValueCalledAfter(call, Quick::kNothing, given, shortText);
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
@@ -933,7 +954,7 @@ template <std::size_t first>
 // stop before the arguments are bound, takes the general road.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
-    return CalledOnViews<0>(call, shortText, nullptr);
+    return CalledOnViews<0>(call, shortText, {});
 }
 
 // The doubles that CalledOnViews would view for the arguments of a call of a command of doubles, found with no view
@@ -983,7 +1004,7 @@ template <std::size_t first>
 // neither the statement's place nor the library's name while it runs.
 [[gnu::noinline]] Quick Interpreter::RealCalled(const Operand& call, ShortText* shortText) {
     PlainResult::Bits reals[CommandPlan::kMostPlain];
-    if (!RealsFound(call, reals)) return CalledOnViews<0>(call, shortText, nullptr);
+    if (!RealsFound(call, reals)) return CalledOnViews<0>(call, shortText, {});
     PlainResult::Bits result;
     const int status = call.plan.real(reals, result);
     if (status != 0 || !errors_.IsEmpty()) [[unlikely]]
@@ -1040,7 +1061,7 @@ template <std::size_t first>
     }
     if (how.binding == CommandPlan::InPlace)
         return operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
-    return how.binding == CommandPlan::Part ? PartInPlace(operand) : nullptr;
+    return how.binding == CommandPlan::Part && !IsNumberElement(operand) ? PartInPlace(operand) : nullptr;
 }
 
 // Of a call that `chooses`: the operand that its first argument chooses, by its number, and each of the others that
@@ -1053,10 +1074,23 @@ template <std::size_t first>
     const std::size_t count = plan.plainCount;
     PlainResult::Bits copy;
     AnyValue view;
-    if (!ChoiceViewed(call, 0, view, copy) || view.type != plan.given[0].wanted) return 0;
-    // A logical chooses the first of two or the second, an int by its number.
-    const bool isLogical = view.type == kLogicalType;
-    const int choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    // A logical chooses the first of two or the second, an int by its number. A comparison or a calculation of ints
+    // that chooses is run on the ints, with no view made of what it gives.
+    const Operand& chooser = call.operands[0];
+    bool isLogical;
+    int choice;
+    if (const bool isComparison = chooser.kind == Operand::Comparison;
+        plan.given[0].binding == CommandPlan::Whole &&
+        plan.given[0].wanted == (isComparison ? kLogicalType : kIntType)) {
+        int whole;
+        if (!chooser.onInts(top_->variables.data(), chooser, whole)) return 0;
+        isLogical = isComparison;
+        choice = isLogical ? 2 - (whole != 0) : whole;
+    } else {
+        if (!ChoiceViewed(call, 0, view, copy) || view.type != plan.given[0].wanted) return 0;
+        isLogical = view.type == kLogicalType;
+        choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    }
     if (choice < 1 || choice >= static_cast<int>(count) || (isLogical && count != 3)) return 0;
     for (std::size_t i = 1; i < count; ++i) {
         const CommandPlan::Given& how = plan.given[i];
@@ -1138,17 +1172,24 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
 // and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
-// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
+// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated. A text that a call that chooses would
+// give is viewed where the text chosen lies, as finding it has no side effect, and that call is not made.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     stack.Check();
-    ShortText room;
-    const Quick called = CalledInto(call.operands[0], room);
-    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
-        !TakenAsItIs(call.plan.given[0].wanted, kTextType)) {
-        return ValueCalledAfter(call, called, room, shortText);
+    const Operand& first = call.operands[0];
+    const bool takesText = TakenAsItIs(call.plan.given[0].wanted, kTextType);
+    // A text that a call that chooses chooses where it lies is viewed there, with no copy made.
+    if (const Value* chosen =
+            takesText && first.kind == Operand::Command && first.plan.chooses ? TextChosen(first) : nullptr) {
+        const Bytes& bytes = chosen->Body().bytes;
+        return CalledOnViews<1>(call, shortText, {reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1});
     }
+    ShortText room;
+    const Quick called = CalledInto(first, room);
+    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !takesText)
+        return ValueCalledAfter(call, called, room.View(), shortText);
     room.chars[room.size] = '\0';  // as a text's body ends
-    return CalledOnViews<1>(call, shortText, &room);
+    return CalledOnViews<1>(call, shortText, room.View());
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
@@ -1159,12 +1200,12 @@ Quick Interpreter::NumberCalled(const Operand& call) {
     return value;
 }
 
-// A call whose first argument a call gave, as a value or as a short text in `room` where it answered nothing, which
+// A call whose first argument a call gave, as a value or as the text `text` where it answered nothing, which
 // is not viewed where it lies: that argument is bound as any that is evaluated is, and the others after it as the
 // general road binds them.
-[[gnu::noinline]] Quick Interpreter::ValueCalledAfter(const Operand& call, Quick first, const ShortText& room,
+[[gnu::noinline]] Quick Interpreter::ValueCalledAfter(const Operand& call, Quick first, std::string_view text,
                                                       ShortText* shortText) {
-    Value evaluated = first.Is(Quick::kNothing) ? Value::Text(room.View()) : ValueOf(first);
+    Value evaluated = first.Is(Quick::kNothing) ? Value::Text(text) : ValueOf(first);
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, std::span(&evaluated, 1), 1, shortText);
     if (value.Is(Quick::kNothing)) {
