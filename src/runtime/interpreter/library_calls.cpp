@@ -1172,22 +1172,15 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
 // and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
-// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated. A text that a call that chooses would
-// give is viewed where the text chosen lies, as finding it has no side effect, and that call is not made.
+// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     stack.Check();
-    const Operand& first = call.operands[0];
-    const bool takesText = TakenAsItIs(call.plan.given[0].wanted, kTextType);
-    // A text that a call that chooses chooses where it lies is viewed there, with no copy made.
-    if (const Value* chosen =
-            takesText && first.kind == Operand::Command && first.plan.chooses ? TextChosen(first) : nullptr) {
-        const Bytes& bytes = chosen->Body().bytes;
-        return CalledOnViews<1>(call, shortText, {reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1});
-    }
     ShortText room;
-    const Quick called = CalledInto(first, room);
-    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !takesText)
+    const Quick called = CalledInto(call.operands[0], room);
+    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
+        !TakenAsItIs(call.plan.given[0].wanted, kTextType)) {
         return ValueCalledAfter(call, called, room.View(), shortText);
+    }
     room.chars[room.size] = '\0';  // as a text's body ends
     return CalledOnViews<1>(call, shortText, room.View());
 }
