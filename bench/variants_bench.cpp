@@ -3699,6 +3699,58 @@ void NarrowNumbersWidened() {
     }
 }
 
+// Choices among elements of doubles and of a global array of ints, in sums, and among the texts of an array, measured.
+void ChoicesOfElements() {
+    Beside({"choices: 选择 between two elements of doubles, summed", 1'000'000, 1'583'332, 1}, R"(
+        local rates, acc = {0.5, 1.25, 2.0, 3.75}, 0.0
+        for t = 1, 1000000 do
+            local r = rates[1]
+            if t % 3 == 0 then r = rates[4] end
+            acc = acc + r
+        end
+        return math.floor(acc))",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr rates = main.Local(kDoubleType, {4}), t = main.Local(kIntType), acc = main.Local(kDoubleType),
+                          result = main.Local(kIntType);
+               main.Body({Set(rates[1], 0.5), Set(rates[2], 1.25), Set(rates[3], 2.0), Set(rates[4], 3.75),
+                          Count(1'000'000, t, Set(acc, acc + Cmd("选择", t % 3 == 0, rates[4], rates[1]))),
+                          Set(result, acc), Return(result)});
+           });
+    Beside({"choices: 多项选择 of elements of a global array, summed", 900'000, 3'600'000, 1}, R"(
+        local steps, walked = {3, 8, 1}, 0
+        for s = 1, 900000 do
+            local r, v = s % 3
+            if r == 0 then v = steps[1] elseif r == 1 then v = steps[2] else v = steps[3] end
+            walked = walked + v
+        end
+        return walked)",
+           [&](Program& program) {
+               const Expr steps = program.Global(kIntType, {3});
+               Sub& main = program.Main();
+               const Expr s = main.Local(kIntType), walked = main.Local(kIntType);
+               main.Body(
+                   {Set(steps[1], 3), Set(steps[2], 8), Set(steps[3], 1),
+                    Count(900'000, s, Set(walked, walked + Cmd("多项选择", s % 3 + 1, steps[1], steps[2], steps[3]))),
+                    Return(walked)});
+           });
+    Beside({"choices: 选择 between texts of an array, measured", 800'000, 5'000'000, 1}, R"(
+        local names, n = {"wren", "kestrel"}, 0
+        for k = 1, 800000 do
+            local w = names[2]
+            if k % 4 == 0 then w = names[1] end
+            n = n + #w
+        end
+        return n)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr names = main.Local(kTextType, {2}), k = main.Local(kIntType), n = main.Local(kIntType);
+               main.Body({Set(names[1], "wren"), Set(names[2], "kestrel"),
+                          Count(800'000, k, Set(n, n + Cmd("取文本长度", Cmd("选择", k % 4 == 0, names[1], names[2])))),
+                          Return(n)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3756,6 +3808,7 @@ const Benchmark kVariants{"variants", [] {
                               TextsOrderedWhereTheyLie();
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
+                              ChoicesOfElements();
                           }};
 
 }  // namespace

@@ -544,6 +544,91 @@ TEST(Operators, ChoicesOfPartsAndInSumsAgreeWithTheTable) {
     for (std::size_t k = 3; k < shown.size(); ++k) EXPECT_NE(shown[k].find("error"), std::string::npos) << shown[k];
 }
 
+// Elements of arrays of numbers that a choice picks are read where they lie, each of its array's type, by one index or
+// two, constant or calculated, and chosen by an element; texts that a choice picks are measured where they lie, a
+// short one and one longer than a short text's room. Each agrees with the same choice that the table makes. An element
+// out of range fails where it is chosen and where it is not, as the table's choice finds both.
+TEST(Operators, ElementsAndTextsChosenWhereTheyLie) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), total = main.Local(kIntType), real = main.Local(kDoubleType),
+               ints = main.Local(kIntType, {3}), doubles = main.Local(kDoubleType, {2}),
+               shorts = main.Local(kShortType, {2}), floats = program.Global(kFloatType, {2}),
+               longs = main.Local(kLongType, {2}), bytes = main.Local(kByteType, {2}),
+               grid = main.Local(kIntType, {2, 3}), picks = main.Local(kIntType, {2}), word = main.Local(kTextType),
+               wide = program.Global(kTextType), words = main.Local(kTextType, {2});
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const Block setUp{Set(ints[1], 4),
+                      Set(ints[2], -9),
+                      Set(ints[3], 30),
+                      Set(doubles[1], 0.25),
+                      Set(doubles[2], 6.5),
+                      Set(shorts[2], Short(-300)),
+                      Set(floats[1], Float(1.5f)),
+                      Set(longs[2], Long(-7'000'000'000)),
+                      Set(bytes[1], Byte(200)),
+                      Set(grid[2][3], 11),
+                      Set(grid[1][2], 5),
+                      Set(grid[2][2], 8),
+                      Set(picks[1], 3),
+                      Set(picks[2], 1),
+                      Set(word, "中文ab"),
+                      Set(wide, Cmd("取空白文本", 40)),
+                      Set(words[2], "yew")};
+    const auto measured = [](const Expr& text) { return Cmd("取文本长度", text); };
+    Block block = setUp;
+    for (const int whole : {1, 2, 3}) {
+        block += Set(i, whole);
+        const std::pair<Expr, Expr> choices[] = {
+            two(i == 2, ints[3], ints[1]),
+            two(i > 1, ints[i], doubles[2]),
+            two(i < 2, shorts[2], floats[1]),
+            choose({i, longs[1], longs[2], bytes[1]}),
+            choose({picks[1], floats[2], i, bytes[i % 2 + 1]}),
+            two(i != 2, grid[i % 2 + 1][3], grid[1][2]),
+            choose({picks[2], grid[5], grid[2][2]}),
+            choose({i, ints[i], doubles[i % 2 + 1], ints[4 - i]}),
+        };
+        for (const auto& [plain, table] : choices) {
+            block += Block{Print(plain), Print(table)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
+        }
+        for (const auto& [plain, table] :
+             {two(i == 2, word, wide), choose({i, wide, words[2], word}), two(i > 1, words[2], words[1])})
+            block += Block{Print(measured(plain)), Print(measured(table))};
+    }
+    ExpectPairsAgree(program, block, 100);
+    Block fixed = setUp;
+    fixed +=
+        Block{Set(i, 2),
+              Set(total, 1),
+              Set(total, total + two(i == 2, ints[2], ints[3]).first),
+              Set(real, 0.5),
+              Set(real, real + choose({i, doubles[1], doubles[2]}).first),
+              Print(two(i == 2, ints[3], ints[1]).first, two(i > 5, ints[3], doubles[2]).first,
+                    two(i < 5, shorts[2], floats[1]).first, choose({i, longs[1], longs[2], bytes[1]}).first,
+                    choose({i + 1, floats[2], floats[1], bytes[1]}).first, choose({picks[1], 1, 2, bytes[1]}).first,
+                    two(i == 2, grid[i][3], grid[1][i]).first, total, real),
+              Print(measured(two(i == 2, word, wide).first), measured(choose({i, word, wide}).first))};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(30 6.5 -300s -7000000000L 200b 200b 11 -8 7.0 6 40)");
+
+    const auto [past, pastTabled] = two(i > 0, word, words[i + 5]);  // which is not chosen, but found
+    const std::pair<Expr, Expr> failures[] = {
+        two(i == 1, ints[i + 5], 1),        two(i == 1, 1, ints[i + 5]),
+        choose({i, doubles[0], shorts[1]}), choose({i + 1, floats[1], grid[3][1]}),
+        choose({picks[i + 2], 1, 2}),       {measured(past), measured(pastTabled)},
+    };
+    for (const auto& [plain, table] : failures) {
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Print(1), Print(choice), Print(2)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table));
+        EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+    }
+}
+
 // A text that a choice picks is stored into a local, a global, a member and an element, beside the same choice that the
 // table makes: texts of locals, globals, members, elements and literals, one chosen into the variable that it came
 // from, and the text that 字符 makes of a NUL. The texts not chosen are found all the same, and one out of range fails

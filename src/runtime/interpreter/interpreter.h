@@ -86,6 +86,10 @@ ValueRecord RecordOf(const Value& value, Bytes& packed);
 // the number of the other, converts to; false where a step gives way.
 bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits);
 
+// What an element of an array of numbers or logicals holds, where it lies: the array's type, the element's bytes and
+// their count; false where it is not found so, which has changed nothing.
+bool ElementScalarFound(Value* locals, const Operand& operand, TypeCode& type, std::uint64_t& bits, std::size_t& size);
+
 // The debugger's view of a run. Its presence is the only test that a release run pays for.
 class RunObserver {
 public:

@@ -35,6 +35,11 @@ const char* ErrorText(const LibInf& library, std::int64_t number) {
 // value, which it reads as the host's road shows it.
 constexpr int kQuickSizes[] = {4, 8, 1, 2, 2};  // by Form, up to Form::Logical
 
+// Whether an operand is an element of an array of numbers, which steps find.
+[[gnu::always_inline]] inline bool IsNumberElement(const Operand& operand) {
+    return operand.kind == Operand::Element && !operand.steps.empty();
+}
+
 // Whether a value is a text or a byte set, whose bytes a command reads where they lie.
 [[gnu::always_inline]] inline bool IsViewedBlock(const Value& value) {
     return value.form == Form::Block && (value.type == kTextType || value.type == kByteSetType);
@@ -267,6 +272,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.given.assign(plan.countsMembers || plan.testsOmission ? 0 : plan.plainCount, {});
     // Each argument takes a value or a room, and one that a call gives takes two rooms and then maybe a value.
     std::size_t spare = CommandPlan::kMostPlain - plan.plainCount;
+    const bool choosesAnArgument = plan.direct && CommandCatalogue::Instance().choosesAnArgument[call.id];
     for (std::size_t i = 0; i < plan.given.size(); ++i) {
         CommandPlan::Given& how = plan.given[i];
         const CommandPlan::Argument& wanted = plan.arguments[std::min(i, described - 1)];
@@ -291,8 +297,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                    (operand->kind == Operand::Literal && IsViewedBlock(operand->value) &&
                     TakenAsItIs(wanted.type, operand->value.type))) {
             how.binding = CommandPlan::InPlace;
-        } else if ((operand->kind == Operand::Element && operand->steps.empty()) || !operand->textMemberSteps.empty() ||
-                   !operand->memberSteps.empty()) {
+        } else if ((operand->kind == Operand::Element && (operand->steps.empty() || choosesAnArgument)) ||
+                   !operand->textMemberSteps.empty() || !operand->memberSteps.empty()) {
+            // An element of numbers is read where it lies by a call that chooses; any other command binds its
+            // number as a calculation's.
             how.binding = CommandPlan::Part;
         } else if (operand->intShape != NumberStep::NotOfInts &&
                    ((operand->kind == Operand::Arithmetic &&
@@ -841,6 +849,17 @@ constinit const Value kNotInPlace;
 [[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
                                                         AnyValue& view, PlainResult::Bits& copy) {
     if (how.binding == CommandPlan::Part) {
+        // An element of numbers has no value of its own to view: its bytes are copied, as a variable's are.
+        if (TypeCode type; IsNumberElement(operand)) {
+            std::uint64_t bits;
+            std::size_t size;
+            if (!ElementScalarFound(top_->variables.data(), operand, type, bits, size) ||
+                !TakenAsItIs(how.wanted, type))
+                return &kNotInPlace;
+            copy = bits;
+            view = {{type, false, &copy, static_cast<std::int32_t>(size)}};
+            return nullptr;
+        }
         const Value* part = PartInPlace(operand);
         return part ? part : &kNotInPlace;
     }
@@ -1102,7 +1121,7 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     }
     if (how.binding == CommandPlan::InPlace)
         return operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
-    return how.binding == CommandPlan::Part ? PartInPlace(operand) : nullptr;
+    return how.binding == CommandPlan::Part && !IsNumberElement(operand) ? PartInPlace(operand) : nullptr;
 }
 
 // Of a call that `chooses`: the operand that its first argument chooses, by its number, and each of the others that
@@ -1115,10 +1134,23 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     const std::size_t count = plan.plainCount;
     PlainResult::Bits copy;
     AnyValue view;
-    if (!ChoiceViewed(call, 0, view, copy) || view.type != plan.given[0].wanted) return 0;
-    // A logical chooses the first of two or the second, an int by its number.
-    const bool isLogical = view.type == kLogicalType;
-    const int choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    // A logical chooses the first of two or the second, an int by its number. A comparison or a calculation of ints
+    // that chooses is run on the ints, with no view made of what it gives.
+    const Operand& chooser = call.operands[0];
+    bool isLogical;
+    int choice;
+    if (const bool isComparison = chooser.kind == Operand::Comparison;
+        plan.given[0].binding == CommandPlan::Whole &&
+        plan.given[0].wanted == (isComparison ? kLogicalType : kIntType)) {
+        int whole;
+        if (!chooser.onInts(top_->variables.data(), chooser, whole)) return 0;
+        isLogical = isComparison;
+        choice = isLogical ? 2 - (whole != 0) : whole;
+    } else {
+        if (!ChoiceViewed(call, 0, view, copy) || view.type != plan.given[0].wanted) return 0;
+        isLogical = view.type == kLogicalType;
+        choice = isLogical ? 2 - static_cast<int>(view.AsBool()) : view.AsInt();
+    }
     if (choice < 1 || choice >= static_cast<int>(count) || (isLogical && count != 3)) return 0;
     for (std::size_t i = 1; i < count; ++i) {
         const CommandPlan::Given& how = plan.given[i];

@@ -4940,6 +4940,32 @@ const Value* Interpreter::PartInPlace(const Operand& operand) {
     return TextPlaceApart(locals, operand, false);
 }
 
+// What an element of an array of numbers or logicals holds, where it lies, its indexes found on the ints: the array's
+// type, its bytes and their count. False where the variable holds no such array, or an index is out of range or takes
+// the general road to find, which then tells its fault.
+bool ElementScalarFound(Value* locals, const Operand& operand, TypeCode& type, std::uint64_t& bits, std::size_t& size) {
+    const Value& whole = VariableIn(locals, operand);
+    const std::size_t count = operand.operands.size();
+    size = whole.type == kLogicalType ? 2 : NumberElementSize(whole.type);
+    if (whole.form != Form::Array || size == 0 || count == 0 || count > 2) return false;
+    const Operand* items = operand.operands.data();
+    int first, second = 0;
+    if (!IndexFound(locals, items[0], first) || (count > 1 && !IndexFound(locals, items[1], second))) return false;
+    const ValueBody& body = whole.Body();
+    std::uint64_t number;
+    if (!ElementNumber(body, {{first, second}, count}, number) || number >= body.bytes.size() / size) return false;
+    // Loaded by its width, which a copy of a size not known here would call a function for.
+    const auto* at = body.bytes.data() + static_cast<std::size_t>(number) * size;
+    switch (size) {
+    case 1: bits = *at; break;
+    case 2: bits = LoadAs<std::uint16_t>(at); break;
+    case 4: bits = LoadAs<std::uint32_t>(at); break;
+    default: bits = LoadAs<std::uint64_t>(at); break;
+    }
+    type = whole.type;
+    return true;
+}
+
 // Whether the first and last operands of a call are worth looking at as texts where they lie: text literals or
 // variables, or elements. A member, which takes longer to find, is left to the general road, except in a comparison,
 // which looks at byte sets too, and at a member along its path.
