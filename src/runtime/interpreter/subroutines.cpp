@@ -4914,9 +4914,11 @@ HOT Quick Interpreter::FetchCalled(const Operand& operand) {
 }
 
 // A text that an operand gives, where it lies: a literal, or a variable, an element or a member that is found without
-// a side effect, its indexes on the ints. Null for anything else, which the general road evaluates.
+// a side effect, its indexes on the ints, a member along its path where it has one. Null for anything else, which the
+// general road evaluates.
 HOT const Value* Interpreter::TextInPlace(const Operand& operand) {
-    if (operand.kind != Operand::Container) return TextFound(top_->variables.data(), operand);
+    if (operand.kind != Operand::Container || !operand.textMemberSteps.empty())
+        return TextFound(top_->variables.data(), operand);
     const Value* text = PlaceInPlace(operand, false);
     return text && IsText(*text) ? text : nullptr;
 }
