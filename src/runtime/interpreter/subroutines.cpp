@@ -3047,26 +3047,32 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
                                                                          : nullptr;
 }
 
-// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
-// where it is none.
-HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
-    const Value* text = &Referent(At(locals, flat.terms[term]));
+// A text or a byte set of a condition laid out flat: the literal or variable of its term, or the element of the array
+// there; null where it is neither.
+HOT const Value* BlockAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* block = &Referent(At(locals, flat.terms[term]));
     if (flat.textElements & (1u << term)) {
         int index;
-        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
-            !text->Body().parts.Find(index - 1u, text)) {
+        if (block->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
+            !block->Body().parts.Find(index - 1u, block)) {
             return nullptr;
         }
     }
-    return IsText(*text) ? text : nullptr;
+    return block->form == Form::Block ? block : nullptr;
 }
 
+// The same for a text alone.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = BlockAt(locals, flat, term);
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Two texts compared by the comparisons' rules, or two byte sets asked whether they are equal, where they lie; false
+// for anything else, which the general road compares or finds fault with.
 DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
-    const Value* a = TextAt(locals, flat, 0);
-    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
-    if (!b) return false;
-    truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
-    return true;
+    const Value* a = BlockAt(locals, flat, 0);
+    const Value* b = a ? BlockAt(locals, flat, 1) : nullptr;
+    return b && BlocksHold(flat.first, *a, *b, truth);
 }
 
 // A text that lies where it can be read stored into a text variable or an element of an array of texts, shared until
