@@ -3751,6 +3751,35 @@ void ChoicesOfElements() {
            });
 }
 
+// Byte sets of a local array compared where they lie, with a variable into a logical and with another element in a
+// condition.
+void ByteSetElementsCompared() {
+    Beside({"byte sets: elements of a local array compared with a key and with each other", 1'000'000, 2'500'000, 1},
+           R"(
+        local bins, key, miss, same = {"\3\4\5", "\3\4", "\5\4\3", "\3\4\5"}, "\3\4", 0, 0
+        for pass = 1, 250000 do
+            for m = 1, 4 do
+                local hit = bins[m] ~= key
+                if hit then miss = miss + m end
+                if bins[m] == bins[4] then same = same + 1 end
+            end
+        end
+        return miss + same)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr bins = main.Local(kByteSetType, {4}), key = main.Local(kByteSetType),
+                          hit = main.Local(kLogicalType), miss = main.Local(kIntType), same = main.Local(kIntType),
+                          pass = main.Local(kIntType), m = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Set(bins[1], Bytes{3, 4, 5}), Set(bins[2], Bytes{3, 4}), Set(bins[3], Bytes{5, 4, 3}),
+                          Set(bins[4], Bytes{3, 4, 5}), Set(key, Bytes{3, 4}),
+                          Count(250'000, pass,
+                                Count(4, m,
+                                      {Set(hit, bins[m] != key), If(hit, Set(miss, miss + m)),
+                                       If(bins[m] == bins[4], Set(same, same + 1))})),
+                          Set(total, miss + same), Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3809,6 +3838,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
                               ChoicesOfElements();
+                              ByteSetElementsCompared();
                           }};
 
 }  // namespace

@@ -2899,15 +2899,25 @@ TEST(Commands, ReadByteSetsWhereTheyLie) {
 }
 
 // Byte sets compared in the conditions of branches, choices and loops and into logicals, an element, a member of a
-// global's records or of an element of them, a variable or a literal, are equal where their bytes are; ordering them,
-// comparing one with a text or naming an element beyond the array fails as the command and the general road fail.
+// global's records or of an element of them, a variable, a local's element, a parameter by reference or a literal, are
+// equal where their bytes are; ordering them, comparing one with a text or naming an element beyond the array fails
+// as the command and the general road fail.
 TEST(Commands, ByteSetsComparedInConditions) {
     Program program;
     RecordType& box = program.AddRecordType();
     const Id blob = box.Member(kByteSetType);
     const Expr sets = program.Global(kByteSetType, {3}), holder = program.Global(box.type),
                boxes = program.Global(box.type, {2}), wanted = program.Global(kByteSetType),
-               same = program.Global(kLogicalType), k = program.Global(kIntType), hits = program.Global(kIntType);
+               same = program.Global(kLogicalType), k = program.Global(kIntType), hits = program.Global(kIntType),
+               text = program.Global(kTextType), none = program.Global(kByteSetType);
+    // A subroutine's own elements and a byte set that it takes by reference, compared with each other and with a
+    // global's elements.
+    Sub& matches = program.AddSub(kIntType);
+    const Expr key = matches.Param(kByteSetType, kByRef), own = matches.Local(kByteSetType, {2}),
+               j = matches.Local(kIntType), found = matches.Local(kIntType), alike = matches.Local(kLogicalType);
+    matches.Body({Set(own[1], Bytes{7}), Set(own[2], Bytes{7, 9}),
+                  Count(2, j, If(own[j] == key, Set(found, found + j))),
+                  Count(3, j, {Set(alike, key != sets[j]), If(alike, Set(found, found + 10))}), Return(found)});
     const Block set = {Set(sets[1], Bytes{7, 9}),
                        Set(sets[2], Bytes{7}),
                        Set(sets[3], Bytes{7, 9}),
@@ -2930,6 +2940,14 @@ TEST(Commands, ByteSetsComparedInConditions) {
         {{Count(3, k, {Set(same, sets[k] == boxes[2].Member(blob)), If(same, Set(hits, hits + k))}), Print(hits, same)},
          "4 true"},
         {{Set(same, boxes[1].Member(blob) != wanted), Print(same, sets[2] == holder.Member(blob))}, "true true"},
+        {{Count(3, k, {Set(same, sets[k] == sets[1]), If(same, Set(hits, hits + k))}), Print(hits, same)}, "4 true"},
+        {{Set(k, 1), Set(same, sets[k + 1] == wanted), While(sets[k] != sets[2], Set(k, k + 1)), Print(same, k)},
+         "false 2"},
+        {{Set(same, none != sets[2]), If(none == none, Set(hits, 5)), Print(same, hits)}, "true 5"},
+        {Print(matches(wanted), matches(sets[2]), matches(holder.Member(blob))), "12 21 21"},
+        {{Set(text, "ab"), If(text == wanted, Print(1))}, "error: 待比较数据的数据类型不匹配"},
+        {{Set(text, "ab"), Set(same, sets[1] != text)}, "error: 待比较数据的数据类型不匹配"},
+        {If(sets[1] < sets[3], Print(1)), "error: 只能使用“等于”或“不等于”命令对字节集进行比较"},
         {{Set(k, 4), If(sets[k] == wanted, Print(1))}, "error 20063"},
         {{Set(k, 3), If(boxes[k].Member(blob) == wanted, Print(1))}, "error 20063"},
         {If(sets[1] > wanted, Print(1)), "error: 只能使用“等于”或“不等于”命令对字节集进行比较"},

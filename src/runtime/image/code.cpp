@@ -675,8 +675,8 @@ private:
         return taken;
     }
 
-    // Two texts compared where they lie: literals, variables, or elements by an index that the ints find. False
-    // for any other comparison, or one that the number steps take.
+    // Two texts, or two byte sets, compared where they lie: literals, variables, or elements by an index that the
+    // ints find. False for any other comparison, or one that the number steps take.
     bool TakeTexts(Operand& comparison, FlatNumbers& flat) const {
         flat = {};
         if (comparison.kind != Operand::Comparison || !comparison.steps.empty() || comparison.operands.size() != 2)

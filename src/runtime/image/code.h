@@ -396,9 +396,9 @@ struct FlatNumbers {
         LoopEnd,        // a loop's tail, which runs its head in the same step where no debugger is to see it
         AssignCall,     // `target`, a number variable, = what a call of a subroutine gives; the interpreter runs it
         AssignWhole,    // `target`, an int, = the doubles combined, cut to an int as any number stored in an int is
-        // Of a branch, a while loop's head or a do loop's tail: the texts at `terms[0]` and `terms[1]` compared by
-        // `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element of the array
-        // at its term by the index at `bounds` of the same number.
+        // Of a branch, a while loop's head or a do loop's tail: the texts or byte sets at `terms[0]` and `terms[1]`
+        // compared by `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element
+        // of the array at its term by the index at `bounds` of the same number.
         TextCondition,
         // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie; or where the bit
         // of kTargetIndex is in `textElements`, the element of the array at `target` by the index at `bounds` of that

@@ -130,16 +130,24 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
-// The position of a member in records of `type`, remembered by type and selector in the slot of `slots` that `key`
-// picks, which each place that asks keeps to; -1 where the type has no member so selected.
+// The position of a member in records of `type`, looked up in the type's layout and remembered in `slot`; -1 where the
+// type has no member so selected, which leaves the slot as it was.
+template <class Slot>
+[[gnu::noinline]] int MemberPositionLookedUp(TypeSystem& types, Slot& slot, Id selector, TypeCode type) {
+    const int index = selector == 0 ? -1 : types.LayoutOf(type).members.IndexOf(selector);
+    if (index < 0) return -1;
+    slot = {selector, type, index};
+    return index;
+}
+
+// The same, remembered by type and selector in the slot of `slots` that `key` picks, which each place that asks keeps
+// to; the slot that remembers it is read in place.
 template <class Slot, std::size_t count>
-int MemberPosition(TypeSystem& types, Slot (&slots)[count], std::uintptr_t key, Id selector, TypeCode type) {
+[[gnu::always_inline]] inline int MemberPosition(TypeSystem& types, Slot (&slots)[count], std::uintptr_t key,
+                                                 Id selector, TypeCode type) {
     Slot& slot = slots[key % count];
-    if (slot.selector != selector || slot.type != type) {
-        const int index = selector == 0 ? -1 : types.LayoutOf(type).members.IndexOf(selector);
-        if (index < 0) return -1;
-        slot = {selector, type, index};
-    }
+    if (slot.selector != selector || slot.type != type) [[unlikely]]
+        return MemberPositionLookedUp(types, slot, selector, type);
     return slot.index;
 }
 

@@ -3120,24 +3120,41 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
                                                                          : nullptr;
 }
 
-// A text of a condition laid out flat: the literal or variable of its term, or the element of the array there; null
-// where it is none.
-HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
-    const Value* text = &Referent(At(locals, flat.terms[term]));
+// What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, or the
+// element of the array there; null where the element is none.
+HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* place = &Referent(At(locals, flat.terms[term]));
     if (flat.textElements & (1u << term)) {
         int index;
-        if (text->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
-            !text->Body().parts.Find(index - 1u, text)) {
+        if (place->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
+            !place->Body().parts.Find(index - 1u, place)) {
             return nullptr;
         }
     }
-    return IsText(*text) ? text : nullptr;
+    return place;
 }
 
+// The same where it is a text; null where it is none.
+HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* text = PlaceAt(locals, flat, term);
+    return text && IsText(*text) ? text : nullptr;
+}
+
+// Two byte sets of a condition laid out flat, asked whether they are equal; false for anything else. Apart, so that
+// texts pay nothing for them.
+[[gnu::noinline]] bool ByteSetsDecided(BuiltIn comparison, const Value& a, const Value& b, bool& truth) {
+    if (a.form != Form::Block || b.form != Form::Block) return false;
+    return ByteSetsHold(comparison, a, b, truth);
+}
+
+// Two texts compared by the comparisons' rules, or two byte sets asked whether they are equal, where they lie; false
+// for anything else, which the general road compares or finds fault with.
 DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
-    const Value* a = TextAt(locals, flat, 0);
-    const Value* b = a ? TextAt(locals, flat, 1) : nullptr;
+    const Value* a = PlaceAt(locals, flat, 0);
+    const Value* b = a ? PlaceAt(locals, flat, 1) : nullptr;
     if (!b) return false;
+    if (!IsText(*a) || !IsText(*b)) [[unlikely]]
+        return ByteSetsDecided(flat.first, *a, *b, truth);
     truth = TextsHold(flat.first, TextContent(*a), TextContent(*b));
     return true;
 }
