@@ -44,13 +44,16 @@ struct PlainResult {
     ValueRecord Record() const { return {recordType, isArray, chars, static_cast<std::int32_t>(size)}; }
 
     TypeCode type;  // kAnyType where the value is a record
-    Bits bits;
+    union {
+        Bits bits;
+        // Where a text that the command makes is to lie until the caller has taken it; the caller gives it, and a
+        // command that gives any other result writes its bits over it.
+        std::string* madeText;
+    };
     const char* chars;  // of a text, a byte set or a record
     std::size_t size;
     TypeCode recordType;
     std::int32_t isArray;
-    // Where a text that the command made lies until the caller has taken it; the caller gives it.
-    std::string* madeText;
 };
 // Given the views of as many arguments as the call binds, those that are left out among them; all three in registers,
 // so that a call of it holds no room on the stack.

@@ -4675,9 +4675,6 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
     if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
-    // A call of ours on its views, as Evaluate would make it, which checks the stack as Evaluate does.
-    if (operand.kind == Operand::Command && operand.plan.bindsOnViews && !observer)
-        return ValueCalledOnViews(operand, nullptr);
     return Evaluate(operand);
 }
 
