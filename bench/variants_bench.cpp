@@ -3780,6 +3780,60 @@ void ByteSetElementsCompared() {
            });
 }
 
+// Texts that commands make where everyday code puts them: to large letters from a member into a local, to small
+// letters from an element of a global array and returned, and cut from an element and returned.
+void MadeTextsInPlaces() {
+    Beside(
+        {"commands: 到大写 of a member into a local, measured", 700'000, 4'200'000, 1}, R"(
+        local card, size = {title = "harbor"}, 0
+        for n = 1, 700000 do
+            local big = string.upper(card.title)
+            size = size + #big
+        end
+        return size)",
+        [&](Program& program) {
+            RecordType& note = program.AddRecordType();
+            const Id title = note.Member(kTextType);
+            Sub& main = program.Main();
+            const Expr card = main.Local(note.type), n = main.Local(kIntType), big = main.Local(kTextType),
+                       size = main.Local(kIntType);
+            main.Body({Set(card.Member(title), "harbor"),
+                       Count(700'000, n,
+                             {Set(big, Cmd("到大写", card.Member(title))), Set(size, size + Cmd("取文本长度", big))}),
+                       Return(size)});
+        });
+    Beside({"commands: 到小写 of an element returned, compared", 900'000, 300'000, 1}, R"(
+        local words, hits = {"North", "EAST", "west"}, 0
+        local function quiet(k) return string.lower(words[k]) end
+        for n = 1, 900000 do if quiet(n % 3 + 1) == "east" then hits = hits + 1 end end
+        return hits)",
+           [&](Program& program) {
+               const Expr words = program.Global(kTextType, {3});
+               Sub& quiet = program.AddSub(kTextType);
+               const Expr k = quiet.Param(kIntType);
+               quiet.Body(Return(Cmd("到小写", words[k])));
+               Sub& main = program.Main();
+               const Expr n = main.Local(kIntType), hits = main.Local(kIntType);
+               main.Body({Set(words[1], "North"), Set(words[2], "EAST"), Set(words[3], "west"),
+                          Count(900'000, n, If(quiet(n % 3 + 1) == "east", Set(hits, hits + 1))), Return(hits)});
+           });
+    Beside({"commands: 取文本右边 of an element returned, measured", 800'000, 2'000'000, 1}, R"(
+        local names, total = {"ab", "meadow"}, 0
+        local function tail(k) return string.sub(names[k], -3) end
+        for n = 1, 800000 do total = total + #tail(n % 2 + 1) end
+        return total)",
+           [&](Program& program) {
+               const Expr names = program.Global(kTextType, {2});
+               Sub& tail = program.AddSub(kTextType);
+               const Expr k = tail.Param(kIntType);
+               tail.Body(Return(Cmd("取文本右边", names[k], 3)));
+               Sub& main = program.Main();
+               const Expr n = main.Local(kIntType), total = main.Local(kIntType);
+               main.Body({Set(names[1], "ab"), Set(names[2], "meadow"),
+                          Count(800'000, n, Set(total, total + Cmd("取文本长度", tail(n % 2 + 1)))), Return(total)});
+           });
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3839,6 +3893,7 @@ const Benchmark kVariants{"variants", [] {
                               NarrowNumbersWidened();
                               ChoicesOfElements();
                               ByteSetElementsCompared();
+                              MadeTextsInPlaces();
                           }};
 
 }  // namespace

@@ -44,7 +44,12 @@ struct PlainResult {
     ValueRecord Record() const { return {recordType, isArray, chars, static_cast<std::int32_t>(size)}; }
 
     TypeCode type;  // kAnyType where the value is a record
-    Bits bits;
+    union {
+        Bits bits;
+        // Where a text that the command makes is to lie until the caller has taken it; the caller gives it, and a
+        // command that gives any other result writes its bits over it.
+        std::string* madeText;
+    };
     const char* chars;  // of a text, a byte set or a record
     std::size_t size;
     TypeCode recordType;
@@ -118,10 +123,10 @@ decltype(auto) CallFunction(Values&&... values) {
 
 // The results that a command hands back as a PlainResult.
 template <class R>
-concept PlainlyReturned =
-    std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> || std::same_as<R, double> ||
-    std::same_as<R, DateTime> || std::same_as<R, std::string_view> || std::same_as<R, const char*> ||
-    std::same_as<R, ByteView> || std::same_as<R, AnyNumber> || std::same_as<R, AnyValue>;
+concept PlainlyReturned = std::same_as<R, bool> || std::same_as<R, int> || std::same_as<R, std::int64_t> ||
+    std::same_as<R, double> || std::same_as<R, DateTime> || std::same_as<R, std::string_view> ||
+    std::same_as<R, const char*> || std::same_as<R, std::string> || std::same_as<R, ByteView> ||
+    std::same_as<R, AnyNumber> || std::same_as<R, AnyValue>;
 
 // The parameters that a plain entry takes from the views: each one read from its view, and the last one, where it
 // repeats, as the views from its position on.
@@ -159,6 +164,11 @@ template <PlainlyReturned R>
             text = value;
         }
         result.type = kTextType, result.chars = text.data(), result.size = text.size();
+    } else if constexpr (std::same_as<R, std::string>) {
+        // Kept where the caller gave room for it, so that it outlives the command's frame.
+        std::string& made = *result.madeText;
+        made = std::move(value);
+        result.type = kTextType, result.chars = made.data(), result.size = made.size();
     } else if constexpr (std::same_as<R, ByteView>) {
         result.type = kByteSetType, result.chars = reinterpret_cast<const char*>(value.data());
         result.size = value.size();

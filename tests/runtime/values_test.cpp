@@ -2560,6 +2560,12 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
         {"取代码", {"中", 1}},
         {"取代码", {"a", 5}},
         {"字符", {0}},
+        // Texts that the commands make.
+        {"到小写", {"AbC 丄Z"}},
+        {"到大写", {""}},
+        {"取重复文本", {3, "中a"}},
+        {"文本替换", {"abcdef", 2, 3, "中"}},
+        {"子文本替换", {"a-B-c", "-", "+", 2, 1, false}},
         {"指定时间", {2005, 3, 1, 8, 30, 0}},
         {"增减时间", {Cmd("指定时间", 9999, 12, 31), 7, 1.5}},
         {"字符", {Cmd("取代码", "中", 1)}},
@@ -5543,6 +5549,63 @@ TEST(Subroutines, ReturnedJoinsReadByCommandsAgreeWithTheJoins) {
     none.Body(Set(ignored, ignored + "x"));
     EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", wrong("a"))), {.mayFail = true})), "error 20057");
     EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", none("a"))), {.mayFail = true})), "error 20014");
+}
+
+// A text that a command makes, returned by a subroutine from a parameter or a member and read at once or stored, is
+// what the command makes: about what a short text's room holds, of characters of one byte and of two (whose second
+// byte no change of case touches), an empty one, and one that ends at a NUL. One of another type refuses it.
+TEST(Subroutines, ReturnedTextsOfCommandsAreWhatTheCommandsMake) {
+    Program program;
+    RecordType& label = program.AddRecordType();
+    const Id caption = label.Member(kTextType);
+    Sub& lowered = program.AddSub(kTextType);
+    const Expr word = lowered.Param(kTextType);
+    lowered.Body(Return(Cmd("到小写", word)));
+    Sub& raised = program.AddSub(kTextType);
+    const Expr given = raised.Param(kTextType), sign = raised.Local(label.type);
+    raised.Body({Set(sign.Member(caption), given), Return(Cmd("到大写", sign.Member(caption)))});
+    Sub& repeated = program.AddSub(kTextType);
+    const Expr times = repeated.Param(kIntType), piece = repeated.Param(kTextType);
+    repeated.Body(Return(Cmd("取重复文本", times, piece)));
+    Sub& main = program.Main();
+    const Expr text = main.Local(kTextType), kept = main.Local(kTextType);
+    const struct {
+        int count;
+        const char* piece;
+        std::string lower, upper;
+    } cases[] = {
+        {0, "a", "", ""},
+        {1, "MiXed 丄Z", "mixed 丄z", "MIXED 丄Z"},
+        {31, "Q", std::string(31, 'q'), std::string(31, 'Q')},
+        {32, "Q", std::string(32, 'q'), std::string(32, 'Q')},
+        {33, "Q", std::string(33, 'q'), std::string(33, 'Q')},
+        {16, "中", "", ""},
+        {3, "aB丄", "ab丄ab丄ab丄", "AB丄AB丄AB丄"},
+    };
+    for (const auto& [count, piece, lower, upper] : cases) {
+        std::string same;
+        for (int i = 0; i < count; ++i) same += piece;
+        const std::string small = lower.empty() ? same : lower, large = upper.empty() ? same : upper;
+        const Block block = {Set(text, repeated(count, piece)),
+                             Print(lowered(text), Cmd("取文本长度", lowered(text)), raised(text) == large.c_str(),
+                                   Cmd("取文本右边", raised(text), 2)),
+                             Set(kept, lowered(text)), Print(kept == small.c_str())};
+        const std::string right = large.substr(large.size() - std::min<std::size_t>(large.size(), 2));
+        EXPECT_EQ(Summary(program.Run(block)),
+                  "\"" + small + "\" " + std::to_string(small.size()) + " true \"" + right + "\" true")
+            << count << piece;
+    }
+
+    Sub& character = program.AddSub(kTextType);
+    const Expr code = character.Param(kIntType);
+    character.Body(Return(Cmd("字符", code)));
+    Sub& wrong = program.AddSub(kIntType);
+    const Expr refused = wrong.Param(kTextType);
+    wrong.Body(Return(Cmd("到小写", refused)));
+    EXPECT_EQ(Summary(program.Run({Set(kept, character(0)), Print(Cmd("取文本长度", character(0)), kept == "",
+                                                                  character(66), Cmd("取文本长度", character(66)))})),
+              R"(0 true "B" 1)");
+    EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", wrong("A"))), {.mayFail = true})), "error 20057");
 }
 
 // A 返回 of a calculation whose first or last operand is a call gives what the same calculation gives where it is

@@ -222,6 +222,7 @@ private:
     const Statement* RunLoopHead(Frame& frame, const Statement* statement);
     Quick Return(Frame& frame, const Statement& statement);
     Quick Returned(Frame& frame, Value value);
+    Quick TextCalledInto(const Operand& call, ShortText& room);
     Quick ReturnedQuick(Frame& frame, Quick value);
     bool ReturnedAside(Frame& frame, const Value& variable);
     Quick ReturnedInBuffer(Frame& frame);
@@ -389,7 +390,8 @@ private:
     int& lastDbError_;
     Frame* top_ = nullptr;
     std::uint32_t lastSerial_ = 0;
-    Value spilled_;  // what a Quick::kSpilled stands for; whoever gets that takes it at once
+    Value spilled_;         // what a Quick::kSpilled stands for; whoever gets that takes it at once
+    std::string madeText_;  // a text that a command's plain entry made, until RunPlainly has taken it
     std::vector<std::unique_ptr<ArgumentTable>> tables_;
     std::vector<std::unique_ptr<ResultBuffer>> results_;  // of the calls that bind plainly, by depth
     std::size_t resultsInUse_ = 0;

@@ -758,6 +758,7 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                                                             std::size_t count, ShortText* shortText) {
     const CommandPlan& plan = call.plan;
     PlainResult result;
+    result.madeText = &madeText_;
     {
         const ScopedValue running(top_->entry.runningLibrary, call.library + 1);
         const int status = plan.plain(views, static_cast<int>(count), result);

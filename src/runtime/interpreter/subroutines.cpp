@@ -5457,7 +5457,14 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     // body of its own.
     ShortText* const room = frame.result.shortText;
     if (room && frame.routine->sub.returnType == kTextType && JoinedInto(operand, *room)) return Quick::kNothing;
-    const Quick value = operand.kind == Operand::Arithmetic ? Arithmetic(operand) : Fetch(operand);
+    // So may a call of ours that gives a text, as where the caller calls it.
+    const bool isTextCalledInto = room && frame.routine->sub.returnType == kTextType &&
+                                  operand.kind == Operand::Command && operand.plan.bindsPlainly && operand.command &&
+                                  operand.command->resultType == kTextType;
+    const Quick value = isTextCalledInto                      ? TextCalledInto(operand, *room)
+                        : operand.kind == Operand::Arithmetic ? Arithmetic(operand)
+                                                              : Fetch(operand);
+    if (isTextCalledInto && value.Is(Quick::kNothing)) return value;
     if (IsReturnedAsItIs(*frame.routine, value)) return value;
     // What has no quick form, such as a long, is returned as it was put aside where the caller wants it and the
     // subroutine may return it.
@@ -5474,6 +5481,12 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
                          frame.entry.result && (variable.type == returned || IsReturnAcceptable(variable, returned));
     if (isAside) spilled_.Restore(variable);
     return isAside;
+}
+
+// A call of ours for the text that it gives, left in `room` where it fits, when the call answers nothing.
+[[gnu::noinline]] Quick Interpreter::TextCalledInto(const Operand& call, ShortText& room) {
+    stack.Check();
+    return ValueCalledPlainly(call, room);
 }
 
 [[gnu::noinline]] Quick Interpreter::ReturnedQuick(Frame& frame, Quick value) {
