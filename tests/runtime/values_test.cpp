@@ -1771,7 +1771,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
         const int general = program.AddLibrary(program.libraries[0].first);
         Sub& main = program.Main();
         RecordType& record = program.AddRecordType();
-        const Id member = record.Member(type), limit = record.Member(kFloatType), far = record.Member(kDoubleType);
+        const Id member = record.Member(type), limit = record.Member(kFloatType), wide = record.Member(kDoubleType);
         const Expr holder = main.Local(record.type);
         const Expr variables[] = {main.Local(type), program.Global(type), holder.Member(member),
                                   main.Local(type, {3})[2], program.Global(type, {2, 3})[2][1]};
@@ -1791,7 +1791,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                                longBound,
                                doubleBound,
                                shownBound,
-                               holder.Member(far)};
+                               holder.Member(wide)};
         const auto body = [&](const Expr& variable, const Expr& total) {
             return Block{Set(passes, passes + 1),
                          Set(total, total + variable),
@@ -1816,7 +1816,7 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
                 };
                 for (const auto& loop : loops) {
                     block +=
-                        {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(holder.Member(far), 4294967299.5),
+                        {Set(floatBound, 6.75), Set(holder.Member(limit), -5.5), Set(holder.Member(wide), 4294967299.5),
                          Set(longBound, 7),     Set(doubleBound, 3.5),           Set(shownBound, Float(8.9999995f))};
                     block += {Set(top, 7),          Set(sum, 0),
                               Set(passes, 0),       loop(variable, sum),
