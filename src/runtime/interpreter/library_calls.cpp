@@ -164,6 +164,18 @@ static_assert(sizeof(ShortText) <= 2 * sizeof(Value));
 }
 std::uint64_t DoubleBitsOfInt(const Value& variable) { return DoubleBitsOfInt(variable.As<std::int32_t>()); }
 
+// The bytes of a number or a logical where they lie, read at their width as a view gives it: false for any other.
+[[gnu::always_inline]] inline bool BitsAtWidth(const void* data, std::int32_t size, std::uint64_t& bits) {
+    const auto* at = static_cast<const std::uint8_t*>(data);
+    switch (size) {
+    case 1: bits = *at; return true;
+    case 2: bits = LoadAs<std::uint16_t>(at); return true;
+    case 4: bits = LoadAs<std::uint32_t>(at); return true;
+    case 8: bits = LoadAs<std::uint64_t>(at); return true;
+    default: return false;
+    }
+}
+
 // The view of a value that is not viewed in place, and a value for an argument left out: apart, since the copies that
 // they make are moved in vector registers, which would have the frame that binds realign the native stack.
 [[gnu::noinline]] void RecordViewed(const Value& value, Bytes& packed, AnyValue& view) {
@@ -839,6 +851,19 @@ public:
     std::size_t heldCount = 0;
 };
 
+// An element of an array of numbers, which has no value of its own to view: its bytes are copied, at their width, as a
+// variable's are. False where it is not found so, or is not taken as it is.
+[[gnu::always_inline]] inline bool ElementViewed(Value* locals, const Operand& operand, const CommandPlan::Given& how,
+                                                 AnyValue& view, PlainResult::Bits& copy) {
+    TypeCode type;
+    std::uint64_t bits;
+    std::size_t size;
+    if (!ElementScalarFound(locals, operand, type, bits, size) || !TakenAsItIs(how.wanted, type)) return false;
+    copy = bits;
+    view = {{type, false, &copy, static_cast<std::int32_t>(size)}};
+    return true;
+}
+
 }  // namespace
 
 // What an argument that is not found where it lies stands for: a value that no view takes.
@@ -850,17 +875,8 @@ constinit const Value kNotInPlace;
 [[gnu::noinline]] const Value* Interpreter::ViewedApart(const Operand& operand, const CommandPlan::Given& how,
                                                         AnyValue& view, PlainResult::Bits& copy) {
     if (how.binding == CommandPlan::Part) {
-        // An element of numbers has no value of its own to view: its bytes are copied, as a variable's are.
-        if (TypeCode type; IsNumberElement(operand)) {
-            std::uint64_t bits;
-            std::size_t size;
-            if (!ElementScalarFound(top_->variables.data(), operand, type, bits, size) ||
-                !TakenAsItIs(how.wanted, type))
-                return &kNotInPlace;
-            copy = bits;
-            view = {{type, false, &copy, static_cast<std::int32_t>(size)}};
-            return nullptr;
-        }
+        if (IsNumberElement(operand))
+            return ElementViewed(top_->variables.data(), operand, how, view, copy) ? nullptr : &kNotInPlace;
         const Value* part = PartInPlace(operand);
         return part ? part : &kNotInPlace;
     }
@@ -1080,8 +1096,10 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     return RealCalled(call, shortText);
 }
 
-// An argument of a call that `chooses`, found as CalledOnViews would view it: false where it is not found so, or holds
-// what is not taken as it is.
+// An argument of a call that `chooses`, found as CalledOnViews would view it, its view naming where it lies: the bytes
+// of a number or a logical, at their width, in the variable or the member that holds them, or in `copy` where they are
+// worked out or an element holds them, or a text's bytes. False where it is not found so, or holds what is not taken
+// as it is.
 [[gnu::always_inline]] inline bool Interpreter::ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view,
                                                              PlainResult::Bits& copy) {
     const CommandPlan::Given& how = call.plan.given[i];
@@ -1096,14 +1114,16 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         return true;
     } else if (how.binding == CommandPlan::InPlace && operand.kind != Operand::Literal) {
         variable = ReadInPlace(operand);
+    } else if (how.binding == CommandPlan::Part) {
+        if (IsNumberElement(operand)) return ElementViewed(top_->variables.data(), operand, how, view, copy);
+        variable = PartInPlace(operand);
     } else {
         variable = ViewedApart(operand, how, view, copy);
         if (!variable) return true;
     }
     if (!variable || variable == &kNotInPlace || !TakenAsItIs(how.wanted, variable->type)) return false;
     if (variable->form <= Form::Logical) {
-        copy = LoadAs<std::uint64_t>(variable->scalar);
-        view = {{variable->type, false, &copy, kQuickSizes[static_cast<int>(variable->form)]}};
+        view = {{variable->type, false, variable->scalar, kQuickSizes[static_cast<int>(variable->form)]}};
         return true;
     }
     if (variable->form != Form::Block || variable->type != kTextType) return false;
@@ -1129,7 +1149,7 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
 // finding could fail in found as CalledOnViews would view it; 0 where the first chooses none or one is not found so,
 // which has changed nothing. Finding has no side effect, and a literal or a variable of the frame or of the program
 // that is no reference binds as any value without fail, so that nothing is left out that the command's road would do.
-[[gnu::noinline]] std::size_t Interpreter::ChoiceFound(const Operand& call) {
+[[gnu::always_inline]] inline std::size_t Interpreter::ChoiceFound(const Operand& call) {
     const CommandPlan& plan = call.plan;
     const Value* const locals = top_->variables.data();
     const std::size_t count = plan.plainCount;
@@ -1168,53 +1188,40 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     return static_cast<std::size_t>(choice);
 }
 
-// A call that `chooses`, its choice found by ChoiceFound. The one chosen is taken as RunPlainly takes what the command
-// sets of it, a number or logical at once as its quick value; a calculation of ints chosen is found on the ints, as
-// its steps would find it. Where the first chooses none, or one is not found so, nothing has happened, and the call
-// takes the road of the others; or, where that is left to the caller (`givesWay`), answers kSpilled with nothing put
-// aside.
+// A call that `chooses`, its choice found by ChoiceFound. The one chosen is found where it lies, as ChoiceViewed finds
+// it, and read there at its width, as RunPlainly takes what the command sets of it: a number or logical at once as its
+// quick value, a text into the caller's room; a calculation of ints chosen is found on the ints, as its steps would
+// find it. Where the first chooses none, or one is not found so, nothing has happened, and the call takes the road of
+// the others; or, where that is left to the caller (`givesWay`), answers kSpilled with nothing put aside.
 [[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
-    // Apart, so that the short road pays nothing for it.
-    const auto generally = [&]() __attribute__((noinline)) {
-        if (givesWay) return Quick(Quick::kSpilled);
-        return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
-    };
-    const std::size_t choice = ChoiceFound(call);
-    if (choice == 0) return generally();
-    const CommandPlan::Given& how = call.plan.given[choice];
-    const Operand& operand = call.operands[choice];
-    if (int whole; how.binding == CommandPlan::Real && operand.intShape != NumberStep::NotOfInts &&
-                   operand.onInts(top_->variables.data(), operand, whole)) {
-        return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
-    }
-    if (how.binding == CommandPlan::Literal) {
-        if (const Quick quick = QuickOfScalar(how.type, how.bits); !quick.Is(Quick::kSpilled)) return quick;
-    } else if (const Value* variable = PlaceChosen(call, choice); variable && TakenAsItIs(how.wanted, variable->type)) {
-        if (variable->form <= Form::Logical) {
-            const Quick quick = QuickOfScalar(variable->type, LoadAs<std::uint64_t>(variable->scalar));
-            if (!quick.Is(Quick::kSpilled)) return quick;
-        } else if (IsText(*variable)) {
-            // Its bytes but the NUL that ends them, as its view gives them, and as RunPlainly takes them.
-            const Bytes& bytes = variable->Body().bytes;
-            const std::string_view chars(reinterpret_cast<const char*>(bytes.data()),
-                                         bytes.size() - (!bytes.empty() && bytes.back() == 0));
-            if (IntoShortText(chars, shortText)) return Quick::kNothing;
-            return Spill(Value::Text(UpToNul(chars)));
+    if (const std::size_t choice = ChoiceFound(call)) [[likely]] {
+        const Operand& operand = call.operands[choice];
+        if (int whole; call.plan.given[choice].binding == CommandPlan::Real &&
+                       operand.intShape != NumberStep::NotOfInts &&
+                       operand.onInts(top_->variables.data(), operand, whole)) {
+            return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+        }
+        PlainResult::Bits copy;
+        AnyValue view;
+        if (ChoiceViewed(call, choice, view, copy)) {
+            if (view.type == kTextType) {
+                // Its bytes but the NUL that ends them, as the command sets them and RunPlainly takes them.
+                const char* const chars = static_cast<const char*>(view.data);
+                const std::size_t size = chars ? static_cast<std::size_t>(view.size) : 0;
+                const std::string_view text(chars, size - (size > 0 && chars[size - 1] == '\0'));
+                if (IntoShortText(text, shortText)) return Quick::kNothing;
+                return Spill(Value::Text(UpToNul(text)));
+            }
+            if (std::uint64_t bits; (IsNumericType(view.type) || view.type == kLogicalType ||
+                                     view.type == kDateTimeType) &&
+                                    BitsAtWidth(view.data, view.size, bits)) {
+                if (const Quick quick = QuickOfScalar(view.type, bits); !quick.Is(Quick::kSpilled)) return quick;
+                return Spill(ValueOfScalar(view.type, bits));
+            }
         }
     }
-    PlainResult::Bits copy;
-    AnyValue view;
-    if (!ChoiceViewed(call, choice, view, copy)) return generally();
-    // As the command sets what it chose, and RunPlainly takes it.
-    PlainResult result{};
-    detail::SetPlainOfAny(result, view);
-    if (result.type == kTextType) {
-        if (IntoShortText(result.Text(), shortText)) return Quick::kNothing;
-        return Spill(Value::Text(UpToNul(result.Text())));
-    }
-    if (const Quick quick = QuickOfScalar(result.type, result.bits); !quick.Is(Quick::kSpilled)) return quick;
-    if (result.type == kAnyType) return generally();
-    return Spill(ValueOfScalar(result.type, result.bits));
+    if (givesWay) return Quick(Quick::kSpilled);
+    return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
 }
 
 // A text that a call that `chooses` chooses, where it lies, as the command would hand it back: the others found as
