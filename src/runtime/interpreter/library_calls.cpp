@@ -1204,6 +1204,12 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         PlainResult::Bits copy;
         AnyValue view;
         if (ChoiceViewed(call, choice, view, copy)) {
+            // The most common first, read as QuickOfScalar reads them.
+            if (view.type == kIntType && view.size == 4) [[likely]]
+                return Quick(Quick::kInt, LoadAs<std::int32_t>(view.data));
+            if (view.type == kDoubleType && view.size == 8) {
+                if (const Quick quick = Quick::Of(Form::Double, view.data); !quick.Is(Quick::kSpilled)) return quick;
+            }
             if (view.type == kTextType) {
                 // Its bytes but the NUL that ends them, as the command sets them and RunPlainly takes them.
                 const char* const chars = static_cast<const char*>(view.data);
@@ -1212,9 +1218,9 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
                 if (IntoShortText(text, shortText)) return Quick::kNothing;
                 return Spill(Value::Text(UpToNul(text)));
             }
-            if (std::uint64_t bits; (IsNumericType(view.type) || view.type == kLogicalType ||
-                                     view.type == kDateTimeType) &&
-                                    BitsAtWidth(view.data, view.size, bits)) {
+            if (std::uint64_t bits;
+                (IsNumericType(view.type) || view.type == kLogicalType || view.type == kDateTimeType) &&
+                BitsAtWidth(view.data, view.size, bits)) {
                 if (const Quick quick = QuickOfScalar(view.type, bits); !quick.Is(Quick::kSpilled)) return quick;
                 return Spill(ValueOfScalar(view.type, bits));
             }
