@@ -1384,8 +1384,10 @@ private:
 
     // The steps that measure the text that the one argument of a call that `measuresText` gives: a text of the
     // program's own is its length, and a variable or an element declared a text, or a text member along its path, is
-    // measured where it lies, after the steps of its indexes. Any other argument has none.
+    // measured where it lies, after the steps of its indexes. Any other argument has none, nor has a parameter by
+    // reference that is no array, which may name a part, and whose call reads it where that lies.
     bool AddMeasuredSteps(const Operand& text, std::vector<NumberStep>& steps) const {
+        if (text.kind != Operand::Element && IsReferenceParameter(text)) return false;
         if (text.kind == Operand::Literal && IsText(text.value)) {
             steps.push_back({.op = NumberStep::Number, .number = static_cast<double>(TextContent(text.value).size())});
         } else if (text.kind == Operand::Variable && IsDeclaredText(text)) {
@@ -1406,6 +1408,12 @@ private:
             return false;
         }
         return steps.size() <= kMostNumberSteps;
+    }
+
+    bool IsReferenceParameter(const Operand& container) const {
+        if (!sub_ || container.variable || container.slot < 0 || container.slot >= sub_->parameters.Count())
+            return false;
+        return (sub_->parameters.begin() + container.slot)->attributes & kByReference;
     }
 
     // An element of an array of three or more dimensions, of a variable declared an array of ints, doubles, shorts,
