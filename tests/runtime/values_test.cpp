@@ -2584,7 +2584,7 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
           Cmd("取代码", "\x08"), Cmd("文本到数值", "30"), Cmd("取绝对值", -1)}},
         {"文本比较", {"a", "B", false}},
         // A literal text measured in a calculation.
-        {"相减", {Cmd("取文本长度", "中文ab"), 1}},
+        {"等于", {Cmd("取文本长度", "中文ab"), 6}},
         {"求余数", {7, 0}},
         {"相加", {"a", 1}},
         {"等于", {"a", "a"}},
