@@ -3780,6 +3780,35 @@ void ByteSetElementsCompared() {
            });
 }
 
+// Texts measured by 取文本长度 where they lie: an element of an array and a member of an array's records, in a
+// condition and a sum.
+void TextsMeasuredWhereTheyLie() {
+    Beside({"commands: 取文本长度 of an element and a member, compared and summed", 1'000'000, 2'500'000, 1}, R"(
+        local words, shelf, long, total = {"fir", "maple", "ash", "poplar"}, {{tag = "a"}, {tag = "bcd"}}, 0, 0
+        for n = 1, 1000000 do
+            if #words[n % 4 + 1] > 3 then long = long + 1 end
+            total = total + #shelf[n % 2 + 1].tag
+        end
+        return long + total)",
+           [&](Program& program) {
+               static const char* const kWords[] = {"fir", "maple", "ash", "poplar"};
+               RecordType& box = program.AddRecordType();
+               const Id tag = box.Member(kTextType);
+               Sub& main = program.Main();
+               const Expr words = main.Local(kTextType, {4}), shelf = main.Local(box.type, {2}),
+                          n = main.Local(kIntType), longer = main.Local(kIntType), total = main.Local(kIntType),
+                          result = main.Local(kIntType);
+               Block body;
+               for (int at = 0; at < 4; ++at) body += Set(words[at + 1], kWords[at]);
+               body += {Set(shelf[1].Member(tag), "a"), Set(shelf[2].Member(tag), "bcd"),
+                        Count(1'000'000, n,
+                              {If(Cmd("取文本长度", words[n % 4 + 1]) > 3, Set(longer, longer + 1)),
+                               Set(total, total + Cmd("取文本长度", shelf[n % 2 + 1].Member(tag)))}),
+                        Set(result, longer + total), Return(result)};
+               main.Body(body);
+           });
+}
+
 // Texts that commands make where everyday code puts them: to large letters from a member into a local, to small
 // letters from an element of a global array and returned, and cut from an element and returned.
 void MadeTextsInPlaces() {
@@ -3894,6 +3923,7 @@ const Benchmark kVariants{"variants", [] {
                               ChoicesOfElements();
                               ByteSetElementsCompared();
                               MadeTextsInPlaces();
+                              TextsMeasuredWhereTheyLie();
                           }};
 
 }  // namespace

@@ -154,7 +154,8 @@ constexpr ArgumentRow kTimes{"重复次数", "小于 1 或大到无法容纳时�
 
 // clang-format off
 const CommandSet kCommands{Category::Text, {
-    {76, "取文本长度", "len", "返回文本的字节数。", Implemented<Length>, {{"文本数据", "一个汉字占两个字节。"}}},
+    {76, "取文本长度", "len", "返回文本的字节数。", Implemented<Length>, {{"文本数据", "一个汉字占两个字节。"}},
+     {.measuresText = true}},
     {77, "取文本左边", "left", "返回文本开头的一段。", Implemented<Left>, {kWhole, kCount}},
     {78, "取文本右边", "right", "返回文本末尾的一段。", Implemented<Right>, {kWhole, kCount}},
     {79, "取文本中间", "mid", "返回文本中从指定位置起的一段。", Implemented<Middle>,

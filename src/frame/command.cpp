@@ -42,6 +42,7 @@ void Enter(const Command& command, std::uint16_t category) {
     catalogue.realCommands[command.index] = implementation.real;
     catalogue.countsMembers[command.index] = traits.countsMembers;
     catalogue.testsOmission[command.index] = traits.testsOmission;
+    catalogue.measuresText[command.index] = traits.measuresText;
     catalogue.choosesAnArgument[command.index] = traits.choosesAnArgument;
     catalogue.arrayEdits[command.index] = traits.editsArray;
     catalogue.descriptions[command.index] = {command.name,

@@ -352,6 +352,8 @@ struct CommandTraits {
     bool countsMembers = false;  // answers the number of members of the container that it is given, and nothing else
     // Answers whether the variable that it is given is a parameter left out, and nothing else.
     bool testsOmission = false;
+    // Answers the length of the text that it is given, as its view reads it, and nothing else; it cannot fail.
+    bool measuresText = false;
     // Answers, as it is, one of the arguments after the first, which the first chooses: a logical the first of two
     // where it is true and the second where it is false, an int by its number from 1; and does nothing else.
     bool choosesAnArgument = false;
@@ -390,6 +392,7 @@ struct CommandCatalogue {
     RealCommandFunc realCommands[CommandCount]{};
     std::array<bool, CommandCount> countsMembers{};
     std::array<bool, CommandCount> testsOmission{};
+    std::array<bool, CommandCount> measuresText{};
     std::array<bool, CommandCount> choosesAnArgument{};
     std::array<ArrayEdit, CommandCount> arrayEdits{};
     std::array<std::vector<ArgDesc>, CommandCount> arguments;

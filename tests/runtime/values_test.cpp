@@ -2583,6 +2583,8 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
          {Cmd("取文本长度", Cmd("取重复文本", 2005, "a")), Cmd("文本到数值", Cmd("到文本", 3)), Cmd("取文本长度", "a"),
           Cmd("取代码", "\x08"), Cmd("文本到数值", "30"), Cmd("取绝对值", -1)}},
         {"文本比较", {"a", "B", false}},
+        // A literal text measured in a calculation.
+        {"等于", {Cmd("取文本长度", "中文ab"), 6}},
         {"求余数", {7, 0}},
         {"相加", {"a", 1}},
         {"等于", {"a", "a"}},
@@ -2614,6 +2616,61 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
     EXPECT_EQ(ThroughHost(program, "加入成员", {numbers, 7.9}, true, numbers), "[0, 0, 7]");
     EXPECT_EQ(Summary(program.Run({Cmd("加入成员", numbers, 7.9), Print(numbers, Cmd("取数组成员数", single))})),
               "[0, 0, 7] -1");
+}
+
+// Texts measured by 取文本长度 within calculations, conditions and a loop's head, where a variable, a global, an
+// element by one index or two, a member of a record or of an element, or a parameter holds them, agree with the
+// commands of the general library: double-byte characters, a byte set's text, an empty text and elements never set
+// among them. An index that leaves its array fails as the command fails.
+TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    RecordType& note = program.AddRecordType();
+    const Id label = note.Member(kTextType);
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType), shared = program.Global(kTextType), names = main.Local(kTextType, {4}),
+               grid = program.Global(kTextType, {2, 3}), card = main.Local(note.type),
+               cards = main.Local(note.type, {3}), i = main.Local(kIntType), total = main.Local(kIntType),
+               real = main.Local(kDoubleType), k = main.Local(kIntType);
+    const Block setUp = {Set(word, "中文ab"),
+                         Set(shared, Cmd("到文本", Bytes{'a', 0, 'b'})),
+                         Set(names[1], "oak"),
+                         Set(names[2], "birch"),
+                         Set(names[4], "long 中文 name"),
+                         Set(grid[2][1], "yew"),
+                         Set(grid[1][3], "中"),
+                         Set(card.Member(label), "label"),
+                         Set(cards[2].Member(label), "x"),
+                         Set(i, 2),
+                         Set(total, 10)};
+    const auto statements = [&](int library) {
+        const auto add = CallOfTwo(CommandIndex("相加"), library), times = CallOfTwo(CommandIndex("相乘"), library),
+                   equal = CallOfTwo(CommandIndex("等于"), library), less = CallOfTwo(CommandIndex("小于"), library);
+        const auto length = [&](const Expr& text) { return CallRecord(CommandIndex("取文本长度"), library, {text}); };
+        Sub& measure = program.AddSub(kIntType);
+        const Expr given = measure.Param(kTextType, kByRef), copy = measure.Param(kTextType);
+        measure.Body({Return(add(length(given), times(length(copy), 10)))});
+        const Expr places[] = {
+            word,       shared,         names[i],           names[i + 2],           names[3],
+            grid[i][1], grid[1][i + 1], card.Member(label), cards[i].Member(label), cards[i + 1].Member(label)};
+        std::vector<Block> blocks;
+        for (const Expr& text : places) {
+            blocks.push_back({Set(total, add(total, length(text))), Set(real, add(times(length(text), 0.5), real)),
+                              IfElse(equal(length(text), 3), Print("three"), Print("other")),
+                              Print(total, real, add(length(text), length(names[i - 1])))});
+        }
+        blocks.push_back({Set(total, add(length(word), length(card.Member(label)))), Print(total)});
+        blocks.push_back({While(less(length(word), 12), Set(word, word + "z")), Print(word)});
+        blocks.push_back({Count(add(length(names[i]), -2), k, Set(total, add(total, k))), Print(total)});
+        blocks.push_back({Set(word, ""), Print(add(length(word), 1), measure(word, word))});
+        blocks.push_back({Print(measure(word, names[i]), measure(names[1], card.Member(label)),
+                                measure(card.Member(label), grid[2][1]))});
+        // Each fails at an index that leaves its array, or where a record on the way is missing.
+        for (const Expr& text : {names[i + 3], grid[i + 1][1], grid[1][0], cards[i + 2].Member(label)})
+            blocks.push_back({Print(1), Set(total, add(total, length(text))), Print(2)});
+        return blocks;
+    };
+    ExpectBlocksAgree(program, setUp, statements(0), statements(general));
 }
 
 // A calculation of ints given where a double is wanted is the double of the int that it comes to, and one that leaves

@@ -1368,6 +1368,8 @@ private:
         } else if (IsArrayCounted(operand)) {
             const Operand& counted = operand.operands[0];
             steps.push_back({.op = NumberStep::Counted, .slot = counted.slot, .variable = counted.variable});
+        } else if (operand.kind == Operand::Command && operand.plan.measuresText) {
+            return AddMeasuredSteps(operand.operands[0], steps);
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
@@ -1378,6 +1380,40 @@ private:
             return false;
         }
         return steps.size() <= kMostNumberSteps;
+    }
+
+    // The steps that measure the text that the one argument of a call that `measuresText` gives: a text of the
+    // program's own is its length, and a variable or an element declared a text, or a text member along its path, is
+    // measured where it lies, after the steps of its indexes. Any other argument has none, nor has a parameter by
+    // reference that is no array, which may name a part, and whose call reads it where that lies.
+    bool AddMeasuredSteps(const Operand& text, std::vector<NumberStep>& steps) const {
+        if (text.kind != Operand::Element && IsReferenceParameter(text)) return false;
+        if (text.kind == Operand::Literal && IsText(text.value)) {
+            steps.push_back({.op = NumberStep::Number, .number = static_cast<double>(TextContent(text.value).size())});
+        } else if (text.kind == Operand::Variable && IsDeclaredText(text)) {
+            steps.push_back({.op = NumberStep::Measured, .slot = text.slot, .variable = text.variable});
+        } else if (text.kind == Operand::Element && IsDeclaredText(text) && text.operands.size() <= 2) {
+            for (const Operand& index : text.operands) {
+                if (MayBeFloat(index) || !AddSteps(index, steps)) return false;
+            }
+            steps.push_back({.op = NumberStep::MeasuredElement,
+                             .indexes = static_cast<std::uint8_t>(text.operands.size()),
+                             .slot = text.slot,
+                             .variable = text.variable});
+        } else if (!text.textMemberSteps.empty() && text.textMemberSteps.back().members->type == kTextType) {
+            steps.insert(steps.end(), text.textMemberSteps.begin(), text.textMemberSteps.end());
+            NumberStep& member = steps.back();
+            member.op = member.op == NumberStep::Member ? NumberStep::Measured : NumberStep::MeasuredElement;
+        } else {
+            return false;
+        }
+        return steps.size() <= kMostNumberSteps;
+    }
+
+    bool IsReferenceParameter(const Operand& container) const {
+        if (!sub_ || container.variable || container.slot < 0 || container.slot >= sub_->parameters.Count())
+            return false;
+        return (sub_->parameters.begin() + container.slot)->attributes & kByReference;
     }
 
     // An element of an array of three or more dimensions, of a variable declared an array of ints, doubles, shorts,
@@ -1654,15 +1690,20 @@ private:
             steps[1].op < NumberStep::kComparisons) {
             return NumberStep::IntWithTwoInts;
         }
-        // Any other steps of ints, each operation of which gives an int of ints or gives way. No calculation of
-        // doubles is among them: 负 and 取绝对值 of an int leave its least value as it is, as the doubles do.
+        // Any other steps of ints, each operation of which gives an int of ints or gives way, the length of a text
+        // among them. No calculation of doubles is among them: 负 and 取绝对值 of an int leave its least value as it
+        // is, as the doubles do.
+        const auto isMeasured = [](const NumberStep& step) {
+            return step.op == NumberStep::Measured || step.op == NumberStep::MeasuredElement;
+        };
         const auto isOfInts = [&](const NumberStep& step) {
-            return isInt(step) || isWithInt(step) || isOfTwo(step) ||
+            return isInt(step) || isMeasured(step) || isWithInt(step) || isOfTwo(step) ||
                    (step.op >= NumberStep::NegativeOfInt && step.op <= NumberStep::XorBits &&
                     step.op != NumberStep::AbsoluteValue && step.op != NumberStep::Floor &&
                     step.op != NumberStep::Truncate);
         };
-        const bool isCalculated = steps.size() >= 2 && isInt(steps[0]) && !isInt(steps.back());
+        const bool isCalculated =
+            steps.size() >= 2 && (isInt(steps[0]) || isMeasured(steps[0])) && !isInt(steps.back());
         return isCalculated && std::ranges::all_of(steps, isOfInts) ? NumberStep::IntSteps : NumberStep::NotOfInts;
     }
 

@@ -56,10 +56,16 @@ struct NumberStep {
         // The count of the members of the variable, or of the array that it names whole, as a call of the command that
         // counts them finds it
         Counted,
+        // The length of the text that the variable holds, or a text member of its records along `members`, as a call
+        // of the command that measures texts finds it
+        Measured,
         Variable,  // any other
         Element,   // of the variable, by the `indexes` values on top
         // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
         MemberOfElement,
+        // The length of the text that an element of the variable holds, by the `indexes` values on top, or a text
+        // member of its records along `members`, as Measured finds it
+        MeasuredElement,
         // With the two values on top, in the order of the operator commands from 相乘 on.
         Multiply,
         Divide,
@@ -213,6 +219,9 @@ struct CommandPlan {
     // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
     // The same of one that `chooses`, whose term gives way where what it chooses is no number.
     bool calculates = false;
+    // Of one that `bindsOnViews`, of ours that `measuresText`: the steps of numbers measure a text that a variable,
+    // an element or a member holds where it lies, and make no call.
+    bool measuresText = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last

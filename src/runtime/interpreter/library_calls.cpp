@@ -344,6 +344,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.chooses = onViews && !afterACall && CommandCatalogue::Instance().choosesAnArgument[call.id];
     plan.bindsOnViews = onViews && !afterACall && !plan.real && !plan.chooses;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
+    plan.measuresText = plan.bindsOnViews && CommandCatalogue::Instance().measuresText[call.id];
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
     plan.calculates = plan.chooses ||
                       (onViews && !afterACall && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&

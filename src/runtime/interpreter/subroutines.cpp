@@ -477,6 +477,50 @@ HOT bool LoadMember(Value* locals, Value& variable, const NumberStep& step, doub
     return true;
 }
 
+// The length of the text that a place holds, as the command that measures texts finds it; false where it holds none.
+HOT bool LengthIn(const Value* place, int& length) {
+    if (!place || !IsText(*place)) return false;
+    length = static_cast<int>(TextContent(*place).size());
+    return true;
+}
+
+// The length of the text that the variable of a Measured step holds, or its text member along the step's path, as
+// the command finds it; false where either holds no text, which the command's road takes. Apart, as CountOf is.
+[[gnu::noinline]] bool MeasuredIn(Value* locals, const NumberStep& step, int& length) {
+    Value* place = &Referent(Named(locals, step.variable, step.slot));
+    if (step.members && !AlongMembers(locals, place, *step.members, false)) return false;
+    return LengthIn(place, length);
+}
+
+[[gnu::noinline]] bool MeasuredIn(Value* locals, const NumberStep& step, double& length) {
+    int whole;
+    if (!MeasuredIn(locals, step, whole)) return false;
+    length = whole;
+    return true;
+}
+
+// The same of a MeasuredElement step, the element found by `indexes`.
+[[gnu::noinline]] bool MeasuredElementIn(Value* locals, const NumberStep& step, const Indexes& indexes, int& length) {
+    Value* place = PartOfList(Referent(Named(locals, step.variable, step.slot)), indexes, false);
+    if (step.members && place && !AlongMembers(locals, place, *step.members, false)) return false;
+    return LengthIn(place, length);
+}
+
+// The same on the steps' stack of doubles: the element's indexes taken from its top, the length put in their place.
+[[gnu::noinline]] bool MeasuredElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top) {
+    Indexes indexes;
+    int length;
+    if (!IndexesOnTop(step, next, top, indexes) || !MeasuredElementIn(locals, step, indexes, length)) return false;
+    top = length;
+    return true;
+}
+
+// The same on the steps' stack of ints.
+[[gnu::noinline]] bool MeasuredElementOnTop(Value* locals, const NumberStep& step, int*& next, int& top) {
+    const int first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
+    return MeasuredElementIn(locals, step, {{first, second}, step.indexes}, top);
+}
+
 // The value of a step that reads a variable or gives a number.
 HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     if (step.op == NumberStep::Number) {
@@ -492,6 +536,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         return LoadMemberApart(locals, variable, step, value);
     } else if (step.op == NumberStep::Counted) {
         return CountOf(variable, value);
+    } else if (step.op == NumberStep::Measured) {
+        return MeasuredIn(locals, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -638,6 +684,8 @@ constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
             }
         } else if (step.op == NumberStep::MemberOfElement) {
             if (!MemberOfElementOnTop(locals, step, next, top)) return false;
+        } else if (step.op == NumberStep::MeasuredElement) {
+            if (!MeasuredElementOnTop(locals, step, next, top)) return false;
         } else if (IsWithNumber(step)) {
             if (!Apply(step.op, top, step.number, top)) return false;
         } else {
@@ -657,7 +705,7 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element &&
-        step[2].op != NumberStep::MemberOfElement) {
+        step[2].op != NumberStep::MemberOfElement && step[2].op != NumberStep::MeasuredElement) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
@@ -762,6 +810,8 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
             continue;
         }
         case NumberStep::Variable: *next++ = top, isFound = LoadInt<true>(locals, step, top); break;
+        case NumberStep::Measured: *next++ = top, isFound = MeasuredIn(locals, step, top); break;
+        case NumberStep::MeasuredElement: isFound = MeasuredElementOnTop(locals, step, next, top); break;
         case NumberStep::Multiply: isFound = with.operator()<BuiltIn::Multiply>(*--next, top); break;
         case NumberStep::Divide: isFound = with.operator()<BuiltIn::Divide>(*--next, top); break;
         case NumberStep::DivideWhole: isFound = with.operator()<BuiltIn::DivideWhole>(*--next, top); break;
