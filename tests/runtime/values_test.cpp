@@ -5374,6 +5374,39 @@ TEST(Subroutines, CallsGivenOrReturnedConvertAsTheyDoStored) {
     ExpectEachAfter(program, setUp, cases);
 }
 
+// Calls within a condition joined by 并且 or 或者, each comparison of which is laid out apart, bind their arguments as
+// any call binds them: variables, sums, members and calls given for numbers, and whole variables by reference, each
+// call naming what it is given; a text that a call gives to a number fails as it does elsewhere.
+TEST(Subroutines, CallsWithinJoinedConditionsBindAsAnyCallBinds) {
+    Program program;
+    Sub& weigh = program.AddSub(kIntType);
+    const Expr a = weigh.Param(kIntType), d = weigh.Param(kDoubleType), w = weigh.Param(kLongType),
+               tally = weigh.Param(kIntType, kByRef);
+    weigh.Body({Set(tally, tally + 1), Return(a * 100 + d * 10 + w)});
+    Sub& three = program.AddSub(kIntType);
+    three.Body(Return(3));
+    Sub& word = program.AddSub(kTextType);
+    word.Body(Return("7"));
+    RecordType& cell = program.AddRecordType();
+    const Id whole = cell.Member(kIntType), real = cell.Member(kDoubleType);
+    Sub& main = program.Main();
+    const Expr n = main.Local(kIntType), x = main.Local(kDoubleType), count = main.Local(kIntType),
+               other = program.Global(kIntType), own = main.Local(cell.type);
+    const std::pair<Block, const char*> cases[] = {
+        {If(n > 0 && weigh(n, x + 0.5, three(), count) == 218, Print(count)), "1"},
+        {If(n < 0 || weigh(three(), x, n + 1, other) == 313, Print(count, other)), "0 1"},
+        {If(weigh(n, x, 1, count) > 0 && weigh(n, x, 1, other) == 211, Print(count, other)), "1 1"},
+        {If(weigh(n, x, 1, other) > 0 && weigh(three(), x, 1, other) == 311, Print(count, other)), "0 2"},
+        {If(n > 0 && weigh(own.Member(whole), own.Member(real), n, count) == 422, Print(count)), "1"},
+        {{While(n < 5 && weigh(n, x, 0, count) < 500, Set(n, n + 1)), Print(count, n)}, "3 5"},
+        {If(n > 0 && weigh(word(), x, 1, count) > 0, Print(count)), "error 20026"},
+    };
+    ExpectEachAfter(
+        program,
+        {Set(n, 2), Set(x, 1.0), Set(count, 0), Set(other, 0), Set(own.Member(whole), 4), Set(own.Member(real), 2.0)},
+        cases);
+}
+
 // A call combined with another operand and stored into a number variable: the operands are taken in their order, so
 // that a variable read before the call holds what it held then; the result is converted into its target, and what is
 // no number, or a division by 0, goes to the command as before.

@@ -291,9 +291,12 @@ struct Operand {
         NamedWhole,
         // The same of a parameter that takes an array of its own type, while the variable holds such an array.
         NamedWholeArray,
-        // A number or logical member of the records that a variable is declared with, found where it lies by its
-        // `memberSteps`, for a plain parameter, which takes it as an assignment would.
+        // Those that a plain number or logical binds before its tests of the other arguments, which lie last:
+        // a number or logical member of the records that a variable is declared with, found where it lies by its
+        // `memberSteps`, for a plain parameter, which takes it as an assignment would,
         CopiedMember,
+        // and a call of a subroutine, made from the loop that binds, given to any parameter.
+        CalledForValue,
     };
     // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
     // names the variable first, as the general road would.
