@@ -1752,20 +1752,22 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
-// A loop whose variable is a long, a double or a float, a local, a global, a member or an element by one or two
-// indexes, counts on from what the variable holds, which the body may change, as the loop's command does with an
-// element of three dimensions for its variable: a long wraps at the ends of its range, a float rounds the sum of what
-// it holds and the step. The heads are flat, found by steps and general, with whole and fractional bounds and steps,
-// bounds that a float or a long variable or a float member holds, a bound that the body changes, and passes that
-// 到循环尾 and 跳出循环 cut short; the body reads the variable in calculations laid out flat and in one that only steps
-// take.
+// A loop whose variable is a long, a double, a float, an int or a short, a local, a global, a member or an element by
+// one or two indexes, counts on from what the variable holds, which the body may change, as the loop's command does
+// with an element of three dimensions for its variable: a long wraps at the ends of its range, a float rounds the sum
+// of what it holds and the step, a short keeps the low bits. The heads are flat, found by steps and general, with whole
+// and fractional bounds and steps, bounds that a float or a long variable or a float member holds, a bound that the
+// body changes, and passes that 到循环尾 and 跳出循环 cut short; the body reads the variable in calculations laid out
+// flat and in one that only steps take.
 TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
     // What the body sets the variable to on the third pass: near the top of a long's range, a fraction, and for a
     // float, where it stops holding each whole number, one whose reading to six digits shows, and negatives of tiny
-    // and of huge magnitude, which a whole step leaves as they are.
+    // and of huge magnitude, which a whole step leaves as they are; an int, and a short at the top of its range, which
+    // the step takes past it.
     const std::pair<TypeCode, Expr> types[] = {{kLongType, Long(INT64_MAX - 1)}, {kDoubleType, 2.75},
                                                {kFloatType, Float(16777215)},    {kFloatType, Float(0.1f)},
-                                               {kFloatType, Float(-1.25e-30f)},  {kFloatType, Float(-3e38f)}};
+                                               {kFloatType, Float(-1.25e-30f)},  {kFloatType, Float(-3e38f)},
+                                               {kIntType, 1'000'000'001},        {kShortType, Short(32766)}};
     for (const auto& [type, distant] : types) {
         Program program;
         const int general = program.AddLibrary(program.libraries[0].first);

@@ -330,6 +330,20 @@ auto AdjustingNarrowly(Value* variable) {
     };
 }
 
+// The same for a float, by the sum on doubles rounded to the float, and for a double, as AdjustLoopNumber adjusts
+// them, where a head made for variables that are no int adjusts them in place.
+auto AdjustingFloat(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreAs(variable->scalar, static_cast<float>((isFirstPass ? 0 : double{variable->As<float>()}) + amount));
+    };
+}
+
+auto AdjustingDouble(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreAs(variable->scalar, (isFirstPass ? 0 : variable->As<double>()) + amount);
+    };
+}
+
 // What a counting head's rule answers, given how to adjust its variable by the variable's form; null for a variable
 // that holds no number.
 template <class Rule>
@@ -2955,6 +2969,7 @@ HOT const Statement* CountPasses(Frame& frame, const Statement* head, MemBuffer:
     }
     if (variable->form == Form::Short || variable->form == Form::Byte)
         return Flow(frame, head).Counter(loop, passes, AdjustingNarrowly(variable));
+    if (IsFloat(*variable)) return Flow(frame, head).Counter(loop, passes, AdjustingFloat(variable));
     if (!IsWideNumber(*variable)) return nullptr;
     return Flow(frame, head).Counter(loop, passes, Adjusting<false>(variable));
 }
@@ -3000,6 +3015,52 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     }
     return Counting(variable,
                     [=, &frame](auto adjust) { return Flow(frame, head).For(loop, start, target, step, adjust); });
+}
+
+// A head's target or step that a long, a float or a double holds, converted as ConvertedBound converts it: a float or
+// a double within the ints found where it lies, once, and anything else by ConvertedBound.
+template <bool mayBeMember>
+HOT bool ConvertedAt(Value* locals, const FlatNumbers::Calculation& by, int& value) {
+    if (const Value* variable = PlaceAt<mayBeMember>(locals, by.at, false)) {
+        if (variable->form == Form::Double) {
+            if (IntOfReal(variable->As<double>(), value)) return true;
+        } else if (IsFloat(*variable) && IntOfReal(variable->As<float>(), value)) {
+            return true;
+        }
+    }
+    return ConvertedBound(locals, by, value);
+}
+
+// A head's target or step where the head may have one that is converted, which is then found first.
+template <bool mayBeMember>
+HOT bool HeadBoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if (by.converted) return ConvertedAt<mayBeMember>(locals, by, value);
+    return BoundAt<mayBeMember>(locals, flat, bound, value);
+}
+
+// A head whose start is of one term, and whose variable is declared any number but an int, or whose target or step a
+// long, a float or a double holds (`for f = 1.0, limit, 2`). The variable is adjusted in place by what it holds,
+// which is what it was declared with: a float, a double, a short or a byte, and an int or a long as ever.
+template <bool mayBeMember>
+FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    if (mayBeMember && flat.hasTarget && !variable) return nullptr;
+    int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], start) || !HeadBoundAt<mayBeMember>(locals, flat, 0, target) ||
+        !HeadBoundAt<mayBeMember>(locals, flat, 1, step)) {
+        return nullptr;
+    }
+    const Flow flow(frame, head);
+    if (!variable || variable->form == Form::Int) return flow.For(loop, start, target, step, Adjusting<true>(variable));
+    if (IsFloat(*variable)) return flow.For(loop, start, target, step, AdjustingFloat(variable));
+    if (variable->form == Form::Double) return flow.For(loop, start, target, step, AdjustingDouble(variable));
+    if (variable->form == Form::Short || variable->form == Form::Byte)
+        return flow.For(loop, start, target, step, AdjustingNarrowly(variable));
+    if (!IsWideNumber(*variable)) return nullptr;
+    return flow.For(loop, start, target, step, Adjusting<false>(variable));
 }
 
 // The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
@@ -3823,6 +3884,14 @@ void CountBy(FlatNumbers& flat) {
     HeadBy<&CounterOfInts<how...>>(flat);
 }
 
+// A For head that ForOfWide takes: of a start of one term, with a variable declared any number but an int, or a
+// target or step that is converted.
+bool IsWideHead(const FlatNumbers& flat) {
+    const bool isConverted = flat.boundsBy[0].converted || flat.boundsBy[1].converted;
+    return flat.way == FlatNumbers::For && flat.count == 1 && flat.first == BuiltIn::None && !flat.elementTerm &&
+           LayoutOf(flat) == (flat.hasMembers ? kMembers : 0) && (flat.hasNarrow || isConverted);
+}
+
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
     if (flat.isElementCounted) return HeadBy<&CounterOfElement>(flat);
@@ -3879,6 +3948,8 @@ void ChooseFlatSteps(Statement& statement) {
             ChooseLongSteps(statement);
         } else if (flat.isElementCounted) {
             HeadBy<&ForOfElement>(flat);
+        } else if (IsWideHead(flat)) {
+            flat.hasMembers ? HeadBy<&ForOfWide<true>>(flat) : HeadBy<&ForOfWide<false>>(flat);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
