@@ -5577,11 +5577,9 @@ HOT Quick Interpreter::Return(Frame& frame, const Statement& statement) {
     if (statement.call.operands.empty()) return Quick::kNothing;
     const Operand& operand = statement.call.operands[0];
     if (operand.kind == Operand::Variable && ReturnedAside(frame, VariableOf(operand))) return Quick::kSpilled;
-    // A text that the caller reads at once may be joined, or copied where it lies, into the room that it gave, with no
-    // body of its own.
+    // Returning has tried joining a text into the caller's room; a call of ours that gives a text may make it there,
+    // as where the caller calls it.
     ShortText* const room = frame.result.shortText;
-    if (room && frame.routine->sub.returnType == kTextType && JoinedInto(operand, *room)) return Quick::kNothing;
-    // So may a call of ours that gives a text, as where the caller calls it.
     const bool isTextCalledInto = room && frame.routine->sub.returnType == kTextType &&
                                   operand.kind == Operand::Command && operand.plan.bindsPlainly && operand.command &&
                                   operand.command->resultType == kTextType;
@@ -5655,16 +5653,22 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
 // A 返回, a call and an assignment as the general road runs them, in frames of their own that a call in them, such
 // as `返回 f(n - 1) + f(n - 2)`, `f(n - 1)` or `total = total + f(i)`, adds to the native stack instead of the
 // general road's.
-// A variable put aside, such as a long, is returned in a frame that holds nothing else.
+// A variable put aside, such as a long, is returned in a frame that holds nothing else. So is a text that the caller
+// reads at once, joined, or copied where it lies, into the room that it gave, with no body of its own.
 [[gnu::noinline]] const Statement* Interpreter::Returning(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
     const std::vector<Operand>& returned = statement->call.operands;
-    if (returned.size() != 1 || returned[0].kind != Operand::Variable ||
-        !ReturnedAside(frame, VariableOf(returned[0]))) {
-        return ReturningGenerally(frame, statement, result);
+    if (returned.size() != 1) return ReturningGenerally(frame, statement, result);
+    if (returned[0].kind == Operand::Variable && ReturnedAside(frame, VariableOf(returned[0]))) {
+        result = Quick::kSpilled;
+        return nullptr;
     }
-    result = Quick::kSpilled;
-    return nullptr;
+    ShortText* const room = frame.result.shortText;
+    if (room && frame.routine->sub.returnType == kTextType && JoinedInto(returned[0], *room)) {
+        result = Quick::kNothing;
+        return nullptr;
+    }
+    return ReturningGenerally(frame, statement, result);
 }
 
 [[gnu::noinline]] const Statement* Interpreter::ReturningGenerally(Frame& frame, const Statement* statement,
