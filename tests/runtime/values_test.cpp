@@ -1876,7 +1876,9 @@ TEST(Operators, LongsBesideIntsAgreeWithTheCommands) {
                                                                   {intCells[one], longCells[2], held},
                                                                   {a, shortCells[one + 1], -300},
                                                                   {byteCells[one], a, held},
-                                                                  {i, j, ints[(y + 2) % std::size(ints)]}};
+                                                                  {i, j, ints[(y + 2) % std::size(ints)]},
+                                                                  {a, total, last},
+                                                                  {total, a, held}};
             for (const int command : {15, 16, 17, 18, 19, 20}) {
                 const bool divides = command >= 16 && command <= 18;
                 for (const auto& [left, right, divisor] : pairs) {

@@ -2912,6 +2912,53 @@ FLAT const Statement* AssignLongs(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// A long where it lies, or an int widened; false for anything else, which AssignLongs reads.
+HOT bool LongOrIntAt(const Value& variable, std::int64_t& value) {
+    if (variable.form == Form::Scalar && variable.type == kLongType) [[likely]] {
+        value = variable.As<std::int64_t>();
+        return true;
+    }
+    if (variable.form != Form::Int) return false;
+    value = variable.As<std::int32_t>();
+    return true;
+}
+
+// Whether a double holds each of three longs exactly, looked at together as IsHeldExactly looks at one.
+HOT bool AreHeldExactly(std::int64_t a, std::int64_t b, std::int64_t c) {
+    const auto bits = [](std::int64_t number) {
+        const auto high = static_cast<std::int32_t>(static_cast<std::uint64_t>(number) >> 32);
+        return static_cast<std::uint32_t>((high >> 21) + 1);
+    };
+    return (bits(a) | bits(b) | bits(c)) <= 1;
+}
+
+template <BuiltIn operation>
+[[gnu::noinline]] FLAT const Statement* AssignLongsApart(Frame& frame, const Statement* statement) {
+    return AssignLongs<2, operation>(frame, statement);
+}
+
+// A sum or difference of two terms that are variables or numbers of the statement's own, into a variable, where each
+// lies: longs and ints, with the target a long, are added or taken away here, with what AssignLongs gives them, and
+// anything else, such as a reference or a short, is left to it. Few values, so that they stay in registers.
+template <BuiltIn operation>
+FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value& target = At(locals, flat.target);
+    std::int64_t a, b;
+    if (!LongOrIntAt(At(locals, flat.terms[0]), a) || !LongOrIntAt(At(locals, flat.terms[1]), b) ||
+        target.form != Form::Scalar || target.type != kLongType) [[unlikely]] {
+        return AssignLongsApart<operation>(frame, statement);
+    }
+    // On bits, so that longs that no double holds, which give way, wrap rather than overflow.
+    const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
+    const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
+    if (!AreHeldExactly(a, b, result)) [[unlikely]]
+        return GiveWay(statement);
+    StoreAs(target.scalar, result);
+    return Then(frame, statement + 1);
+}
+
 // A variable declared a long copied into another, bit for bit as the general road copies it, or one declared an int,
 // a short or a byte widened into it, an int and a short by their sign, while each holds what it was declared;
 // anything else takes the step of one term, which reads through a reference.
@@ -3766,9 +3813,16 @@ void ChooseLongStepsOf(Statement& statement) {
     if (flat.way == FlatNumbers::AssignElement) {
         flat.run = &AssignLongElement<count>;
     } else if (flat.way != FlatNumbers::Condition && count == 2) {
+        // Terms and a target that are places alone, with no element, member or reference on the way.
+        const bool isPlaced = !flat.kinds[0] && !flat.kinds[1] && !flat.target.members && !flat.terms[0].members &&
+                              !flat.terms[1].members;
         switch (flat.first) {
-        case BuiltIn::Add: flat.run = &AssignLongs<2, BuiltIn::Add>; return;
-        case BuiltIn::Subtract: flat.run = &AssignLongs<2, BuiltIn::Subtract>; return;
+        case BuiltIn::Add:
+            flat.run = isPlaced ? &AssignPlacedLongs<BuiltIn::Add> : &AssignLongs<2, BuiltIn::Add>;
+            return;
+        case BuiltIn::Subtract:
+            flat.run = isPlaced ? &AssignPlacedLongs<BuiltIn::Subtract> : &AssignLongs<2, BuiltIn::Subtract>;
+            return;
         case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
         case BuiltIn::DivideWhole: flat.run = &AssignLongs<2, BuiltIn::DivideWhole>; return;
         case BuiltIn::Remainder: flat.run = &AssignLongs<2, BuiltIn::Remainder>; return;
