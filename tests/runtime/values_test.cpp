@@ -4911,6 +4911,8 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
              twice(cards[2].Member(weight)), twice(cards[2].Member(label))},
             {renamed(cards[at + 1])},
             {Set(total, weigh(cards[at])), twice(total)},
+            {Set(total, weigh(names[at])), Set(total, weigh(cards[at])), twice(total)},
+            {Set(total, weigh(single.Member(label))), Set(total, weigh(single.Member(weight))), twice(total)},
             {Set(total, weigh(names[at])), bump(counts[at]), Set(total, total + weigh(single.Member(label))),
              bump(single.Member(weight)), Set(total, total + weigh(grid[at][at])), twice(total), twice(grid[2][2]),
              twice(names[2]), twice(single.Member(label)), twice(counts[2]), twice(single.Member(weight))},
