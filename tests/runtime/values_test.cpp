@@ -4850,7 +4850,9 @@ TEST(Subroutines, ReferencesAmongWideValuesNameWhatEachCallGives) {
 // An element or a member that a parameter takes by reference is bound as the general road binds it, and commands of
 // ours read through the reference what the copy of them reads: each case runs with an index found on the ints and
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
-// parameter converts instead and an index out of the array alike. So do members given to plain number parameters.
+// parameter converts instead and an index out of the array alike, an element of records given to a parameter of their
+// type, and one parameter given an element, a member and an element by two indexes in turn. So do members given to
+// plain number parameters.
 // The copy's commands read as ours do, so what a reference names is also shown by the host beside what ours read.
 // Members of every type, of a global's records and of a local's, given by value and by reference, show what the same
 // calls show made from a subroutine that has the records by reference, whose members take the general road.
@@ -4903,6 +4905,11 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     Sub& flagged = program.AddSub();
     const Expr on = flagged.Param(kLogicalType), onward = flagged.Param(kLogicalType, kByRef);
     flagged.Body({twice(on), Set(onward, !on), twice(on), twice(onward)});
+    // Records are taken by reference, as the parameter need not say.
+    Sub& renamed = program.AddSub();
+    const Expr entry = renamed.Param(card.type);
+    renamed.Body({Set(entry.Member(weight), entry.Member(weight) * 3 + 1),
+                  Set(entry.Member(label), entry.Member(label) + "+"), twice(entry.Member(label))});
     const auto memberCases = [&](const Expr& of) {
         return std::vector<Block>{
             {Set(total, weigh(of.Member(label))), twice(total), twice(of.Member(label))},
@@ -4961,6 +4968,15 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
             {Set(total, weigh(names[at + 2])), twice(total)},
             {Set(total, weigh(names[at - 2])), twice(total)},
             {Set(total, weigh(grid[at][3])), twice(total)},
+            {renamed(cards[at]), renamed(cards[at - 1]), renamed(cards[at]), twice(cards[1].Member(weight)),
+             twice(cards[2].Member(weight)), twice(cards[2].Member(label))},
+            {renamed(cards[at + 1])},
+            {Set(total, weigh(cards[at])), twice(total)},
+            {Set(total, weigh(names[at])), Set(total, weigh(cards[at])), twice(total)},
+            {Set(total, weigh(single.Member(label))), Set(total, weigh(single.Member(weight))), twice(total)},
+            {Set(total, weigh(names[at])), bump(counts[at]), Set(total, total + weigh(single.Member(label))),
+             bump(single.Member(weight)), Set(total, total + weigh(grid[at][at])), twice(total), twice(grid[2][2]),
+             twice(names[2]), twice(single.Member(label)), twice(counts[2]), twice(single.Member(weight))},
         };
     };
     const std::vector<Block> quick = cases(k), general = cases(beside.copied(kAdd, {k, 0}));

@@ -291,6 +291,10 @@ struct Operand {
         NamedWhole,
         // The same of a parameter that takes an array of its own type, while the variable holds such an array.
         NamedWholeArray,
+        // An element by one index or two, or a member along its `partPath` (from an element of records by as many
+        // indexes, `partIndexes`, for a text or byte set), of a variable that is no unit, given to a parameter by
+        // reference that takes its own type as it is: binding writes `partDesignation` with the indexes found.
+        NamedPart,
         // Those that a plain number or logical binds before its tests of the other arguments, which lie last:
         // a number or logical member of the records that a variable is declared with, found where it lies by its
         // `memberSteps`, for a plain parameter, which takes it as an assignment would,
@@ -298,8 +302,8 @@ struct Operand {
         // and a call of a subroutine, made from the loop that binds, given to any parameter.
         CalledForValue,
     };
-    // Of an argument of a call of a subroutine that is a whole variable, given to a parameter by reference: binding
-    // names the variable first, as the general road would.
+    // Of an argument of a call of a subroutine that is a whole variable, or a NamedPart, given to a parameter by
+    // reference: binding names the variable or the part first, as the general road would.
     bool isReferred = false;
     Copy copy = NotCopied;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison
@@ -318,8 +322,12 @@ struct Operand {
     // Of one that binding copies: where it lies, the caller's first variable taken through the mask, which is all ones
     // for a variable of the caller's frame and none for any other, `copiedAt` bytes from it.
     std::uintptr_t copiedMask = ~std::uintptr_t{0}, copiedAt = 0;
-    TypeCode namedType = kNoType;  // of a NamedWhole or NamedWholeArray: the type that its parameter takes
-    double copiedNumber = 0;       // of a CopiedDouble
+    TypeCode namedType = kNoType;  // of a NamedWhole, NamedWholeArray or NamedPart: the type that its parameter takes
+    std::uint8_t partIndexes = 0;  // of a NamedPart: its leading items that are indexes
+    // Of a NamedPart: the designation that binding makes, each index 0, and the way along its members, if any.
+    Bytes partDesignation;
+    const MemberPath* partPath = nullptr;
+    double copiedNumber = 0;  // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
     mutable Routine* routine = nullptr;

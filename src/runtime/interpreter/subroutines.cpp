@@ -4380,6 +4380,51 @@ HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
     return true;
 }
 
+// A NamedPart bound where the parameter's last call left a reference that nothing else holds: the part is found where
+// it lies in the caller's variable or the global, which is no reference, its indexes on the ints and its records
+// checked along the way, and the designation made when the body was decoded is written with the indexes found, as
+// BindPartReference would write it. An element of an array of numbers is of the parameter's type and lies within the
+// array. False, with nothing changed, wherever BindPartReference is to decide.
+[[gnu::noinline]] bool PartRenamed(Value& bound, const Operand& operand, Frame& caller) {
+    if (bound.form != Form::Reference) return false;
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    Value* const callers = caller.variables.data();
+    Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
+    if (body.owners != 1 || whole.form == Form::Reference) return false;
+    const Operand* const items = operand.operands.data();
+    const std::size_t count = operand.partIndexes;
+    int indexes[2] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IndexFound(callers, items[i], indexes[i])) return false;
+    }
+    const Value* part = &whole;
+    if (count && whole.form == Form::Array) {
+        std::size_t offset;
+        if (operand.partPath || whole.type != operand.namedType ||
+            !NumberElementAt(whole, {{indexes[0], indexes[1]}, count}, offset)) {
+            return false;
+        }
+        part = nullptr;
+    } else if (count && !(part = PartOfList(whole, {{indexes[0], indexes[1]}, count}, false))) {
+        return false;
+    }
+    if (const MemberPath* path = operand.partPath) {
+        for (std::size_t i = 0; i < path->count; ++i) {
+            if (part->form != Form::Record || part->type != path->records[i]) return false;
+            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
+            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
+        }
+    }
+    if (part && (part->type != operand.namedType || part->IsArray())) return false;
+    body.bytes.assign(operand.partDesignation.begin(), operand.partDesignation.end());
+    for (std::size_t i = 0; i < count; ++i)
+        StoreAs(body.bytes.data() + kItemsOffset + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
+    body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    body.referredType = operand.namedType;
+    bound.attributes = 0;
+    return true;
+}
+
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
 bool IsPlain(const VariableRecord& parameter) {
     return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
@@ -4450,6 +4495,55 @@ void MarkLiteralCopied(Operand& argument, TypeCode type) {
     }
 }
 
+// An element or a member given to a parameter by reference that takes its own type as it is, as BindPartReference
+// would bind it: an element of the variable by one index or two, a member along a way worked out for the steps, or a
+// text or byte set member of an element of its records. Its designation is made here, each index left 0 for binding
+// to write.
+void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
+    const std::vector<Operand>& items = argument.operands;
+    const bool isByReference = parameter.attributes & kByReference || IsByReferenceType(parameter.type);
+    if ((argument.kind != Operand::Element && argument.kind != Operand::Container) || items.empty() ||
+        (!argument.variable && argument.slot < 0) || IsUnitId(argument.id) || !isByReference ||
+        parameter.attributes & (kTakesArray | kTakesEither) || parameter.type == kAnyType ||
+        parameter.type == kAnyNumberType) {
+        return;
+    }
+    const auto indexes =
+        static_cast<std::size_t>(std::ranges::find(items, Operand::Member, &Operand::kind) - items.begin());
+    const MemberPath* path = nullptr;
+    if (argument.kind == Operand::Container) {
+        if (!argument.textMemberSteps.empty()) {
+            path = argument.textMemberSteps.back().members;
+        } else if (indexes == 0 && !argument.memberSteps.empty()) {
+            path = argument.memberSteps.back().members;
+        } else {
+            return;
+        }
+        if (path->count != items.size() - indexes) return;
+    }
+    Bytes& designation = argument.partDesignation;
+    designation.assign(kItemsOffset, kRoot);
+    StoreAs(&designation[1], argument.id);
+    for (const Operand& item : items) {
+        const std::size_t at = designation.size();
+        if (item.kind == Operand::Member) {
+            designation.resize(at + kMemberItemSize);
+            designation[at] = kMemberItem;
+            StoreAs(&designation[at + 1], item.id);
+            StoreAs(&designation[at + 1 + sizeof(Id)], item.qualifier);
+        } else {
+            designation.resize(at + kIndexItemSize);
+            designation[at] = kIndexItem, designation[at + 1] = kConstantIndex;
+        }
+    }
+    designation.push_back(kEndOfItems);
+    argument.copy = Operand::NamedPart;
+    argument.isReferred = true;
+    argument.namedType = parameter.type;
+    argument.partIndexes = static_cast<std::uint8_t>(indexes);
+    argument.partPath = path;
+}
+
 // Marks the arguments of the calls in an operand that binding copies from the frame of `caller`, from a global, or
 // from a zero.
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
@@ -4476,7 +4570,10 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
             argument.copy = takesArray ? Operand::NamedWholeArray : Operand::NamedWhole;
             argument.namedType = parameter.type;
         }
-        if (!IsPlain(parameter)) continue;
+        if (!IsPlain(parameter)) {
+            MarkPartNamed(argument, parameter);
+            continue;
+        }
         if (argument.kind == Operand::Container && !argument.memberSteps.empty()) {
             argument.copy = Operand::CopiedMember;
             continue;
@@ -6510,10 +6607,13 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                 }
                 continue;
             }
-        } else if (operand->copy >= Operand::NamedWhole) {
-            // A whole variable marked for a parameter by reference, whose plan has no quick form, renamed where the
-            // last call left a reference, with none of the tests of numbers and logicals by value before.
-            if (operand->isReferred && RenamedWhole(*parameter, *operand, *top_)) continue;
+        } else if (operand->copy >= Operand::NamedWhole && operand->isReferred) {
+            // A whole variable or a part marked for a parameter by reference, whose plan has no quick form, renamed
+            // where the last call left a reference, with none of the tests of numbers and logicals by value before.
+            if (operand->copy == Operand::NamedPart ? PartRenamed(*parameter, *operand, *top_)
+                                                    : RenamedWhole(*parameter, *operand, *top_)) {
+                continue;
+            }
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
