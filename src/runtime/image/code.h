@@ -295,12 +295,9 @@ struct Operand {
         // indexes, `partIndexes`, for a text or byte set), of a variable that is no unit, given to a parameter by
         // reference that takes its own type as it is: binding writes `partDesignation` with the indexes found.
         NamedPart,
-        // Those that a plain number or logical binds before its tests of the other arguments, which lie last:
-        // a number or logical member of the records that a variable is declared with, found where it lies by its
-        // `memberSteps`, for a plain parameter, which takes it as an assignment would,
+        // A number or logical member of the records that a variable is declared with, found where it lies by its
+        // `memberSteps`, for a plain parameter, which takes it as an assignment would.
         CopiedMember,
-        // and a call of a subroutine, made from the loop that binds, given to any parameter.
-        CalledForValue,
     };
     // Of an argument of a call of a subroutine that is a whole variable, or a NamedPart, given to a parameter by
     // reference: binding names the variable or the part first, as the general road would.

@@ -529,12 +529,6 @@ HOT bool LengthIn(const Value* place, int& length) {
     return true;
 }
 
-// The same on the steps' stack of ints.
-[[gnu::noinline]] bool MeasuredElementOnTop(Value* locals, const NumberStep& step, int*& next, int& top) {
-    const int first = step.indexes == 2 ? *--next : top, second = step.indexes == 2 ? top : 0;
-    return MeasuredElementIn(locals, step, {{first, second}, step.indexes}, top);
-}
-
 // The value of a step that reads a variable or gives a number.
 HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     if (step.op == NumberStep::Number) {
@@ -824,8 +818,22 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
             continue;
         }
         case NumberStep::Variable: *next++ = top, isFound = LoadInt<true>(locals, step, top); break;
-        case NumberStep::Measured: *next++ = top, isFound = MeasuredIn(locals, step, top); break;
-        case NumberStep::MeasuredElement: isFound = MeasuredElementOnTop(locals, step, next, top); break;
+        // A length is found into a local of its own, so that `top` and `next` stay where every other step has them.
+        case NumberStep::Measured: {
+            int length = 0;
+            isFound = MeasuredIn(locals, step, length);
+            *next++ = top, top = length;
+            break;
+        }
+        case NumberStep::MeasuredElement: {
+            const bool isPair = step.indexes == 2;
+            const int first = isPair ? next[-1] : top, second = isPair ? top : 0;
+            if (isPair) --next;
+            int length = 0;
+            isFound = MeasuredElementIn(locals, step, {{first, second}, step.indexes}, length);
+            top = length;
+            break;
+        }
         case NumberStep::Multiply: isFound = with.operator()<BuiltIn::Multiply>(*--next, top); break;
         case NumberStep::Divide: isFound = with.operator()<BuiltIn::Divide>(*--next, top); break;
         case NumberStep::DivideWhole: isFound = with.operator()<BuiltIn::DivideWhole>(*--next, top); break;
@@ -4359,11 +4367,14 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
 
 // A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
 // does, bound where the parameter's last call left its own reference to that type: only the ID and anchor of the
-// variable named are written, as BindReferenceAnew would write them, for an argument marked NamedWhole or
-// NamedWholeArray. False where the parameter holds no such reference, or where the variable holds another value. In
-// the loop that binds, with what it needs at hand.
+// variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
+// parameter holds no such reference, or where the variable holds another value. In the loop that binds, with what it
+// needs at hand.
 HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
-    if (bound.form != Form::Reference) return false;
+    if ((operand.copy != Operand::NamedWhole && operand.copy != Operand::NamedWholeArray) ||
+        bound.form != Form::Reference) {
+        return false;
+    }
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     if (body.owners != 1 || body.referredType != operand.namedType || body.bytes.size() != kItemsOffset + 1)
@@ -4549,12 +4560,6 @@ void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
 void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     for (Operand& each : operand.operands) MarkCopiedArguments(caller, each);
     for (Operand& each : operand.object) MarkCopiedArguments(caller, each);
-    // Whatever it calls, a call given for a plain number or logical is made from the loop that binds.
-    if (operand.kind == Operand::SubCall || operand.kind == Operand::PointerCall) {
-        for (Operand& argument : operand.operands) {
-            if (argument.kind == Operand::SubCall) argument.copy = Operand::CalledForValue;
-        }
-    }
     if (operand.kind != Operand::SubCall || !operand.sub || !operand.object.empty()) return;
     CVariableTable& parameters = operand.sub->parameters;
     for (int index = 0; index < std::min<int>(operand.operands.size(), parameters.Count()); ++index) {
@@ -4919,7 +4924,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsNumber(IsNumericType(sub.returnType)),
       returnsLogical(sub.returnType == kLogicalType) {
     // The parts of conditions first, by whose steps the conditions' steps are chosen.
-    for (Statement& part : body.Parts()) ChooseFlatSteps(part), MarkCopiedArguments(sub, part.call);
+    for (Statement& part : body.Parts()) ChooseFlatSteps(part);
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
@@ -6273,9 +6278,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 // read or copied, and the designation's body is one of the spare ones. False wherever the general road would decide
 // otherwise: any other operand, a variable without a value, or one that the parameter converts, refuses or copies.
 [[gnu::noinline]] bool Interpreter::BindReference(Frame& frame, int index, const Operand& operand) {
-    const bool isNamedWhole = operand.copy == Operand::NamedWhole || operand.copy == Operand::NamedWholeArray;
-    return (isNamedWhole && RenamedWhole(frame.variables[index], operand, *top_)) ||
-           BindReferenceAnew(frame, index, operand);
+    return RenamedWhole(frame.variables[index], operand, *top_) || BindReferenceAnew(frame, index, operand);
 }
 
 [[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
@@ -6592,28 +6595,27 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
             }
-        } else if (operand->copy >= Operand::CopiedMember && plan->form <= Form::Logical) {
-            // A member of a number or a logical, bound as BindQuickly binds one, or a call given for either, made from
-            // this frame with none of BindValueGenerally's between, and none of the tests of the other arguments
-            // before, on one test of both.
+        } else if (operand->copy == Operand::CopiedMember && plan->form <= Form::Logical) {
+            // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the other
+            // operands before.
             TakePlan(*plan, *parameter);
-            if (operand->copy == Operand::CopiedMember) {
-                if (MemberBound(callers, *plan, *parameter, *operand)) continue;
-            } else {
-                position = static_cast<int>(plan - first);
-                if (const Quick value = CallSubForValue(*operand);
-                    !StoredOnWholes(value, plan->form, parameter->scalar)) {
-                    bindGiven(position, value);
-                }
-                continue;
+            if (MemberBound(callers, *plan, *parameter, *operand)) continue;
+        } else if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
+            // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
+            // between, and none of the tests of the other arguments before it.
+            TakePlan(*plan, *parameter);
+            position = static_cast<int>(plan - first);
+            if (const Quick value = CallSubForValue(*operand); !StoredOnWholes(value, plan->form, parameter->scalar)) {
+                bindGiven(position, value);
             }
-        } else if (operand->copy >= Operand::NamedWhole && operand->isReferred) {
-            // A whole variable or a part marked for a parameter by reference, whose plan has no quick form, renamed
-            // where the last call left a reference, with none of the tests of numbers and logicals by value before.
-            if (operand->copy == Operand::NamedPart ? PartRenamed(*parameter, *operand, *top_)
-                                                    : RenamedWhole(*parameter, *operand, *top_)) {
-                continue;
-            }
+            continue;
+        }
+        // A parameter by reference has no quick form, so the arguments of numbers and logicals by value, which
+        // BindQuickly takes on that same test, pay nothing for renaming a reference that the last call left.
+        if (plan->form > Form::Logical && operand->isReferred &&
+            (RenamedWhole(*parameter, *operand, *top_) ||
+             (operand->copy == Operand::NamedPart && PartRenamed(*parameter, *operand, *top_)))) {
+            continue;
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
         position = static_cast<int>(plan - first);
