@@ -2669,6 +2669,15 @@ TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
         blocks.push_back({Set(word, ""), Print(add(length(word), 1), measure(word, word))});
         blocks.push_back({Print(measure(word, names[i]), measure(names[1], card.Member(label)),
                                 measure(card.Member(label), grid[2][1]))});
+        // A text that a subroutine gives back: one that stops at a NUL, a GBK one, one too long to be left where it
+        // lies, and an element never set.
+        Sub& handBack = program.AddSub(kTextType);
+        const Expr which = handBack.Param(kIntType);
+        handBack.Body({If(which == 1, Return(shared)), If(which == 2, Return(word)),
+                       If(which == 3, Return(names[4] + names[4] + names[4])), Return(names[3])});
+        blocks.push_back(
+            {Set(total, add(total, length(handBack(i)))),
+             Print(total, length(handBack(1)), length(handBack(2)), length(handBack(3)), length(handBack(4)))});
         // Each fails at an index that leaves its array, or where a record on the way is missing.
         for (const Expr& text : {names[i + 3], grid[i + 1][1], grid[1][0], cards[i + 2].Member(label)})
             blocks.push_back({Print(1), Set(total, add(total, length(text))), Print(2)});
@@ -3453,6 +3462,22 @@ TEST(Texts, OrderedAndHandedBackWhereTheyLie) {
         {{Set(k, 3), Print(given(-1))}, "error 20063"},
         {{Set(boxes[1], stranger), Set(k, 1), Print(order(boxes[k].Member(label), "a", true))}, "error 20026"},
         {{Set(boxes[1], stranger), Set(k, 1), Print(given(-1))}, "error 20026"},
+        // Compared with a number on either side, or with a variable; case kept as a variable says; a do loop's tail.
+        {{Set(k, 1), If(0 == order(names[1], names[2], matchesCase), Print(1)),
+          If(order(names[1], names[k + 1], false) != -1, Print(2)),
+          If(order(box.Member(note), "Elm", true) >= 0.5, Print(3)),
+          If(-0.5 < order(local.Member(note), "ash", true), Print(4)), Set(k, -1),
+          If(order(names[1], names[2], true) == k, Print(5)), Set(matchesCase, true),
+          If(order(names[2], names[1], matchesCase) == 1, Print(6)), Print(0)},
+         "1 2 4 5 6 0"},
+        {{Set(k, 0), DoWhile({Set(k, k + 1)}, order(names[k], "中", true) < 0), Print(k)}, "3"},
+        // Where case does not matter, only letters of one byte are taken alike: the second byte of a double-byte
+        // character stays as it is.
+        {{If(order("\xd6\x41", "\xd6\x61", false) < 0, Print(1)), If(order("Ab", "aB", false) == 0, Print(2)),
+          If(order("\xd6\x41", "\xd6\x61", true) < 0, Print(3)), Print(0)},
+         "1 2 3 0"},
+        // What holds no text goes to the command, which refuses it.
+        {{Set(k, 2), Print(1), If(order(k, "2", true) == 0, Print(2)), Print(3)}, "1 error 20026"},
     };
     for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
 }

@@ -79,6 +79,9 @@ struct Taking {
 // The types that a subroutine receives by reference even when its parameter does not say so.
 inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsReferenceType(type); }
 
+// The command of ours that orders two texts, as -1, 0 or 1.
+constexpr Id kCompareTexts = 99;
+
 // The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
 ValueRecord RecordOf(const Value& value, Bytes& packed);
 
@@ -156,6 +159,8 @@ public:
     // A call of ours that calculates a number, made as a term of a flat statement's calculation: what it gives, or
     // kSpilled where that has no quick form, which is let go.
     Quick NumberCalled(const Operand& call);
+
+    bool HasErrorsPending() const { return !errors_.IsEmpty(); }
 
     StackGuard stack;
     RunObserver* observer = nullptr;

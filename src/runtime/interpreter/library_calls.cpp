@@ -230,8 +230,6 @@ template <class T>
 
 // The command that draws the next of a sequence of random numbers, which moves on at each call.
 constexpr Id kRandomNumber = 37;
-// The command that orders two texts, as -1, 0 or 1.
-constexpr Id kCompareTexts = 99;
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
@@ -1257,6 +1255,9 @@ const Value* Interpreter::TextChosen(const Operand& call) {
         return ValueCalledAfter(call, called, room, shortText);
     }
     room.chars[room.size] = '\0';  // as a text's body ends
+    // The command that measures a text would find the length of the room's, which is all that it does.
+    if (CommandCatalogue::Instance().measuresText[call.id] && call.plan.plainCount == 1 && errors_.IsEmpty())
+        return {Quick::kInt, static_cast<std::int32_t>(room.size)};
     return CalledOnViews<1>(call, shortText, &room);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "frame/conversions.h"
+#include "frame/gbk.h"
 #include "platform/scope.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
@@ -3286,6 +3287,68 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
                                                                          : nullptr;
 }
 
+// What the command that orders two texts gives for a call of it whose texts lie where they are read: -1, 0 or 1, by
+// their bytes where case matters and by CompareNoCase where it does not, whether it matters given as a logical of the
+// call's own or a variable that holds one. False for anything else, which has changed nothing: the command neither
+// fails nor changes what it reads, so that it need not be called.
+[[gnu::noinline]] bool TextsOrdered(Value* locals, const Operand& call, int& order) {
+    const Value* a = TextFound(locals, call.operands[0]);
+    const Value* b = a ? TextFound(locals, call.operands[1]) : nullptr;
+    if (!b) return false;
+    const CommandPlan::Given& how = call.plan.given[2];
+    bool matchesCase;
+    if (how.binding == CommandPlan::Literal && how.type == kLogicalType) {
+        matchesCase = LoadAs<std::int16_t>(&how.bits) != 0;
+    } else if (how.binding == CommandPlan::Local && locals[how.slot].form == Form::Logical &&
+               locals[how.slot].type == kLogicalType) {
+        matchesCase = locals[how.slot].AsBool();
+    } else {
+        return false;
+    }
+    const std::string_view x = TextContent(*a), y = TextContent(*b);
+    if (matchesCase) {
+        const Order byBytes = OrderOfTexts(x, y);
+        order = byBytes.isLess ? -1 : static_cast<int>(byBytes.isGreater);
+    } else {
+        order = CompareNoCase(x, y);
+    }
+    return true;
+}
+
+// A comparison of what such a call gives with a number of the statement's own or a variable, either side, compared as
+// the comparison compares the int that the command gives; false where the texts are not found so or the variable holds
+// no number, and where a debugger watches the call or an error waits, which the general road takes as for any call.
+[[gnu::noinline]] bool OrderCompared(Frame& frame, const Operand& comparison, bool& truth) {
+    const Interpreter& interpreter = *frame.interpreter;
+    if (interpreter.observer || interpreter.HasErrorsPending()) [[unlikely]]
+        return false;
+    Value* const locals = frame.variables.data();
+    const bool isCallFirst = comparison.operands[0].kind == Operand::Command;
+    const Operand& other = comparison.operands[isCallFirst ? 1 : 0];
+    Quick number = other.quick, result;
+    if (other.kind == Operand::Variable) {
+        const Value& variable = VariableIn(locals, other);
+        number = Quick::Of(variable.form, variable.scalar);
+    }
+    int order;
+    if (!number.IsNumber() || !TextsOrdered(locals, comparison.operands[isCallFirst ? 0 : 1], order)) return false;
+    const Quick given{Quick::kInt, order};
+    if (!Compared(comparison.builtIn, isCallFirst ? given : number, isCallFirst ? number : given, result)) return false;
+    truth = result.Payload() != 0;
+    return true;
+}
+
+FLAT const Statement* ConditionOrdered(Frame& frame, const Statement* statement) {
+    bool truth;
+    if (!OrderCompared(frame, statement->call.operands[0], truth)) return GiveWay(statement);
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOrdered(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return OrderCompared(frame, head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
 // What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, or the
 // element of the array there; null where the element is none.
 HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
@@ -4123,6 +4186,27 @@ void ChooseFlatSteps(Statement& statement) {
     const bool isHead = statement.kind == Statement::For || statement.kind == Statement::Counter;
     const bool isCondition =
         statement.kind == Statement::Branch || statement.kind == Statement::While || statement.kind == Statement::DoEnd;
+    // A condition that compares what the command that orders two texts gives with a number or a variable, the texts
+    // lying where they are read, orders them with no call.
+    const auto isTextsOrdered = [&](const Operand& operand) {
+        return operand.kind == Operand::Command && operand.id == kCompareTexts && operand.plan.bindsOnViews &&
+               operand.operands.size() >= 2 && operand.plan.given.size() == 3 &&
+               mayBeTextOrMember(operand.operands[0]) && mayBeTextOrMember(operand.operands[1]);
+    };
+    const auto isNumberOrVariable = [](const Operand& operand) {
+        return operand.kind == Operand::Variable || (operand.kind == Operand::QuickLiteral && operand.quick.IsNumber());
+    };
+    if (isCondition && flat.way == FlatNumbers::None && condition.kind == Operand::Comparison &&
+        condition.steps.empty() && condition.operands.size() == 2 &&
+        ((isTextsOrdered(condition.operands[0]) && isNumberOrVariable(condition.operands[1])) ||
+         (isNumberOrVariable(condition.operands[0]) && isTextsOrdered(condition.operands[1])))) {
+        if (statement.kind == Statement::While) {
+            flat.run = &FirstPass, flat.again = &WhileOrdered, flat.end = &LoopEndOf<&WhileOrdered>;
+        } else {
+            flat.run = &ConditionOrdered;
+        }
+        return;
+    }
     if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
         std::any_of(arguments.begin(), arguments.begin() + found,
                     [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
