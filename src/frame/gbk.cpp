@@ -11,9 +11,18 @@ constexpr std::uint8_t kFirstChineseLead = 0xB0;
 
 bool IsLetter(char byte) { return ToLowerAscii(byte) != ToUpperAscii(byte); }
 
-std::string ChangeCase(std::string_view text, char (*change)(char)) {
+// Each letter of one byte changed; a double-byte character, or a lead byte that ends the text, stays as it is.
+template <char (*change)(char)>
+std::string ChangeCase(std::string_view text) {
     std::string changed(text);
-    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) changed[at] = change(text[at]);
+    char* const chars = changed.data();
+    for (std::size_t at = 0, size = text.size(); at < size; ++at) {
+        if (IsLeadByte(chars[at])) {
+            ++at;
+        } else {
+            chars[at] = change(chars[at]);
+        }
+    }
     return changed;
 }
 
@@ -47,8 +56,8 @@ std::string_view SplitFirst(std::string_view& text, char separator) {
     return head;
 }
 
-std::string ToLower(std::string_view text) { return ChangeCase(text, ToLowerAscii); }
-std::string ToUpper(std::string_view text) { return ChangeCase(text, ToUpperAscii); }
+std::string ToLower(std::string_view text) { return ChangeCase<ToLowerAscii>(text); }
+std::string ToUpper(std::string_view text) { return ChangeCase<ToUpperAscii>(text); }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
     bool isTrail = false;

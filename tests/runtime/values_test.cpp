@@ -2622,6 +2622,30 @@ TEST(Commands, GiveTheSameWhenAnotherLibraryCallsThem) {
               "[0, 0, 7] -1");
 }
 
+// Arguments left out, between others or after them, are taken by the commands as left out where their arguments are
+// read where they lie: beside a parameter, a local and literals, in a calculation that a subroutine returns. One that
+// may not be left out fails as before.
+TEST(Commands, TakeArgumentsLeftOutBesideOthers) {
+    Program program;
+    Sub& after = program.AddSub(kIntType);
+    const Expr line = after.Param(kTextType);
+    after.Body(Return(Cmd("寻找文本", line, ";", Omitted(), false) + 1));
+    Sub& main = program.Main();
+    const Expr record = main.Local(kTextType), number = main.Local(kDoubleType);
+    const Block setUp = {Set(record, "ab;cD;ef"), Set(number, 2.5)};
+    const std::pair<Block, const char*> cases[] = {
+        {Print(after(record)), "4.0"},
+        {Print(Cmd("寻找文本", record, "d")), "error 20003"},
+        {Print(Cmd("寻找文本", record, "d", Omitted(), false)), "5"},
+        {Print(Cmd("倒找文本", record, ";", Omitted(), true)), "6"},
+        {Print(Cmd("子文本替换", "a-B-c", "-", Omitted(), 3)), "error 20003"},
+        {Print(Cmd("取代码", record)), "97"},
+        {Print(Cmd("四舍五入", number)), "3.0"},
+        {{Print(1), Print(Cmd("取文本左边", record, Omitted()))}, "1 error 20003"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
+}
+
 // Texts measured by 取文本长度 within calculations, conditions and a loop's head, where a variable, a global, an
 // element by one index or two, a member of a record or of an element, or a parameter holds them, agree with the
 // commands of the general library: double-byte characters, a byte set's text, an empty text and elements never set

@@ -289,7 +289,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         how.wanted = wanted.type, how.attributes = wanted.attributes;
         const Operand* operand = i < given ? &call.operands[i] : nullptr;
         Form form;
-        if (!operand) {
+        if (!operand || (operand->kind == Operand::NoCall && operand->value.IsNone() && !operand->value.HasBody())) {
             how.binding = CommandPlan::Omitted;
         } else if (operand->kind == Operand::QuickLiteral && LiteralScalar(operand->quick, how.type, form, how.bits) &&
                    TakenAsItIs(wanted.type, how.type)) {
@@ -330,24 +330,29 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         }
     }
     // A call that gives the first argument is made first, where nothing can have happened before it.
+    // One left out that may be is viewed as nothing, as binding views it; the commands that calculate or choose take
+    // none left out on views.
+    const auto isLeftOut = [](const CommandPlan::Given& how) { return how.binding == CommandPlan::Omitted; };
     const auto viewed = [&](const CommandPlan::Given& how) {
-        return how.binding != CommandPlan::Evaluated && how.binding != CommandPlan::Omitted &&
+        return how.binding != CommandPlan::Evaluated &&
+               (how.binding != CommandPlan::Omitted || how.attributes & kMayBeOmitted) &&
                (how.binding != CommandPlan::Called || &how == plan.given.data());
     };
+    const bool leavesOut = std::ranges::any_of(plan.given, isLeftOut);
     const bool onViews = plan.plain && plan.bindsPlainly && !plan.countsMembers && !plan.testsOmission &&
-                         !plan.resetsDbError && plan.plainGiven == plan.plainCount &&
+                         !plan.resetsDbError && (plan.plainGiven == plan.plainCount || leavesOut) &&
                          std::ranges::all_of(plan.given, viewed);
     const bool afterACall = !plan.given.empty() && plan.given[0].binding == CommandPlan::Called;
-    plan.real = onViews && !afterACall ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
-    plan.chooses = onViews && !afterACall && CommandCatalogue::Instance().choosesAnArgument[call.id];
+    plan.real = onViews && !afterACall && !leavesOut ? CommandCatalogue::Instance().realCommands[call.id] : nullptr;
+    plan.chooses = onViews && !afterACall && !leavesOut && CommandCatalogue::Instance().choosesAnArgument[call.id];
     plan.bindsOnViews = onViews && !afterACall && !plan.real && !plan.chooses;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
     plan.measuresText = plan.bindsOnViews && CommandCatalogue::Instance().measuresText[call.id];
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
-    plan.calculates = plan.chooses ||
-                      (onViews && !afterACall && command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
-                       (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
-                       call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber));
+    plan.calculates = plan.chooses || (onViews && !afterACall && !leavesOut &&
+                                       command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
+                                       (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
+                                       call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber));
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -933,6 +938,9 @@ template <std::size_t first>
         } else if (how->binding == CommandPlan::InPlace && call.operands[i].kind != Operand::Literal) {
             variable = ReadInPlace(call.operands[i]);
             if (!variable) variable = &kNotInPlace;
+        } else if (how->binding == CommandPlan::Omitted) {
+            arguments.views[i] = {{kNoType, false, nullptr, 0}};
+            continue;
         } else if (variable = ViewedApart(call.operands[i], *how, arguments.views[i], arguments.copies[i]); !variable) {
             continue;
         }
