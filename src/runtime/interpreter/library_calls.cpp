@@ -289,7 +289,10 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
         how.wanted = wanted.type, how.attributes = wanted.attributes;
         const Operand* operand = i < given ? &call.operands[i] : nullptr;
         Form form;
-        if (!operand || (operand->kind == Operand::NoCall && operand->value.IsNone() && !operand->value.HasBody())) {
+        // One written as left out is a literal of no value.
+        const bool isLeftOut =
+            !operand || (operand->kind == Operand::Literal && operand->value.IsNone() && !operand->value.HasBody());
+        if (isLeftOut) {
             how.binding = CommandPlan::Omitted;
         } else if (operand->kind == Operand::QuickLiteral && LiteralScalar(operand->quick, how.type, form, how.bits) &&
                    TakenAsItIs(wanted.type, how.type)) {
