@@ -2693,15 +2693,6 @@ TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
         blocks.push_back({Set(word, ""), Print(add(length(word), 1), measure(word, word))});
         blocks.push_back({Print(measure(word, names[i]), measure(names[1], card.Member(label)),
                                 measure(card.Member(label), grid[2][1]))});
-        // A text that a subroutine gives back: one that stops at a NUL, a GBK one, one too long to be left where it
-        // lies, and an element never set.
-        Sub& handBack = program.AddSub(kTextType);
-        const Expr which = handBack.Param(kIntType);
-        handBack.Body({If(which == 1, Return(shared)), If(which == 2, Return(word)),
-                       If(which == 3, Return(names[4] + names[4] + names[4])), Return(names[3])});
-        blocks.push_back(
-            {Set(total, add(total, length(handBack(i)))),
-             Print(total, length(handBack(1)), length(handBack(2)), length(handBack(3)), length(handBack(4)))});
         // Each fails at an index that leaves its array, or where a record on the way is missing.
         for (const Expr& text : {names[i + 3], grid[i + 1][1], grid[1][0], cards[i + 2].Member(label)})
             blocks.push_back({Print(1), Set(total, add(total, length(text))), Print(2)});
@@ -3483,6 +3474,8 @@ TEST(Texts, OrderedAndHandedBackWhereTheyLie) {
         {{If(order(names[5], names[1], true) < 0, Print(1)), Print(2)}, "error 20063"},
         {Print(given(0), Cmd("取文本长度", given(-1)), given(3) + "!", Cmd("取文本长度", given(1))),
          R"("Elm" 3 "中!" 3)"},
+        // One too long to be left where it lies is measured as it is.
+        {{Set(names[4], "a text of forty characters, none of them"), Print(Cmd("取文本长度", given(4)))}, "40"},
         {{Set(k, 3), Print(given(-1))}, "error 20063"},
         {{Set(boxes[1], stranger), Set(k, 1), Print(order(boxes[k].Member(label), "a", true))}, "error 20026"},
         {{Set(boxes[1], stranger), Set(k, 1), Print(given(-1))}, "error 20026"},
