@@ -350,7 +350,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.chooses = onViews && !afterACall && !leavesOut && CommandCatalogue::Instance().choosesAnArgument[call.id];
     plan.bindsOnViews = onViews && !afterACall && !plan.real && !plan.chooses;
     plan.bindsOnViewsAfterACall = onViews && afterACall;
-    plan.measuresText = plan.bindsOnViews && CommandCatalogue::Instance().measuresText[call.id];
+    // After a call, what is measured is the text that the call leaves in its room.
+    plan.measuresText =
+        (plan.bindsOnViews || plan.bindsOnViewsAfterACall) && CommandCatalogue::Instance().measuresText[call.id];
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
     plan.calculates = plan.chooses || (onViews && !afterACall && !leavesOut &&
                                        command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
@@ -1267,7 +1269,7 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     }
     room.chars[room.size] = '\0';  // as a text's body ends
     // The command that measures a text would find the length of the room's, which is all that it does.
-    if (CommandCatalogue::Instance().measuresText[call.id] && call.plan.plainCount == 1 && errors_.IsEmpty())
+    if (call.plan.measuresText && call.plan.plainCount == 1 && errors_.IsEmpty())
         return {Quick::kInt, static_cast<std::int32_t>(room.size)};
     return CalledOnViews<1>(call, shortText, &room);
 }
