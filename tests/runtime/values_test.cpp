@@ -1639,7 +1639,7 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         const Expr fast = main.Local(type), slow = program.Global(type, {1, 1, 1})[1][1][1],
                    whole = main.Local(kIntType), real = main.Local(kDoubleType), one = main.Local(kIntType),
                    cell = main.Local(type, {2})[one], other = program.Global(type), passes = main.Local(kIntType),
-                   twin = program.Global(type, {2});
+                   twin = program.Global(type, {2}), realSlow = program.Global(kDoubleType);
         RecordType& record = program.AddRecordType();
         const Expr member = main.Local(record.type).Member(record.Member(type));
         // Through parameters by reference: one calculated on, one by the general library.
@@ -1663,6 +1663,8 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
                                   Print(whole),         Set(whole, commanded), Print(whole),      Set(real, quick),
                                   Set(fast, real),      Set(slow, real),       Print(fast, slow), Set(cell, quick),
                                   Set(slow, commanded), Print(cell, slow)};
+                        // Into a double, which takes the first term as the commands read it.
+                        block += {Set(real, quick), Set(realSlow, commanded), Print(real, realSlow)};
                     }
                     for (const int command : {38, 39, 40, 41, 42, 43}) {
                         const Expr quick = CallRecord(command, 0, {a, b}),

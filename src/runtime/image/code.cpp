@@ -126,6 +126,13 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+            } else if (TargetType(arguments[0]) == kFloatType && arguments[1].kind == Operand::Arithmetic &&
+                       IsCalculation(arguments[1])) {
+                // What the steps find, converted into the float as any number stored there is.
+                flat.way = FlatNumbers::AssignDouble;
+                flat.target = PlaceOf(arguments[0]);
+                flat.hasTarget = true;
+                flat.hasMembers |= IsMember(arguments[0]);
             } else if (const bool isElement = IsElementOf(arguments[0], kLogicalType);
                        (isElement || TargetType(arguments[0]) == kLogicalType) &&
                        TakeLogicalCopied(arguments[1], flat) &&
@@ -275,12 +282,13 @@ private:
         }
     }
 
-    // A condition or an assignment into a float variable on doubles of two terms, or of three of which the last two
-    // are numbers of its own, the first a float variable, with no element or member.
+    // A condition or an assignment into a float or double variable on doubles of two terms, or of three of which the
+    // last two are numbers of its own, the first a float variable, with no element or member.
     bool IsOfFloats(const Statement& statement) const {
         const FlatNumbers& flat = statement.flat;
+        const auto isDeclared = [&](TypeCode type) { return IsDeclared(statement.call.operands[0], type); };
         const bool isFloatTarget =
-            flat.way == FlatNumbers::Assign && IsDeclared(statement.call.operands[0], kFloatType);
+            flat.way == FlatNumbers::Assign && (isDeclared(kFloatType) || isDeclared(kDoubleType));
         const bool isOfTerms = flat.first != BuiltIn::None && (flat.count == 2 || flat.isWithNumbers);
         if (!(isFloatTarget || flat.way == FlatNumbers::Condition) || !isOfTerms || !flat.isReal || flat.isByKind ||
             flat.isOnLongs || flat.isLogical || flat.hasMembers || flat.elementTerm || flat.isSecondWithNumber ||

@@ -405,7 +405,7 @@ struct FlatNumbers {
     enum Way : std::uint8_t {
         None,
         Assign,         // `target` = the numbers combined
-        AssignDouble,   // `target`, a double or an int, = what the steps of the source give
+        AssignDouble,   // `target`, a double, an int or a float, = what the steps of the source give
         AssignElement,  // the element `bounds[0]` of the array `target` = the numbers combined
         Condition,      // of a branch, a while loop's head or a do loop's tail: the numbers compared
         Counter,        // a counting head of `terms[0]` passes, with `target` its variable if it has one
@@ -527,10 +527,10 @@ struct FlatNumbers {
     // Of an assignment of one term on longs: a variable declared a long copied into another, which is copied as it
     // lies, or one declared an int, a short or a byte, which is widened into it.
     bool isLongCopy = false;
-    // Of an assignment into a variable declared a float, or of a condition, on doubles, with no element or member, in
-    // which more than the first term is read: its first term is a variable declared a float, which the steps read as
-    // a float first, and an assignment stores a float first. With `isByKind`: of a condition of two terms, each a
-    // variable, member or element declared a float, which compare as floats with each other.
+    // Of an assignment into a variable declared a float or a double, or of a condition, on doubles, with no element or
+    // member, in which more than the first term is read: its first term is a variable declared a float, which the steps
+    // read as a float first, and an assignment stores a float first. With `isByKind`: of a condition of two terms, each
+    // a variable, member or element declared a float, which compare as floats with each other.
     bool isOfFloats = false;
     // Of a counting head: its number of passes is the count of the members of the variable at `terms[0]`, as a call
     // of the command that counts them, given that variable whole, finds it.

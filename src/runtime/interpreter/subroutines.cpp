@@ -2515,14 +2515,16 @@ FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     double result;
-    if (!target || (target->form != Form::Double && target->form != Form::Int) ||
+    if (!target || (target->form != Form::Double && target->form != Form::Int && !IsFloat(*target)) ||
         !RunFewSteps(locals, statement->call.operands[1].steps, result)) {
         return GiveWay(statement);
     }
     if (target->form == Form::Double)
         StoreAs(target->scalar, result);
-    else
+    else if (target->form == Form::Int)
         StoreAs(target->scalar, static_cast<std::int32_t>(TruncateToLong(result)));  // as Quick::AsInt cuts it
+    else
+        StoreAs(target->scalar, static_cast<float>(result));
     return Then(frame, statement + 1);
 }
 
@@ -3087,26 +3089,38 @@ HOT bool ConvertedAt(Value* locals, const FlatNumbers::Calculation& by, int& val
     return ConvertedBound(locals, by, value);
 }
 
-// A head's target or step where the head may have one that is converted, which is then found first.
-template <bool mayBeMember>
+// Where a head's step that is a number of its own lies among its numbers, which hold the terms, then the bounds.
+constexpr std::size_t kOwnStep = 4;
+
+// A head's target or step where the head may have one that is converted (`hasConverted`), which is then found first;
+// a head with none reads its bounds as the heads of ints do.
+template <bool mayBeMember, bool hasConverted>
 HOT bool HeadBoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
-    if (by.converted) return ConvertedAt<mayBeMember>(locals, by, value);
+    if (hasConverted && by.converted) return ConvertedAt<mayBeMember>(locals, by, value);
     return BoundAt<mayBeMember>(locals, flat, bound, value);
 }
 
 // A head whose start is of one term, and whose variable is declared any number but an int, or whose target or step a
 // long, a float or a double holds (`for f = 1.0, limit, 2`). The variable is adjusted in place by what it holds,
-// which is what it was declared with: a float, a double, a short or a byte, and an int or a long as ever.
-template <bool mayBeMember>
+// which is what it was declared with: a float, a double, a short or a byte, and an int or a long as ever. A start or
+// step that is an int of the head's own (`isOwnStart`, `isOwnStep`) is taken as it lies, and the start, which counts
+// only on the first pass, only then: reading it finds nothing that anyone could see.
+template <bool mayBeMember, bool isOwnStart, bool isOwnStep, bool hasConverted>
 FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     if (mayBeMember && flat.hasTarget && !variable) return nullptr;
     int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
-    if (!NumberAt<mayBeMember>(locals, flat.terms[0], start) || !HeadBoundAt<mayBeMember>(locals, flat, 0, target) ||
-        !HeadBoundAt<mayBeMember>(locals, flat, 1, step)) {
+    if (isOwnStart) {
+        if (!loop) start = flat.numbers[0].As<int>();
+    } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], start)) {
+        return nullptr;
+    }
+    if (isOwnStep) step = flat.numbers[kOwnStep].As<int>();
+    if (!HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 0, target) ||
+        (!isOwnStep && !HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 1, step))) {
         return nullptr;
     }
     const Flow flow(frame, head);
@@ -4017,6 +4031,29 @@ bool IsWideHead(const FlatNumbers& flat) {
            LayoutOf(flat) == (flat.hasMembers ? kMembers : 0) && (flat.hasNarrow || isConverted);
 }
 
+// The head of ForOfWide by what was chosen so far, and each choice still to make.
+template <bool... chosen, class... Choices>
+void WideBy(FlatNumbers& flat, bool choice, Choices... rest) {
+    if constexpr (sizeof...(Choices) == 0) {
+        choice ? HeadBy<&ForOfWide<chosen..., true>>(flat) : HeadBy<&ForOfWide<chosen..., false>>(flat);
+    } else {
+        choice ? WideBy<chosen..., true>(flat, rest...) : WideBy<chosen..., false>(flat, rest...);
+    }
+}
+
+// The steps of such a head by whether its variable or a bound may be a member, whether its start and its step are
+// ints of its own, and whether a bound is converted.
+void ChooseWideHead(FlatNumbers& flat) {
+    const auto isOwnInt = [&](const FlatNumbers::Place& place, std::size_t number) {
+        return place.Global() == &flat.numbers[number] && flat.numbers[number].form == Form::Int;
+    };
+    const FlatNumbers::Calculation& stepBy = flat.boundsBy[1];
+    const bool isOwnStep = isOwnInt(flat.bounds[1], kOwnStep) && stepBy.first == BuiltIn::None &&
+                           !stepBy.IsFoundApart() && !stepBy.converted;
+    const bool hasConverted = flat.boundsBy[0].converted || stepBy.converted;
+    WideBy<>(flat, flat.hasMembers, isOwnInt(flat.terms[0], 0), isOwnStep, hasConverted);
+}
+
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
     if (flat.isElementCounted) return HeadBy<&CounterOfElement>(flat);
@@ -4074,7 +4111,7 @@ void ChooseFlatSteps(Statement& statement) {
         } else if (flat.isElementCounted) {
             HeadBy<&ForOfElement>(flat);
         } else if (IsWideHead(flat)) {
-            flat.hasMembers ? HeadBy<&ForOfWide<true>>(flat) : HeadBy<&ForOfWide<false>>(flat);
+            ChooseWideHead(flat);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
