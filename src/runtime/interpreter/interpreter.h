@@ -346,7 +346,8 @@ private:
     const Value* PlaceChosen(const Operand& call, std::size_t choice);
     const Value* TextChosen(const Operand& call);
     template <std::size_t first>
-    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
+    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given,
+                        const Value* chosen = nullptr);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);
     Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,
