@@ -340,6 +340,8 @@ private:
     Quick RealCalled(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick CalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick ValueCalledOnAChoice(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
     bool ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view, PlainResult::Bits& copy);
     std::size_t ChoiceFound(const Operand& call);

@@ -860,6 +860,13 @@ struct UnmadeView {
     };
 };
 
+// Whether the first argument of a call that `bindsOnViewsAfterACall` is a call that chooses, for one that takes a text
+// as it is.
+inline bool IsChoiceOfText(const Operand& call) {
+    return call.operands[0].kind == Operand::Command && call.operands[0].plan.chooses &&
+           TakenAsItIs(call.plan.given[0].wanted, kTextType);
+}
+
 // An element of an array of numbers, which has no value of its own to view: its bytes are copied, at their width, as a
 // variable's are. False where it is not found so, or is not taken as it is.
 [[gnu::always_inline]] inline bool ElementViewed(Value* locals, const Operand& operand, const CommandPlan::Given& how,
@@ -1328,14 +1335,15 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
 // and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
-// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
+// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated. A choice of a text goes apart.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     stack.Check();
-    // A text that a call that chooses chooses is viewed where it lies, not copied.
-    if (const Operand& first = call.operands[0];
-        first.kind == Operand::Command && first.plan.chooses && TakenAsItIs(call.plan.given[0].wanted, kTextType)) {
-        if (const Value* text = TextChosen(first)) return CalledOnViews<1>(call, shortText, nullptr, text);
-    }
+    if (IsChoiceOfText(call)) [[unlikely]]
+        return ValueCalledOnAChoice(call, shortText);
+    return CalledOnViewsAfterACall(call, shortText);
+}
+
+[[gnu::always_inline]] inline Quick Interpreter::CalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     ShortText room;
     const Quick called = CalledInto(call.operands[0], room);
     if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
@@ -1344,6 +1352,13 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     }
     room.chars[room.size] = '\0';  // as a text's body ends
     return CalledOnViews<1>(call, shortText, &room);
+}
+
+// The same where the first argument is a call that chooses, whose text, where it chooses one, is viewed where it lies,
+// not copied; apart, so that a call that gives the first argument takes no more room on the stack.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnAChoice(const Operand& call, ShortText* shortText) {
+    if (const Value* text = TextChosen(call.operands[0])) return CalledOnViews<1>(call, shortText, nullptr, text);
+    return CalledOnViewsAfterACall(call, shortText);
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
