@@ -629,6 +629,71 @@ TEST(Operators, ElementsAndTextsChosenWhereTheyLie) {
     }
 }
 
+// Elements that a choice picks of a global array and of one that a parameter names, by an index that a constant, a
+// global or a parameter by reference holds, agree with the same choice that the table makes, and fail as its do where
+// the index leaves the array, chosen or not. A text chosen and given to a command of more arguments is read where it
+// lies; where another argument is not taken as it lies, or the text holds a NUL, the call gives what the table's does.
+TEST(Operators, ElementsOfEachRootAndTextsGivenOnChosenWhereTheyLie) {
+    Program program;
+    const Expr counts = program.Global(kIntType, {3}), at = program.Global(kIntType),
+               level = program.Global(kDoubleType);
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), real = main.Local(kDoubleType), rates = main.Local(kDoubleType, {2}),
+               word = main.Local(kTextType), words = main.Local(kTextType, {2}), nul = main.Local(kTextType);
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    Sub& picks = program.AddSub();
+    const Expr given = picks.Param(kIntType, kByRef | kArray), k = picks.Param(kIntType, kByRef),
+               on = picks.Param(kLogicalType);
+    Block picking;
+    for (const auto& [plain, table] : {two(on, given[k], given[1]), choose({k, given[2], given[k], 7})})
+        picking += Block{Print(plain), Print(table)};
+    picks.Body(picking);
+    const Block setUp{Set(counts[1], 5),     Set(counts[2], -12),  Set(counts[3], 40),
+                      Set(rates[1], 0.75),   Set(rates[2], -2.5),  Set(word, "maple"),
+                      Set(words[1], "中文"), Set(words[2], "fir"), Set(nul, Cmd("字符", 0) + "z"),
+                      Set(level, -0.125)};
+    Block block = setUp;
+    for (const int whole : {1, 2, 3}) {
+        block += Block{Set(i, whole), Set(at, 4 - whole)};
+        for (const auto& [plain, table] :
+             {two(i == 2, counts[at], counts[3]), choose({at, counts[i], rates[2], counts[1]}),
+              two(i > 1, rates[2], counts[at]), two(i != 2, at, level), choose({i, level, counts[3], at})}) {
+            block += Block{Print(plain), Print(table)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
+        }
+        block += Block{picks(counts, at, i > 1), picks(counts, i, i == 2)};
+        for (const auto& [plain, table] :
+             {two(i == 2, word, words[1]), choose({i, words[2], word, words[1]}), two(i > 1, word, nul)}) {
+            for (const auto& call : {+[](const Expr&t, const Expr&n) { return Cmd("取文本左边", t, n); },
+                                     +[](const Expr&t, const Expr&n) { return Cmd("取文本中间", t, 2, n); }}) {
+                block += Block{Set(real, i + 0.5), Print(call(plain, i)), Print(call(table, i)),
+                               Print(call(plain, real)), Print(call(table, real))};
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 100);
+    Block fixed = setUp;
+    fixed += Block{Set(i, 2), Set(at, 2), Set(real, 0.5), Set(real, real + two(i == 2, rates[at], counts[at]).first),
+                   Print(two(i == 2, counts[at], counts[3]).first, choose({at, counts[i], rates[2], counts[1]}).first,
+                         real, Cmd("取文本左边", two(i == 2, word, words[1]).first, 3),
+                         Cmd("取文本中间", choose({i, words[2], word}).first, 2, at))};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(-12 -2.5 -2.0 "map" "ap")");
+
+    const std::pair<Expr, Expr> failures[] = {
+        two(i == 1, counts[4], 1),  two(i == 1, 1, counts[at]),    choose({i, rates[0], rates[1]}),
+        two(i == 2, rates[3], 1.5), choose({i, counts[-1], 2, 3}), choose({2, word, counts[at]}),
+    };
+    for (const auto& [plain, table] : failures) {
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Set(at, 0), Print(1), Print(choice), Print(2)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table));
+        EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+    }
+}
+
 // A text that a choice picks is stored into a local, a global, a member and an element, beside the same choice that the
 // table makes: texts of locals, globals, members, elements and literals, one chosen into the variable that it came
 // from, and the text that 字符 makes of a NUL. The texts not chosen are found all the same, and one out of range fails

@@ -345,13 +345,16 @@ private:
     Quick RealCalled(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick CalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick ValueCalledOnAChoice(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
     bool ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view, PlainResult::Bits& copy);
     std::size_t ChoiceFound(const Operand& call);
     const Value* PlaceChosen(const Operand& call, std::size_t choice);
     const Value* TextChosen(const Operand& call);
     template <std::size_t first>
-    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given);
+    Quick CalledOnViews(const Operand& call, ShortText* shortText, const ShortText* given,
+                        const Value* chosen = nullptr);
     Quick ValueCalledAfter(const Operand& call, Quick first, const ShortText& room, ShortText* shortText);
     Quick CalledInto(const Operand& call, ShortText& room);
     const Value* ViewedApart(const Operand& operand, const CommandPlan::Given& how, AnyValue& view,

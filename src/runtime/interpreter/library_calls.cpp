@@ -860,10 +860,51 @@ public:
     std::size_t heldCount = 0;
 };
 
+// A view left unmade, for one that is read only once it is set.
+struct UnmadeView {
+    UnmadeView() {}  // NOLINT(modernize-use-equals-default): leaves the view unmade
+    union {
+        AnyValue view;
+    };
+};
+
+// Whether the first argument of a call that `bindsOnViewsAfterACall` is a call that chooses, for one that takes a text
+// as it is.
+inline bool IsChoiceOfText(const Operand& call) {
+    return call.operands[0].kind == Operand::Command && call.operands[0].plan.chooses &&
+           TakenAsItIs(call.plan.given[0].wanted, kTextType);
+}
+
 // An element of an array of numbers, which has no value of its own to view: its bytes are copied, at their width, as a
 // variable's are. False where it is not found so, or is not taken as it is.
 [[gnu::always_inline]] inline bool ElementViewed(Value* locals, const Operand& operand, const CommandPlan::Given& how,
                                                  AnyValue& view, PlainResult::Bits& copy) {
+    // The commonest, an int or a double of an array by one index that a constant or an int variable gives, is read
+    // here; any other, or one out of range, as ElementScalarFound finds it.
+    if (operand.operands.size() == 1) {
+        const Value& whole = operand.variable ? *operand.variable : locals[operand.slot];
+        const Operand& index = operand.operands[0];
+        const Value* held = index.kind != Operand::Variable ? nullptr
+                            : index.variable                ? index.variable
+                                                            : &locals[index.slot];
+        const bool isWide = whole.type == kDoubleType;
+        std::uint32_t number = 0;
+        if (index.kind == Operand::QuickLiteral && index.quick.IsWhole())
+            number = index.quick.Payload() - 1u;
+        else if (held && held->form == Form::Int)
+            number = held->As<std::int32_t>() - 1u;
+        else
+            number = ~0u;
+        if (whole.form == Form::Array && (isWide || whole.type == kIntType) && TakenAsItIs(how.wanted, whole.type)) {
+            const Bytes& bytes = whole.Body().bytes;
+            if (number < bytes.size() >> (isWide ? 3 : 2)) {
+                const auto* at = bytes.data() + (std::size_t{number} << (isWide ? 3 : 2));
+                copy = isWide ? LoadAs<std::uint64_t>(at) : LoadAs<std::uint32_t>(at);
+                view = {{whole.type, false, &copy, isWide ? 8 : 4}};
+                return true;
+            }
+        }
+    }
     TypeCode type;
     std::uint64_t bits;
     std::size_t size;
@@ -916,18 +957,23 @@ constinit const Value kNotInPlace;
 }
 
 // Each argument of a call that `bindsOnViews` is viewed where it lies, as CallPlainly views it, from the `first`
-// on (the one before it, where there is one, is `given`, which a call gave), and the command runs on the views. Where
-// a variable or a part holds what is not taken so, or a part or a calculation is not found on the short road, nothing
-// has happened yet but the call that gave the first argument, if any, and the call takes the road of the others with
-// what that gave.
+// on (the one before it, where there is one, is `given`, which a call gave, or the text `chosen` where it lies, which
+// a call that chooses chose without a side effect), and the command runs on the views. Where a variable or a part
+// holds what is not taken so, or a part or a calculation is not found on the short road, nothing has happened yet but
+// the call that gave the first argument, if any, and the call takes the road of the others with what that gave.
 template <std::size_t first>
 [[gnu::always_inline]] inline Quick Interpreter::CalledOnViews(const Operand& call, ShortText* shortText,
-                                                               const ShortText* given) {
+                                                               const ShortText* given, const Value* chosen) {
     const CommandPlan& plan = call.plan;
     const CommandPlan::Given* how = plan.given.data() + first;
     const Value* const locals = top_->variables.data();
     ViewedArguments arguments;
-    if constexpr (first == 1) arguments.views[0] = {{kTextType, false, given->chars, given->size + 1}};
+    if constexpr (first == 1) {
+        if (chosen)
+            arguments.ViewText(0, *chosen);
+        else
+            arguments.views[0] = {{kTextType, false, given->chars, given->size + 1}};
+    }
     for (std::size_t i = first, count = plan.plainCount; i < count; ++i, ++how) {
         const Value* variable;
         if (how->binding == CommandPlan::Local) [[likely]] {
@@ -973,7 +1019,10 @@ template <std::size_t first>
         // What is not found where it lies stands as kNotInPlace, which no view takes. A first argument that a call
         // gave has been found, and is not found again.
         arguments.LetGo();
-        if constexpr (first == 1) return ValueCalledAfter(call, Quick::kNothing, *given, shortText);
+        if constexpr (first == 1) {
+            // A choice has changed nothing, and is made again on the road of the others.
+            if (!chosen) return ValueCalledAfter(call, Quick::kNothing, *given, shortText);
+        }
         return shortText ? ValueCalledGenerally(call, *shortText) : ValueCalledGenerally(call);
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
@@ -1166,7 +1215,8 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     const Value* const locals = top_->variables.data();
     const std::size_t count = plan.plainCount;
     PlainResult::Bits copy;
-    AnyValue view;
+    UnmadeView unmade;
+    AnyValue& view = unmade.view;
     // A logical chooses the first of two or the second, an int by its number. A comparison or a calculation of ints
     // that chooses is run on the ints, with no view made of what it gives.
     const Operand& chooser = call.operands[0];
@@ -1200,22 +1250,54 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     return static_cast<std::size_t>(choice);
 }
 
-// A call that `chooses`, its choice found by ChoiceFound. The one chosen is found where it lies, as ChoiceViewed finds
-// it, and read there at its width, as RunPlainly takes what the command sets of it: a number or logical at once as its
-// quick value, a text into the caller's room; a calculation of ints chosen is found on the ints, as its steps would
-// find it. Where the first chooses none, or one is not found so, nothing has happened, and the call takes the road of
-// the others; or, where that is left to the caller (`givesWay`), answers kSpilled with nothing put aside.
+// A call that `chooses`, its choice found by ChoiceFound. The one chosen is read by its binding where that is plain, or
+// found where it lies, as ChoiceViewed finds it, and read there at its width, as RunPlainly takes what the command sets
+// of it: a number or logical at once as its quick value, a text into the caller's room; a calculation of ints chosen is
+// found on the ints, as its steps would find it. Where the first chooses none, or one is not found so, nothing has
+// happened, and the call takes the road of the others; or, where that is left to the caller (`givesWay`), answers
+// kSpilled with nothing put aside.
 [[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
     if (const std::size_t choice = ChoiceFound(call)) [[likely]] {
         const Operand& operand = call.operands[choice];
-        if (int whole; call.plan.given[choice].binding == CommandPlan::Real &&
-                       operand.intShape != NumberStep::NotOfInts &&
-                       operand.onInts(top_->variables.data(), operand, whole)) {
-            return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
-        }
+        const CommandPlan::Given& how = call.plan.given[choice];
+        Value* const locals = top_->variables.data();
         PlainResult::Bits copy;
-        AnyValue view;
-        if (ChoiceViewed(call, choice, view, copy)) {
+        UnmadeView unmade;
+        AnyValue& view = unmade.view;
+        // The commonest are read by their binding, as their views would be read below: a variable that holds an int
+        // or a double, an int literal, a calculation of ints that gives an int, an element of numbers.
+        const Value* variable = nullptr;
+        bool isViewed = false;
+        switch (how.binding) {
+        case CommandPlan::Local: variable = &locals[how.slot]; break;
+        case CommandPlan::InPlace: variable = operand.kind == Operand::Variable ? operand.variable : nullptr; break;
+        case CommandPlan::Literal:
+            if (how.type == kIntType && how.size == 4) return Quick(Quick::kInt, LoadAs<std::int32_t>(&how.bits));
+            break;
+        case CommandPlan::Whole:
+            if (int whole; operand.kind != Operand::Comparison && how.wanted != kDoubleType &&
+                           operand.onInts(locals, operand, whole)) {
+                return Quick(Quick::kInt, whole);
+            }
+            break;
+        case CommandPlan::Part:
+            isViewed = IsNumberElement(operand) && ElementViewed(locals, operand, how, view, copy);
+            break;
+        case CommandPlan::Real:
+            if (int whole; operand.intShape != NumberStep::NotOfInts && operand.onInts(locals, operand, whole))
+                return operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+            break;
+        default: break;
+        }
+        if (variable && TakenAsItIs(how.wanted, variable->type)) {
+            if (variable->form == Form::Int && variable->type == kIntType)
+                return Quick(Quick::kInt, variable->As<std::int32_t>());
+            if (variable->form == Form::Double && variable->type == kDoubleType) {
+                if (const Quick quick = Quick::Of(Form::Double, variable->scalar); !quick.Is(Quick::kSpilled))
+                    return quick;
+            }
+        }
+        if (isViewed || ChoiceViewed(call, choice, view, copy)) {
             // The most common first, read as QuickOfScalar reads them.
             if (view.type == kIntType && view.size == 4) [[likely]]
                 return Quick(Quick::kInt, LoadAs<std::int32_t>(view.data));
@@ -1252,15 +1334,27 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     const Value* text = PlaceChosen(call, choice);
     if (!text || !IsText(*text) || !TakenAsItIs(call.plan.given[choice].wanted, kTextType)) return nullptr;
     const Bytes& bytes = text->Body().bytes;
-    if (bytes.empty() || bytes.back() != 0 || std::memchr(bytes.data(), 0, bytes.size() - 1)) return nullptr;
+    if (bytes.empty() || bytes.back() != 0) return nullptr;
+    // A short text is looked through here, which a call of memchr costs more than.
+    constexpr std::size_t kLookedThrough = 16;
+    if (bytes.size() > kLookedThrough) return std::memchr(bytes.data(), 0, bytes.size() - 1) ? nullptr : text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == 0) return nullptr;
+    }
     return text;
 }
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
 // and where it leaves a short text there that the argument takes, the text is viewed where it lies and the others as
-// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated.
+// ValueCalledOnViews views them; otherwise what it gave is taken as evaluated. A choice of a text goes apart.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     stack.Check();
+    if (IsChoiceOfText(call)) [[unlikely]]
+        return ValueCalledOnAChoice(call, shortText);
+    return CalledOnViewsAfterACall(call, shortText);
+}
+
+[[gnu::always_inline]] inline Quick Interpreter::CalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     ShortText room;
     const Quick called = CalledInto(call.operands[0], room);
     if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
@@ -1272,6 +1366,13 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     if (call.plan.measuresText && call.plan.plainCount == 1 && errors_.IsEmpty())
         return {Quick::kInt, static_cast<std::int32_t>(room.size)};
     return CalledOnViews<1>(call, shortText, &room);
+}
+
+// The same where the first argument is a call that chooses, whose text, where it chooses one, is viewed where it lies,
+// not copied; apart, so that a call that gives the first argument takes no more room on the stack.
+[[gnu::noinline]] Quick Interpreter::ValueCalledOnAChoice(const Operand& call, ShortText* shortText) {
+    if (const Value* text = TextChosen(call.operands[0])) return CalledOnViews<1>(call, shortText, nullptr, text);
+    return CalledOnViewsAfterACall(call, shortText);
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
