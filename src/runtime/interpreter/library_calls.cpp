@@ -995,18 +995,19 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
 // is made on views.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
-    // What an argument gives where CalledOnViews would view it; null where it is found otherwise.
-    const auto foundAt = [&](std::size_t i) -> const Value* {
+    // What an argument gives where CalledOnViews would view it; null where it is found otherwise. It and the measuring
+    // below capture nothing, so that the calls that take neither road store nothing for them.
+    static constexpr auto foundAt = [](Interpreter& self, const Operand& call, std::size_t i) -> const Value* {
         const CommandPlan::Given& how = call.plan.given[i];
         const Operand& operand = call.operands[i];
         const Value* text;
         if (how.binding == CommandPlan::Local) {
-            text = &top_->variables[how.slot];
-            if (text->form == Form::Reference) text = ReferredInPlace(*text);
+            text = &self.top_->variables[how.slot];
+            if (text->form == Form::Reference) text = self.ReferredInPlace(*text);
         } else if (how.binding == CommandPlan::Part) {
-            text = PartInPlace(operand);
+            text = self.PartInPlace(operand);
         } else if (how.binding == CommandPlan::InPlace) {
-            text = operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
+            text = operand.kind == Operand::Literal ? &operand.value : self.ReadInPlace(operand);
         } else {
             return nullptr;
         }
@@ -1017,7 +1018,7 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         const Value* const locals = top_->variables.data();
         const Value* texts[2];
         for (std::size_t i = 0; i < 2; ++i) {
-            if (!(texts[i] = foundAt(i)) || !IsText(*texts[i])) return false;
+            if (!(texts[i] = foundAt(*this, call, i)) || !IsText(*texts[i])) return false;
         }
         const auto isLogical = [](const Value& flag) {
             return flag.type == kLogicalType && flag.form == Form::Logical;
@@ -1039,16 +1040,16 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a
     // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
     // made, as its view would count it. Anything else is given to the command, which converts it.
-    const auto measured = [&](int& length) __attribute__((noinline)) {
-        const Value* const found = foundAt(0);
+    const auto measured = [](Interpreter & self, const Operand& call, int& length) __attribute__((noinline)) {
+        const Value* const found = foundAt(self, call, 0);
         const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
-        if (!found || found->form != Form::Block || found->type != type || !errors_.IsEmpty()) return false;
+        if (!found || found->form != Form::Block || found->type != type || !self.errors_.IsEmpty()) return false;
         length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
         return true;
     };
     if (int order; call.id == kCompareTexts && ordered(order)) [[unlikely]]
         return {Quick::kInt, order};
-    if (int length; (call.plan.measuresText || call.id == kMeasureBytes) && measured(length))
+    if (int length; (call.plan.measuresText || call.id == kMeasureBytes) && measured(*this, call, length))
         return {Quick::kInt, length};
     return CalledOnViews<0>(call, shortText, nullptr);
 }
