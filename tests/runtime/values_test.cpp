@@ -3009,13 +3009,15 @@ TEST(Commands, ReadElementsAndMembersWhereTheyLie) {
 // Byte sets given to the commands of this library are read where they lie, a variable's, an element's, a member's and
 // what a reference names, empty ones too, and what a command cuts from them is a byte set of its own; a later argument
 // that changes the variable leaves what was bound as it was. Two byte sets are equal where their bytes are, whichever
-// road compares them; ordering them, or comparing one with a text, fails as the command fails.
+// road compares them; ordering them, or comparing one with a text, fails as the command fails. A byte set is
+// measured by all its bytes, and one given where a text is measured, or a text where a byte set is, fails.
 TEST(Commands, ReadByteSetsWhereTheyLie) {
     Program program;
     RecordType& box = program.AddRecordType();
     const Id blob = box.Member(kByteSetType);
     const Expr bytes = program.Global(kByteSetType), sets = program.Global(kByteSetType, {3}),
-               holder = program.Global(box.type), pair = program.Global(kByteSetType), k = program.Global(kIntType);
+               holder = program.Global(box.type), pair = program.Global(kByteSetType), k = program.Global(kIntType),
+               word = program.Global(kTextType), gapped = program.Global(kByteSetType);
     Sub& show = program.AddSub();
     const Expr named = show.Param(kByteSetType, kByRef);
     show.Body(Print(Cmd("取字节集长度", named), Cmd("取字节集中间", named, 2, 2)));
@@ -3028,8 +3030,13 @@ TEST(Commands, ReadByteSetsWhereTheyLie) {
     measure.Body(
         {Print(Cmd("取字节集左边", empty, 3), Cmd("寻找字节集", empty, empty), empty == Cmd("取字节集左边", bytes, 0)),
          Return(Cmd("取字节集长度", empty))});
-    const Block set = {Set(bytes, Bytes{1, 2, 3, 4, 5}), Set(sets[2], Bytes{9, 8, 7}),
-                       Set(holder.Member(blob), Bytes{5, 6}), Set(pair, Bytes{2, 3}), Set(k, 2)};
+    const Block set = {Set(bytes, Bytes{1, 2, 3, 4, 5}),
+                       Set(sets[2], Bytes{9, 8, 7}),
+                       Set(holder.Member(blob), Bytes{5, 6}),
+                       Set(pair, Bytes{2, 3}),
+                       Set(k, 2),
+                       Set(word, "汉a"),
+                       Set(gapped, Bytes{1, 0, 2})};
     const std::pair<Block, const char*> cases[] = {
         {Print(Cmd("取字节集长度", bytes), Cmd("取字节集中间", bytes, 2, 3), Cmd("取字节集左边", bytes, 2),
                Cmd("取字节集右边", bytes, 9)),
@@ -3041,6 +3048,9 @@ TEST(Commands, ReadByteSetsWhereTheyLie) {
          "-1 3 2 3 0"},
         {{show(sets[2]), show(holder.Member(blob)), show(bytes)}, "3 <08 07> 2 <06> 5 <02 03>"},
         {Print(measure()), "<> 1 true 0"},
+        {Print(Cmd("取字节集长度", gapped), Cmd("取文本长度", word)), "3 3"},
+        {Print(Cmd("取字节集长度", word)), "error 20026"},
+        {Print(Cmd("取文本长度", gapped)), "error 20026"},
         {Print(Cmd("取字节集中间", bytes, grow(), 9), Cmd("取字节集左边", bytes, replace()), bytes),
          "<02 03 04 05> <01 02 03> <07>"},
         {Print(Cmd("取字节集中间", bytes, 2, 2) == pair, Cmd("取字节集中间", bytes, 2, 2) != pair, sets[k] == pair,

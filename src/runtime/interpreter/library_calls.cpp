@@ -230,6 +230,8 @@ template <class T>
 
 // The command that draws the next of a sequence of random numbers, which moves on at each call.
 constexpr Id kRandomNumber = 37;
+// The command that counts the bytes of a byte set.
+constexpr Id kMeasureBytes = 101;
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
@@ -1053,25 +1055,30 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
 // is made on views.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
+    // What an argument gives where CalledOnViews would view it; null where it is found otherwise. It and the measuring
+    // below capture nothing, so that the calls that take neither road store nothing for them.
+    static constexpr auto foundAt = [](Interpreter& self, const Operand& call, std::size_t i) -> const Value* {
+        const CommandPlan::Given& how = call.plan.given[i];
+        const Operand& operand = call.operands[i];
+        const Value* text;
+        if (how.binding == CommandPlan::Local) {
+            text = &self.top_->variables[how.slot];
+            if (text->form == Form::Reference) text = self.ReferredInPlace(*text);
+        } else if (how.binding == CommandPlan::Part) {
+            text = self.PartInPlace(operand);
+        } else if (how.binding == CommandPlan::InPlace) {
+            text = operand.kind == Operand::Literal ? &operand.value : self.ReadInPlace(operand);
+        } else {
+            return nullptr;
+        }
+        return text;
+    };
     const auto ordered = [&](int& order) __attribute__((noinline)) {
-        const CommandPlan::Given* how = call.plan.given.data();
+        const CommandPlan::Given* how = call.plan.given.data() + 2;
         const Value* const locals = top_->variables.data();
         const Value* texts[2];
-        for (std::size_t i = 0; i < 2; ++i, ++how) {
-            const Operand& operand = call.operands[i];
-            const Value* text;
-            if (how->binding == CommandPlan::Local) {
-                text = &locals[how->slot];
-                if (text->form == Form::Reference) text = ReferredInPlace(*text);
-            } else if (how->binding == CommandPlan::Part) {
-                text = PartInPlace(operand);
-            } else if (how->binding == CommandPlan::InPlace) {
-                text = operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
-            } else {
-                return false;
-            }
-            if (!text || !IsText(*text)) return false;
-            texts[i] = text;
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!(texts[i] = foundAt(*this, call, i)) || !IsText(*texts[i])) return false;
         }
         const auto isLogical = [](const Value& flag) {
             return flag.type == kLogicalType && flag.form == Form::Logical;
@@ -1090,8 +1097,20 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         order = matchesCase ? OrderOfBytes(a, b) : CompareNoCase(a, b);
         return true;
     };
+    // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a
+    // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
+    // made, as its view would count it. Anything else is given to the command, which converts it.
+    const auto measured = [](Interpreter & self, const Operand& call, int& length) __attribute__((noinline)) {
+        const Value* const found = foundAt(self, call, 0);
+        const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
+        if (!found || found->form != Form::Block || found->type != type || !self.errors_.IsEmpty()) return false;
+        length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
+        return true;
+    };
     if (int order; call.id == kCompareTexts && ordered(order)) [[unlikely]]
         return {Quick::kInt, order};
+    if (int length; (call.plan.measuresText || call.id == kMeasureBytes) && measured(*this, call, length))
+        return {Quick::kInt, length};
     return CalledOnViews<0>(call, shortText, nullptr);
 }
 
@@ -1405,21 +1424,41 @@ Quick Interpreter::CalledInto(const Operand& call, ShortText& room) {
     return call.kind == Operand::SubCall ? SubCalledInto(call, room) : ValueCalledPlainly(call, room);
 }
 
+namespace {
+
+// What a call that counts members or tests omission answers of a variable found where it lies: its members counted, or
+// the flags that the table would tell of it, as it reads them; nothing for one without a value, which it refuses.
+Quick WholeVariableAnswer(const CommandPlan& plan, const Value& variable) {
+    if (!plan.testsOmission) return {Quick::kInt, MemberCount(variable)};
+    return variable.IsNone() ? Quick(Quick::kNothing) : Quick::Logical(variable.attributes & kReferenceOmitted);
+}
+
+}  // namespace
+
 // The members of a variable that is found where it lies, or of an array that it names whole, are counted there, and
 // whether a parameter was left out is read from its flags there, with neither a designation nor a copy; the table's
 // road takes any other, which tells its own errors.
 [[gnu::noinline]] Quick Interpreter::WholeVariableRead(const Operand& call, bool wantsValue, std::span<Value> evaluated,
                                                        std::size_t next) {
     const Value* variable = wantsValue && evaluated.empty() && next == 0 ? VariableInPlace(call.operands[0]) : nullptr;
-    if (!variable) return CallThroughTable(call, wantsValue, evaluated, next);
-    if (!call.plan.testsOmission) return {Quick::kInt, MemberCount(*variable)};
-    // The flags that the table would tell of the variable, as it reads it; one without a value it refuses.
-    if (variable->IsNone()) return CallThroughTable(call, wantsValue, evaluated, next);
-    return Quick::Logical(variable->attributes & kReferenceOmitted);
+    if (const Quick read = variable ? WholeVariableAnswer(call.plan, *variable) : Quick::kNothing;
+        !read.Is(Quick::kNothing)) {
+        return read;
+    }
+    return CallThroughTable(call, wantsValue, evaluated, next);
 }
 
 // A call for a value, as any operand is evaluated; a flow command must not move the running subroutine.
 [[gnu::noinline]] Quick Interpreter::ValueCalledGenerally(const Operand& call) {
+    // Where no debugger watches, the members of a variable found where it lies are counted, and whether a parameter
+    // was left out is read from its flags, as WholeVariableRead reads them, with nothing bound.
+    if ((call.plan.countsMembers || call.plan.testsOmission) && !observer) [[unlikely]] {
+        const Value* const variable = VariableInPlace(call.operands[0]);
+        if (const Quick read = variable ? WholeVariableAnswer(call.plan, *variable) : Quick::kNothing;
+            !read.Is(Quick::kNothing)) {
+            return read;
+        }
+    }
     PausePoint();
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     const Quick value = CallPlainly(call, true, {}, 0, nullptr);

@@ -109,17 +109,6 @@ HOT bool NumberElementAt(const Value& whole, const Indexes& indexes, std::size_t
     return true;
 }
 
-// The form that a number of an array's type takes as a variable of that type.
-constexpr Form NumberElementForm(TypeCode type) {
-    switch (type) {
-    case kIntType: return Form::Int;
-    case kDoubleType: return Form::Double;
-    case kShortType: return Form::Short;
-    case kByteType: return Form::Byte;
-    default: return Form::Scalar;
-    }
-}
-
 // Moves a number of `size` bytes, 1, 2, 4 or 8, in one move of its width.
 HOT void MoveNumber(void* to, const void* from, std::size_t size) {
     switch (size) {
@@ -138,21 +127,48 @@ HOT void MoveNumber(void* to, const void* from, std::size_t size) {
     const Anchor& anchor = body.anchor;
     if (!anchor.variable || !anchor.IsLive()) return false;
     const std::size_t size = body.bytes.size();
-    Indexes indexes{{},
-                    size == kItemsOffset + kIndexItemSize + 1       ? 1u
-                    : size == kItemsOffset + 2 * kIndexItemSize + 1 ? 2u
-                                                                    : 0u};
-    if (!indexes.count) return false;
-    const std::uint8_t* item = body.bytes.data() + kItemsOffset;
-    for (std::size_t i = 0; i < indexes.count; ++i, item += kIndexItemSize) {
-        if (item[0] != kIndexItem || item[1] != kConstantIndex) return false;
-        indexes.values[i] = LoadAs<std::int32_t>(item + 2);
+    const bool isPair = size == kItemsOffset + 2 * kIndexItemSize + 1;
+    if (size != kItemsOffset + kIndexItemSize + 1 && !isPair) return false;
+    // Every index item starts with the same two bytes, and the items end after the last.
+    const std::uint8_t* const item = body.bytes.data() + kItemsOffset;
+    constexpr auto kConstant = static_cast<std::uint16_t>(kIndexItem | kConstantIndex << 8);
+    const std::uint8_t* const second = item + kIndexItemSize;
+    if (LoadAs<std::uint16_t>(item) != kConstant || (isPair && LoadAs<std::uint16_t>(second) != kConstant) ||
+        body.bytes.back() != kEndOfItems) {
+        return false;
     }
-    whole = anchor.variable;
-    if (*item != kEndOfItems || !NumberElementAt(*whole, indexes, offset)) return false;
+    Value& array = *anchor.variable;
+    if (array.form != Form::Array) return false;
+    // Each width is a power of two, so that the elements are counted with a shift.
+    std::size_t width;
+    Form form;
+    switch (array.type) {
+    case kIntType: width = 4, form = Form::Int; break;
+    case kDoubleType: width = 8, form = Form::Double; break;
+    case kShortType: width = 2, form = Form::Short; break;
+    case kByteType: width = 1, form = Form::Byte; break;
+    case kFloatType: width = 4, form = Form::Scalar; break;
+    case kLongType: width = 8, form = Form::Scalar; break;
+    default: return false;
+    }
+    const ValueBody& elements = array.Body();
+    const std::size_t count = elements.bytes.size() >> std::countr_zero(width);
+    std::size_t number = static_cast<unsigned>(LoadAs<std::int32_t>(item + 2)) - 1u;
+    if (isPair) [[unlikely]] {
+        std::uint64_t found;
+        if (!ElementNumber(elements, {{LoadAs<std::int32_t>(item + 2), LoadAs<std::int32_t>(second + 2)}, 2}, found) ||
+            found >= count) {
+            return false;
+        }
+        number = static_cast<std::size_t>(found);
+    } else if (number >= count) {
+        return false;
+    }
+    const std::size_t at = number * width;
     // `element` is a new value, which holds no body: its type, form and first bytes are written where they lie.
-    element.type = whole->type, element.form = NumberElementForm(whole->type);
-    MoveNumber(element.scalar, whole->Body().bytes.data() + offset, NumberElementSize(whole->type));
+    element.type = array.type, element.form = form;
+    MoveNumber(element.scalar, elements.bytes.data() + at, width);
+    whole = &array, offset = at;
     return true;
 }
 
@@ -4512,6 +4528,24 @@ HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
     return true;
 }
 
+// A designation written over another, most often of the same size, as the last call from the same place left it: a
+// few words moved with no call, overlapping where the size is no multiple of them. Any other size is assigned.
+HOT void CopyDesignation(Bytes& to, const Bytes& from) {
+    const std::size_t size = from.size();
+    if (to.size() != size || size < 8 || size > 32) [[unlikely]] {
+        to.assign(from.begin(), from.end());
+        return;
+    }
+    std::uint8_t* const out = to.data();
+    const std::uint8_t* const in = from.data();
+    const std::uint64_t head = LoadAs<std::uint64_t>(in), tail = LoadAs<std::uint64_t>(in + size - 8);
+    if (size > 16) {
+        const std::uint64_t second = LoadAs<std::uint64_t>(in + 8), third = LoadAs<std::uint64_t>(in + size - 16);
+        StoreAs(out + 8, second), StoreAs(out + size - 16, third);
+    }
+    StoreAs(out, head), StoreAs(out + size - 8, tail);
+}
+
 // A NamedPart bound where the parameter's last call left a reference that nothing else holds: the part is found where
 // it lies in the caller's variable or the global, which is no reference, its indexes on the ints and its records
 // checked along the way, and the designation made when the body was decoded is written with the indexes found, as
@@ -4548,7 +4582,7 @@ HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
         }
     }
     if (part && (part->type != operand.namedType || part->IsArray())) return false;
-    body.bytes.assign(operand.partDesignation.begin(), operand.partDesignation.end());
+    CopyDesignation(body.bytes, operand.partDesignation);
     for (std::size_t i = 0; i < count; ++i)
         StoreAs(body.bytes.data() + kItemsOffset + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
     body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
