@@ -2210,7 +2210,8 @@ TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
 }
 
 // Elements of arrays of three and four dimensions, of ints, doubles, shorts and longs, by indexes that are variables,
-// numbers or calculated, read within calculations and comparisons and stored from them, agree with the commands of
+// numbers or calculated, read within calculations and comparisons and stored from them, on ints where all are ints
+// and on doubles where a product leaves them, agree with the commands of
 // the general library; and where an index is negative, 0 or beyond its dimension, the first, second or third, in a
 // term or in the target, or the array has fewer dimensions than it had, the first to fail tells the error.
 TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
@@ -2242,6 +2243,10 @@ TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
             add(wide[x][y][1], whole),
             sub(tower[x][y - 1][z][1], mul(tower[1][1][z - 2][y], 3)),
             add(cube[x * 2 - 2][y][z], tower[x][x][x][x]),
+            // Ints calculated alone and with elements, and a product that leaves the ints.
+            add(x, 7),
+            sub(mul(x, 3), z),
+            mul(add(cube[x][y][z], tower[x][y][z][1]), 100000000),
         };
         std::vector<Block> blocks;
         for (const Expr& value : values) {

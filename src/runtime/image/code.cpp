@@ -1458,6 +1458,7 @@ private:
         }
         steps.push_back({.op = NumberStep::Element,
                          .indexes = static_cast<std::uint8_t>(element.operands.size()),
+                         .isIntElement = DeclaredType(element, true) == kIntType,
                          .slot = element.slot,
                          .variable = element.variable});
         return steps.size() <= kMostNumberSteps;
@@ -1699,13 +1700,14 @@ private:
             return NumberStep::IntWithTwoInts;
         }
         // Any other steps of ints, each operation of which gives an int of ints or gives way, the length of a text
-        // among them. No calculation of doubles is among them: 负 and 取绝对值 of an int leave its least value as it
-        // is, as the doubles do.
+        // and an element of many indexes of ints among them. No calculation of doubles is among them: 负 and 取绝对值
+        // of an int leave its least value as it is, as the doubles do.
         const auto isMeasured = [](const NumberStep& step) {
             return step.op == NumberStep::Measured || step.op == NumberStep::MeasuredElement;
         };
         const auto isOfInts = [&](const NumberStep& step) {
             return isInt(step) || isMeasured(step) || isWithInt(step) || isOfTwo(step) ||
+                   (step.op == NumberStep::Element && step.isIntElement) ||
                    (step.op >= NumberStep::NegativeOfInt && step.op <= NumberStep::XorBits &&
                     step.op != NumberStep::AbsoluteValue && step.op != NumberStep::Floor &&
                     step.op != NumberStep::Truncate);

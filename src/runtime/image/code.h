@@ -121,8 +121,9 @@ struct NumberStep {
         IntWithTwoInts,    // an int read or number, with the `whole` of the second step, then of the third
         IntAndIntThenInt,  // two of them, calculated by the third step, then with the fourth by the fifth
         IntAndIntWithInt,  // two of them, calculated by the third step, then with the `whole` of the fourth
-        // Any other steps of int reads and int numbers, combined on ints by calculations, a comparison last, and by
-        // the calls of ours that give an int of ints: 负 and 取绝对值 of an int, and the bit commands
+        // Any other steps of int reads, elements of three or more indexes of ints and int numbers, combined on ints by
+        // calculations, a comparison last, and by the calls of ours that give an int of ints: 负 and 取绝对值 of an
+        // int, and the bit commands
         IntSteps,
     };
 
@@ -135,6 +136,8 @@ struct NumberStep {
     // Of an IntVariable or RealVariable that a call of ours among the steps takes, whose result has the type of what
     // the variable holds: it gives way where the variable holds another form than declared.
     bool isExact = false;
+    // Of an Element of three or more indexes of an array declared of ints, which the steps of ints read as an int.
+    bool isIntElement = false;
     std::int32_t slot = -1;     // of a local variable or element
     Value* variable = nullptr;  // of a variable or element that is global or of a module
     std::int32_t whole = 0;     // `number`, where an int holds it

@@ -435,43 +435,78 @@ HOT bool ElementOnTop(Value* locals, const NumberStep& step, double*& next, doub
     return ElementIn(Referent(Named(locals, step.variable, step.slot)), indexes, top, isTerm);
 }
 
+// The dimensions of an array of `count` of them; null where it is no array or has another number of them.
+HOT const std::uint32_t* DimensionsOf(const Value& whole, std::size_t count) {
+    if (whole.form != Form::Array) return nullptr;
+    const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
+    return dimensions.size() == count ? dimensions.data() : nullptr;
+}
+
+// The number in stored order `found` taken on by one more index from 1 within its dimension; false where the index
+// leaves it or the number would pass an int's range.
+HOT bool OnInStoredOrder(std::uint32_t& found, int index, std::uint32_t dimension) {
+    const unsigned from0 = index - 1u;
+    if (from0 >= dimension) return false;
+    const std::uint64_t wide = std::uint64_t{found} * dimension + from0;
+    if (wide >= std::uint64_t{INT_MAX}) return false;
+    found = static_cast<std::uint32_t>(wide);
+    return true;
+}
+
 // The number from 0, in stored order, of the element of `whole` by `count` indexes from 1, three or more; false where
 // one leaves its dimension, or the array has another number of them.
 HOT bool DeepInStoredOrder(const Value& whole, const int* indexes, std::size_t count, std::size_t& number) {
-    if (whole.form != Form::Array) return false;
-    const std::vector<std::uint32_t>& dimensions = whole.Body().dimensions;
-    if (dimensions.size() != count) return false;
-    const std::uint32_t* const dimension = dimensions.data();
+    const std::uint32_t* const dimension = DimensionsOf(whole, count);
+    if (!dimension) return false;
     std::uint32_t found = 0;
     for (std::size_t at = 0; at < count; ++at) {
-        const unsigned from0 = indexes[at] - 1u;
-        if (from0 >= dimension[at]) return false;
-        const std::uint64_t wide = std::uint64_t{found} * dimension[at] + from0;
-        if (wide >= std::uint64_t{INT_MAX}) return false;
-        found = static_cast<std::uint32_t>(wide);
+        if (!OnInStoredOrder(found, indexes[at], dimension[at])) return false;
     }
     number = found;
     return true;
 }
 
 // An element of an array of three or more dimensions, as ElementOnTop takes one of one or two; apart, so that the
-// steps of those stay as they are.
+// steps of those stay as they are. Each index, the one on top last, is taken on as it is cut to an int.
 [[gnu::noinline]] bool DeepElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top,
                                         bool isTerm) {
-    // The indexes below the last, which is on top, each an int.
     const std::size_t count = step.indexes;
     const double* const below = next -= count - 1;
-    int each[kMostNumberSteps];
+    const Value& whole = Referent(Named(locals, step.variable, step.slot));
+    const std::uint32_t* const dimension = DimensionsOf(whole, count);
+    if (!dimension) return false;
+    std::uint32_t number = 0;
     for (std::size_t at = 0; at < count; ++at) {
         const double index = at + 1 == count ? top : below[at];
-        each[at] = static_cast<int>(index);
-        if (each[at] != index) return false;
+        const int each = static_cast<int>(index);
+        if (each != index || !OnInStoredOrder(number, each, dimension[at])) return false;
     }
-    const Value& whole = Referent(Named(locals, step.variable, step.slot));
-    std::size_t number;
-    if (!DeepInStoredOrder(whole, each, count, number)) return false;
-    // By that number, as one index from 1 finds it.
+    // An int where it lies; any other by that number, as one index from 1 finds it.
+    const ValueBody& body = whole.Body();
+    if (whole.type == kIntType) {
+        if (number >= body.bytes.size() / sizeof(std::int32_t)) return false;
+        top = LoadAs<std::int32_t>(body.bytes.data() + std::size_t{number} * sizeof(std::int32_t));
+        return true;
+    }
     return ElementIn(whole, {{static_cast<int>(number) + 1, 0}, 1}, top, isTerm);
+}
+
+// The same on the stack of ints, for an array of ints, by the indexes `below` and `last`; false for anything else,
+// which the steps of doubles take.
+[[gnu::noinline]] bool DeepIntElementOf(Value* locals, const NumberStep& step, const int* below, int last,
+                                        int& element) {
+    const std::size_t count = step.indexes;
+    const Value& whole = Referent(Named(locals, step.variable, step.slot));
+    const std::uint32_t* const dimension = DimensionsOf(whole, count);
+    if (!dimension || whole.type != kIntType) return false;
+    std::uint32_t number = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        if (!OnInStoredOrder(number, at + 1 == count ? last : below[at], dimension[at])) return false;
+    }
+    const ValueBody& body = whole.Body();
+    if (number >= body.bytes.size() / sizeof(std::int32_t)) return false;
+    element = LoadAs<std::int32_t>(body.bytes.data() + std::size_t{number} * sizeof(std::int32_t));
+    return true;
 }
 
 // The same for a member of a record that is an element.
@@ -835,6 +870,14 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
             continue;
         }
         case NumberStep::Variable: *next++ = top, isFound = LoadInt<true>(locals, step, top); break;
+        // An element of ints is found into a local of its own too, its indexes taken from the stack.
+        case NumberStep::Element: {
+            int element = 0;
+            next -= step.indexes - 1;
+            isFound = step.isIntElement && DeepIntElementOf(locals, step, next, top, element);
+            top = element;
+            break;
+        }
         // A length is found into a local of its own, so that `top` and `next` stay where every other step has them.
         case NumberStep::Measured: {
             int length = 0;
@@ -2593,10 +2636,16 @@ FLAT const Statement* AssignDeepElement(Frame& frame, const Statement* statement
     }
     Value& whole = Referent(Named(locals, element.variable, element.slot));
     std::size_t number, offset;
-    double result;
-    if (!DeepInStoredOrder(whole, indexes, count, number) || !DeepNumberOf(locals, source, result))
-        return GiveWay(statement);
+    if (!DeepInStoredOrder(whole, indexes, count, number)) return GiveWay(statement);
     const int index = static_cast<int>(number) + 1;
+    // Into ints, a calculation that runs on ints first, which gives what its doubles would.
+    if (int calculated; source.intShape != NumberStep::NotOfInts && ElementOffset<int>(whole, index, offset) &&
+                        source.onInts(locals, source, calculated)) {
+        StoreAs(whole.OwnBody().bytes.data() + offset, calculated);
+        return Then(frame, statement + 1);
+    }
+    double result;
+    if (!DeepNumberOf(locals, source, result)) return GiveWay(statement);
     if (ElementOffset<double>(whole, index, offset)) {
         StoreAs(whole.OwnBody().bytes.data() + offset, result);
     } else if (ElementOffset<int>(whole, index, offset)) {
