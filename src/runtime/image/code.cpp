@@ -94,14 +94,6 @@ public:
                 flat.hasTarget = true;
                 flat.hasNarrow |= type != kIntType;
                 flat.hasMembers |= IsMember(arguments[0]);
-            } else if (TargetType(arguments[0]) == kIntType && arguments[1].kind == Operand::Arithmetic &&
-                       IsCalculation(arguments[1])) {
-                // The double that its steps find, cut to the int as any number stored there is. (An element keeps
-                // its type, which a float would not.)
-                flat.way = FlatNumbers::AssignDouble;
-                flat.target = PlaceOf(arguments[0]);
-                flat.hasTarget = true;
-                flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)
                                ? FlatNumbers::Assign
@@ -126,9 +118,10 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
-            } else if (TargetType(arguments[0]) == kFloatType && arguments[1].kind == Operand::Arithmetic &&
-                       IsCalculation(arguments[1])) {
-                // What the steps find, converted into the float as any number stored there is.
+            } else if (const TypeCode narrow = TargetType(arguments[0]); (narrow == kIntType || narrow == kFloatType) &&
+                                                                         arguments[1].kind == Operand::Arithmetic &&
+                                                                         IsCalculation(arguments[1])) {
+                // The double that its steps find, converted into the int or the float as any number stored there is.
                 flat.way = FlatNumbers::AssignDouble;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
