@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <span>
 
 #include "support/program.h"
 
@@ -4868,6 +4869,22 @@ TEST(Subroutines, ReferencesBoundAgainNameWhatEachCallGives) {
         "4 10 10 24 24 24 25 30 30 32 60 60 76 76 76 166 166 166 2 2 176 60 176 [10, 2, 0] 3");
 }
 
+// Each case run after `setUp` on the roads that the quick cases take and on the general road that the same cases
+// take through the copy: both show the same, which is what `shown` holds.
+void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,
+                                const std::vector<Block>& general, std::span<const char* const> shown) {
+    ASSERT_EQ(quick.size(), shown.size());
+    for (std::size_t i = 0; i < quick.size(); ++i) {
+        Block block = setUp;
+        block += quick[i];
+        const std::string outcome = Summary(program.Run(block, {.mayFail = true}));
+        block = setUp;
+        block += general[i];
+        EXPECT_EQ(outcome, Summary(program.Run(block, {.mayFail = true}))) << i;
+        EXPECT_EQ(outcome, shown[i]) << i;
+    }
+}
+
 // An element of an array of numbers by reference, of each type and by one index or two, is read and written where it
 // lies: given twice to one call, named by an index that the call then changes, its array assigned, grown or shrunk
 // while the call runs, and the reference passed on; an index out of the array fails, and an element of another type
@@ -4943,16 +4960,95 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
         "error 20063",
         "4.25 [1, 2, 3, 4]",
     };
-    ASSERT_EQ(quick.size(), std::size(shown));
-    for (std::size_t i = 0; i < quick.size(); ++i) {
-        Block block = setUp;
-        block += quick[i];
-        const std::string outcome = Summary(program.Run(block, {.mayFail = true}));
-        block = setUp;
-        block += general[i];
-        EXPECT_EQ(outcome, Summary(program.Run(block, {.mayFail = true}))) << i;
-        EXPECT_EQ(outcome, shown[i]) << i;
-    }
+    ExpectBesideTheGeneralRoad(program, setUp, quick, general, shown);
+}
+
+// Assignments of numbers into parameters by reference agree with the same calculated by the copy, which takes the
+// general road: an element of each type of numbers by one index or two, read where the statement reads its target, by
+// a later term or not at all, with a call of ours as a term and in a sum; a whole variable and a record's member; an
+// index that has left the array, an element whose type takes the result only as a conversion, and ints that leave
+// the ints. Copies through references, which the copy makes by adding nothing, swap elements, whole variables and
+// members, one of them given twice.
+TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& point = program.AddRecordType();
+    const Id across = point.Member(kDoubleType), count = point.Member(kIntType);
+    const Expr ints = program.Global(kIntType, {3}), shorts = program.Global(kShortType, {2}),
+               bytes = program.Global(kByteType, {2}), grid = program.Global(kDoubleType, {2, 2}),
+               floats = program.Global(kFloatType, {2}), longs = program.Global(kLongType, {2}),
+               x = program.Global(kDoubleType), y = program.Global(kDoubleType), i = program.Global(kIntType),
+               j = program.Global(kIntType), spot = program.Global(point.type);
+    const auto cases = [&](const CommandsOf& of, bool isOurs) {
+        const auto copied = [&](const Expr& from) { return isOurs ? from : of(kAdd, from, 0); };
+        Sub& onto = program.AddSub();
+        const Expr e = onto.Param(kIntType, kByRef), by = onto.Param(kIntType);
+        onto.Body({Set(e, of(kAdd, e, by)), Print(e), Set(e, of(kSubtract, of(kMultiply, by, 3), e)), Print(e)});
+        Sub& narrow = program.AddSub();
+        const Expr s = narrow.Param(kShortType, kByRef), b = narrow.Param(kByteType, kByRef),
+                   down = narrow.Param(kIntType);
+        narrow.Body({Set(s, of(kSubtract, s, down)), Set(b, of(kAdd, b, down)), Print(s, b)});
+        Sub& damp = program.AddSub();
+        const Expr c = damp.Param(kDoubleType, kByRef), f = damp.Param(kDoubleType);
+        damp.Body(
+            {Set(c, of(kAdd, of(kMultiply, c, f), 1.0)), Print(c), Set(c, of(kAdd, c, of(kAbsolute, {f}))), Print(c)});
+        Sub& summed = program.AddSub();
+        const Expr t = summed.Param(kIntType, kByRef), u = summed.Param(kIntType);
+        summed.Body({Set(t, of(kAdd, of(kSubtract, of(kAdd, t, u), 1), u)), Print(t)});
+        Sub& resized = program.AddSub();
+        const Expr r = resized.Param(kIntType, kByRef);
+        resized.Body({Cmd("重定义数组", ints, false, 1), Set(r, of(kAdd, r, 1)), Print(r)});
+        Sub& swap = program.AddSub();
+        const Expr a = swap.Param(kDoubleType, kByRef), z = swap.Param(kDoubleType, kByRef),
+                   held = swap.Local(kDoubleType);
+        swap.Body({Set(held, copied(a)), Set(a, copied(z)), Set(z, copied(held)), Print(a, z)});
+        Sub& swapInts = program.AddSub();
+        const Expr m = swapInts.Param(kIntType, kByRef), n = swapInts.Param(kIntType, kByRef),
+                   kept = swapInts.Local(kIntType);
+        swapInts.Body({Set(kept, copied(m)), Set(m, copied(n)), Set(n, copied(kept)), Print(m, n)});
+        return std::vector<Block>{
+            {onto(ints[2], 3), onto(ints[2], ints[2]), Print(ints)},
+            {onto(i, 2), onto(spot.Member(count), 2), Print(i, spot.Member(count))},
+            {onto(ints[1], 2147483647), Print(ints)},
+            {narrow(shorts[1], bytes[1], 40000), narrow(shorts[2], bytes[2], 7), Print(shorts, bytes)},
+            {damp(grid[2][1], 0.5), damp(floats[2], -2), damp(longs[1], 3), damp(ints[3], 0.5),
+             Print(grid, floats, longs, ints)},
+            {damp(x, 2), damp(spot.Member(across), 4), Print(x, spot.Member(across))},
+            {summed(ints[3], 4), summed(j, 4), Print(ints, j)},
+            {resized(ints[3]), Print(ints)},
+            {swap(x, y), swap(grid[2][1], x), swap(x, x), swap(spot.Member(across), y), Print(x, y, grid)},
+            {swapInts(i, j), swapInts(ints[1], ints[3]), swapInts(i, ints[2]), swapInts(shorts[1], j),
+             Print(i, j, ints, shorts)},
+        };
+    };
+    const Block setUp = {Set(ints[1], 5),
+                         Set(ints[2], 7),
+                         Set(ints[3], 9),
+                         Set(shorts[1], 30000),
+                         Set(bytes[1], 250),
+                         Set(grid[2][1], 1.5),
+                         Set(floats[2], 2.5),
+                         Set(longs[1], 10),
+                         Set(x, 1.5),
+                         Set(y, -2.25),
+                         Set(i, 4),
+                         Set(j, 6),
+                         Set(spot.Member(across), 0.5),
+                         Set(spot.Member(count), 3)};
+    const std::vector<Block> quick = cases(beside.ours, true), general = cases(beside.copied, false);
+    const char* const shown[] = {
+        "10 -1 -2 -1 [5, -1, 9]",
+        "6 0 5 1 0 1",
+        "-2147483644 -7 [-7, 7, 9]",
+        "-10000s 58b -7s 7b [-10000s, -7s] [58b, 7b]",
+        "1.75 2.25 -4.0 -2.0 31.0 34.0 5.5 6.0 [0.0, 0.0, 2.25, 0.0] [0f, 2.5f] [10L, 0L] [5, 7, 9]",
+        "4.0 6.0 3.0 7.0 6.0 7.0",
+        "16 13 [5, 7, 16] 13",
+        "error 20063",
+        "-2.25 1.5 -2.25 1.5 1.5 1.5 1.5 0.5 1.5 0.5 [0.0, 0.0, -2.25, 0.0]",
+        "6 4 9 5 7 6 4 30000 7 30000 [9, 6, 5] [30000s, 0s]",
+    };
+    ExpectBesideTheGeneralRoad(program, setUp, quick, general, shown);
 }
 
 // The same of doubles and a text by reference among a text and a long by value: each call names the variables that it

@@ -278,17 +278,21 @@ template <typename Store>
     return true;
 }
 
+// A number stored into an element of numbers that ElementReferred made, as a variable of the element's type takes it;
+// false where that type takes no such number.
+HOT bool StoredInElement(Value& element, int value) {
+    if (element.form == Form::Int) {
+        StoreAs(element.scalar, value);
+    } else if (element.form == Form::Short || element.form == Form::Byte) {
+        StoreNarrowly(element, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 [[gnu::noinline]] bool StoreReferred(Value& reference, int value) {
-    return StoredWhereReferred(reference, [value](Value& element) {
-        if (element.form == Form::Int) {
-            StoreAs(element.scalar, value);
-        } else if (element.form == Form::Short || element.form == Form::Byte) {
-            StoreNarrowly(element, value);
-        } else {
-            return false;
-        }
-        return true;
-    });
+    return StoredWhereReferred(reference, [value](Value& element) { return StoredInElement(element, value); });
 }
 
 // Of an int, a short or a byte. What holds none of them, as the place of a calculated bound does, is told apart before
@@ -1819,14 +1823,16 @@ HOT bool StoreWideNumber(Value& variable, double value) {
     return true;
 }
 
+HOT bool StoredInElement(Value& element, double value) {
+    if (element.form == Form::Double) {
+        StoreAs(element.scalar, value);
+        return true;
+    }
+    return element.form == Form::Scalar && StoreWideNumber(element, value);
+}
+
 [[gnu::noinline]] bool StoreReferred(Value& reference, double value) {
-    return StoredWhereReferred(reference, [value](Value& element) {
-        if (element.form == Form::Double) {
-            StoreAs(element.scalar, value);
-            return true;
-        }
-        return element.form == Form::Scalar && StoreWideNumber(element, value);
-    });
+    return StoredWhereReferred(reference, [value](Value& element) { return StoredInElement(element, value); });
 }
 
 // The number that a variable holds, as the steps on doubles take it; false for anything else.
@@ -2423,6 +2429,20 @@ HOT const Statement* Then(Frame& frame, const Statement* next) {
 // registers. Any other target is found after them, once they are known. Null where the member is not found.
 HOT Value* TargetFirst(Value* locals, const FlatNumbers& flat) { return PlaceAt<true>(locals, flat.target, true); }
 
+// The same for an assignment of numbers, which leaves a parameter by reference that names anything but a whole
+// variable to AssignReferred (null), where no term is a call that might change what it names.
+template <std::size_t layout>
+HOT Value* NumbersTargetFirst(Value* locals, const FlatNumbers& flat) {
+    if (flat.target.members) return MemberAt(locals, flat.target, true);
+    Value& variable = At(locals, flat.target);
+    if (variable.form != Form::Reference) [[likely]]
+        return &variable;
+    const ValueBody& reference = variable.Body();
+    if (reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable && reference.anchor.IsLive())
+        return reference.anchor.variable;
+    return (layout & kCalls) ? &variable : nullptr;
+}
+
 // A statement with a call as a term tells where it runs, as the general road does before a call, and leaves a call
 // that a debugger watches, which it may stop before, to the general road.
 template <std::size_t layout>
@@ -2434,6 +2454,28 @@ HOT bool IsCalledHere(Frame& frame, const Statement* statement) {
     return true;
 }
 
+// An assignment of numbers into a parameter by reference that names an element of an array of numbers: the element
+// is found once, read where the statement reads its target, and stored where it lies. No term is a call, which might
+// change the array meanwhile. Anything else, a member not found among them, takes the general road.
+template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
+[[gnu::noinline]] const Statement* AssignReferred(Frame& frame, const Statement* statement) {
+    if constexpr ((layout & kCalls) == 0) {
+        Value* const locals = frame.variables.data();
+        const FlatNumbers& flat = statement->flat;
+        Value* whole;
+        std::size_t offset;
+        Value element;
+        Number result;
+        if (!flat.target.members && ElementReferred(At(locals, flat.target), whole, offset, element) &&
+            Combined<Number, first, second, layout>(locals, flat, result, &element, &frame) &&
+            StoredInElement(element, result)) {
+            StoreElement(*whole, offset, element);
+            return Then(frame, statement + 1);
+        }
+    }
+    return GiveWay(statement);
+}
+
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -2441,10 +2483,11 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     constexpr bool mayBeMember = (layout & (kMembers | kByKind | kSum)) != 0;
     if (!IsCalledHere<layout>(frame, statement)) return GiveWay(statement);
-    Value* target = mayBeMember ? TargetFirst(locals, flat) : nullptr;
+    Value* target = mayBeMember ? NumbersTargetFirst<layout>(locals, flat) : nullptr;
+    if (mayBeMember && !target) [[unlikely]]
+        return AssignReferred<Number, first, second, layout>(frame, statement);
     Number result;
-    if ((mayBeMember && !target) || !Combined<Number, first, second, layout>(locals, flat, result, target, &frame))
-        return GiveWay(statement);
+    if (!Combined<Number, first, second, layout>(locals, flat, result, target, &frame)) return GiveWay(statement);
     if (!mayBeMember) target = &At(locals, flat.target);
     if ((layout & kFloats) && IsFloat(*target)) [[likely]] {
         StoreAs(target->scalar, static_cast<float>(result));
@@ -2469,6 +2512,21 @@ FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     Value& target = At(locals, flat.target);
     if (source.form != form || target.form != form) [[unlikely]]
         return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
+    StoreAs(target.scalar, source.As<Number>());
+    return Then(frame, statement + 1);
+}
+
+// The same where the statement has a parameter by reference and no member: each side is looked through where it names
+// a whole variable, as the step of a calculation looks, which takes anything else.
+template <class Number>
+FLAT const Statement* CopyReferred(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
+    const Value& source = Referent(At(locals, flat.terms[0]));
+    Value& target = Referent(At(locals, flat.target));
+    if (source.form != form || target.form != form) [[unlikely]]
+        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, kMembers>(frame, statement);
     StoreAs(target.scalar, source.As<Number>());
     return Then(frame, statement + 1);
 }
@@ -3849,8 +3907,16 @@ void ChooseNumberSteps(Statement& statement) {
     const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
-        const bool isCopy = layout == 0 && flat.first == BuiltIn::None && !flat.hasNarrow;
-        flat.run = isCopy ? &CopyNumber<Number> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        // A copy whose statement has a member only as a parameter by reference is one too.
+        const bool isCopy = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
+                            flat.first == BuiltIn::None && !flat.hasNarrow;
+        if (!isCopy) {
+            flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        } else if constexpr (layout == 0) {
+            flat.run = &CopyNumber<Number>;
+        } else {
+            flat.run = &CopyReferred<Number>;
+        }
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
