@@ -744,8 +744,9 @@ TEST(Operators, TextsChosenIntoTargetsAgreeWithTheTable) {
 // Members that a choice picks, of a local record, a global, a record of a record, an element of records and a record
 // that a parameter names, and texts of arrays of texts by a constant, an int, a double and a calculated index, of a
 // local array, a global one and elements never set, agree with the same choice that the table makes, alone, summed and
-// measured. Texts of each length up to past two words, and with a NUL at their start, are measured as the table's
-// choice measures them. A part out of range fails where it is chosen and where it is not.
+// measured, and comparisons and calculations chosen keep their types. Texts of each length up to past two words, and
+// with a NUL at their start, are measured as the table's choice measures them. A part out of range, or a remainder by
+// zero, fails where it is chosen and where it is not.
 TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
     Program program;
     RecordType& pair = program.AddRecordType();
@@ -799,6 +800,10 @@ TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
             for (const Expr& choice : {plain, table})
                 block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
         }
+        // Comparisons and calculations chosen keep their types.
+        for (const auto& [plain, table] :
+             {two(i == 2, i > 1, x), two(i != 2, x * 2 > 3, i % 2), choose({i, x + 1 > 2, i * 3, x * i})})
+            block += Block{Print(plain), Print(table)};
         const std::pair<Expr, Expr> texts[] = {
             two(i == 2, words[1], names[2]),     choose({i, words[i], names[i], unset[1]}),
             two(i != 2, words[x], words[4 - i]), choose({i, box.Member(name), global.Member(name), words[i + 0]}),
@@ -838,6 +843,8 @@ TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
         measuredPair(two(i == 1, words[2], names[i + 3])),
         measuredPair(choose({i, box.Member(name), unset[i + 2]})),
         measuredPair(two(i > 0, words[1], words[x * 4])),
+        two(i > 0, box.Member(low), i % (i - 1) == 0),
+        choose({i, x, i % (i - 1) + 1}),
     };
     for (std::size_t k = 0; k < std::size(failures); ++k) {
         const auto& [plain, table] = failures[k];

@@ -968,6 +968,112 @@ inline bool IsChoiceOfText(const Operand& call) {
     return std::memchr(chars, 0, size) != nullptr;
 }
 
+// The quick value of an int or a double that a variable or a member holds, taken as it is; kSpilled for any other.
+[[gnu::always_inline]] inline Quick NumberHeld(const Value& held, TypeCode wanted) {
+    if (!TakenAsItIs(wanted, held.type)) return Quick(Quick::kSpilled);
+    if (held.form == Form::Int && held.type == kIntType) return Quick(Quick::kInt, held.As<std::int32_t>());
+    return held.form == Form::Double && held.type == kDoubleType ? Quick::Of(Form::Double, held.scalar)
+                                                                 : Quick(Quick::kSpilled);
+}
+
+// Of a call that `chooses`, an argument that is a part or a calculation found as ChoiceFound finds it where it is not
+// chosen, and read as ValueChosen reads it into `chosen` where it is, an int or a double; false where it is not found
+// so, or is chosen and is neither.
+[[gnu::always_inline]] inline bool PartOrWorkChosen(Value* locals, const Operand& operand,
+                                                    const CommandPlan::Given& how, bool isChosen, Quick& chosen) {
+    if (how.binding == CommandPlan::Part) {
+        if (IsNumberElement(operand)) {
+            PlainResult::Bits copy;
+            UnmadeView unmade;
+            AnyValue& view = unmade.view;
+            if (!ElementViewed(locals, operand, how, view, copy)) return false;
+            if (!isChosen) return true;
+            if (view.type == kIntType && view.size == 4) {
+                chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(view.data));
+            } else if (view.type == kDoubleType && view.size == 8) {
+                chosen = Quick::Of(Form::Double, view.data);
+            }
+            return true;
+        }
+        const Value* member = operand.memberSteps.empty() ? nullptr : PartFoundHere(locals, operand);
+        if (!member) return false;
+        if (isChosen) chosen = NumberHeld(*member, how.wanted);
+        return isChosen || (TakenAsItIs(how.wanted, member->type) && member->form <= Form::Logical);
+    }
+    if (how.binding == CommandPlan::Whole) {
+        int whole;
+        if (!operand.onInts(locals, operand, whole)) return false;
+        if (isChosen && operand.kind != Operand::Comparison && how.wanted != kDoubleType)
+            chosen = Quick(Quick::kInt, whole);
+        return true;
+    }
+    if (how.binding != CommandPlan::Real) return false;
+    if (int whole; isChosen && operand.intShape != NumberStep::NotOfInts && operand.onInts(locals, operand, whole)) {
+        chosen = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+        return true;
+    }
+    std::uint64_t bits;
+    if (!RealBitsFound(locals, operand, bits)) return false;
+    if (isChosen) chosen = Quick::Of(Form::Double, &bits);
+    return true;
+}
+
+// A number that a call that `chooses` gives, found here where its arguments are the plainest: chosen by a comparison
+// or a calculation of ints that runs on ints, or a variable of the frame, among int and double literals, variables that
+// are no references, elements of numbers, members one step along and calculations. Each that is not chosen is found as
+// ChoiceFound finds it, and the one chosen read as ValueChosen reads it, an int or a double. kSpilled where any is not
+// so, which has changed nothing, for ValueChosen to find it all again.
+[[gnu::noinline]] Quick NumberChosenHere(Value* locals, const Operand& call) {
+    constexpr Quick kNot(Quick::kSpilled);
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given* how = plan.given.data();
+    const Operand* operand = call.operands.data();
+    // A logical chooses the first of two or the second, an int by its number.
+    bool isLogical;
+    int whole;
+    if (how->binding == CommandPlan::Local) {
+        const Value& variable = locals[how->slot];
+        isLogical = variable.form == Form::Logical && variable.type == kLogicalType;
+        if (variable.type != how->wanted || (!isLogical && (variable.form != Form::Int || variable.type != kIntType)))
+            return kNot;
+        whole = isLogical ? variable.AsBool() : variable.As<std::int32_t>();
+    } else {
+        isLogical = operand->kind == Operand::Comparison;
+        if (how->binding != CommandPlan::Whole || how->wanted != (isLogical ? kLogicalType : kIntType) ||
+            !operand->onInts(locals, *operand, whole)) {
+            return kNot;
+        }
+    }
+    const int count = plan.plainCount;
+    const int choice = isLogical ? 2 - (whole != 0) : whole;
+    if (choice < 1 || choice >= count || (isLogical && count != 3)) return kNot;
+    Quick chosen = kNot;
+    for (int i = 1; i < count; ++i) {
+        ++how;
+        ++operand;
+        const Value* variable;
+        if (how->binding == CommandPlan::Local) {
+            variable = &locals[how->slot];
+        } else if (how->binding == CommandPlan::Literal) {
+            if (i != choice) continue;
+            if (how->type == kIntType && how->size == 4) {
+                chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(&how->bits));
+            } else if (how->type == kDoubleType && how->size == 8) {
+                chosen = Quick::Of(Form::Double, &how->bits);
+            }
+            continue;
+        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Variable && operand->variable) {
+            variable = operand->variable;
+        } else {
+            if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
+            continue;
+        }
+        if (variable->form == Form::Reference) return kNot;
+        if (i == choice) chosen = NumberHeld(*variable, how->wanted);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 // What an argument that is not found where it lies stands for: a value that no view takes.
@@ -1332,6 +1438,11 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
 // happened, and the call takes the road of the others; or, where that is left to the caller (`givesWay`), answers
 // kSpilled with nothing put aside.
 [[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
+    // The caller that leaves the way to the others to it has found the plainest already.
+    if (!givesWay) {
+        if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
+            return quick;
+    }
     if (const std::size_t choice = ChoiceFound(call)) [[likely]] {
         const Operand& operand = call.operands[choice];
         const CommandPlan::Given& how = call.plan.given[choice];
@@ -1451,6 +1562,10 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
+    if (call.plan.chooses && !call.plan.real) {
+        if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
+            return quick;
+    }
     const Quick value = call.plan.bindsOnViews ? ValueCalledOnViews(call, nullptr)
                         : call.plan.real       ? RealCalled(call, nullptr)
                                                : ValueChosen(call, nullptr, true);
