@@ -1031,18 +1031,18 @@ inline bool IsChoiceOfText(const Operand& call) {
     // A logical chooses the first of two or the second, an int by its number.
     bool isLogical;
     int whole;
-    if (how->binding == CommandPlan::Local) {
+    if (how->binding == CommandPlan::Whole) [[likely]] {
+        isLogical = operand->kind == Operand::Comparison;
+        if (how->wanted != (isLogical ? kLogicalType : kIntType) || !operand->onInts(locals, *operand, whole))
+            return kNot;
+    } else if (how->binding == CommandPlan::Local) {
         const Value& variable = locals[how->slot];
         isLogical = variable.form == Form::Logical && variable.type == kLogicalType;
         if (variable.type != how->wanted || (!isLogical && (variable.form != Form::Int || variable.type != kIntType)))
             return kNot;
         whole = isLogical ? variable.AsBool() : variable.As<std::int32_t>();
     } else {
-        isLogical = operand->kind == Operand::Comparison;
-        if (how->binding != CommandPlan::Whole || how->wanted != (isLogical ? kLogicalType : kIntType) ||
-            !operand->onInts(locals, *operand, whole)) {
-            return kNot;
-        }
+        return kNot;
     }
     const int count = plan.plainCount;
     const int choice = isLogical ? 2 - (whole != 0) : whole;
