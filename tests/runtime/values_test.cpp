@@ -742,6 +742,121 @@ TEST(Operators, TextsChosenIntoTargetsAgreeWithTheTable) {
     }
 }
 
+// Members that a choice picks, of a local record, a global, a record of a record, an element of records and a record
+// that a parameter names, and texts of arrays of texts by a constant, an int, a double and a calculated index, of a
+// local array, a global one and elements never set, agree with the same choice that the table makes, alone, summed and
+// measured, and comparisons and calculations chosen keep their types. Texts of each length up to past two words, and
+// with a NUL at their start, are measured as the table's choice measures them. A part out of range, or a remainder by
+// zero, fails where it is chosen and where it is not.
+TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id low = pair.Member(kIntType), rate = pair.Member(kDoubleType), name = pair.Member(kTextType);
+    RecordType& holder = program.AddRecordType();
+    const Id within = holder.Member(pair.type);
+    const Expr global = program.Global(pair.type), names = program.Global(kTextType, {3});
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), x = main.Local(kDoubleType), box = main.Local(pair.type),
+               outer = main.Local(holder.type), boxes = main.Local(pair.type, {2}), words = main.Local(kTextType, {3}),
+               unset = main.Local(kTextType, {2}), total = main.Local(kIntType), real = main.Local(kDoubleType),
+               text = main.Local(kTextType);
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const auto measured = [](const Expr& chosen) { return Cmd("取文本长度", chosen); };
+    Sub& picks = program.AddSub();
+    const Expr named = picks.Param(pair.type, kByRef), on = picks.Param(kLogicalType);
+    Block picking;
+    for (const auto& [plain, table] : {two(on, named.Member(low), named.Member(rate)),
+                                       std::pair{measured(two(on, named.Member(name), "ab").first),
+                                                 measured(two(on, named.Member(name), "ab").second)}})
+        picking += Block{Print(plain), Print(table)};
+    picks.Body(picking);
+    const Block setUp{Set(box.Member(low), 4),
+                      Set(box.Member(rate), 2.5),
+                      Set(box.Member(name), "maple"),
+                      Set(global.Member(low), -7),
+                      Set(global.Member(name), "中文"),
+                      Set(outer.Member(within).Member(low), 19),
+                      Set(boxes[1].Member(low), 33),
+                      Set(boxes[2].Member(rate), 0.125),
+                      Set(words[1], "fir"),
+                      Set(words[2], ""),
+                      Set(words[3], "hornbeams"),
+                      Set(names[1], "oak"),
+                      Set(names[2], "sycamore"),
+                      Set(names[3], "a")};
+    Block block = setUp;
+    for (const int whole : {1, 2, 3}) {
+        block += Block{Set(i, whole), Set(x, whole + 0.25)};
+        const std::pair<Expr, Expr> numbers[] = {
+            two(i == 2, box.Member(low), global.Member(low)),
+            choose({i, box.Member(rate), global.Member(low), outer.Member(within).Member(low)}),
+            two(i > 1, boxes[i % 2 + 1].Member(low), box.Member(low)),
+            choose({i, boxes[1].Member(low), boxes[2].Member(rate), outer.Member(within).Member(low)}),
+        };
+        for (const auto& [plain, table] : numbers) {
+            block += Block{Print(plain), Print(table)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, i), Set(total, total + choice), Print(total)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
+        }
+        // Comparisons and calculations chosen keep their types.
+        for (const auto& [plain, table] :
+             {two(i == 2, i > 1, x), two(i != 2, x * 2 > 3, i % 2), choose({i, x + 1 > 2, i * 3, x * i})})
+            block += Block{Print(plain), Print(table)};
+        const std::pair<Expr, Expr> texts[] = {
+            two(i == 2, words[1], names[2]),     choose({i, words[i], names[i], unset[1]}),
+            two(i != 2, words[x], words[4 - i]), choose({i, box.Member(name), global.Member(name), words[i + 0]}),
+            two(i > 1, unset[2], names[3]),
+        };
+        for (const auto& [plain, table] : texts)
+            block += Block{Print(measured(plain)), Print(measured(table)), Print(plain), Print(table)};
+        block += Block{picks(box, i > 1), picks(global, i == 2)};
+    }
+    for (int length = 0; length <= 18; ++length) {
+        const Expr run = Cmd("取重复文本", length, "a"), half = Cmd("取重复文本", length / 2, "b") + "c";
+        for (const Expr& made : {run, Cmd("字符", 0) + run, Cmd("字符", 0) + half}) {
+            block += Block{Set(text, made), Set(words[2], made), Set(i, 2)};
+            for (const auto& [plain, table] : {two(i == 2, words[2], words[1]), choose({i - 1, text, names[1]})})
+                block += Block{Print(measured(plain)), Print(measured(table))};
+        }
+    }
+    ExpectPairsAgree(program, block, 300);
+    Block fixed = setUp;
+    fixed += Block{Set(i, 2), Set(total, 1),
+                   Set(total, total + two(i == 2, box.Member(low), global.Member(low)).first +
+                                  choose({i + 1, box.Member(rate), global.Member(low), boxes[1].Member(low)}).first),
+                   Print(total, choose({i, boxes[1].Member(low), outer.Member(within).Member(low)}).first,
+                         measured(two(i == 2, words[3], names[1]).first),
+                         measured(choose({i, words[1], names[i], unset[1]}).first),
+                         measured(two(i > 5, box.Member(name), global.Member(name)).first),
+                         two(i == 2, boxes[2].Member(rate), box.Member(rate)).first)};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(38 19 9 8 4 0.125)");
+
+    const auto measuredPair = [&](const std::pair<Expr, Expr>& choices) {
+        return std::pair{measured(choices.first), measured(choices.second)};
+    };
+    const std::pair<Expr, Expr> failures[] = {
+        two(i == 1, boxes[i + 2].Member(low), 1),
+        two(i == 1, 1, boxes[i + 2].Member(rate)),
+        measuredPair(choose({i, words[0], words[1]})),
+        measuredPair(two(i == 1, words[2], names[i + 3])),
+        measuredPair(choose({i, box.Member(name), unset[i + 2]})),
+        measuredPair(two(i > 0, words[1], words[x * 4])),
+        two(i > 0, box.Member(low), i % (i - 1) == 0),
+        choose({i, x, i % (i - 1) + 1}),
+    };
+    for (std::size_t k = 0; k < std::size(failures); ++k) {
+        const auto& [plain, table] = failures[k];
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Set(x, 1.0), Print(1), Print(choice), Print(2)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table)) << k;
+        EXPECT_NE(run(plain).find("error"), std::string::npos) << k << ": " << run(plain);
+    }
+}
+
 // An element or a member read alone keeps its type, an element by a constant, a variable and a calculated index, one
 // index or two, and a member of a record and of an element of records, where a command gives back a number of its
 // argument's type, on both roads: a byte negated has its top bit flipped, and an int 0 negated stays an int. A member

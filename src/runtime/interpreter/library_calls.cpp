@@ -916,6 +916,164 @@ inline bool IsChoiceOfText(const Operand& call) {
     return true;
 }
 
+// The commonest parts that PartInPlace finds, found here where they lie: a member of a record variable, one step
+// along, and an element of an array of texts or records by one index that a constant or an int variable gives. Null
+// for any other, or where one is not found so, which PartInPlace then finds as it would.
+[[gnu::always_inline]] inline const Value* PartFoundHere(Value* locals, const Operand& operand) {
+    if (!operand.memberSteps.empty()) {
+        const NumberStep& step = operand.memberSteps.back();
+        const MemberPath& path = *step.members;
+        if (step.op != NumberStep::Member || path.count != 1 || path.isOfElement) return nullptr;
+        const Value& record = step.variable ? *step.variable : locals[step.slot];
+        if (record.form != Form::Record || record.type != path.records[0]) return nullptr;
+        const auto* members = reinterpret_cast<const std::uint8_t*>(record.Body().parts.Members());
+        return reinterpret_cast<const Value*>(members + path.offsets[0]);
+    }
+    if (operand.kind != Operand::Element || !operand.textMemberSteps.empty() || operand.operands.size() != 1)
+        return nullptr;
+    const Value& whole = operand.variable ? *operand.variable : locals[operand.slot];
+    const Operand& index = operand.operands[0];
+    std::uint32_t number;
+    if (index.kind == Operand::QuickLiteral && index.quick.IsWhole()) {
+        number = index.quick.Payload() - 1u;
+    } else if (index.kind == Operand::Variable) {
+        const Value& held = index.variable ? *index.variable : locals[index.slot];
+        if (held.form != Form::Int) return nullptr;
+        number = held.As<std::int32_t>() - 1u;
+    } else {
+        return nullptr;
+    }
+    return whole.form == Form::List ? whole.Body().parts.Find(number) : nullptr;
+}
+
+// Whether the bytes of a text, the NUL that ends it left out, hold a NUL, which the text as a command reads it ends
+// at. A short text is looked through a word at a time, its words overlapping where it is not a whole number of them,
+// which a call of memchr costs more than.
+[[gnu::always_inline]] inline bool HoldsANul(const std::uint8_t* chars, std::size_t size) {
+    const auto hasZero = [](auto word) {
+        using Word = decltype(word);
+        constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+        return ((word - kOnes) & ~word & (kOnes << 7)) != 0;
+    };
+    if (size >= 8 && size <= 16)
+        return hasZero(LoadAs<std::uint64_t>(chars)) || hasZero(LoadAs<std::uint64_t>(chars + size - 8));
+    if (size >= 4 && size < 8)
+        return hasZero(LoadAs<std::uint32_t>(chars)) || hasZero(LoadAs<std::uint32_t>(chars + size - 4));
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (chars[i] == 0) return true;
+        }
+        return false;
+    }
+    return std::memchr(chars, 0, size) != nullptr;
+}
+
+// The quick value of an int or a double that a variable or a member holds, taken as it is; kSpilled for any other.
+[[gnu::always_inline]] inline Quick NumberHeld(const Value& held, TypeCode wanted) {
+    if (!TakenAsItIs(wanted, held.type)) return Quick(Quick::kSpilled);
+    if (held.form == Form::Int && held.type == kIntType) return Quick(Quick::kInt, held.As<std::int32_t>());
+    return held.form == Form::Double && held.type == kDoubleType ? Quick::Of(Form::Double, held.scalar)
+                                                                 : Quick(Quick::kSpilled);
+}
+
+// Of a call that `chooses`, an argument that is a part or a calculation found as ChoiceFound finds it where it is not
+// chosen, and read as ValueChosen reads it into `chosen` where it is, an int or a double; false where it is not found
+// so, or is chosen and is neither.
+[[gnu::always_inline]] inline bool PartOrWorkChosen(Value* locals, const Operand& operand,
+                                                    const CommandPlan::Given& how, bool isChosen, Quick& chosen) {
+    if (how.binding == CommandPlan::Part) {
+        if (IsNumberElement(operand)) {
+            PlainResult::Bits copy;
+            UnmadeView unmade;
+            AnyValue& view = unmade.view;
+            if (!ElementViewed(locals, operand, how, view, copy)) return false;
+            if (!isChosen) return true;
+            if (view.type == kIntType && view.size == 4) {
+                chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(view.data));
+            } else if (view.type == kDoubleType && view.size == 8) {
+                chosen = Quick::Of(Form::Double, view.data);
+            }
+            return true;
+        }
+        const Value* member = operand.memberSteps.empty() ? nullptr : PartFoundHere(locals, operand);
+        if (!member) return false;
+        if (isChosen) chosen = NumberHeld(*member, how.wanted);
+        return isChosen || (TakenAsItIs(how.wanted, member->type) && member->form <= Form::Logical);
+    }
+    if (how.binding == CommandPlan::Whole) {
+        int whole;
+        if (!operand.onInts(locals, operand, whole)) return false;
+        if (isChosen && operand.kind != Operand::Comparison && how.wanted != kDoubleType)
+            chosen = Quick(Quick::kInt, whole);
+        return true;
+    }
+    if (how.binding != CommandPlan::Real) return false;
+    if (int whole; isChosen && operand.intShape != NumberStep::NotOfInts && operand.onInts(locals, operand, whole)) {
+        chosen = operand.kind == Operand::Comparison ? Quick::Logical(whole) : Quick(Quick::kWholeDouble, whole);
+        return true;
+    }
+    std::uint64_t bits;
+    if (!RealBitsFound(locals, operand, bits)) return false;
+    if (isChosen) chosen = Quick::Of(Form::Double, &bits);
+    return true;
+}
+
+// A number that a call that `chooses` gives, found here where its arguments are the plainest: chosen by a comparison
+// or a calculation of ints that runs on ints, or a variable of the frame, among int and double literals, variables that
+// are no references, elements of numbers, members one step along and calculations. Each that is not chosen is found as
+// ChoiceFound finds it, and the one chosen read as ValueChosen reads it, an int or a double. kSpilled where any is not
+// so, which has changed nothing, for ValueChosen to find it all again.
+[[gnu::noinline]] Quick NumberChosenHere(Value* locals, const Operand& call) {
+    constexpr Quick kNot(Quick::kSpilled);
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given* how = plan.given.data();
+    const Operand* operand = call.operands.data();
+    // A logical chooses the first of two or the second, an int by its number.
+    bool isLogical;
+    int whole;
+    if (how->binding == CommandPlan::Whole) [[likely]] {
+        isLogical = operand->kind == Operand::Comparison;
+        if (how->wanted != (isLogical ? kLogicalType : kIntType) || !operand->onInts(locals, *operand, whole))
+            return kNot;
+    } else if (how->binding == CommandPlan::Local) {
+        const Value& variable = locals[how->slot];
+        isLogical = variable.form == Form::Logical && variable.type == kLogicalType;
+        if (variable.type != how->wanted || (!isLogical && (variable.form != Form::Int || variable.type != kIntType)))
+            return kNot;
+        whole = isLogical ? variable.AsBool() : variable.As<std::int32_t>();
+    } else {
+        return kNot;
+    }
+    const int count = plan.plainCount;
+    const int choice = isLogical ? 2 - (whole != 0) : whole;
+    if (choice < 1 || choice >= count || (isLogical && count != 3)) return kNot;
+    Quick chosen = kNot;
+    for (int i = 1; i < count; ++i) {
+        ++how;
+        ++operand;
+        const Value* variable;
+        if (how->binding == CommandPlan::Local) {
+            variable = &locals[how->slot];
+        } else if (how->binding == CommandPlan::Literal) {
+            if (i != choice) continue;
+            if (how->type == kIntType && how->size == 4) {
+                chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(&how->bits));
+            } else if (how->type == kDoubleType && how->size == 8) {
+                chosen = Quick::Of(Form::Double, &how->bits);
+            }
+            continue;
+        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Variable && operand->variable) {
+            variable = operand->variable;
+        } else {
+            if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
+            continue;
+        }
+        if (variable->form == Form::Reference) return kNot;
+        if (i == choice) chosen = NumberHeld(*variable, how->wanted);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 // What an argument that is not found where it lies stands for: a value that no view takes.
@@ -1195,8 +1353,10 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     } else if (how.binding == CommandPlan::InPlace && operand.kind != Operand::Literal) {
         variable = ReadInPlace(operand);
     } else if (how.binding == CommandPlan::Part) {
-        if (IsNumberElement(operand)) return ElementViewed(top_->variables.data(), operand, how, view, copy);
-        variable = PartInPlace(operand);
+        Value* const locals = top_->variables.data();
+        if (IsNumberElement(operand)) return ElementViewed(locals, operand, how, view, copy);
+        variable = PartFoundHere(locals, operand);
+        if (!variable) variable = PartInPlace(operand);
     } else {
         variable = ViewedApart(operand, how, view, copy);
         if (!variable) return true;
@@ -1222,7 +1382,9 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
     }
     if (how.binding == CommandPlan::InPlace)
         return operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
-    return how.binding == CommandPlan::Part && !IsNumberElement(operand) ? PartInPlace(operand) : nullptr;
+    if (how.binding != CommandPlan::Part || IsNumberElement(operand)) return nullptr;
+    const Value* part = PartFoundHere(top_->variables.data(), operand);
+    return part ? part : PartInPlace(operand);
 }
 
 // Of a call that `chooses`: the operand that its first argument chooses, by its number, and each of the others that
@@ -1276,6 +1438,11 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
 // happened, and the call takes the road of the others; or, where that is left to the caller (`givesWay`), answers
 // kSpilled with nothing put aside.
 [[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
+    // The caller that leaves the way to the others to it has found the plainest already.
+    if (!givesWay) {
+        if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
+            return quick;
+    }
     if (const std::size_t choice = ChoiceFound(call)) [[likely]] {
         const Operand& operand = call.operands[choice];
         const CommandPlan::Given& how = call.plan.given[choice];
@@ -1354,13 +1521,7 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     if (!text || !IsText(*text) || !TakenAsItIs(call.plan.given[choice].wanted, kTextType)) return nullptr;
     const Bytes& bytes = text->Body().bytes;
     if (bytes.empty() || bytes.back() != 0) return nullptr;
-    // A short text is looked through here, which a call of memchr costs more than.
-    constexpr std::size_t kLookedThrough = 16;
-    if (bytes.size() > kLookedThrough) return std::memchr(bytes.data(), 0, bytes.size() - 1) ? nullptr : text;
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == 0) return nullptr;
-    }
-    return text;
+    return HoldsANul(bytes.data(), bytes.size() - 1) ? nullptr : text;
 }
 
 // A call that `bindsOnViewsAfterACall`: the call that gives its first argument is made first, into a room of its own,
@@ -1390,11 +1551,21 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 // The same where the first argument is a call that chooses, whose text, where it chooses one, is viewed where it lies,
 // not copied; apart, so that a call that gives the first argument takes no more room on the stack.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnAChoice(const Operand& call, ShortText* shortText) {
-    if (const Value* text = TextChosen(call.operands[0])) return CalledOnViews<1>(call, shortText, nullptr, text);
+    if (const Value* text = TextChosen(call.operands[0])) {
+        // The command that measures a text would find the length of the one chosen, which holds no NUL before the one
+        // that ends it.
+        if (call.plan.measuresText && call.plan.plainCount == 1 && errors_.IsEmpty())
+            return {Quick::kInt, static_cast<std::int32_t>(TextContent(*text).size())};
+        return CalledOnViews<1>(call, shortText, nullptr, text);
+    }
     return CalledOnViewsAfterACall(call, shortText);
 }
 
 Quick Interpreter::NumberCalled(const Operand& call) {
+    if (call.plan.chooses && !call.plan.real) {
+        if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
+            return quick;
+    }
     const Quick value = call.plan.bindsOnViews ? ValueCalledOnViews(call, nullptr)
                         : call.plan.real       ? RealCalled(call, nullptr)
                                                : ValueChosen(call, nullptr, true);
