@@ -4677,6 +4677,63 @@ TEST(Subroutines, OmittedParametersAreToldAndHoldTheirFirstValues) {
     EXPECT_EQ(Summary(program.Run(run)), expected);
 }
 
+// A condition that asks only whether a parameter was left out, in a branch, a while loop's head and a do loop's tail,
+// tells what the command tells where it is printed: of a text, a double by reference and an int, left out or given,
+// of a reference passed on to a parameter that was left out itself, and of a global and a local, which never are.
+TEST(Subroutines, ConditionsTellWhetherAParameterWasLeftOut) {
+    Program program;
+    const Expr global = program.Global(kIntType);
+    Sub& tell = program.AddSub(kIntType);
+    const Expr t = tell.Param(kTextType, kOptional), d = tell.Param(kDoubleType, kOptional | kByRef),
+               n = tell.Param(kIntType, kOptional), count = tell.Local(kIntType), local = tell.Local(kIntType);
+    // Each adds `worth` four times where the variable was left out, and once where it was not.
+    const auto told = [&](const Expr& tested, int worth) {
+        return Block{Set(local, 0), If(Cmd("是否为空", tested), Set(count, count + worth)),
+                     While(Cmd("是否为空", tested), {Set(count, count + worth), Cmd("跳出循环")}),
+                     DoWhile({Set(local, local + 1), If(local > 1, Cmd("跳出循环"))}, Cmd("是否为空", tested)),
+                     Set(count, count + local * worth)};
+    };
+    Block body = {Print(Cmd("是否为空", t), Cmd("是否为空", d), Cmd("是否为空", n))};
+    body += told(t, 1), body += told(d, 10), body += told(n, 100), body += told(global, 1000),
+        body += told(local, 10000);
+    body += {IfElse(Cmd("是否为空", d), Set(count, count * -1), Set(d, d + count)), Return(count)};
+    tell.Body(body);
+    Sub& pass = program.AddSub(kIntType);
+    const Expr onward = pass.Param(kDoubleType, kOptional | kByRef);
+    pass.Body({Return(tell("a", onward))});
+    Sub& main = program.Main();
+    const Expr real = main.Local(kDoubleType);
+    const Outcome outcome = program.Run({Set(real, 0.5), Print(tell()), Print(tell("a", real, 3), real),
+                                         Print(tell(Omitted(), real), real), Print(pass(), pass(real), real)});
+    EXPECT_EQ(Summary(outcome),
+              "true true true -11444 false false false 11111 11111.5 true false true 11414 22525.5 "
+              "false true true false false true -11441 11411 33936.5");
+}
+
+// A text parameter given a text variable shares its text, and a parameter left out the text of its type's first
+// value: what the call then joins onto it changes neither the caller's variable, nor a global, nor what the next call
+// that leaves it out holds, in a recursion too; a reference passed on and a literal are taken as before.
+TEST(Subroutines, TextParametersShareWhatTheyAreGiven) {
+    Program program;
+    const Expr shared = program.Global(kTextType);
+    Sub& grow = program.AddSub(kTextType);
+    const Expr grown = grow.Param(kTextType, kOptional);
+    grow.Body({Set(grown, grown + "x"), Return(grown)});
+    Sub& down = program.AddSub(kTextType);
+    const Expr n = down.Param(kIntType), t = down.Param(kTextType);
+    down.Body({Set(t, t + "-"), If(n > 0, Print(down(n - 1, t), t)), Return(t)});
+    Sub& via = program.AddSub();
+    const Expr referred = via.Param(kTextType, kByRef);
+    via.Body({Print(grow(referred), referred), Set(referred, referred + "r")});
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType);
+    const Outcome outcome =
+        program.Run({Set(word, "ab"), Set(shared, "cd"), Print(grow(word), word, grow(shared), shared, grow(word)),
+                     Print(grow(), grow(), grow("q"), grow()), Print(down(2, word), word), via(word), Print(word)});
+    EXPECT_EQ(Summary(outcome), R"("abx" "ab" "cdx" "cd" "abx" "x" "x" "qx" "x" "ab---" "ab--" "ab--" "ab-" )"
+                                R"("ab-" "ab" "abx" "ab" "abr")");
+}
+
 // Each call's locals start as their types' initial values, whatever the last call in the same frame left in them: a
 // number of each type, a logical, a text that holds a body and a local array, in a recursion whose calls run in
 // frames that earlier ones left.

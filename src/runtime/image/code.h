@@ -301,6 +301,9 @@ struct Operand {
         // A number or logical member of the records that a variable is declared with, found where it lies by its
         // `memberSteps`, for a plain parameter, which takes it as an assignment would.
         CopiedMember,
+        // A whole variable declared a text, given to a parameter that takes a text by value, which shares it while it
+        // holds one.
+        CopiedText,
     };
     // Of an argument of a call of a subroutine that is a whole variable, or a NamedPart, given to a parameter by
     // reference: binding names the variable or the part first, as the general road would.

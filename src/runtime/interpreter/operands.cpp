@@ -154,7 +154,11 @@ Value Interpreter::InitialValueOfOmitted(const VariableRecord& parameter) {
     const Value& omitted = frame.routine->omittedValues[index];
     if (omitted.IsNone()) [[unlikely]]
         return BindParameter(frame, index, nullptr, std::nullopt);
-    frame.variables[index].Restore(omitted);
+    // Shared where the parameter holds no body, as the last call leaves a text.
+    Value& parameter = frame.variables[index];
+    if (parameter.HasBody()) return parameter.Restore(omitted);
+    std::destroy_at(&parameter);
+    std::construct_at(&parameter, omitted);
 }
 
 // Library calls stay calls; everything else is evaluated now. `encoded` receives the same tree as a call record.

@@ -3486,6 +3486,32 @@ FLAT_HEAD const Statement* WhileOrdered(Frame& frame, const Statement* head, Mem
     return OrderCompared(frame, head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth) : nullptr;
 }
 
+// Whether a parameter was left out, as the command that tells it reads that of a whole variable where it lies: the
+// flags of the variable, or of the whole variable that a reference in it names; false where the variable is not found
+// so or holds no value, and where a debugger watches the call, which the general road then makes.
+HOT bool OmissionRead(Frame& frame, const Operand& test, bool& truth) {
+    const Operand& named = test.operands[0];
+    if (frame.interpreter->observer || (!named.variable && named.slot < 0)) [[unlikely]]
+        return false;
+    const Value& variable = Referent(named.variable ? *named.variable : frame.variables[named.slot]);
+    if (variable.form == Form::Reference || variable.IsNone()) [[unlikely]]
+        return false;
+    truth = variable.attributes & kReferenceOmitted;
+    return true;
+}
+
+FLAT const Statement* ConditionOmitted(Frame& frame, const Statement* statement) {
+    bool truth;
+    if (!OmissionRead(frame, statement->call.operands[0], truth)) [[unlikely]]
+        return GiveWay(statement);
+    return Then(frame, Decided(frame, statement, truth));
+}
+
+FLAT_HEAD const Statement* WhileOmitted(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    bool truth;
+    return OmissionRead(frame, head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth) : nullptr;
+}
+
 // What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, or the
 // element of the array there; null where the element is none.
 HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
@@ -4375,6 +4401,17 @@ void ChooseFlatSteps(Statement& statement) {
         }
         return;
     }
+    // A condition that only asks whether a whole variable was left out reads its flags, with no call.
+    if (isCondition && flat.way == FlatNumbers::None && condition.kind == Operand::Command &&
+        condition.plan.testsOmission && !condition.callSide && condition.operands.size() == 1 &&
+        condition.operands[0].kind == Operand::Variable) {
+        if (statement.kind == Statement::While) {
+            flat.run = &FirstPass, flat.again = &WhileOmitted, flat.end = &LoopEndOf<&WhileOmitted>;
+        } else {
+            flat.run = &ConditionOmitted;
+        }
+        return;
+    }
     if ((isHead || isCondition) && flat.way == FlatNumbers::None &&
         std::any_of(arguments.begin(), arguments.begin() + found,
                     [&](const Operand& operand) { return holdsPlainCall(holdsPlainCall, operand); })) {
@@ -4731,6 +4768,7 @@ Operand::Copy CopyOf(const Operand& argument, TypeCode type, bool isSum, double 
     if (type == kLongType) return !isSum || isWhole ? Operand::CopiedWide : Operand::NotCopied;
     if (type == kFloatType) return isSum ? Operand::NotCopied : Operand::CopiedWide;
     if (type == kDoubleType && isSum) return Operand::CopiedDouble;
+    if (type == kTextType) return isSum ? Operand::NotCopied : Operand::CopiedText;
     if (Value::Scalar(type, {}).form > Form::Logical) return Operand::NotCopied;
     const bool isIntSum = type == kIntType && argument.intShape == NumberStep::IntWithInt && isWhole;
     return !isSum || isIntSum ? Operand::CopiedPlainly : Operand::NotCopied;
@@ -5268,8 +5306,12 @@ private:
     [[gnu::noinline, gnu::regparm(2)]] static void Restore(Frame& frame, const Routine& routine) {
         if (routine.restoresLocals) RestoreLocals(frame, routine);
         for (const int slot : routine.parameterSlots) {
-            if (frame.variables[slot].form != Form::Reference)
-                frame.variables[slot].Restore(routine.initialValues[slot]);
+            Value& parameter = frame.variables[slot];
+            if (parameter.form == Form::Reference) continue;
+            // A text that the parameter shared is let go where it lies.
+            const Value& initial = routine.initialValues[slot];
+            if (parameter.HasBody() && !initial.HasBody()) parameter.Clear();
+            parameter.Restore(initial);
         }
     }
 
@@ -6864,6 +6906,20 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
                     continue;
                 }
+            }
+        } else if (operand->copy == Operand::CopiedWide && plan->type == kLongType) {
+            // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
+            // operands before.
+            if (BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
+                continue;
+        } else if (operand->copy == Operand::CopiedText) {
+            // A text shared as BindText shares it, into a parameter that the last call left without one.
+            if (const Value& source = CopiedFrom(callers, *operand); IsText(source) && !parameter->HasBody())
+                [[likely]] {
+                std::destroy_at(parameter);
+                std::construct_at(parameter, source);
+                parameter->attributes = 0;
+                continue;
             }
         } else if (operand->copy == Operand::CopiedMember && plan->form <= Form::Logical) {
             // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the other
