@@ -2721,7 +2721,7 @@ TEST(Commands, TakeArgumentsLeftOutBesideOthers) {
 // Texts measured by 取文本长度 within calculations, conditions and a loop's head, where a variable, a global, an
 // element by one index or two, a member of a record or of an element, or a parameter holds them, agree with the
 // commands of the general library: double-byte characters, a byte set's text, an empty text and elements never set
-// among them. An index that leaves its array fails as the command fails.
+// among them, and every operation of two on them. An index that leaves its array fails as the command fails.
 TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -2765,6 +2765,21 @@ TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
         blocks.push_back({Set(word, ""), Print(add(length(word), 1), measure(word, word))});
         blocks.push_back({Print(measure(word, names[i]), measure(names[1], card.Member(label)),
                                 measure(card.Member(label), grid[2][1]))});
+        // Each operation of two on a length and an int variable, a number or another length, into an int and in a
+        // condition; a sum that leaves the ints, and dividing by the length of an empty text.
+        for (const char* name : {"相加", "相减", "相乘", "相除", "整除", "求余数"}) {
+            const auto operation = CallOfTwo(CommandIndex(name), library);
+            blocks.push_back({Set(total, operation(total, length(word))), Set(k, operation(length(word), 4)),
+                              Set(i, operation(length(shared), length(word))), Print(total, k, i),
+                              Set(total, 2147483647), Set(total, operation(total, length(word))), Print(total),
+                              Set(word, ""), Print(1), Set(total, operation(total, length(word))), Print(total)});
+        }
+        for (const char* name : {"等于", "不等于", "小于", "大于", "小于或等于", "大于或等于"}) {
+            const auto operation = CallOfTwo(CommandIndex(name), library);
+            blocks.push_back({IfElse(operation(length(word), 6), Print("yes"), Print("no")),
+                              IfElse(operation(total, length(shared)), Print("yes"), Print("no")),
+                              Print(operation(length(card.Member(label)), length(word)), operation(5, length(word)))});
+        }
         // Each fails at an index that leaves its array, or where a record on the way is missing.
         for (const Expr& text : {names[i + 3], grid[i + 1][1], grid[1][0], cards[i + 2].Member(label)})
             blocks.push_back({Print(1), Set(total, add(total, length(text))), Print(2)});
@@ -3577,6 +3592,14 @@ TEST(Texts, OrderedAndHandedBackWhereTheyLie) {
          "1 2 3 0"},
         // What holds no text goes to the command, which refuses it.
         {{Set(k, 2), Print(1), If(order(k, "2", true) == 0, Print(2)), Print(3)}, "1 error 20026"},
+        // Long texts by their bytes, each read unsigned, one before the longer texts that begin with it.
+        {{Set(names[1], "a long text of many bytes, x"), Set(names[2], "a long text of many bytes, y"),
+          Set(names[3], "a long text of many bytes"), Set(names[4], "a long text of many bytes, \xb0\xa1"),
+          Print(order(names[1], names[2], true), order(names[2], names[1], true), order(names[3], names[1], true),
+                order(names[1], names[3], true), order(names[4], names[1], true), order(names[4], names[4], true)),
+          If(order(names[3], names[2], true) < 0, Print(1)), If(order(names[4], names[2], true) > 0, Print(2)),
+          Print(0)},
+         "-1 1 -1 1 1 0 1 2 0"},
     };
     for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
 }
