@@ -2788,6 +2788,37 @@ TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
     ExpectBlocksAgree(program, setUp, statements(0), statements(general));
 }
 
+// The length of a text and an int variable, a number or another length, combined by each operation into an int and
+// compared in conditions, on either side: a quotient that is no whole number goes on the doubles, and dividing by the
+// length of an empty text fails as the command fails.
+TEST(Commands, CombineLengthsWithIntsAsTheOperatorsDo) {
+    Program program;
+    RecordType& note = program.AddRecordType();
+    const Id label = note.Member(kTextType);
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType), card = main.Local(note.type), total = main.Local(kIntType),
+               other = program.Global(kIntType), real = main.Local(kDoubleType);
+    const auto length = [](const Expr& text) { return Cmd("取文本长度", text); };
+    const Block setUp = {Set(word, "中文ab"), Set(card.Member(label), "label"), Set(total, 10), Set(other, 3)};
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(total, total - length(word)), Set(other, length(word) - other), Print(total, other)}, "4 3"},
+        {{Set(total, length(word) - 1), Set(other, 20 - length(card.Member(label))), Print(total, other)}, "5 15"},
+        {{Set(total, length(card.Member(label)) - length(word)), Set(other, other * length(word)), Print(total, other)},
+         "-1 18"},
+        {{Set(total, total % length(word)), Set(other, length(word) % 4), Print(total, other)}, "4 2"},
+        {{Set(total, Cmd("整除", total, length(word))), Set(other, Cmd("整除", length(word), other)),
+          Print(total, other)},
+         "1 2"},
+        {{Set(total, 12), Set(total, total / length(word)), Set(real, length(word) / 4), Print(total, real)}, "2 1.5"},
+        {{If(length(word) > total, Print(1)), If(total > length(word), Print(2)), If(length(word) >= 6, Print(3)),
+          If(length(word) < 6, Print(4)), If(6 == length(word), Print(5)), If(length(word) != other, Print(6)),
+          If(length(word) <= length(card.Member(label)), Print(7)), Print(0)},
+         "2 3 5 6 0"},
+        {{Set(word, ""), Print(1), Set(total, total % length(word)), Print(2)}, "1 error: 被除数不能为零"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
+}
+
 // A calculation of ints given where a double is wanted is the double of the int that it comes to, and one that leaves
 // the ints is calculated on doubles: as each would be stored into a double variable first.
 TEST(Commands, TakeCalculationsOfIntsAsDoubles) {
