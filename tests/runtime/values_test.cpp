@@ -3746,6 +3746,26 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, 3000);
 }
 
+// A text literal stored where a text lies: a local, a global, an element, a member, and what a parameter by reference
+// names, into a text that another variable shares, which keeps it, and twice into the same.
+TEST(Texts, LiteralsStoredWhereTheyLie) {
+    Program program;
+    RecordType& tag = program.AddRecordType();
+    const Id name = tag.Member(kTextType);
+    Sub& put = program.AddSub();
+    const Expr into = put.Param(kTextType, kByRef);
+    put.Body({Set(into, "put"), Print(into)});
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType), copy = main.Local(kTextType), shared = program.Global(kTextType),
+               words = main.Local(kTextType, {2}), card = main.Local(tag.type), k = main.Local(kIntType);
+    const Outcome outcome =
+        program.Run({Set(word, "first"), Set(copy, word), Set(word, "second"), Set(shared, "global"),
+                     Set(words[2], "element"), Set(card.Member(name), "member"), put(words[1]), put(card.Member(name)),
+                     Count(2, k, {Set(copy, "中文"), Set(shared, "")}),
+                     Print(word, copy, shared, words[1], words[2], card.Member(name))});
+    EXPECT_EQ(Summary(outcome), R"("put" "put" "second" "中文" "" "put" "element" "put")");
+}
+
 // A text stored from where it lies is shared until one of its holders changes it. A join onto a target that is changed,
 // or whose later operands change what was read before them, gives what the general road gives.
 TEST(Texts, SharedTextsStayApartWhenOneChanges) {

@@ -893,7 +893,7 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
         // A length is found into a local of its own, so that `top` and `next` stay where every other step has them.
         case NumberStep::Measured: {
             int length = 0;
-            isFound = MeasuredAtOnce(locals, step, length);
+            isFound = MeasuredIn(locals, step, length);
             *next++ = top, top = length;
             break;
         }
@@ -1534,9 +1534,11 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return FoundTruth(locals, operand, truth);
 }
 
-// A comparison whose steps run on ints first, and on doubles where they give way.
+// A comparison whose steps run on ints first, and on doubles where they give way; by the run of their own that they
+// have where `isOfReads`.
+template <bool isOfReads>
 HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
-    if (int holds; comparison.onInts(locals, comparison, holds)) {
+    if (int holds; isOfReads ? comparison.onInts(locals, comparison, holds) : RunIntSteps(locals, comparison, holds)) {
         truth = holds;
         return true;
     }
@@ -2744,12 +2746,15 @@ FLAT const Statement* AssignDeepElement(Frame& frame, const Statement* statement
 
 // The same of a calculation whose steps run on ints first, into a variable that holds an int; the steps of doubles
 // take any other.
+// `isOfReads`: the steps have a run of their own (IntStepsRunFor), which they are run by.
+template <bool isOfReads>
 FLAT const Statement* AssignIntSteps(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     int result;
     const Operand& source = statement->call.operands[1];
-    if (!target || target->form != Form::Int || !source.onInts(locals, source, result))
+    if (!target || target->form != Form::Int ||
+        !(isOfReads ? source.onInts(locals, source, result) : RunIntSteps(locals, source, result)))
         return AssignDouble(frame, statement);
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
@@ -3691,6 +3696,15 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// The same of a text literal, which is stored into the target as AssignTexts stores it, with nothing else to ask.
+FLAT const Statement* AssignTextLiteral(Frame& frame, const Statement* statement) {
+    const Operand* const arguments = statement->call.operands.data();
+    Value* const place = TextPlace(frame.variables.data(), arguments[0], true);
+    if (!place || !IsText(*place)) return GiveWay(statement);
+    StoreText(*place, arguments[1].value);
+    return Then(frame, statement + 1);
+}
+
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
@@ -4251,7 +4265,10 @@ void ChooseFlatSteps(Statement& statement) {
         }
         break;
     case FlatNumbers::AssignDouble:
-        flat.run = statement.call.operands[1].intShape == NumberStep::IntSteps ? &AssignIntSteps : &AssignDouble;
+        if (const Operand& source = statement.call.operands[1]; source.intShape != NumberStep::IntSteps)
+            flat.run = &AssignDouble;
+        else
+            flat.run = IntStepsRunFor(source.steps) != &RunIntSteps ? &AssignIntSteps<true> : &AssignIntSteps<false>;
         break;
     case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
@@ -4328,7 +4345,9 @@ void ChooseFlatSteps(Statement& statement) {
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || isTextMember(source)));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
-        flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target) ? &AssignTexts<true> : &AssignTexts<false>;
+        flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target)    ? &AssignTexts<true>
+                   : source.kind == Operand::Literal && IsText(source.value) ? &AssignTextLiteral
+                                                                             : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, or turned by 取反, each of which may be found.
@@ -4392,7 +4411,8 @@ void ChooseFlatSteps(Statement& statement) {
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     if (isCondition && condition.kind == Operand::Comparison && condition.intShape == NumberStep::IntSteps) {
-        DecideBy<&IntStepsHold>(statement);
+        IntStepsRunFor(condition.steps) != &RunIntSteps ? DecideBy<&IntStepsHold<true>>(statement)
+                                                        : DecideBy<&IntStepsHold<false>>(statement);
         return;
     }
     switch (statement.kind) {
