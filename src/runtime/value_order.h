@@ -16,9 +16,9 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
                                                     : OrderOf(a.AsLong(), b.AsLong());
 }
 
-// Texts byte by byte, as unsigned bytes; a few of them in a loop of our own, which costs less than calling the C
-// library. Apart, so that the comparisons that use it stay small.
-[[gnu::noinline]] inline Order OrderOfTexts(std::string_view a, std::string_view b) {
+// Texts byte by byte, as unsigned bytes, a text before the longer texts that begin with it; a few of them in a loop of
+// our own, which costs less than calling the C library.
+[[gnu::always_inline]] inline Order ByteOrderOf(std::string_view a, std::string_view b) {
     if (const std::size_t common = std::min(a.size(), b.size()); common <= kFewBytes) {
         for (std::size_t i = 0; i < common; ++i) {
             const int x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
@@ -28,6 +28,15 @@ inline Order OrderOfNumbers(const AnyValue& a, const AnyValue& b) {
     }
     return OrderOf(a.compare(b), 0);
 }
+
+// The same as -1, 0 or 1, as the command that orders two texts gives it.
+[[gnu::always_inline]] inline int OrderOfBytes(std::string_view a, std::string_view b) {
+    const Order order = ByteOrderOf(a, b);
+    return order.isLess ? -1 : static_cast<int>(order.isGreater);
+}
+
+// The same as an order. Apart, so that the comparisons that use it stay small.
+[[gnu::noinline]] inline Order OrderOfTexts(std::string_view a, std::string_view b) { return ByteOrderOf(a, b); }
 
 // Whether a comparison holds between two texts.
 inline bool TextsHold(BuiltIn comparison, std::string_view a, std::string_view b) {

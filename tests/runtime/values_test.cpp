@@ -2837,7 +2837,7 @@ TEST(Commands, TakeArgumentsLeftOutBesideOthers) {
 // Texts measured by 取文本长度 within calculations, conditions and a loop's head, where a variable, a global, an
 // element by one index or two, a member of a record or of an element, or a parameter holds them, agree with the
 // commands of the general library: double-byte characters, a byte set's text, an empty text and elements never set
-// among them. An index that leaves its array fails as the command fails.
+// among them, and every operation of two on them. An index that leaves its array fails as the command fails.
 TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -2881,12 +2881,58 @@ TEST(Commands, MeasureTextsWhereTheyLieAsTheGeneralLibrary) {
         blocks.push_back({Set(word, ""), Print(add(length(word), 1), measure(word, word))});
         blocks.push_back({Print(measure(word, names[i]), measure(names[1], card.Member(label)),
                                 measure(card.Member(label), grid[2][1]))});
+        // Each operation of two on a length and an int variable, a number or another length, into an int and in a
+        // condition; a sum that leaves the ints, and dividing by the length of an empty text.
+        for (const char* name : {"相加", "相减", "相乘", "相除", "整除", "求余数"}) {
+            const auto operation = CallOfTwo(CommandIndex(name), library);
+            blocks.push_back({Set(total, operation(total, length(word))), Set(k, operation(length(word), 4)),
+                              Set(i, operation(length(shared), length(word))), Print(total, k, i),
+                              Set(total, 2147483647), Set(total, operation(total, length(word))), Print(total),
+                              Set(word, ""), Print(1), Set(total, operation(total, length(word))), Print(total)});
+        }
+        for (const char* name : {"等于", "不等于", "小于", "大于", "小于或等于", "大于或等于"}) {
+            const auto operation = CallOfTwo(CommandIndex(name), library);
+            blocks.push_back({IfElse(operation(length(word), 6), Print("yes"), Print("no")),
+                              IfElse(operation(total, length(shared)), Print("yes"), Print("no")),
+                              Print(operation(length(card.Member(label)), length(word)), operation(5, length(word)))});
+        }
         // Each fails at an index that leaves its array, or where a record on the way is missing.
         for (const Expr& text : {names[i + 3], grid[i + 1][1], grid[1][0], cards[i + 2].Member(label)})
             blocks.push_back({Print(1), Set(total, add(total, length(text))), Print(2)});
         return blocks;
     };
     ExpectBlocksAgree(program, setUp, statements(0), statements(general));
+}
+
+// The length of a text and an int variable, a number or another length, combined by each operation into an int and
+// compared in conditions, on either side: a quotient that is no whole number goes on the doubles, and dividing by the
+// length of an empty text fails as the command fails.
+TEST(Commands, CombineLengthsWithIntsAsTheOperatorsDo) {
+    Program program;
+    RecordType& note = program.AddRecordType();
+    const Id label = note.Member(kTextType);
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType), card = main.Local(note.type), total = main.Local(kIntType),
+               other = program.Global(kIntType), real = main.Local(kDoubleType);
+    const auto length = [](const Expr& text) { return Cmd("取文本长度", text); };
+    const Block setUp = {Set(word, "中文ab"), Set(card.Member(label), "label"), Set(total, 10), Set(other, 3)};
+    const std::pair<Block, const char*> cases[] = {
+        {{Set(total, total - length(word)), Set(other, length(word) - other), Print(total, other)}, "4 3"},
+        {{Set(total, length(word) - 1), Set(other, 20 - length(card.Member(label))), Print(total, other)}, "5 15"},
+        {{Set(total, length(card.Member(label)) - length(word)), Set(other, other * length(word)), Print(total, other)},
+         "-1 18"},
+        {{Set(total, total % length(word)), Set(other, length(word) % 4), Print(total, other)}, "4 2"},
+        {{Set(total, Cmd("整除", total, length(word))), Set(other, Cmd("整除", length(word), other)),
+          Print(total, other)},
+         "1 2"},
+        {{Set(total, 12), Set(total, total / length(word)), Set(real, length(word) / 4), Print(total, real)}, "2 1.5"},
+        {{If(length(word) > total, Print(1)), If(total > length(word), Print(2)), If(length(word) >= 6, Print(3)),
+          If(length(word) < 6, Print(4)), If(6 == length(word), Print(5)), If(length(word) != other, Print(6)),
+          If(length(word) <= length(card.Member(label)), Print(7)), Print(0)},
+         "2 3 5 6 0"},
+        {{Set(word, ""), Print(1), Set(total, total % length(word)), Print(2)}, "1 error: 被除数不能为零"},
+    };
+    for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
 }
 
 // A calculation of ints given where a double is wanted is the double of the int that it comes to, and one that leaves
@@ -3693,6 +3739,14 @@ TEST(Texts, OrderedAndHandedBackWhereTheyLie) {
          "1 2 3 0"},
         // What holds no text goes to the command, which refuses it.
         {{Set(k, 2), Print(1), If(order(k, "2", true) == 0, Print(2)), Print(3)}, "1 error 20026"},
+        // Long texts by their bytes, each read unsigned, one before the longer texts that begin with it.
+        {{Set(names[1], "a long text of many bytes, x"), Set(names[2], "a long text of many bytes, y"),
+          Set(names[3], "a long text of many bytes"), Set(names[4], "a long text of many bytes, \xb0\xa1"),
+          Print(order(names[1], names[2], true), order(names[2], names[1], true), order(names[3], names[1], true),
+                order(names[1], names[3], true), order(names[4], names[1], true), order(names[4], names[4], true)),
+          If(order(names[3], names[2], true) < 0, Print(1)), If(order(names[4], names[2], true) > 0, Print(2)),
+          Print(0)},
+         "-1 1 -1 1 1 0 1 2 0"},
     };
     for (const auto& [body, shown] : cases) EXPECT_EQ(Summary(program.Run({setUp, body}, {.mayFail = true})), shown);
 }
@@ -3806,6 +3860,26 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
               Set(people[one].Member(name), CallRecord(19, 0, {people[two].Member(name), "y"})),
               Print(people[one].Member(name), CallRecord(19, general, {"q", "y"}))};
     ExpectPairsAgree(program, block, 3000);
+}
+
+// A text literal stored where a text lies: a local, a global, an element, a member, and what a parameter by reference
+// names, into a text that another variable shares, which keeps it, and twice into the same.
+TEST(Texts, LiteralsStoredWhereTheyLie) {
+    Program program;
+    RecordType& tag = program.AddRecordType();
+    const Id name = tag.Member(kTextType);
+    Sub& put = program.AddSub();
+    const Expr into = put.Param(kTextType, kByRef);
+    put.Body({Set(into, "put"), Print(into)});
+    Sub& main = program.Main();
+    const Expr word = main.Local(kTextType), copy = main.Local(kTextType), shared = program.Global(kTextType),
+               words = main.Local(kTextType, {2}), card = main.Local(tag.type), k = main.Local(kIntType);
+    const Outcome outcome =
+        program.Run({Set(word, "first"), Set(copy, word), Set(word, "second"), Set(shared, "global"),
+                     Set(words[2], "element"), Set(card.Member(name), "member"), put(words[1]), put(card.Member(name)),
+                     Count(2, k, {Set(copy, "中文"), Set(shared, "")}),
+                     Print(word, copy, shared, words[1], words[2], card.Member(name))});
+    EXPECT_EQ(Summary(outcome), R"("put" "put" "second" "中文" "" "put" "element" "put")");
 }
 
 // A text stored from where it lies is shared until one of its holders changes it. A join onto a target that is changed,

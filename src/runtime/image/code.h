@@ -222,9 +222,13 @@ struct CommandPlan {
     // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
     // The same of one that `chooses`, whose term gives way where what it chooses is no number.
     bool calculates = false;
-    // Of one that `bindsOnViews`, of ours that `measuresText`: the steps of numbers measure a text that a variable,
-    // an element or a member holds where it lies, and make no call.
+    // Of one that `bindsOnViews` or `bindsOnViewsAfterACall`, of ours that `measuresText`: the steps of numbers
+    // measure a text that a variable, an element or a member holds where it lies, and make no call; after a call, the
+    // text that the call leaves in its room is measured.
     bool measuresText = false;
+    // Of one that `bindsOnViews`: the command orders two texts, or measures a text or a byte set, which is done where
+    // they lie, with no view made.
+    bool readsWithNoView = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last

@@ -4,8 +4,10 @@
 #include <deque>
 
 #include "frame/command.h"
+#include "frame/gbk.h"
 #include "runtime/error_list.h"
 #include "runtime/interpreter/frame.h"
+#include "runtime/value_order.h"
 
 namespace corl {
 
@@ -81,6 +83,25 @@ inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsRef
 
 // The command of ours that orders two texts, as -1, 0 or 1.
 constexpr Id kCompareTexts = 99;
+
+// What that command gives for two texts found where they lie, whether case matters given by its third argument's
+// binding, `how`, as a logical of the call's own or a local that holds one: by their bytes where case matters and by
+// CompareNoCase where it does not. False where it is given otherwise, which the command's road takes.
+[[gnu::always_inline]] inline bool TextsOrderedAsGiven(const CommandPlan::Given& how, const Value* locals,
+                                                       const Value& a, const Value& b, int& order) {
+    bool matchesCase;
+    if (how.binding == CommandPlan::Literal && how.type == kLogicalType) {
+        matchesCase = LoadAs<std::int16_t>(&how.bits) != 0;
+    } else if (how.binding == CommandPlan::Local && locals[how.slot].form == Form::Logical &&
+               locals[how.slot].type == kLogicalType) {
+        matchesCase = locals[how.slot].AsBool();
+    } else {
+        return false;
+    }
+    const std::string_view x = TextContent(a), y = TextContent(b);
+    order = matchesCase ? OrderOfBytes(x, y) : CompareNoCase(x, y);
+    return true;
+}
 
 // The view of a value that commands get. It points into the value, or into `packed` when that had to be filled.
 ValueRecord RecordOf(const Value& value, Bytes& packed);

@@ -355,6 +355,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // After a call, what is measured is the text that the call leaves in its room.
     plan.measuresText =
         (plan.bindsOnViews || plan.bindsOnViewsAfterACall) && CommandCatalogue::Instance().measuresText[call.id];
+    plan.readsWithNoView =
+        plan.bindsOnViews && (plan.measuresText || call.id == kCompareTexts || call.id == kMeasureBytes);
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
     plan.calculates = plan.chooses || (onViews && !afterACall && !leavesOut &&
                                        command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
@@ -1189,22 +1191,6 @@ template <std::size_t first>
     return RunPlainly(call, arguments.views, plan.plainCount, shortText);
 }
 
-namespace {
-
-// Two texts in the order of the command that orders them where case matters: by their bytes, each read unsigned, a
-// text before the longer texts that begin with it. A few bytes are compared here, which a call of memcmp costs more
-// than.
-int OrderOfBytes(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    if (common > 32) return std::clamp(a.compare(b), -1, 1);
-    for (std::size_t i = 0; i < common; ++i) {
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : static_cast<int>(a.size() > b.size());
-}
-
-}  // namespace
-
 // A call that `bindsOnViews`, each of its arguments viewed where it lies; a call that a debugger watches, which may
 // stop before the arguments are bound, takes the general road. A call of the command that orders two texts orders
 // them with no view made, each found where CalledOnViews would view it and read as the command reads it, whether case
@@ -1232,28 +1218,12 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         return text;
     };
     const auto ordered = [&](int& order) __attribute__((noinline)) {
-        const CommandPlan::Given* how = call.plan.given.data() + 2;
-        const Value* const locals = top_->variables.data();
         const Value* texts[2];
         for (std::size_t i = 0; i < 2; ++i) {
             if (!(texts[i] = foundAt(*this, call, i)) || !IsText(*texts[i])) return false;
         }
-        const auto isLogical = [](const Value& flag) {
-            return flag.type == kLogicalType && flag.form == Form::Logical;
-        };
-        bool matchesCase;
-        if (how->binding == CommandPlan::Literal && how->type == kLogicalType) {
-            matchesCase = LoadAs<std::int16_t>(&how->bits) != 0;
-        } else if (how->binding == CommandPlan::Local && isLogical(locals[how->slot])) {
-            matchesCase = locals[how->slot].AsBool();
-        } else {
-            return false;
-        }
-        if (!errors_.IsEmpty()) [[unlikely]]
-            return false;
-        const std::string_view a = TextContent(*texts[0]), b = TextContent(*texts[1]);
-        order = matchesCase ? OrderOfBytes(a, b) : CompareNoCase(a, b);
-        return true;
+        return errors_.IsEmpty() &&
+               TextsOrderedAsGiven(call.plan.given[2], top_->variables.data(), *texts[0], *texts[1], order);
     };
     // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a
     // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
@@ -1265,10 +1235,10 @@ int OrderOfBytes(std::string_view a, std::string_view b) {
         length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
         return true;
     };
-    if (int order; call.id == kCompareTexts && ordered(order)) [[unlikely]]
-        return {Quick::kInt, order};
-    if (int length; (call.plan.measuresText || call.id == kMeasureBytes) && measured(*this, call, length))
-        return {Quick::kInt, length};
+    if (call.plan.readsWithNoView) [[unlikely]] {
+        if (int order; call.id == kCompareTexts && ordered(order)) return {Quick::kInt, order};
+        if (int length; call.id != kCompareTexts && measured(*this, call, length)) return {Quick::kInt, length};
+    }
     return CalledOnViews<0>(call, shortText, nullptr);
 }
 

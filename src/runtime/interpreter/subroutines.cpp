@@ -562,6 +562,18 @@ HOT bool LengthIn(const Value* place, int& length) {
     return LengthIn(place, length);
 }
 
+// The same where the steps of ints run: a text variable whose body ends with its NUL, the commonest, is measured at
+// once, and any other place by MeasuredIn.
+HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
+    const Value& text = Named(locals, step.variable, step.slot);
+    if (const Bytes* bytes = IsText(text) ? &text.Body().bytes : nullptr;
+        !step.members && bytes && !bytes->empty() && bytes->back() == 0) [[likely]] {
+        length = static_cast<int>(bytes->size() - 1);
+        return true;
+    }
+    return MeasuredIn(locals, step, length);
+}
+
 [[gnu::noinline]] bool MeasuredIn(Value* locals, const NumberStep& step, double& length) {
     int whole;
     if (!MeasuredIn(locals, step, whole)) return false;
@@ -934,6 +946,80 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
     }
     result = top;
     return true;
+}
+
+// A read among the steps of ints that RunReadsOfInts runs: an int variable, an int number or the length of a text, read
+// as RunIntSteps reads it.
+HOT bool IntRead(Value* locals, const NumberStep& step, int& value) {
+    if (step.op == NumberStep::Number) {
+        value = step.whole;
+        return true;
+    }
+    if (step.op == NumberStep::Measured) return MeasuredAtOnce(locals, step, value);
+    const Value& variable = Named(locals, step.variable, step.slot);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Int;
+}
+
+constexpr bool IsIntRead(const NumberStep& step) {
+    return step.op == NumberStep::Number || step.op == NumberStep::IntVariable || step.op == NumberStep::Measured;
+}
+
+// The operation of ints that a step of two values or of a value with a number (`operation`) runs.
+constexpr BuiltIn OperationOfStep(NumberStep::Op operation) {
+    const auto from = [](NumberStep::Op op, NumberStep::Op first, BuiltIn builtIn) {
+        return static_cast<BuiltIn>(static_cast<int>(builtIn) + (op - first));
+    };
+    if (operation < NumberStep::kCalculationsBy) return from(operation, NumberStep::kCalculations, BuiltIn::Multiply);
+    if (operation < NumberStep::kComparisons) return from(operation, NumberStep::kCalculationsBy, BuiltIn::Multiply);
+    if (operation < NumberStep::kComparisonsTo) return from(operation, NumberStep::kComparisons, BuiltIn::Equal);
+    return from(operation, NumberStep::kComparisonsTo, BuiltIn::Equal);
+}
+
+// The steps of ints of two reads combined by the last, or of one read with the number of the next, a length among
+// them, by the operation that they were made for: as RunIntSteps runs them, without its stack.
+template <NumberStep::Op operation>
+[[gnu::noinline, gnu::regparm(3)]] bool RunReadsOfInts(Value* locals, const Operand& operand, int& result) {
+    constexpr bool isOfTwoReads = operation < NumberStep::kCalculationsBy ||
+                                  (operation >= NumberStep::kComparisons && operation < NumberStep::kComparisonsTo);
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!IntRead(locals, step[0], a)) return false;
+    if constexpr (isOfTwoReads) {
+        if (!IntRead(locals, step[1], b)) return false;
+    } else {
+        b = step[1].whole;
+    }
+    return OnInts<OperationOfStep(operation)>(a, b, result);
+}
+
+template <std::size_t... operations>
+constexpr auto ReadsOfIntsTable(std::index_sequence<operations...>) {
+    return std::array<IntRun, sizeof...(operations)>{
+        &RunReadsOfInts<static_cast<NumberStep::Op>(NumberStep::kCalculations + operations)>...};
+}
+
+// By the operation's place from 相乘 on, up to the comparisons with a number.
+constexpr auto kReadsOfIntsRuns =
+    ReadsOfIntsTable(std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
+
+// The run of steps of ints of two reads, or of one with a number, of which RunReadsOfInts is made; RunIntSteps for
+// any other.
+IntRun IntStepsRunFor(const std::vector<NumberStep>& steps) {
+    const auto isOperation = [](const NumberStep& step, bool isOfTwo) {
+        const bool isCalculation = isOfTwo
+                                       ? step.op >= NumberStep::kCalculations && step.op < NumberStep::kCalculationsBy
+                                       : step.op >= NumberStep::kCalculationsBy && step.op < NumberStep::kComparisons;
+        const bool isComparison =
+            isOfTwo ? step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo
+                    : step.op >= NumberStep::kComparisonsTo && step.op < NumberStep::kComparisonsToEnd;
+        return isCalculation || isComparison;
+    };
+    const bool isOfTwoReads =
+        steps.size() == 3 && IsIntRead(steps[0]) && IsIntRead(steps[1]) && isOperation(steps[2], true);
+    const bool isWithNumber = steps.size() == 2 && IsIntRead(steps[0]) && isOperation(steps[1], false);
+    if (!isOfTwoReads && !isWithNumber) return &RunIntSteps;
+    return kReadsOfIntsRuns[steps.back().op - NumberStep::kCalculations];
 }
 
 // A calculation or comparison of ints, on ints; false where the result would leave them.
@@ -1452,9 +1538,11 @@ HOT bool FoundTruth(Value* locals, const Operand& operand, bool& truth) {
     return FoundTruth(locals, operand, truth);
 }
 
-// A comparison whose steps run on ints first, and on doubles where they give way.
+// A comparison whose steps run on ints first, and on doubles where they give way; by the run of their own that they
+// have where `isOfReads`.
+template <bool isOfReads>
 HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
-    if (int holds; RunIntSteps(locals, comparison, holds)) {
+    if (int holds; isOfReads ? comparison.onInts(locals, comparison, holds) : RunIntSteps(locals, comparison, holds)) {
         truth = holds;
         return true;
     }
@@ -2716,11 +2804,15 @@ FLAT const Statement* AssignDeepElement(Frame& frame, const Statement* statement
 
 // The same of a calculation whose steps run on ints first, into a variable that holds an int; the steps of doubles
 // take any other.
+// `isOfReads`: the steps have a run of their own (IntStepsRunFor), which they are run by.
+template <bool isOfReads>
 FLAT const Statement* AssignIntSteps(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
     int result;
-    if (!target || target->form != Form::Int || !RunIntSteps(locals, statement->call.operands[1], result))
+    const Operand& source = statement->call.operands[1];
+    if (!target || target->form != Form::Int ||
+        !(isOfReads ? source.onInts(locals, source, result) : RunIntSteps(locals, source, result)))
         return AssignDouble(frame, statement);
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
@@ -3431,25 +3523,7 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
 [[gnu::noinline]] bool TextsOrdered(Value* locals, const Operand& call, int& order) {
     const Value* a = TextFound(locals, call.operands[0]);
     const Value* b = a ? TextFound(locals, call.operands[1]) : nullptr;
-    if (!b) return false;
-    const CommandPlan::Given& how = call.plan.given[2];
-    bool matchesCase;
-    if (how.binding == CommandPlan::Literal && how.type == kLogicalType) {
-        matchesCase = LoadAs<std::int16_t>(&how.bits) != 0;
-    } else if (how.binding == CommandPlan::Local && locals[how.slot].form == Form::Logical &&
-               locals[how.slot].type == kLogicalType) {
-        matchesCase = locals[how.slot].AsBool();
-    } else {
-        return false;
-    }
-    const std::string_view x = TextContent(*a), y = TextContent(*b);
-    if (matchesCase) {
-        const Order byBytes = OrderOfTexts(x, y);
-        order = byBytes.isLess ? -1 : static_cast<int>(byBytes.isGreater);
-    } else {
-        order = CompareNoCase(x, y);
-    }
-    return true;
+    return b && TextsOrderedAsGiven(call.plan.given[2], locals, *a, *b, order);
 }
 
 // A comparison of what such a call gives with a number of the statement's own or a variable, either side, compared as
@@ -3706,6 +3780,15 @@ FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// The same of a text literal, which is stored into the target as AssignTexts stores it, with nothing else to ask.
+FLAT const Statement* AssignTextLiteral(Frame& frame, const Statement* statement) {
+    const Operand* const arguments = statement->call.operands.data();
+    Value* const place = TextPlace(frame.variables.data(), arguments[0], true);
+    if (!place || !IsText(*place)) return GiveWay(statement);
+    StoreText(*place, arguments[1].value);
+    return Then(frame, statement + 1);
+}
+
 FLAT_HEAD const Statement* CountFound(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     return CountFound(frame, frame.variables.data(), head, loop);
 }
@@ -3848,7 +3931,7 @@ void ChooseIntRuns(Operand& operand) {
     case NumberStep::IntAndIntWithInt:
         operand.onInts = IntRunFor<NumberStep::IntAndIntWithInt>(wide, step[2].builtIn, step[3].builtIn);
         break;
-    case NumberStep::IntSteps: operand.onInts = &RunIntSteps; break;
+    case NumberStep::IntSteps: operand.onInts = IntStepsRunFor(operand.steps); break;
     }
 }
 
@@ -4274,7 +4357,10 @@ void ChooseFlatSteps(Statement& statement) {
         }
         break;
     case FlatNumbers::AssignDouble:
-        flat.run = statement.call.operands[1].intShape == NumberStep::IntSteps ? &AssignIntSteps : &AssignDouble;
+        if (const Operand& source = statement.call.operands[1]; source.intShape != NumberStep::IntSteps)
+            flat.run = &AssignDouble;
+        else
+            flat.run = IntStepsRunFor(source.steps) != &RunIntSteps ? &AssignIntSteps<true> : &AssignIntSteps<false>;
         break;
     case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
@@ -4351,7 +4437,9 @@ void ChooseFlatSteps(Statement& statement) {
         (source.kind == Operand::Element && source.steps.empty()) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || isTextMember(source)));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
-        flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target) ? &AssignTexts<true> : &AssignTexts<false>;
+        flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target)    ? &AssignTexts<true>
+                   : source.kind == Operand::Literal && IsText(source.value) ? &AssignTextLiteral
+                                                                             : &AssignTexts<false>;
         return;
     }
     // Conditions joined by 或者 or 并且, or turned by 取反, each of which may be found.
@@ -4426,7 +4514,8 @@ void ChooseFlatSteps(Statement& statement) {
     }
     if (!std::all_of(arguments.begin(), arguments.begin() + found, mayBeFound)) return;
     if (isCondition && condition.kind == Operand::Comparison && condition.intShape == NumberStep::IntSteps) {
-        DecideBy<&IntStepsHold>(statement);
+        IntStepsRunFor(condition.steps) != &RunIntSteps ? DecideBy<&IntStepsHold<true>>(statement)
+                                                        : DecideBy<&IntStepsHold<false>>(statement);
         return;
     }
     switch (statement.kind) {
