@@ -347,11 +347,18 @@ auto AdjustingNarrowly(Value* variable) {
     };
 }
 
-// The same for a float, by the sum on doubles rounded to the float, and for a double, as AdjustLoopNumber adjusts
-// them, where a head made for variables that are no int adjusts them in place. The doubles lie in SSE registers
-// alone, so that the heads' frames need no aligned room for one; the first pass's int is rounded to the float once, as
-// the double that holds it exactly would be.
+// The same for a float, by the sum on doubles rounded to the float, as AdjustLoopNumber adjusts it, where a counting
+// head made for variables that are no int adjusts it in place.
 auto AdjustingFloat(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        StoreAs(variable->scalar, static_cast<float>((isFirstPass ? 0 : double{variable->As<float>()}) + amount));
+    };
+}
+
+// The same for a float and for a double where a For head made for variables that are no int adjusts them. The doubles
+// lie in SSE registers alone, so that the heads' frames need no aligned room for one; the first pass's int is rounded
+// to the float once, as the double that holds it exactly would be.
+auto AdjustingFloatInRegisters(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         using Held [[gnu::aligned(1), gnu::may_alias]] = float;
         Held& held = *reinterpret_cast<Held*>(variable->scalar);
@@ -2043,11 +2050,6 @@ HOT bool OnNumbersBy(BuiltIn operation, double a, double b, double& result) {
         result = Truth(Holds(operation, OrderWithTolerance(a, b)));
         return true;
     }
-    // The commonest, ahead of the others, which the compiler would otherwise choose among by a table.
-    if (operation == BuiltIn::Add) [[likely]] {
-        result = a + b;
-        return true;
-    }
     if (operation == BuiltIn::DivideWhole) return DivideWholeOf(a, b, result);
     if (operation == BuiltIn::Remainder) return RemainderOf(a, b, result);
     result = Calculate(operation, a, b);
@@ -3220,7 +3222,7 @@ template <bool mayBeMember, bool hasConverted>
     }
     const Flow flow(frame, head);
     if (!variable || variable->form == Form::Int) return flow.For(loop, start, target, step, Adjusting<true>(variable));
-    if (IsFloat(*variable)) return flow.For(loop, start, target, step, AdjustingFloat(variable));
+    if (IsFloat(*variable)) return flow.For(loop, start, target, step, AdjustingFloatInRegisters(variable));
     if (variable->form == Form::Double) return flow.For(loop, start, target, step, AdjustingDouble(variable));
     if (variable->form == Form::Short || variable->form == Form::Byte)
         return flow.For(loop, start, target, step, AdjustingNarrowly(variable));
@@ -3297,11 +3299,11 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
     const Flow flow(frame, head);
     if (isFloatFirst && IsFloat(*variable)) [[likely]]
-        return flow.For<direction>(loop, start, target, step, AdjustingFloat(variable));
+        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
     if (!variable || variable->form == Form::Int)
         return flow.For<direction>(loop, start, target, step, Adjusting<true>(variable));
     if (!isFloatFirst && IsFloat(*variable))
-        return flow.For<direction>(loop, start, target, step, AdjustingFloat(variable));
+        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
     if (variable->form == Form::Double)
         return flow.For<direction>(loop, start, target, step, AdjustingDouble(variable));
     if (variable->form == Form::Short || variable->form == Form::Byte)
