@@ -2016,6 +2016,42 @@ TEST(Operators, LoopsOverLongsDoublesAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// A loop's variable that is a parameter by reference counts on in what it names, as the loop's command counts an
+// element of three dimensions: a float, a double or an int variable, or an element of an array of them, which the
+// parameter names apart. The bounds and the step are a double that a parameter by reference names: fractions, one
+// beyond the ints, of which the loop keeps the low bits, one that is cut to the least int, and one just below it.
+TEST(Operators, LoopsOverParametersByReferenceAgreeWithTheCommands) {
+    for (const TypeCode type : {kFloatType, kDoubleType, kIntType}) {
+        Program program;
+        Sub& main = program.Main();
+        Sub& through = program.AddSub();
+        const Expr v = through.Param(type, kByRef), total = through.Param(kDoubleType, kByRef),
+                   bound = through.Param(kDoubleType, kByRef), passes = through.Local(kIntType);
+        const Expr local = main.Local(type), cells = main.Local(type, {2}),
+                   element = main.Local(type, {1, 1, 1})[1][1][1], sum = main.Local(kDoubleType),
+                   other = main.Local(kDoubleType), limit = main.Local(kDoubleType), count = main.Local(kIntType);
+        // Six passes of each loop at most, the variable read in a calculation on each.
+        const auto loops = [](const Expr& variable, const Expr& into, const Expr& by, const Expr& counted) {
+            const Block body = {Set(counted, counted + 1), Set(into, into * 2 + variable),
+                                If(counted == 6, Cmd("跳出循环"))};
+            Block block;
+            for (const auto& loop : {For(1, by, 2, variable, body), For(9, by, -3, variable, body),
+                                     For(by, 20, 3, variable, body), For(-4, 30, by, variable, body)}) {
+                block += {Set(counted, 0), loop};
+            }
+            return block;
+        };
+        through.Body(loops(v, total, bound, passes));
+        Block block;
+        for (const double at : {6.75, -5.5, 4294967299.5, -2147483648.5, -2147483649.5, 2147483647.75}) {
+            block += {Set(limit, at), Set(other, 0), loops(element, other, limit, count)};
+            block += {Set(sum, 0), through(local, sum, limit), Print(sum, other), Print(local, element)};
+            block += {Set(sum, 0), through(cells[2], sum, limit), Print(sum, other), Print(cells[2], element)};
+        }
+        ExpectPairsAgree(program, block, 20);
+    }
+}
+
 // Longs beside ints, shorts and elements of ints, shorts and bytes, and ints calculated into a long: two terms either
 // way round, three of which the last two are combined first, and conditions of branches, while loops and do loops'
 // tails on two or three terms either way, agree with the commands of the general library, inside and beyond what ints

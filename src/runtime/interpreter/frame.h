@@ -123,12 +123,15 @@ public:
     [[gnu::always_inline]] const Statement* For(int start, int target, int step, Adjust adjust) const {
         return For(RunningLoop(), start, target, step, adjust);
     }
-    template <class Adjust>
+    // A head that knows as it is made which way its step goes gives `direction`: 1 for a step of 0 or more, -1 for
+    // one below 0, which then is not looked at on each pass.
+    template <int direction = 0, class Adjust>
     [[gnu::always_inline]] const Statement* For(MemBuffer::Pair* loop, int start, int target, int step,
                                                 Adjust adjust) const {
         adjust(loop ? step : start, !loop);
         const int value = loop ? WrappingSum(loop->second, step) : start;
-        return Pass(loop, value, step < 0 ? value >= target : value <= target);
+        const bool isDown = direction == 0 ? step < 0 : direction < 0;
+        return Pass(loop, value, isDown ? value >= target : value <= target);
     }
 
     [[gnu::always_inline]] const Statement* LoopEnd() const {

@@ -351,17 +351,53 @@ auto AdjustingNarrowly(Value* variable) {
     };
 }
 
-// The same for a float, by the sum on doubles rounded to the float, and for a double, as AdjustLoopNumber adjusts
-// them, where a head made for variables that are no int adjusts them in place.
+// The same for a float, by the sum on doubles rounded to the float, as AdjustLoopNumber adjusts it, where a counting
+// head made for variables that are no int adjusts it in place.
 auto AdjustingFloat(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         StoreAs(variable->scalar, static_cast<float>((isFirstPass ? 0 : double{variable->As<float>()}) + amount));
     };
 }
 
+// The same for a float and for a double where a For head made for variables that are no int adjusts them. The doubles
+// lie in SSE registers alone, so that the heads' frames need no aligned room for one; the first pass's int is rounded
+// to the float once, as the double that holds it exactly would be.
+auto AdjustingFloatInRegisters(Value* variable) {
+    return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        using Held [[gnu::aligned(1), gnu::may_alias]] = float;
+        Held& held = *reinterpret_cast<Held*>(variable->scalar);
+        if (isFirstPass) {
+            held = static_cast<float>(amount);
+            return;
+        }
+        float sum, added;  // each holds a double between the instructions
+        asm("cvtss2sd %[held], %[sum]\n\t"
+            "cvtsi2sd %[amount], %[added]\n\t"
+            "addsd %[added], %[sum]\n\t"
+            "cvtsd2ss %[sum], %[sum]\n\t"
+            "movss %[sum], %[held]"
+            : [held] "+m"(held), [sum] "=&x"(sum), [added] "=&x"(added)
+            : [amount] "r"(amount));
+    };
+}
+
 auto AdjustingDouble(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
-        StoreAs(variable->scalar, (isFirstPass ? 0 : variable->As<double>()) + amount);
+        using Held [[gnu::aligned(1), gnu::may_alias]] = double;
+        Held& held = *reinterpret_cast<Held*>(variable->scalar);
+        float sum;  // which holds a double
+        if (isFirstPass) {
+            asm("cvtsi2sd %[amount], %[sum]\n\t"
+                "movsd %[sum], %[held]"
+                : [held] "=m"(held), [sum] "=&x"(sum)
+                : [amount] "r"(amount));
+        } else {
+            asm("cvtsi2sd %[amount], %[sum]\n\t"
+                "addsd %[held], %[sum]\n\t"
+                "movsd %[sum], %[held]"
+                : [held] "+m"(held), [sum] "=&x"(sum)
+                : [amount] "r"(amount));
+        }
     };
 }
 
@@ -3149,13 +3185,14 @@ HOT bool LongOrIntAt(const Value& variable, std::int64_t& value) {
     return true;
 }
 
-// Whether a double holds each of three longs exactly, looked at together as IsHeldExactly looks at one.
+// Whether a double holds each of three longs exactly, looked at together as IsHeldExactly looks at one: a high half
+// that is its sign's below its 22nd bit lies below 2^22 once 2^21 is added to it, and the three lie below it together
+// where each does.
 HOT bool AreHeldExactly(std::int64_t a, std::int64_t b, std::int64_t c) {
-    const auto bits = [](std::int64_t number) {
-        const auto high = static_cast<std::int32_t>(static_cast<std::uint64_t>(number) >> 32);
-        return static_cast<std::uint32_t>((high >> 21) + 1);
+    const auto lifted = [](std::int64_t number) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 21);
     };
-    return (bits(a) | bits(b) | bits(c)) <= 1;
+    return (lifted(a) | lifted(b) | lifted(c)) < std::uint32_t{1} << 22;
 }
 
 template <BuiltIn operation>
@@ -3317,35 +3354,112 @@ HOT bool HeadBoundAt(Value* locals, const FlatNumbers& flat, std::size_t bound, 
 }
 
 // A head whose start is of one term, and whose variable is declared any number but an int, or whose target or step a
-// long, a float or a double holds (`for f = 1.0, limit, 2`). The variable is adjusted in place by what it holds,
-// which is what it was declared with: a float, a double, a short or a byte, and an int or a long as ever. A start or
-// step that is an int of the head's own (`isOwnStart`, `isOwnStep`) is taken as it lies, and the start, which counts
-// only on the first pass, only then: reading it finds nothing that anyone could see.
-template <bool mayBeMember, bool isOwnStart, bool isOwnStep, bool hasConverted>
-FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+// long, a float or a double holds (`for f = 1.0, limit, 2`), by every road that its start and bounds may take. The
+// variable is adjusted in place by what it holds, which is what it was declared with: a float, a double, a short or a
+// byte, and an int or a long as ever. Apart, for the heads whose passes ForOfWide cannot take alone.
+template <bool mayBeMember, bool hasConverted>
+[[gnu::regparm(3), gnu::noinline]] const Statement* ForOfWideApart(Frame& frame, const Statement* head,
+                                                                   MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
     Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     if (mayBeMember && flat.hasTarget && !variable) return nullptr;
     int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
-    if (isOwnStart) {
-        if (!loop) start = flat.numbers[0].As<int>();
-    } else if (!NumberAt<mayBeMember>(locals, flat.terms[0], start)) {
-        return nullptr;
-    }
-    if (isOwnStep) step = flat.numbers[kOwnStep].As<int>();
-    if (!HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 0, target) ||
-        (!isOwnStep && !HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 1, step))) {
+    if (!NumberAt<mayBeMember>(locals, flat.terms[0], start) ||
+        !HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 0, target) ||
+        !HeadBoundAt<mayBeMember, hasConverted>(locals, flat, 1, step)) {
         return nullptr;
     }
     const Flow flow(frame, head);
     if (!variable || variable->form == Form::Int) return flow.For(loop, start, target, step, Adjusting<true>(variable));
-    if (IsFloat(*variable)) return flow.For(loop, start, target, step, AdjustingFloat(variable));
+    if (IsFloat(*variable)) return flow.For(loop, start, target, step, AdjustingFloatInRegisters(variable));
     if (variable->form == Form::Double) return flow.For(loop, start, target, step, AdjustingDouble(variable));
     if (variable->form == Form::Short || variable->form == Form::Byte)
         return flow.For(loop, start, target, step, AdjustingNarrowly(variable));
     if (!IsWideNumber(*variable)) return nullptr;
     return flow.For(loop, start, target, step, Adjusting<false>(variable));
+}
+
+// A float or a double cut to its whole number by the instruction, where it lies, which gives INT_MIN for what lies
+// beyond the ints and for NaN: such a number, and the few that are cut to INT_MIN itself, are for IntOfReal to tell
+// apart. No double is held in a register of the step's own, so that its frame needs no aligned room for one.
+template <class Real>
+HOT std::int32_t CutByInstruction(const Value& variable) {
+    using Held [[gnu::aligned(1), gnu::may_alias]] = Real;
+    const Held& held = *reinterpret_cast<const Held*>(variable.scalar);
+    std::int32_t cut;
+    if constexpr (std::is_same_v<Real, double>) {
+        asm("cvttsd2si %1, %0" : "=r"(cut) : "m"(held));
+    } else {
+        asm("cvttss2si %1, %0" : "=r"(cut) : "m"(held));
+    }
+    return cut;
+}
+
+// A head's target or step as ForOfWide reads it alone: an int, a short or a byte where it lies, or where the bound is
+// converted, a float or a double that the instruction cuts into the ints; false for anything else, such as a
+// calculation, a long or a reference, which ForOfWideApart reads. Nothing here calls out, so that the bounds stay in
+// registers.
+template <bool mayBeMember, bool hasConverted>
+HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
+    const FlatNumbers::Calculation& by = flat.boundsBy[bound];
+    if (hasConverted && by.converted) {
+        const Value* variable = PlaceAt<mayBeMember>(locals, by.at, false);
+        if (mayBeMember && !variable) return false;
+        if (variable->form == Form::Double) {
+            value = CutByInstruction<double>(*variable);
+        } else if (IsFloat(*variable)) {
+            value = CutByInstruction<float>(*variable);
+        } else {
+            return false;
+        }
+        return value != INT_MIN;
+    }
+    const Value* variable = PlaceAt<mayBeMember>(locals, flat.bounds[bound], false);
+    return (!mayBeMember || variable) && WholeIn(*variable, value);
+}
+
+// Which way a head's step that is an int of its own goes, known as the head is made; None where the step is read.
+enum class OwnStep : std::uint8_t { None, Up, Down };
+
+// The passes of such a head that it takes alone, with its start and bounds where they lie (`for f = 1.0, limit, 2`).
+// A start or step that is an int of the head's own (`isOwnStart`, `ownStep`) is taken as it lies, and the start,
+// which counts only on the first pass, only then: reading it finds nothing that anyone could see. Where the variable
+// is declared a float (`isFloatFirst`), a float is looked for first. Any other shape of start, bound or variable goes
+// to ForOfWideApart, which finds nothing that this has changed.
+template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted, bool isFloatFirst>
+FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = head->flat;
+    // A head whose variable is declared a float has a variable.
+    const bool hasTarget = isFloatFirst || flat.hasTarget;
+    Value* variable = hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
+    if (isOwnStart) {
+        if (!loop) start = flat.numbers[0].As<int>();
+    }
+    if (ownStep != OwnStep::None) step = flat.numbers[kOwnStep].As<int>();
+    const Value* first = isOwnStart ? nullptr : PlaceAt<mayBeMember>(locals, flat.terms[0], false);
+    const bool isAlone = (!mayBeMember || !hasTarget || variable) &&
+                         (isOwnStart || ((!mayBeMember || first) && WholeIn(*first, start))) &&
+                         BoundAlone<mayBeMember, hasConverted>(locals, flat, 0, target) &&
+                         (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
+    if (!isAlone) [[unlikely]]
+        return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
+    constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
+    const Flow flow(frame, head);
+    if (isFloatFirst && IsFloat(*variable)) [[likely]]
+        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
+    if (!variable || variable->form == Form::Int)
+        return flow.For<direction>(loop, start, target, step, Adjusting<true>(variable));
+    if (!isFloatFirst && IsFloat(*variable))
+        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
+    if (variable->form == Form::Double)
+        return flow.For<direction>(loop, start, target, step, AdjustingDouble(variable));
+    if (variable->form == Form::Short || variable->form == Form::Byte)
+        return flow.For<direction>(loop, start, target, step, AdjustingNarrowly(variable));
+    if (!IsWideNumber(*variable)) return nullptr;
+    return flow.For<direction>(loop, start, target, step, Adjusting<false>(variable));
 }
 
 // The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
@@ -4271,19 +4385,39 @@ bool IsWideHead(const FlatNumbers& flat) {
            LayoutOf(flat) == (flat.hasMembers ? kMembers : 0) && (flat.hasNarrow || isConverted);
 }
 
-// The head of ForOfWide by what was chosen so far, and each choice still to make.
-template <bool... chosen, class... Choices>
+// The head of ForOfWide by which way its own step goes, what was chosen so far, and each choice still to make.
+template <OwnStep ownStep, bool... chosen, class... Choices>
 void WideBy(FlatNumbers& flat, bool choice, Choices... rest) {
     if constexpr (sizeof...(Choices) == 0) {
-        choice ? HeadBy<&ForOfWide<chosen..., true>>(flat) : HeadBy<&ForOfWide<chosen..., false>>(flat);
+        choice ? HeadBy<&ForOfWide<ownStep, chosen..., true>>(flat)
+               : HeadBy<&ForOfWide<ownStep, chosen..., false>>(flat);
     } else {
-        choice ? WideBy<chosen..., true>(flat, rest...) : WideBy<chosen..., false>(flat, rest...);
+        choice ? WideBy<ownStep, chosen..., true>(flat, rest...) : WideBy<ownStep, chosen..., false>(flat, rest...);
     }
 }
 
-// The steps of such a head by whether its variable or a bound may be a member, whether its start and its step are
-// ints of its own, and whether a bound is converted.
-void ChooseWideHead(FlatNumbers& flat) {
+// Whether the variable of a For head is declared a float: a global that holds one, or a parameter or a local of the
+// routine declared one, not as an array. Which a head looks for first; it finds any other as well.
+bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
+    if (!sub || statement.kind != Statement::For || !statement.hasLoopVariable || !statement.flat.hasTarget ||
+        statement.call.operands.size() < 4) {
+        return false;
+    }
+    const Operand& variable = statement.call.operands[3];
+    if (variable.kind != Operand::Variable) return false;
+    if (variable.variable) return IsFloat(*variable.variable);
+    const int parameters = sub->parameters.Count();
+    if (variable.slot < 0 || variable.slot >= parameters + sub->locals.Count()) return false;
+    const VariableRecord& record = variable.slot < parameters ? *(sub->parameters.begin() + variable.slot)
+                                                              : *(sub->locals.begin() + (variable.slot - parameters));
+    return record.type == kFloatType && record.dimensions.empty() &&
+           !(record.attributes & (kTakesArray | kTakesEither));
+}
+
+// The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
+// may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
+// declared a float.
+void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst) {
     const auto isOwnInt = [&](const FlatNumbers::Place& place, std::size_t number) {
         return place.Global() == &flat.numbers[number] && flat.numbers[number].form == Form::Int;
     };
@@ -4291,7 +4425,11 @@ void ChooseWideHead(FlatNumbers& flat) {
     const bool isOwnStep = isOwnInt(flat.bounds[1], kOwnStep) && stepBy.first == BuiltIn::None &&
                            !stepBy.IsFoundApart() && !stepBy.converted;
     const bool hasConverted = flat.boundsBy[0].converted || stepBy.converted;
-    WideBy<>(flat, flat.hasMembers, isOwnInt(flat.terms[0], 0), isOwnStep, hasConverted);
+    const bool isOwnStart = isOwnInt(flat.terms[0], 0);
+    if (!isOwnStep) return WideBy<OwnStep::None>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
+    flat.numbers[kOwnStep].As<int>() < 0
+        ? WideBy<OwnStep::Down>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst)
+        : WideBy<OwnStep::Up>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
 }
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
@@ -4331,7 +4469,7 @@ bool NamesTheSamePlace(const Operand& a, const Operand& b) {
            isSamePath(a.textMemberSteps, b.textMemberSteps);
 }
 
-void ChooseFlatSteps(Statement& statement) {
+void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
     FlatNumbers& flat = statement.flat;
     switch (flat.way) {
     case FlatNumbers::Assign:
@@ -4351,7 +4489,7 @@ void ChooseFlatSteps(Statement& statement) {
         } else if (flat.isElementCounted) {
             HeadBy<&ForOfElement>(flat);
         } else if (IsWideHead(flat)) {
-            ChooseWideHead(flat);
+            ChooseWideHead(flat, IsLoopVariableFloat(sub, statement));
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
@@ -5323,7 +5461,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     // The parts of conditions first, by whose steps the conditions' steps are chosen.
     for (Statement& part : body.Parts()) ChooseFlatSteps(part);
     for (Statement& statement : body.Statements()) {
-        ChooseFlatSteps(statement), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
+        ChooseFlatSteps(statement, &sub), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
         MarkConditionCalled(statement);
         if (!statement.flat.run) statement.flat.run = UnflatStep(*this, statement);
