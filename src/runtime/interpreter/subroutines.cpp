@@ -7134,34 +7134,48 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
             }
-        } else if (operand->copy == Operand::CopiedWide && plan->type == kLongType) {
-            // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
-            // operands before.
-            if (BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
-                continue;
-        } else if (operand->copy == Operand::CopiedText) {
-            // A text shared as BindText shares it, into a parameter that the last call left without one.
-            if (const Value& source = CopiedFrom(callers, *operand); IsText(source) && !parameter->HasBody())
-                [[likely]] {
-                std::destroy_at(parameter);
-                std::construct_at(parameter, source);
-                parameter->attributes = 0;
-                continue;
+        } else {
+            // The other copies, and a call, which is copied by none, are told apart by one jump.
+            switch (operand->copy) {
+            case Operand::CopiedWide:
+                // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
+                // operands before.
+                if (plan->type == kLongType && BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
+                    continue;
+                break;
+            case Operand::CopiedText:
+                // A text shared as BindText shares it, into a parameter that the last call left without one.
+                if (const Value& source = CopiedFrom(callers, *operand); IsText(source) && !parameter->HasBody())
+                    [[likely]] {
+                    std::destroy_at(parameter);
+                    std::construct_at(parameter, source);
+                    parameter->attributes = 0;
+                    continue;
+                }
+                break;
+            case Operand::CopiedMember:
+                // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the
+                // other operands before.
+                if (plan->form <= Form::Logical) {
+                    TakePlan(*plan, *parameter);
+                    if (MemberBound(callers, *plan, *parameter, *operand)) continue;
+                }
+                break;
+            case Operand::NotCopied:
+                // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
+                // between, and none of the tests of the other arguments before it.
+                if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
+                    TakePlan(*plan, *parameter);
+                    position = static_cast<int>(plan - first);
+                    if (const Quick value = CallSubForValue(*operand);
+                        !StoredOnWholes(value, plan->form, parameter->scalar)) {
+                        bindGiven(position, value);
+                    }
+                    continue;
+                }
+                break;
+            default: break;
             }
-        } else if (operand->copy == Operand::CopiedMember && plan->form <= Form::Logical) {
-            // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the other
-            // operands before.
-            TakePlan(*plan, *parameter);
-            if (MemberBound(callers, *plan, *parameter, *operand)) continue;
-        } else if (operand->kind == Operand::SubCall && plan->form <= Form::Logical) {
-            // A call given for a number or a logical is made from this frame, with none of BindValueGenerally's
-            // between, and none of the tests of the other arguments before it.
-            TakePlan(*plan, *parameter);
-            position = static_cast<int>(plan - first);
-            if (const Quick value = CallSubForValue(*operand); !StoredOnWholes(value, plan->form, parameter->scalar)) {
-                bindGiven(position, value);
-            }
-            continue;
         }
         // A parameter by reference has no quick form, so the arguments of numbers and logicals by value, which
         // BindQuickly takes on that same test, pay nothing for renaming a reference that the last call left.
