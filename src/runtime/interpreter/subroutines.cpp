@@ -7134,15 +7134,14 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
             }
+        } else if (operand->copy == Operand::CopiedWide && plan->type == kLongType) {
+            // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
+            // operands before.
+            if (BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
+                continue;
         } else {
             // The other copies, and a call, which is copied by none, are told apart by one jump.
             switch (operand->copy) {
-            case Operand::CopiedWide:
-                // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
-                // operands before.
-                if (plan->type == kLongType && BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
-                    continue;
-                break;
             case Operand::CopiedText:
                 // A text shared as BindText shares it, into a parameter that the last call left without one.
                 if (const Value& source = CopiedFrom(callers, *operand); IsText(source) && !parameter->HasBody())
