@@ -857,6 +857,99 @@ TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
     }
 }
 
+// A text that a choice picks, measured within calculations of ints and of doubles and within comparisons, agrees with
+// the same choice that the table makes: chosen by a comparison, a calculation, a local int, a logical and a global, of
+// locals, globals, literals, elements by a constant and an int, a parameter by reference, an element passed by
+// reference, and a text that holds a NUL. An element out of range that is not chosen, and a choice out of range, fail
+// as the table's do.
+TEST(Operators, TextsChosenAndMeasuredInCalculationsAgreeWithTheTable) {
+    Program program;
+    const Expr global = program.Global(kTextType), names = program.Global(kTextType, {2}),
+               pick = program.Global(kIntType);
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), flag = main.Local(kLogicalType), total = main.Local(kIntType),
+               real = main.Local(kDoubleType), word = main.Local(kTextType), words = main.Local(kTextType, {3}),
+               nul = main.Local(kTextType), kept = main.Local(kTextType);
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const auto measured = [](const Expr& chosen) { return Cmd("取文本长度", chosen); };
+    Sub& measures = program.AddSub();
+    const Expr named = measures.Param(kTextType, kByRef), k = measures.Param(kIntType);
+    Block measuring;
+    for (const auto& [plain, table] : {two(k == 2, named, "ab"), choose({k % 2 + 1, "xyz", named})})
+        measuring += Block{Print(k + measured(plain)), Print(k + measured(table))};
+    measures.Body(measuring);
+    const Block setUp{
+        Set(word, "maple"),   Set(words[1], "fir"),       Set(words[2], "中文"),         Set(global, "sycamore"),
+        Set(names[1], "oak"), Set(names[2], "hornbeams"), Set(nul, Cmd("字符", 0) + "z")};
+    Block block = setUp;
+    for (const int whole : {1, 2, 3}) {
+        block += Block{Set(i, whole), Set(flag, i != 2), Set(pick, i % 2 + 1)};
+        const std::pair<Expr, Expr> choices[] = {
+            two(i == 2, word, words[1]),
+            choose({i, global, words[i], "pine"}),
+            choose({i % 3 + 1, names[1], word, names[2]}),
+            two(flag, nul, word),
+            choose({pick, words[3], names[i % 2 + 1]}),
+        };
+        for (const auto& [plain, table] : choices) {
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, i), Set(total, total + measured(choice)), Print(total)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, i), Set(total, total * 2 + measured(choice) - i), Print(total)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, real + measured(choice)), Print(real)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.25), Set(real, real * 2 + measured(choice)), Print(real)};
+            block += Block{Print(measured(plain) > 3), Print(measured(table) > 3), Print(i < measured(plain)),
+                           Print(i < measured(table))};
+            for (const Expr& target : {kept, global})
+                block += Block{Set(target, plain), Print(target), Set(target, table), Print(target)};
+            block += setUp;
+        }
+        block += Block{measures(word, i), measures(words[2], i), measures(global, i)};
+    }
+    ExpectPairsAgree(program, block, 150);
+    Block fixed = setUp;
+    fixed += Block{Set(i, 2),
+                   Set(flag, false),
+                   Set(total, 1),
+                   Set(total, total + measured(two(i == 2, word, words[1]).first)),
+                   Set(real, 0.5),
+                   Set(real, real + measured(choose({i, global, words[i], "pine"}).first)),
+                   Print(total, real, measured(choose({i + 1, names[1], word, names[2]}).first) * 2,
+                         measured(two(flag, nul, global).first) > 7)};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(6 4.5 18.0 true)");
+    // A text chosen into a variable is its own: the variable that it came from, changed afterwards, leaves it alone.
+    fixed = setUp;
+    fixed += Block{Set(i, 2),          Set(kept, two(i == 2, word, words[1]).first),
+                   Set(word, "ash"),   Set(global, choose({i, global, words[i], "pine"}).first),
+                   Set(words[2], "x"), Print(kept, global, word, words[2])};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"("maple" "中文" "ash" "x")");
+
+    // A choice out of range fails as 多项选择 does where a joined text is among its arguments.
+    const std::pair<Expr, Expr> failures[] = {
+        two(i == 1, word, words[i + 5]),
+        choose({i, names[1], names[i + 2]}),
+        {choose({i + 5, word, global}).first, choose({i + 5, word, global + ""}).first},
+        {choose({i - 1, word, global}).first, choose({i - 1, word, global + ""}).first},
+    };
+    for (const auto& [plain, table] : failures) {
+        const auto run = [&](const Expr& choice) {
+            return Summary(program.Run(
+                {Set(i, 1), Set(total, 1), Print(1), Set(total, total + measured(choice)), Print(total), Print(2)},
+                {.mayFail = true}));
+        };
+        const auto store = [&](const Expr& choice) {
+            return Summary(program.Run({Set(i, 1), Print(1), Set(kept, choice), Print(kept)}, {.mayFail = true}));
+        };
+        EXPECT_EQ(run(plain), run(table));
+        EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+        EXPECT_EQ(store(plain), store(table));
+        EXPECT_NE(store(plain).find("error"), std::string::npos) << store(plain);
+    }
+}
+
 // An element or a member read alone keeps its type, an element by a constant, a variable and a calculated index, one
 // index or two, and a member of a record and of an element of records, where a command gives back a number of its
 // argument's type, on both roads: a byte negated has its top bit flipped, and an int 0 negated stays an int. A member

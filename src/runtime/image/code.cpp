@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "frame/gbk.h"
 #include "platform/ole_date.h"
@@ -1309,6 +1310,7 @@ private:
             call.steps = StepsOf(call);
             call.intShape = IntShapeOf(call.steps);
         }
+        call.plan.choosesTexts = IsChoiceOfTexts(call);
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
@@ -1401,6 +1403,10 @@ private:
                              .indexes = static_cast<std::uint8_t>(text.operands.size()),
                              .slot = text.slot,
                              .variable = text.variable});
+        } else if (text.kind == Operand::Command && text.plan.choosesTexts) {
+            // The call stays where it is in its operand, which moves with its arguments.
+            static_assert(std::is_nothrow_move_constructible_v<Operand>);
+            steps.push_back({.op = NumberStep::MeasuredChoice, .choice = &text});
         } else if (!text.textMemberSteps.empty() && text.textMemberSteps.back().members->type == kTextType) {
             steps.insert(steps.end(), text.textMemberSteps.begin(), text.textMemberSteps.end());
             NumberStep& member = steps.back();
@@ -1409,6 +1415,38 @@ private:
             return false;
         }
         return steps.size() <= kMostNumberSteps;
+    }
+
+    // Whether a call `choosesTexts`: each text taken as it is, and none a parameter by reference, which may name a
+    // part.
+    bool IsChoiceOfTexts(const Operand& call) const {
+        const CommandPlan& plan = call.plan;
+        if (call.kind != Operand::Command || !plan.chooses || plan.real || plan.plainCount < 3 ||
+            call.operands.size() < plan.plainCount) {
+            return false;
+        }
+        const CommandPlan::Binding chooser = plan.given[0].binding;
+        const bool isGlobal =
+            chooser == CommandPlan::InPlace && call.operands[0].kind == Operand::Variable && call.operands[0].variable;
+        if (chooser != CommandPlan::Whole && chooser != CommandPlan::Local && !isGlobal) return false;
+        for (std::size_t i = 1; i < plan.plainCount; ++i) {
+            const Operand& each = call.operands[i];
+            const CommandPlan::Binding binding = plan.given[i].binding;
+            const TypeCode wanted = plan.given[i].wanted;
+            if ((wanted != kTextType && wanted != kAnyType) || IsReferenceParameter(each)) return false;
+            const bool isPlace = binding == CommandPlan::Local || (binding == CommandPlan::InPlace && each.variable);
+            const bool isText =
+                (binding == CommandPlan::InPlace && each.kind == Operand::Literal && IsText(each.value)) ||
+                (each.kind == Operand::Variable && IsDeclaredText(each) && isPlace);
+            const bool isIndexPlain =
+                each.operands.size() == 1 &&
+                (each.operands[0].kind == Operand::Variable ||
+                 (each.operands[0].kind == Operand::QuickLiteral && each.operands[0].quick.IsWhole()));
+            const bool isElement = each.kind == Operand::Element && binding == CommandPlan::Part && isIndexPlain &&
+                                   each.textMemberSteps.empty() && IsDeclaredText(each);
+            if (!isText && !isElement) return false;
+        }
+        return true;
     }
 
     bool IsReferenceParameter(const Operand& container) const {
@@ -1696,7 +1734,8 @@ private:
         // and an element of many indexes of ints among them. No calculation of doubles is among them: 负 and 取绝对值
         // of an int leave its least value as it is, as the doubles do.
         const auto isMeasured = [](const NumberStep& step) {
-            return step.op == NumberStep::Measured || step.op == NumberStep::MeasuredElement;
+            return step.op == NumberStep::Measured || step.op == NumberStep::MeasuredElement ||
+                   step.op == NumberStep::MeasuredChoice;
         };
         const auto isOfInts = [&](const NumberStep& step) {
             return isInt(step) || isMeasured(step) || isWithInt(step) || isOfTwo(step) ||

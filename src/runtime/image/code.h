@@ -40,6 +40,8 @@ struct MemberPath {
     std::int32_t index = 0;
 };
 
+struct Operand;
+
 // A step of a calculation that needs no side effect to find: number literals, variables and elements of arrays, and
 // calculations and comparisons of them. The interpreter runs the steps on a small stack of doubles, as the operator
 // commands calculate, and a comparison leaves 1 or 0. Where a step meets anything but a plain number, or a divisor
@@ -59,6 +61,10 @@ struct NumberStep {
         // The length of the text that the variable holds, or a text member of its records along `members`, as a call
         // of the command that measures texts finds it
         Measured,
+        // The length of the text that a call of ours that chooses (`choice`) chooses, each of its texts a variable,
+        // an element or a member found where it lies, or a literal, as a call of the command that measures texts
+        // finds it
+        MeasuredChoice,
         Variable,  // any other
         Element,   // of the variable, by the `indexes` values on top
         // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
@@ -144,6 +150,8 @@ struct NumberStep {
     double number = 0;          // of a Number, or the second operand
     // Of a Member or MemberOfElement; the decoded body holds it.
     const MemberPath* members = nullptr;
+    // Of a MeasuredChoice: the call, which the operand that holds the steps holds among its own.
+    const Operand* choice = nullptr;
 };
 inline constexpr std::size_t kMostNumberSteps = 16;
 
@@ -218,6 +226,9 @@ struct CommandPlan {
     // found as they would be viewed, and the one that the first chooses is taken as the command would hand it back,
     // with no view made and the command not called.
     bool chooses = false;
+    // Of one that `chooses`, by what a calculation or comparison of ints or a variable gives, among texts that
+    // variables or elements of one index declared texts hold, or text literals: each is found where it lies.
+    bool choosesTexts = false;
     // Of one that `bindsOnViews` or has `real`, of the arithmetic commands, that gives a number and moves no sequence
     // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
     // The same of one that `chooses`, whose term gives way where what it chooses is no number.

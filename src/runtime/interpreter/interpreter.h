@@ -110,6 +110,12 @@ ValueRecord RecordOf(const Value& value, Bytes& packed);
 // the number of the other, converts to; false where a step gives way.
 bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits);
 
+// The length of the text that a call that chooses among texts chooses, as the command that measures texts finds it,
+// the call's arguments found where they lie; false where any is not found so, which has changed nothing.
+bool ChosenTextMeasured(Value* locals, const Operand& call, int& length);
+// The text itself, where it lies; null where it is not found so.
+const Value* TextChosenAmongTexts(Value* locals, const Operand& call);
+
 // What an element of an array of numbers or logicals holds, where it lies: the array's type, the element's bytes and
 // their count; false where it is not found so, which has changed nothing.
 bool ElementScalarFound(Value* locals, const Operand& operand, TypeCode& type, std::uint64_t& bits, std::size_t& size);
@@ -168,6 +174,8 @@ public:
     // which run as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* AssignCalled(Frame& frame, const Statement* statement);
     [[gnu::regparm(2)]] static const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
+    // The step of an assignment into a text variable of the text that a call of ours that `choosesTexts` chooses.
+    [[gnu::regparm(2)]] static const Statement* AssignChosenText(Frame& frame, const Statement* statement);
     // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);

@@ -7,6 +7,7 @@
 #include "frame/gbk.h"
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
+#include "runtime/image/encoding.h"
 #include "runtime/services/value_services.h"
 
 namespace corl {
@@ -1076,7 +1077,150 @@ inline bool IsChoiceOfText(const Operand& call) {
     return chosen;
 }
 
+// What a variable holds, or what a reference in it names whole while that lives; null for any other reference.
+[[gnu::always_inline]] inline const Value* HeldWhole(const Value* variable) {
+    if (variable->form != Form::Reference) [[likely]]
+        return variable;
+    const ValueBody& reference = variable->Body();
+    const Value* named = reference.anchor.variable;
+    const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && named && reference.anchor.IsLive();
+    return isWhole && named->form != Form::Reference ? named : nullptr;
+}
+
+// The argument that the first of a call that `chooses` chooses, by its number, where a comparison or a calculation of
+// ints that runs on ints, or an int or logical variable of the frame or of the program, gives it: a logical chooses the
+// first of two or the second, an int by its number. 0 where it chooses none or is not found so.
+[[gnu::always_inline]] inline int ChoiceHere(Value* locals, const Operand& call) {
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given& how = plan.given[0];
+    const Operand& chooser = call.operands[0];
+    bool isLogical;
+    int whole;
+    if (how.binding == CommandPlan::Whole) [[likely]] {
+        isLogical = chooser.kind == Operand::Comparison;
+        if (how.wanted != (isLogical ? kLogicalType : kIntType) || !chooser.onInts(locals, chooser, whole)) return 0;
+    } else {
+        const Value* variable = how.binding == CommandPlan::Local ? &locals[how.slot]
+                                : how.binding == CommandPlan::InPlace && chooser.kind == Operand::Variable
+                                    ? chooser.variable
+                                    : nullptr;
+        if (!variable) return 0;
+        isLogical = variable->form == Form::Logical && variable->type == kLogicalType;
+        if (variable->type != how.wanted || (!isLogical && (variable->form != Form::Int || variable->type != kIntType)))
+            return 0;
+        whole = isLogical ? variable->AsBool() : variable->As<std::int32_t>();
+    }
+    const int count = plan.plainCount;
+    const int choice = isLogical ? 2 - (whole != 0) : whole;
+    return choice < 1 || choice >= count || (isLogical && count != 3) ? 0 : choice;
+}
+
+// A text chosen, as the command would hand it back; null for any other value, or a text that holds a NUL before its
+// end, which the command's text would end at.
+[[gnu::always_inline]] inline const Value* TextAsGiven(const Value& chosen) {
+    if (!IsText(chosen)) return nullptr;
+    const Bytes& bytes = chosen.Body().bytes;
+    if (bytes.empty() || bytes.back() != 0) return nullptr;
+    return HoldsANul(bytes.data(), bytes.size() - 1) ? nullptr : &chosen;
+}
+
+// A text that a call that `chooses` chooses, found here where its arguments are the plainest: chosen by a comparison
+// or a calculation of ints that runs on ints, or by an int or logical variable, among literals, variables and elements
+// of texts of one index that a constant or an int variable gives. Each that is not chosen is found as ChoiceFound finds
+// it; an element is found where it lies, and one out of range is not found. Null where any is not so, which has
+// changed nothing, or where the text chosen is taken otherwise or holds a NUL before its end, which the command's text
+// would end at.
+[[gnu::always_inline]] inline const Value* TextChosenHere(Value* locals, const Operand& call) {
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given* how = plan.given.data();
+    const Operand* operand = call.operands.data();
+    const int count = plan.plainCount;
+    const int choice = ChoiceHere(locals, call);
+    if (choice == 0) return nullptr;
+    const Value* chosen = nullptr;
+    for (int i = 1; i < count; ++i) {
+        ++how;
+        ++operand;
+        const Value* place;
+        bool isFound = false;  // where the command's road would find it without fail
+        if (how->binding == CommandPlan::Local) {
+            place = &locals[how->slot];
+            isFound = place->form != Form::Reference;
+        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Literal) {
+            place = &operand->value;
+            isFound = true;
+        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Variable && operand->variable) {
+            place = operand->variable;
+            isFound = place->form != Form::Reference;
+        } else if (how->binding == CommandPlan::Part && !IsNumberElement(*operand)) {
+            place = PartFoundHere(locals, *operand);
+            if (!place) return nullptr;
+        } else {
+            return nullptr;
+        }
+        if (!isFound) {
+            // As ChoiceViewed views it: a number, a logical or a text, taken as it is.
+            place = HeldWhole(place);
+            if (!place || !TakenAsItIs(how->wanted, place->type) ||
+                (place->form > Form::Logical && (place->form != Form::Block || place->type != kTextType))) {
+                return nullptr;
+            }
+        }
+        if (i == choice) chosen = place;
+    }
+    return TakenAsItIs(plan.given[choice].wanted, kTextType) ? TextAsGiven(*chosen) : nullptr;
+}
+
+// The same of a call that `choosesTexts`, whose literals and variables, none a parameter by reference, are found
+// without fail: only its elements are looked for, each by its one index, an int literal or variable.
+[[gnu::always_inline]] inline const Value* TextAmongTexts(Value* locals, const Operand& call) {
+    const int choice = ChoiceHere(locals, call);
+    if (choice == 0) return nullptr;
+    const CommandPlan::Given* how = call.plan.given.data();
+    const Operand* operand = call.operands.data();
+    const int count = call.plan.plainCount;
+    // The one chosen, where it is no element, is found at once; each element is looked for, chosen or not.
+    const Value* chosen = nullptr;
+    if (const CommandPlan::Given& given = how[choice]; given.binding != CommandPlan::Part) {
+        const Operand& place = operand[choice];
+        chosen = given.binding == CommandPlan::Local ? &locals[given.slot]
+                 : place.kind == Operand::Literal    ? &place.value
+                                                     : place.variable;
+    }
+    for (int i = 1; i < count; ++i) {
+        ++how;
+        ++operand;
+        if (how->binding != CommandPlan::Part) [[likely]]
+            continue;
+        const Value& array = operand->variable ? *operand->variable : locals[operand->slot];
+        const Operand& index = operand->operands[0];
+        std::uint32_t number;
+        if (index.kind == Operand::QuickLiteral) {
+            number = index.quick.Payload() - 1u;
+        } else {
+            const Value& held = index.variable ? *index.variable : locals[index.slot];
+            if (held.form != Form::Int) return nullptr;
+            number = held.As<std::int32_t>() - 1u;
+        }
+        const Value* element = array.form == Form::List ? array.Body().parts.Find(number) : nullptr;
+        if (!element || !IsText(*element)) return nullptr;
+        if (i == choice) chosen = element;
+    }
+    return TextAsGiven(*chosen);
+}
+
 }  // namespace
+
+[[gnu::noinline]] const Value* TextChosenAmongTexts(Value* locals, const Operand& call) {
+    return TextAmongTexts(locals, call);
+}
+
+[[gnu::noinline]] bool ChosenTextMeasured(Value* locals, const Operand& call, int& length) {
+    const Value* text = TextAmongTexts(locals, call);
+    if (!text) return false;
+    length = static_cast<int>(text->Body().bytes.size() - 1);
+    return true;
+}
 
 // What an argument that is not found where it lies stands for: a value that no view takes.
 constinit const Value kNotInPlace;
@@ -1485,6 +1629,11 @@ template <std::size_t first>
 // command's text would end at.
 const Value* Interpreter::TextChosen(const Operand& call) {
     if (!call.plan.chooses || observer) return nullptr;
+    Value* const locals = top_->variables.data();
+    if (const Value* text = call.plan.choosesTexts ? TextAmongTexts(locals, call) : TextChosenHere(locals, call))
+        [[likely]] {
+        return text;
+    }
     const std::size_t choice = ChoiceFound(call);
     if (choice == 0) return nullptr;
     const Value* text = PlaceChosen(call, choice);

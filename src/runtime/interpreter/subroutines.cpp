@@ -610,6 +610,14 @@ HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
     return MeasuredIn(locals, step, length);
 }
 
+// The length of the text that the call of a MeasuredChoice step chooses, as a double.
+[[gnu::noinline]] bool MeasuredChoiceIn(Value* locals, const NumberStep& step, double& length) {
+    int whole;
+    if (!ChosenTextMeasured(locals, *step.choice, whole)) return false;
+    length = whole;
+    return true;
+}
+
 [[gnu::noinline]] bool MeasuredIn(Value* locals, const NumberStep& step, double& length) {
     int whole;
     if (!MeasuredIn(locals, step, whole)) return false;
@@ -650,6 +658,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         return CountOf(variable, value);
     } else if (step.op == NumberStep::Measured) {
         return MeasuredIn(locals, step, value);
+    } else if (step.op == NumberStep::MeasuredChoice) {
+        return MeasuredChoiceIn(locals, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -937,6 +947,12 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
             *next++ = top, top = length;
             break;
         }
+        case NumberStep::MeasuredChoice: {
+            int length = 0;
+            isFound = ChosenTextMeasured(locals, *step.choice, length);
+            *next++ = top, top = length;
+            break;
+        }
         case NumberStep::MeasuredElement: {
             const bool isPair = step.indexes == 2;
             const int first = isPair ? next[-1] : top, second = isPair ? top : 0;
@@ -985,20 +1001,25 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
 }
 
 // A read among the steps of ints that RunReadsOfInts runs: an int variable, an int number or the length of a text, read
-// as RunIntSteps reads it.
+// as RunIntSteps reads it; where `mayChoose`, the length of a text that a call chooses too.
+template <bool mayChoose>
 HOT bool IntRead(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
         value = step.whole;
         return true;
     }
     if (step.op == NumberStep::Measured) return MeasuredAtOnce(locals, step, value);
+    if constexpr (mayChoose) {
+        if (step.op == NumberStep::MeasuredChoice) return ChosenTextMeasured(locals, *step.choice, value);
+    }
     const Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
     return variable.form == Form::Int;
 }
 
 constexpr bool IsIntRead(const NumberStep& step) {
-    return step.op == NumberStep::Number || step.op == NumberStep::IntVariable || step.op == NumberStep::Measured;
+    return step.op == NumberStep::Number || step.op == NumberStep::IntVariable || step.op == NumberStep::Measured ||
+           step.op == NumberStep::MeasuredChoice;
 }
 
 // The operation of ints that a step of two values or of a value with a number (`operation`) runs.
@@ -1014,30 +1035,32 @@ constexpr BuiltIn OperationOfStep(NumberStep::Op operation) {
 
 // The steps of ints of two reads combined by the last, or of one read with the number of the next, a length among
 // them, by the operation that they were made for: as RunIntSteps runs them, without its stack.
-template <NumberStep::Op operation>
+template <NumberStep::Op operation, bool mayChoose>
 [[gnu::noinline, gnu::regparm(3)]] bool RunReadsOfInts(Value* locals, const Operand& operand, int& result) {
     constexpr bool isOfTwoReads = operation < NumberStep::kCalculationsBy ||
                                   (operation >= NumberStep::kComparisons && operation < NumberStep::kComparisonsTo);
     const NumberStep* step = operand.steps.data();
     int a, b;
-    if (!IntRead(locals, step[0], a)) return false;
+    if (!IntRead<mayChoose>(locals, step[0], a)) return false;
     if constexpr (isOfTwoReads) {
-        if (!IntRead(locals, step[1], b)) return false;
+        if (!IntRead<mayChoose>(locals, step[1], b)) return false;
     } else {
         b = step[1].whole;
     }
     return OnInts<OperationOfStep(operation)>(a, b, result);
 }
 
-template <std::size_t... operations>
+template <bool mayChoose, std::size_t... operations>
 constexpr auto ReadsOfIntsTable(std::index_sequence<operations...>) {
     return std::array<IntRun, sizeof...(operations)>{
-        &RunReadsOfInts<static_cast<NumberStep::Op>(NumberStep::kCalculations + operations)>...};
+        &RunReadsOfInts<static_cast<NumberStep::Op>(NumberStep::kCalculations + operations), mayChoose>...};
 }
 
-// By the operation's place from 相乘 on, up to the comparisons with a number.
+// By the operation's place from 相乘 on, up to the comparisons with a number; the second of reads that a length of a
+// chosen text is among.
+template <bool mayChoose>
 constexpr auto kReadsOfIntsRuns =
-    ReadsOfIntsTable(std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
+    ReadsOfIntsTable<mayChoose>(std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
 
 // The run of steps of ints of two reads, or of one with a number, of which RunReadsOfInts is made; RunIntSteps for
 // any other.
@@ -1055,7 +1078,9 @@ IntRun IntStepsRunFor(const std::vector<NumberStep>& steps) {
         steps.size() == 3 && IsIntRead(steps[0]) && IsIntRead(steps[1]) && isOperation(steps[2], true);
     const bool isWithNumber = steps.size() == 2 && IsIntRead(steps[0]) && isOperation(steps[1], false);
     if (!isOfTwoReads && !isWithNumber) return &RunIntSteps;
-    return kReadsOfIntsRuns[steps.back().op - NumberStep::kCalculations];
+    const std::size_t place = steps.back().op - NumberStep::kCalculations;
+    const auto isChoice = [](const NumberStep& step) { return step.op == NumberStep::MeasuredChoice; };
+    return std::ranges::any_of(steps, isChoice) ? kReadsOfIntsRuns<true>[place] : kReadsOfIntsRuns<false>[place];
 }
 
 // A calculation or comparison of ints, on ints; false where the result would leave them.
@@ -5406,6 +5431,13 @@ bool IsArrayEdit(const Operand& call) {
     return call.kind == Operand::Command && call.plan.editsArray != ArrayEdit::None;
 }
 
+// An assignment into a variable of the text that a call of ours that chooses among texts chooses.
+bool IsChoiceOfTextsAssigned(const Statement& statement) {
+    const std::vector<Operand>& arguments = statement.call.operands;
+    return arguments.size() == 2 && arguments[0].kind == Operand::Variable && arguments[1].kind == Operand::Command &&
+           arguments[1].plan.choosesTexts;
+}
+
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
 // or an edit of an array where it lies, an assignment of its number, alone or combined with another operand, and a
 // 返回 of it, of a number or logical that steps find, or of a long, by a step that goes on from it or ends the call,
@@ -5421,6 +5453,7 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
         case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
         case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
+        case FlatNumbers::None: return IsChoiceOfTextsAssigned(statement) ? &Interpreter::AssignChosenText : &Unflat;
         default: return &Unflat;
         }
     case Statement::Return: return ReturnStep(routine, statement);
@@ -6500,6 +6533,24 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
         const Quick value = interpreter.CallSubForValue(source);
         if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
     }
+    return Then(frame, statement + 1);
+}
+
+// A text variable given the text that a call of ours chooses, where it lies, as AssignText stores it: shared until
+// one of its holders changes it. Where the variable holds anything else, or the text is not found so, the statement
+// gives way, having changed nothing.
+FLAT const Statement* Interpreter::AssignChosenText(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    Value* const locals = frame.variables.data();
+    Value& variable = Named(locals, target.variable, target.slot);
+    const Value* text = IsText(variable) && !interpreter.observer ? TextChosenAmongTexts(locals, source) : nullptr;
+    if (!text) return GiveWay(statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    Value copy = *text;
+    copy.attributes = variable.attributes;
+    variable = std::move(copy);
+    interpreter.FailIfErrorsPending();
     return Then(frame, statement + 1);
 }
 
