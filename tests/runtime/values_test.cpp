@@ -869,7 +869,7 @@ TEST(Operators, TextsChosenAndMeasuredInCalculationsAgreeWithTheTable) {
     Sub& main = program.Main();
     const Expr i = main.Local(kIntType), flag = main.Local(kLogicalType), total = main.Local(kIntType),
                real = main.Local(kDoubleType), word = main.Local(kTextType), words = main.Local(kTextType, {3}),
-               nul = main.Local(kTextType), kept = main.Local(kTextType);
+               nul = main.Local(kTextType), kept = main.Local(kTextType), at = main.Local(kIntType);
     const auto two = ChoiceOfTwo;
     const auto choose = ChoiceAmong;
     const auto measured = [](const Expr& chosen) { return Cmd("取文本长度", chosen); };
@@ -927,21 +927,25 @@ TEST(Operators, TextsChosenAndMeasuredInCalculationsAgreeWithTheTable) {
                    Set(words[2], "x"), Print(kept, global, word, words[2])};
     EXPECT_EQ(Summary(program.Run(fixed)), R"("maple" "中文" "ash" "x")");
 
-    // A choice out of range fails as 多项选择 does where a joined text is among its arguments.
+    // An element out of range fails, chosen or not, by an index that a calculation, a variable or a constant gives; a
+    // choice out of range fails as 多项选择 does where a joined text is among its arguments.
     const std::pair<Expr, Expr> failures[] = {
         two(i == 1, word, words[i + 5]),
-        choose({i, names[1], names[i + 2]}),
+        two(i == 1, word, words[at]),
+        choose({i, names[1], names[at]}),
+        two(i > 1, words[9], global),
         {choose({i + 5, word, global}).first, choose({i + 5, word, global + ""}).first},
         {choose({i - 1, word, global}).first, choose({i - 1, word, global + ""}).first},
     };
     for (const auto& [plain, table] : failures) {
         const auto run = [&](const Expr& choice) {
-            return Summary(program.Run(
-                {Set(i, 1), Set(total, 1), Print(1), Set(total, total + measured(choice)), Print(total), Print(2)},
-                {.mayFail = true}));
+            return Summary(program.Run({Set(i, 1), Set(at, 4), Set(total, 1), Print(1),
+                                        Set(total, total + measured(choice)), Print(total), Print(2)},
+                                       {.mayFail = true}));
         };
         const auto store = [&](const Expr& choice) {
-            return Summary(program.Run({Set(i, 1), Print(1), Set(kept, choice), Print(kept)}, {.mayFail = true}));
+            return Summary(
+                program.Run({Set(i, 1), Set(at, 4), Print(1), Set(kept, choice), Print(kept)}, {.mayFail = true}));
         };
         EXPECT_EQ(run(plain), run(table));
         EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
