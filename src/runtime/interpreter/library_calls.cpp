@@ -1082,10 +1082,15 @@ inline bool IsChoiceOfText(const Operand& call) {
     for (int i = 1; i < count; ++i) {
         ++how;
         ++operand;
+        // Parts first, which take the longest to find.
+        if (how->binding == CommandPlan::Part) {
+            if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
+            continue;
+        }
         const Value* variable;
-        if (how->binding == CommandPlan::Local) {
-            variable = &locals[how->slot];
-        } else if (how->binding == CommandPlan::Literal) {
+        switch (how->binding) {
+        case CommandPlan::Local: variable = &locals[how->slot]; break;
+        case CommandPlan::Literal:
             if (i != choice) continue;
             if (how->type == kIntType && how->size == 4) {
                 chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(&how->bits));
@@ -1093,9 +1098,11 @@ inline bool IsChoiceOfText(const Operand& call) {
                 chosen = Quick::Of(Form::Double, &how->bits);
             }
             continue;
-        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Variable && operand->variable) {
+        case CommandPlan::InPlace:
+            if (operand->kind != Operand::Variable || !operand->variable) return kNot;
             variable = operand->variable;
-        } else {
+            break;
+        default:
             if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
             continue;
         }
