@@ -630,6 +630,76 @@ TEST(Operators, ElementsAndTextsChosenWhereTheyLie) {
     }
 }
 
+// A choice compared as a branch's, a while loop's or a do loop's condition, among ints and doubles that locals,
+// globals, parameters, elements, members and numbers of the program's own hold, with a variable, a number or another
+// choice, on either side, agrees with the same choice that the table makes; and fails as its does where the first
+// chooses none, or an element that is not chosen lies outside its array.
+TEST(Operators, ChoicesComparedAsConditions) {
+    Program program;
+    RecordType& bounds = program.AddRecordType();
+    const Id low = bounds.Member(kIntType), rate = bounds.Member(kDoubleType);
+    const Expr count = program.Global(kIntType), level = program.Global(kDoubleType),
+               steps = program.Global(kIntType, {3});
+    Sub& compare = program.AddSub();
+    const Expr n = compare.Param(kIntType), limit = compare.Param(kIntType, kByRef), box = compare.Local(bounds.type),
+               ints = compare.Local(kIntType, {3}), doubles = compare.Local(kDoubleType, {2}),
+               x = compare.Local(kDoubleType), small = compare.Local(kIntType), passes = compare.Local(kIntType);
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const std::pair<Expr, Expr> choices[] = {
+        two(n % 3 == 0, small, limit),
+        choose({n % 4 + 1, count, ints[2], box.Member(low), 7}),
+        choose({n, steps[n], ints[4 - n], steps[1]}),
+        two(n > 1, x, doubles[2]),
+        two(n == 2, n, level),
+        choose({n, box.Member(rate), 2.5, box.Member(low)}),
+    };
+    Block body{Set(ints[1], 4),       Set(ints[2], -9),        Set(ints[3], 30),
+               Set(doubles[1], 0.25), Set(doubles[2], 6.5),    Set(x, n + 0.5),
+               Set(small, n * 2),     Set(box.Member(low), 7), Set(box.Member(rate), -1.5)};
+    for (const auto& [plain, table] : choices) {
+        const std::pair<Expr, Expr> conditions[] = {
+            {plain > limit, table > limit},
+            {level <= plain, level <= table},
+            {plain == 7, table == 7},
+            {plain != choices[0].first, table != choices[0].second},
+        };
+        for (const auto& [quick, commanded] : conditions) {
+            body += DecidedBothWays(passes, quick, commanded, quick, commanded);
+            for (const Expr& condition : {quick, commanded}) {
+                body += Block{Set(passes, 0),
+                              DoWhile({Set(passes, passes + 1), If(passes == 2, Block{Cmd("跳出循环")})}, condition),
+                              Print(passes)};
+            }
+        }
+    }
+    compare.Body(body);
+    Sub& main = program.Main();
+    const Expr mark = main.Local(kIntType);
+    Block block{Set(steps[1], 3), Set(steps[2], 8), Set(steps[3], -1), Set(count, 5), Set(level, 2.75)};
+    for (const int whole : {1, 2, 3}) block += Block{Set(mark, 2 * whole + 1), compare(whole, mark)};
+    ExpectPairsAgree(program, block, 300);
+
+    Sub& failing = program.AddSub();
+    const Expr k = failing.Param(kIntType), grid = failing.Local(kIntType, {2});
+    const std::pair<Expr, Expr> failures[] = {
+        choose({k + 12, 1, 2}),
+        choose({k - 1, level, 2}),
+        two(k == 1, grid[k + 5], 1),
+        choose({k, 3, grid[3]}),
+    };
+    for (const auto& [plain, table] : failures) {
+        for (const auto& [quick, commanded] : {std::pair{plain > 0, table > 0}, std::pair{k < plain, k < table}}) {
+            const auto run = [&](const Expr& condition) {
+                failing.Body({Print(1), While(condition, {Cmd("跳出循环")}), If(condition, Print(2)), Print(3)});
+                return Summary(program.Run({failing(1)}, {.mayFail = true}));
+            };
+            EXPECT_EQ(run(quick), run(commanded));
+            EXPECT_NE(run(quick).find("error"), std::string::npos) << run(quick);
+        }
+    }
+}
+
 // Elements that a choice picks of a global array and of one that a parameter names, by an index that a constant, a
 // global or a parameter by reference holds, agree with the same choice that the table makes, and fail as its do where
 // the index leaves the array, chosen or not. A text chosen and given to a command of more arguments is read where it

@@ -177,6 +177,8 @@ public:
                 flat.way = FlatNumbers::Condition;
             } else if (TakeTexts(arguments[0], flat)) {
                 flat.way = FlatNumbers::TextCondition;
+            } else if (arguments[0].kind == Operand::Comparison && TakeComparisonCalled(arguments[0], flat)) {
+                flat.way = FlatNumbers::Condition;
             }
             break;
         case Statement::Counter:
@@ -803,6 +805,64 @@ private:
             if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
         }
         return TakeTermsByKind(steps, flat, calls);
+    }
+
+    // A comparison of two numbers as a condition, of which a call of ours that calculates is one or both: its terms
+    // read by what each is, on ints where each call gives an int as far as the body shows, and otherwise on doubles,
+    // which order ints as ints order, since whole numbers that differ differ by more than the tolerance.
+    bool TakeComparisonCalled(const Operand& comparison, FlatNumbers& flat) const {
+        flat = {};
+        if (comparison.operands.size() != 2 || !comparison.steps.empty()) return false;
+        std::vector<NumberStep> steps;
+        std::vector<const Operand*> calls;
+        const int operation = static_cast<int>(comparison.builtIn) - static_cast<int>(BuiltIn::Equal);
+        if (!AddStepsCalling(comparison.operands[0], steps, calls)) return false;
+        if (const Operand& second = comparison.operands[1];
+            second.kind == Operand::QuickLiteral && second.quick.IsNumber()) {
+            steps.push_back({.op = static_cast<NumberStep::Op>(NumberStep::kComparisonsTo + operation),
+                             .builtIn = comparison.builtIn,
+                             .number = second.quick.AsDouble()});
+        } else if (!AddStepsCalling(second, steps, calls)) {
+            return false;
+        } else {
+            steps.push_back({.op = static_cast<NumberStep::Op>(NumberStep::kComparisons + operation),
+                             .builtIn = comparison.builtIn});
+        }
+        if (calls.empty() || steps.size() > kMostNumberSteps) return false;
+        for (NumberStep& each : steps) {
+            if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
+        }
+        bool isOfInts = true;
+        for (const Operand* call : calls) {
+            const TypeCode given = GivenType(*call);
+            if (given != kIntType && given != kDoubleType) return false;
+            isOfInts = isOfInts && given == kIntType;
+        }
+        flat.isReal = !isOfInts;
+        if (TakeTermsByKind(steps, flat, calls)) return true;
+        flat = {};
+        return false;
+    }
+
+    // The type of number that a call of ours that calculates gives as far as the body shows: an int or a double that
+    // its command gives, or, of a choice, an int where each that it may choose is an int, a double where each is an
+    // int or a double, as a variable, an element or a member is declared or a number of the program's own is; else
+    // kNoType.
+    TypeCode GivenType(const Operand& call) const {
+        if (!call.plan.chooses) return call.command->resultType;
+        TypeCode given = kIntType;
+        for (const Operand& each : std::span(call.operands).subspan(1)) {
+            const bool isElement = each.kind == Operand::Element;
+            const TypeCode type = each.kind == Operand::QuickLiteral            ? (each.quick.Is(Quick::kInt) ? kIntType
+                                                                                   : each.quick.IsNumber()    ? kDoubleType
+                                                                                                              : kNoType)
+                                  : IsMember(each)                              ? each.memberSteps[0].members->type
+                                  : isElement || each.kind == Operand::Variable ? DeclaredType(each, isElement)
+                                                                                : kNoType;
+            if (type != kIntType && type != kDoubleType) return kNoType;
+            if (type == kDoubleType) given = kDoubleType;
+        }
+        return given;
     }
 
     // The terms and operations of a long, or of a calculation or comparison that its steps find, as longs: ints,

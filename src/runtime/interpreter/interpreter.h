@@ -377,6 +377,7 @@ private:
     Quick CalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnAChoice(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
+    Quick ChoiceFoundApart(const Operand& call, ShortText* shortText, bool givesWay);
     bool ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view, PlainResult::Bits& copy);
     std::size_t ChoiceFound(const Operand& call);
     const Value* PlaceChosen(const Operand& call, std::size_t choice);

@@ -919,6 +919,20 @@ inline bool IsChoiceOfText(const Operand& call) {
     return true;
 }
 
+// The place from 0 that the one index of an element gives where a constant or a variable that holds an int gives it;
+// false for any other.
+[[gnu::always_inline]] inline bool IndexFoundHere(Value* locals, const Operand& index, std::uint32_t& number) {
+    if (index.kind == Operand::QuickLiteral && index.quick.IsWhole()) {
+        number = index.quick.Payload() - 1u;
+        return true;
+    }
+    if (index.kind != Operand::Variable) return false;
+    const Value& held = index.variable ? *index.variable : locals[index.slot];
+    if (held.form != Form::Int) return false;
+    number = held.As<std::int32_t>() - 1u;
+    return true;
+}
+
 // The commonest parts that PartInPlace finds, found here where they lie: a member of a record variable, one step
 // along, and an element of an array of texts or records by one index that a constant or an int variable gives. Null
 // for any other, or where one is not found so, which PartInPlace then finds as it would.
@@ -935,17 +949,8 @@ inline bool IsChoiceOfText(const Operand& call) {
     if (operand.kind != Operand::Element || !operand.textMemberSteps.empty() || operand.operands.size() != 1)
         return nullptr;
     const Value& whole = operand.variable ? *operand.variable : locals[operand.slot];
-    const Operand& index = operand.operands[0];
     std::uint32_t number;
-    if (index.kind == Operand::QuickLiteral && index.quick.IsWhole()) {
-        number = index.quick.Payload() - 1u;
-    } else if (index.kind == Operand::Variable) {
-        const Value& held = index.variable ? *index.variable : locals[index.slot];
-        if (held.form != Form::Int) return nullptr;
-        number = held.As<std::int32_t>() - 1u;
-    } else {
-        return nullptr;
-    }
+    if (!IndexFoundHere(locals, operand.operands[0], number)) return nullptr;
     return whole.form == Form::List ? whole.Body().parts.Find(number) : nullptr;
 }
 
@@ -979,6 +984,29 @@ inline bool IsChoiceOfText(const Operand& call) {
                                                                  : Quick(Quick::kSpilled);
 }
 
+// Of a call that `chooses`, an element of numbers by one index that a constant or an int variable gives, found as
+// ElementViewed finds it, and read where it is chosen into `chosen` at its width, with no view made: 1 where it is
+// found so, -1 where it is not taken as it is, and 0 for any other, or one whose index leaves the array, which
+// ElementViewed then finds as it would.
+[[gnu::always_inline]] inline int NumberElementChosen(Value* locals, const Operand& operand,
+                                                      const CommandPlan::Given& how, bool isChosen, Quick& chosen) {
+    std::uint32_t number;
+    if (operand.operands.size() != 1 || !IndexFoundHere(locals, operand.operands[0], number)) return 0;
+    const Value& whole = operand.variable ? *operand.variable : locals[operand.slot];
+    if (whole.form != Form::Array) return 0;
+    const Bytes& bytes = whole.Body().bytes;
+    if (whole.type == kIntType) {
+        if (number >= bytes.size() / sizeof(std::int32_t)) return 0;
+        if (!TakenAsItIs(how.wanted, kIntType)) return -1;
+        if (isChosen) chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(bytes.data() + number * sizeof(std::int32_t)));
+        return 1;
+    }
+    if (whole.type != kDoubleType || number >= bytes.size() / sizeof(double)) return 0;
+    if (!TakenAsItIs(how.wanted, kDoubleType)) return -1;
+    if (isChosen) chosen = Quick::Of(Form::Double, bytes.data() + std::size_t{number} * sizeof(double));
+    return 1;
+}
+
 // Of a call that `chooses`, an argument that is a part or a calculation found as ChoiceFound finds it where it is not
 // chosen, and read as ValueChosen reads it into `chosen` where it is, an int or a double; false where it is not found
 // so, or is chosen and is neither.
@@ -986,6 +1014,7 @@ inline bool IsChoiceOfText(const Operand& call) {
                                                     const CommandPlan::Given& how, bool isChosen, Quick& chosen) {
     if (how.binding == CommandPlan::Part) {
         if (IsNumberElement(operand)) {
+            if (const int found = NumberElementChosen(locals, operand, how, isChosen, chosen)) return found > 0;
             PlainResult::Bits copy;
             UnmadeView unmade;
             AnyValue& view = unmade.view;
@@ -1026,7 +1055,7 @@ inline bool IsChoiceOfText(const Operand& call) {
 // are no references, elements of numbers, members one step along and calculations. Each that is not chosen is found as
 // ChoiceFound finds it, and the one chosen read as ValueChosen reads it, an int or a double. kSpilled where any is not
 // so, which has changed nothing, for ValueChosen to find it all again.
-[[gnu::noinline]] Quick NumberChosenHere(Value* locals, const Operand& call) {
+[[gnu::always_inline]] inline Quick NumberChosenHere(Value* locals, const Operand& call) {
     constexpr Quick kNot(Quick::kSpilled);
     const CommandPlan& plan = call.plan;
     const CommandPlan::Given* how = plan.given.data();
@@ -1054,10 +1083,15 @@ inline bool IsChoiceOfText(const Operand& call) {
     for (int i = 1; i < count; ++i) {
         ++how;
         ++operand;
+        // Parts first, which take the longest to find.
+        if (how->binding == CommandPlan::Part) {
+            if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
+            continue;
+        }
         const Value* variable;
-        if (how->binding == CommandPlan::Local) {
-            variable = &locals[how->slot];
-        } else if (how->binding == CommandPlan::Literal) {
+        switch (how->binding) {
+        case CommandPlan::Local: variable = &locals[how->slot]; break;
+        case CommandPlan::Literal:
             if (i != choice) continue;
             if (how->type == kIntType && how->size == 4) {
                 chosen = Quick(Quick::kInt, LoadAs<std::int32_t>(&how->bits));
@@ -1065,9 +1099,11 @@ inline bool IsChoiceOfText(const Operand& call) {
                 chosen = Quick::Of(Form::Double, &how->bits);
             }
             continue;
-        } else if (how->binding == CommandPlan::InPlace && operand->kind == Operand::Variable && operand->variable) {
+        case CommandPlan::InPlace:
+            if (operand->kind != Operand::Variable || !operand->variable) return kNot;
             variable = operand->variable;
-        } else {
+            break;
+        default:
             if (!PartOrWorkChosen(locals, *operand, *how, i == choice, chosen)) return kNot;
             continue;
         }
@@ -1557,6 +1593,11 @@ template <std::size_t first>
         if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
             return quick;
     }
+    return ChoiceFoundApart(call, shortText, givesWay);
+}
+
+// The rest of ValueChosen, apart, so that a number found at once pays for none of its frame.
+[[gnu::noinline]] Quick Interpreter::ChoiceFoundApart(const Operand& call, ShortText* shortText, bool givesWay) {
     if (const std::size_t choice = ChoiceFound(call)) [[likely]] {
         const Operand& operand = call.operands[choice];
         const CommandPlan::Given& how = call.plan.given[choice];
@@ -1687,7 +1728,7 @@ Quick Interpreter::NumberCalled(const Operand& call) {
     }
     const Quick value = call.plan.bindsOnViews ? ValueCalledOnViews(call, nullptr)
                         : call.plan.real       ? RealCalled(call, nullptr)
-                                               : ValueChosen(call, nullptr, true);
+                                               : ChoiceFoundApart(call, nullptr, true);
     if (value.Is(Quick::kSpilled)) spilled_ = {};
     return value;
 }

@@ -2900,10 +2900,12 @@ DECIDE bool NumbersDecided(Value* locals, const FlatNumbers& flat, bool& truth) 
     return true;
 }
 
+// A condition whose terms hold a call is given its frame, which the call is made through.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statement) {
     Number holds;
-    if (!Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds))
+    if (!IsCalledHere<layout>(frame, statement) ||
+        !Combined<Number, first, second, layout>(frame.variables.data(), statement->flat, holds, nullptr, &frame))
         return GiveWay(statement);
     return Then(frame, Decided(frame, statement, holds != 0));
 }
@@ -2911,7 +2913,9 @@ FLAT const Statement* ConditionOfNumbers(Frame& frame, const Statement* statemen
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT_HEAD const Statement* WhileOfNumbers(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Number holds;
-    if (!Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds)) return nullptr;
+    if (!IsCalledHere<layout>(frame, head) ||
+        !Combined<Number, first, second, layout>(frame.variables.data(), head->flat, holds, nullptr, &frame))
+        return nullptr;
     return Flow(frame, head).While(loop, holds != 0);
 }
 
@@ -4237,7 +4241,8 @@ void ChooseStepsByKind(Statement& statement) {
     }
 }
 
-// An assignment into a variable whose terms, read by what each is, hold a call.
+// An assignment into a variable or a condition whose terms, read by what each is, hold a call. A condition has no
+// step that finds it alone, which would have no frame to make the call through.
 template <class Number, std::size_t layout>
 void ChooseStepsCalling(Statement& statement) {
     constexpr BuiltIn kKnownAsRun = BuiltIn::None;
@@ -4246,6 +4251,11 @@ void ChooseStepsCalling(Statement& statement) {
         flat.run = &AssignNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
     } else if (flat.way == FlatNumbers::AssignWhole) {
         if constexpr (std::is_same_v<Number, double>) flat.run = &AssignWhole<kKnownAsRun, kKnownAsRun, layout>;
+    } else if (flat.way == FlatNumbers::Condition && statement.kind != Statement::While) {
+        flat.run = &ConditionOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
+    } else if (flat.way == FlatNumbers::Condition) {
+        flat.run = &FirstPass, flat.again = &WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>;
+        flat.end = &LoopEndOf<&WhileOfNumbers<Number, kKnownAsRun, kKnownAsRun, layout>>;
     }
 }
 
@@ -5705,6 +5715,10 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
+        if (operand.plan.chooses && !observer) {
+            stack.Check();
+            return ValueChosen(operand, nullptr);
+        }
         return CalledForValue(operand);
     }
     if (operand.kind != Operand::Variable) return Fetch(operand);
