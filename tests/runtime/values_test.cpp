@@ -4987,6 +4987,36 @@ TEST(Subroutines, ConditionsTellWhetherAParameterWasLeftOut) {
               "false true true false false true -11441 11411 33936.5");
 }
 
+// A whole local given by reference to a parameter that the call before left out names the local again: a double, an
+// array taken whole and an int, each written through where given and set on the call's own where left out, in a loop
+// that leaves them out on every other call; after an element given by reference, left out, then a whole variable to
+// another parameter and to the first; and a reference passed on after such a call names what it names.
+TEST(Subroutines, WholeVariablesByReferenceAreNamedAfterACallThatLeftThemOut) {
+    Program program;
+    Sub& bump = program.AddSub();
+    const Expr d = bump.Param(kDoubleType, kOptional | kByRef), list = bump.Param(kIntType, kOptional | kArray),
+               n = bump.Param(kIntType, kOptional | kByRef);
+    bump.Body({Print(Cmd("是否为空", d), Cmd("是否为空", list), Cmd("是否为空", n)),
+               IfElse(Cmd("是否为空", d), Set(d, 9.5), Set(d, d + 1)),
+               IfElse(Cmd("是否为空", list), {}, Set(list[1], list[1] + 1)),
+               IfElse(Cmd("是否为空", n), Set(n, 100), Set(n, n * 2))});
+    Sub& relay = program.AddSub();
+    const Expr onward = relay.Param(kDoubleType, kByRef);
+    relay.Body({bump(), bump(onward, Omitted(), Omitted()), bump(onward)});
+    Sub& main = program.Main();
+    const Expr real = main.Local(kDoubleType), reals = main.Local(kDoubleType, {2}), ints = main.Local(kIntType, {2}),
+               whole = main.Local(kIntType), k = main.Local(kIntType);
+    const Outcome outcome =
+        program.Run({Set(real, 0.5), Set(whole, 3), Set(reals[2], 7.5),
+                     Count(4, k, IfElse(k % 2 == 0, bump(real, ints, whole), bump())), Print(real, ints, whole),
+                     bump(reals[2], ints, whole), bump(), bump(Omitted(), Omitted(), whole), bump(real),
+                     Print(real, reals, ints, whole), relay(real), Print(real)});
+    EXPECT_EQ(Summary(outcome),
+              "true true true false false false true true true false false false 2.5 [2, 0] 12 "
+              "false false false true true true true true false false true true 3.5 [0.0, 8.5] [3, 0] 48 "
+              "true true true false true true false true true 5.5");
+}
+
 // A text parameter given a text variable shares its text, and a parameter left out the text of its type's first
 // value: what the call then joins onto it changes neither the caller's variable, nor a global, nor what the next call
 // that leaves it out holds, in a recursion too; a reference passed on and a literal are taken as before.

@@ -60,6 +60,9 @@ struct Frame {
     // The serial of the call whose result the running statement stores into a long, which takes any number that an
     // int holds as that long, or calculates with as its number; a serial that is gone, or 0, for none.
     std::uint32_t longAwaited = 0;
+    // The body of a reference that a parameter gave up where it was left out, which the next whole variable that a
+    // parameter of this call takes by reference anew holds again, so that none is let go and made for it.
+    Value spareReference;
 };
 
 // What a subroutine needs to be called, worked out once.

@@ -154,9 +154,10 @@ Value Interpreter::InitialValueOfOmitted(const VariableRecord& parameter) {
     const Value& omitted = frame.routine->omittedValues[index];
     if (omitted.IsNone()) [[unlikely]]
         return BindParameter(frame, index, nullptr, std::nullopt);
-    // Shared where the parameter holds no body, as the last call leaves a text.
+    // Shared, in place of what the last call left, a text or a reference, which is kept where nothing else holds it.
     Value& parameter = frame.variables[index];
-    if (parameter.HasBody()) return parameter.Restore(omitted);
+    if (parameter.form == Form::Reference && parameter.Body().owners == 1 && !frame.spareReference.HasBody())
+        frame.spareReference.Swap(parameter);
     std::destroy_at(&parameter);
     std::construct_at(&parameter, omitted);
 }

@@ -4916,6 +4916,33 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     return true;
 }
 
+// A whole variable given as a NamedWhole or NamedWholeArray where the parameter holds no reference, as its first call
+// or one that left it out leaves it, and the variable is no reference: the designation is made as BindReferenceAnew
+// makes it, in the body that a call which left the parameter out kept (`spare`, the frame's), or in one of the spare
+// bodies. False, with nothing changed, wherever the rest of BindReferenceAnew is to decide.
+[[gnu::noinline]] bool NamedAnew(Value& bound, const Operand& operand, Frame& caller, Value& spare) {
+    const bool isLocal = operand.slot >= 0;
+    const Value& variable = isLocal ? caller.variables[operand.slot] : *operand.variable;
+    if (variable.form == Form::Reference || !IsNamedWhole(operand, variable)) return false;
+    // In place where the parameter holds no body, which then has nothing to let go.
+    if (bound.HasBody()) [[unlikely]] {
+        bound = Value::WithBody(kReferenceType, Form::Reference);
+    } else if (spare.form == Form::Reference) {
+        bound.Swap(spare);
+        bound.attributes = 0;
+    } else {
+        ::new (static_cast<void*>(&bound)) Value(Value::WithBody(kReferenceType, Form::Reference));
+    }
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    std::uint8_t designation[kItemsOffset + 1] = {kRoot};
+    StoreAs(&designation[1], operand.id);
+    designation[kItemsOffset] = kEndOfItems;
+    body.bytes.assign(std::begin(designation), std::end(designation));
+    body.anchor = isLocal ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    body.referredType = operand.namedType;
+    return true;
+}
+
 // A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
 // does, bound where the parameter's last call left its own reference to that type: only the ID and anchor of the
 // variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
@@ -6886,6 +6913,11 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 }
 
 [[gnu::noinline]] bool Interpreter::BindReferenceAnew(Frame& frame, int index, const Operand& operand) {
+    if (Value& bound = frame.variables[index];
+        (operand.copy == Operand::NamedWhole || operand.copy == Operand::NamedWholeArray) &&
+        bound.form != Form::Reference && NamedAnew(bound, operand, *top_, frame.spareReference)) {
+        return true;
+    }
     if (operand.kind == Operand::Element || operand.kind == Operand::Container)
         return BindPartReference(frame, index, operand);
     if (operand.kind != Operand::Variable || IsUnitId(operand.id)) return false;
