@@ -1220,18 +1220,19 @@ template <std::size_t first>
         }
         return text;
     };
-    static constexpr auto ordered = [](Interpreter& self, const Operand& call, int& order) {
+    const auto ordered = [&](int& order) __attribute__((noinline)) {
         const Value* texts[2];
         for (std::size_t i = 0; i < 2; ++i) {
-            if (!(texts[i] = foundAt(self, call, i)) || !IsText(*texts[i])) return false;
+            if (!(texts[i] = foundAt(*this, call, i)) || !IsText(*texts[i])) return false;
         }
-        return self.errors_.IsEmpty() &&
-               TextsOrderedAsGiven(call.plan.given[2], self.top_->variables.data(), *texts[0], *texts[1], order);
+        return errors_.IsEmpty() &&
+               TextsOrderedAsGiven(call.plan.given[2], top_->variables.data(), *texts[0], *texts[1], order);
     };
     // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a
     // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
     // made, as its view would count it. Anything else is given to the command, which converts it.
-    static constexpr auto measured = [](Interpreter& self, const Operand& call, int& length) {
+    const auto measured = [](Interpreter & self, const Operand& call, int& length) __attribute__((noinline)) {
+        if (!call.plan.measuresText && call.id != kMeasureBytes) return false;  // a change of case, below
         const Value* const found = foundAt(self, call, 0);
         const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
         if (!found || found->form != Form::Block || found->type != type || !self.errors_.IsEmpty()) return false;
@@ -1240,8 +1241,10 @@ template <std::size_t first>
     };
     // The commands that change the case of a text change its letters of one byte alone, and can neither fail nor
     // change what they read: a text found so that fits the room given for the result is changed as it is copied
-    // there, up to a NUL that it holds, as the command's result would be left there.
-    static constexpr auto caseChanged = [](Interpreter& self, const Operand& call, ShortText& room) {
+    // there, up to a NUL that it holds, as the command's result would be left there. Tried last, so that the calls
+    // on views keep their registers as they were.
+    const auto caseChanged = [](Interpreter & self, const Operand& call, ShortText& room) __attribute__((noinline)) {
+        if (call.id != kToUpper && call.id != kToLower) return false;
         const Value* const found = foundAt(self, call, 0);
         if (!found || !IsText(*found) || !self.errors_.IsEmpty()) return false;
         const std::string_view text = TextContent(*found);
@@ -1256,21 +1259,10 @@ template <std::size_t first>
         room.size = static_cast<std::uint8_t>(size);
         return true;
     };
-    // The three roads apart, so that the calls that take none of them keep their registers for the views.
-    const auto answered =
-        [](Interpreter & self, const Operand& call, ShortText* room, Quick& answer) __attribute__((noinline)) {
-        if (call.id == kToUpper || call.id == kToLower) {
-            if (!room || !caseChanged(self, call, *room)) return false;
-            answer = Quick::kNothing;
-            return true;
-        }
-        int number;
-        if (!(call.id == kCompareTexts ? ordered(self, call, number) : measured(self, call, number))) return false;
-        answer = {Quick::kInt, number};
-        return true;
-    };
     if (call.plan.readsWithNoView) [[unlikely]] {
-        if (Quick answer; answered(*this, call, shortText, answer)) return answer;
+        if (int order; call.id == kCompareTexts && ordered(order)) return {Quick::kInt, order};
+        if (int length; call.id != kCompareTexts && measured(*this, call, length)) return {Quick::kInt, length};
+        if (shortText && caseChanged(*this, call, *shortText)) return Quick::kNothing;
     }
     return CalledOnViews<0>(call, shortText, nullptr);
 }
