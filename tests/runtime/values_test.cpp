@@ -6417,6 +6417,45 @@ TEST(Subroutines, ReturnedTextsOfCommandsAreWhatTheCommandsMake) {
     EXPECT_EQ(Summary(program.Run(Print(Cmd("取文本长度", wrong("A"))), {.mayFail = true})), "error 20057");
 }
 
+// A change of case that a subroutine returns from an element or a parameter and that is read at once, as a
+// comparison's first operand or second or as a command's first argument, is the text that the command makes, stored
+// as it is: texts that fit a short text's room and that do not, characters whose second byte is a letter, and one that
+// holds a NUL.
+TEST(Subroutines, ChangesOfCaseReturnedAndReadAtOnceAreWhatTheCommandsMake) {
+    Program program;
+    const Expr words = program.Global(kTextType, {1});
+    Sub& main = program.Main();
+    const Expr kept = main.Local(kTextType);
+    const Expr texts[] = {"MiXed 丄Z",
+                          "",
+                          "丄a中B",
+                          Cmd("取重复文本", 16, "Qa"),
+                          Cmd("取重复文本", 33, "a"),
+                          Cmd("取重复文本", 11, "aB丄"),
+                          Cmd("到文本", Bytes{'A', 0, 'b'})};
+    for (const char* name : {"到小写", "到大写"}) {
+        Sub& fromElement = program.AddSub(kTextType);
+        const Expr k = fromElement.Param(kIntType);
+        fromElement.Body(Return(Cmd(name, words[k])));
+        Sub& fromParameter = program.AddSub(kTextType);
+        const Expr given = fromParameter.Param(kTextType);
+        fromParameter.Body(Return(Cmd(name, given)));
+        Block block;
+        std::string expected;
+        for (const Expr& text : texts) {
+            // A call's result stored into a variable is made by the command.
+            block += {Set(words[1], text), Set(kept, fromElement(1)),
+                      Print(fromElement(1) == kept, kept == fromParameter(words[1]),
+                            Cmd("取文本左边", fromParameter(words[1]), 50) == kept,
+                            Cmd("取文本长度", fromElement(1)) == Cmd("取文本长度", kept), fromParameter(kept) != kept)};
+            expected += std::string(expected.empty() ? "" : " ") + "true true true true false";
+        }
+        block += {Set(words[1], "MiXed 丄Z"), Print(fromElement(1) == "mixed 丄z", fromElement(1) == "MIXED 丄Z")};
+        const bool lowers = name == std::string("到小写");
+        EXPECT_EQ(Summary(program.Run(block)), expected + (lowers ? " true false" : " false true")) << name;
+    }
+}
+
 // A 返回 of a calculation whose first or last operand is a call gives what the same calculation gives where it is
 // printed: whatever the types, operations and number of operands, calls made in order, and the same errors; what the
 // subroutine's type refuses fails.

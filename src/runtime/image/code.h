@@ -238,7 +238,8 @@ struct CommandPlan {
     // text that the call leaves in its room is measured.
     bool measuresText = false;
     // Of one that `bindsOnViews`: the command orders two texts, or measures a text or a byte set, which is done where
-    // they lie, with no view made.
+    // they lie, with no view made, or changes the case of a text, which is done as it is copied into the room given
+    // for a short result.
     bool readsWithNoView = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
@@ -298,12 +299,20 @@ struct Operand {
     // `x + 0.5`), `copiedAddend`, for an int, long or double. It finds what it copies as the flat steps find a place
     // (`copiedMask`, `copiedAt`), so that a global is copied as a local is; an int, with a whole number added or none,
     // goes into a long as a long does, and a whole number or a logical of the argument's own is `copiedAddend` added to
-    // a zero of the parameter's form, or an int's for a long, that lies apart.
+    // a zero of the parameter's form, or an int's for a long, that lies apart. The plain and the wide copies come
+    // first, so that binding tells both from the others, and each from the other, by one compare; of the three that
+    // it tells apart next, the member comes between the text and a call, so that it is tried first and a call next.
     enum Copy : std::uint8_t {
-        NotCopied,
         CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
-        CopiedDouble,   // a double with `copiedNumber` added
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
+        // A whole variable declared a text, given to a parameter that takes a text by value, which shares it while it
+        // holds one.
+        CopiedText,
+        // A number or logical member of the records that a variable is declared with, found where it lies by its
+        // `memberSteps`, for a plain parameter, which takes it as an assignment would.
+        CopiedMember,
+        NotCopied,
+        CopiedDouble,  // a double with `copiedNumber` added
         // A whole variable named by a parameter by reference that takes its own type as it is, neither as an array
         // nor as any type, while the variable holds that type and no array: binding rewrites only what names it.
         NamedWhole,
@@ -313,12 +322,6 @@ struct Operand {
         // indexes, `partIndexes`, for a text or byte set), of a variable that is no unit, given to a parameter by
         // reference that takes its own type as it is: binding writes `partDesignation` with the indexes found.
         NamedPart,
-        // A number or logical member of the records that a variable is declared with, found where it lies by its
-        // `memberSteps`, for a plain parameter, which takes it as an assignment would.
-        CopiedMember,
-        // A whole variable declared a text, given to a parameter that takes a text by value, which shares it while it
-        // holds one.
-        CopiedText,
     };
     // Of an argument of a call of a subroutine that is a whole variable, or a NamedPart, given to a parameter by
     // reference: binding names the variable or the part first, as the general road would.

@@ -233,6 +233,8 @@ template <class T>
 constexpr Id kRandomNumber = 37;
 // The command that counts the bytes of a byte set.
 constexpr Id kMeasureBytes = 101;
+// The commands that change the case of a text's letters of one byte.
+constexpr Id kToUpper = 84, kToLower = 85;
 
 void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
@@ -357,7 +359,8 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.measuresText =
         (plan.bindsOnViews || plan.bindsOnViewsAfterACall) && CommandCatalogue::Instance().measuresText[call.id];
     plan.readsWithNoView =
-        plan.bindsOnViews && (plan.measuresText || call.id == kCompareTexts || call.id == kMeasureBytes);
+        plan.bindsOnViews && (plan.measuresText || call.id == kCompareTexts || call.id == kMeasureBytes ||
+                              call.id == kToUpper || call.id == kToLower);
     const auto isNumber = [](const CommandPlan::Given& how) { return how.binding != CommandPlan::Called; };
     plan.calculates = plan.chooses || (onViews && !afterACall && !leavesOut &&
                                        command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
@@ -1409,15 +1412,37 @@ template <std::size_t first>
     // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
     // made, as its view would count it. Anything else is given to the command, which converts it.
     const auto measured = [](Interpreter & self, const Operand& call, int& length) __attribute__((noinline)) {
+        if (!call.plan.measuresText && call.id != kMeasureBytes) return false;  // a change of case, below
         const Value* const found = foundAt(self, call, 0);
         const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
         if (!found || found->form != Form::Block || found->type != type || !self.errors_.IsEmpty()) return false;
         length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
         return true;
     };
+    // The commands that change the case of a text change its letters of one byte alone, and can neither fail nor
+    // change what they read: a text found so that fits the room given for the result is changed as it is copied
+    // there, up to a NUL that it holds, as the command's result would be left there. Tried last, so that the calls
+    // on views keep their registers as they were.
+    const auto caseChanged = [](Interpreter & self, const Operand& call, ShortText& room) __attribute__((noinline)) {
+        if (call.id != kToUpper && call.id != kToLower) return false;
+        const Value* const found = foundAt(self, call, 0);
+        if (!found || !IsText(*found) || !self.errors_.IsEmpty()) return false;
+        const std::string_view text = TextContent(*found);
+        if (text.size() > ShortText::kMost) return false;
+        const bool raises = call.id == kToUpper;
+        std::size_t size = 0;
+        for (bool isTrail = false; size < text.size() && text[size] != '\0'; ++size) {
+            const char byte = text[size];
+            room.chars[size] = isTrail ? byte : raises ? ToUpperAscii(byte) : ToLowerAscii(byte);
+            isTrail = !isTrail && IsLeadByte(byte);
+        }
+        room.size = static_cast<std::uint8_t>(size);
+        return true;
+    };
     if (call.plan.readsWithNoView) [[unlikely]] {
         if (int order; call.id == kCompareTexts && ordered(order)) return {Quick::kInt, order};
         if (int length; call.id != kCompareTexts && measured(*this, call, length)) return {Quick::kInt, length};
+        if (shortText && caseChanged(*this, call, *shortText)) return Quick::kNothing;
     }
     return CalledOnViews<0>(call, shortText, nullptr);
 }

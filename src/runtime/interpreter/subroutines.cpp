@@ -3663,7 +3663,7 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
 // their bytes where case matters and by CompareNoCase where it does not, whether it matters given as a logical of the
 // call's own or a variable that holds one. False for anything else, which has changed nothing: the command neither
 // fails nor changes what it reads, so that it need not be called.
-[[gnu::noinline]] bool TextsOrdered(Value* locals, const Operand& call, int& order) {
+[[gnu::always_inline]] inline bool TextsOrdered(Value* locals, const Operand& call, int& order) {
     const Value* a = TextFound(locals, call.operands[0]);
     const Value* b = a ? TextFound(locals, call.operands[1]) : nullptr;
     return b && TextsOrderedAsGiven(call.plan.given[2], locals, *a, *b, order);
@@ -3672,7 +3672,9 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
 // A comparison of what such a call gives with a number of the statement's own or a variable, either side, compared as
 // the comparison compares the int that the command gives; false where the texts are not found so or the variable holds
 // no number, and where a debugger watches the call or an error waits, which the general road takes as for any call.
-[[gnu::noinline]] bool OrderCompared(Frame& frame, const Operand& comparison, bool& truth) {
+// Made in the frame of the statement's step, which calls nothing but to find an element or a member; a number that
+// is no whole number is compared apart, so that the frame holds no double.
+[[gnu::always_inline]] inline bool OrderCompared(Frame& frame, const Operand& comparison, bool& truth) {
     const Interpreter& interpreter = *frame.interpreter;
     if (interpreter.observer || interpreter.HasErrorsPending()) [[unlikely]]
         return false;
@@ -3686,8 +3688,14 @@ FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffe
     }
     int order;
     if (!number.IsNumber() || !TextsOrdered(locals, comparison.operands[isCallFirst ? 0 : 1], order)) return false;
+    if (number.IsWhole()) [[likely]] {
+        const int whole = number.Payload();
+        truth = Holds(comparison.builtIn, isCallFirst ? OrderOf(order, whole) : OrderOf(whole, order));
+        return true;
+    }
     const Quick given{Quick::kInt, order};
-    if (!Compared(comparison.builtIn, isCallFirst ? given : number, isCallFirst ? number : given, result)) return false;
+    if (!ComparedApart(comparison.builtIn, isCallFirst ? given : number, isCallFirst ? number : given, result))
+        return false;
     truth = result.Payload() != 0;
     return true;
 }
@@ -3928,7 +3936,8 @@ FLAT const Statement* AssignTextLiteral(Frame& frame, const Statement* statement
     const Operand* const arguments = statement->call.operands.data();
     Value* const place = TextPlace(frame.variables.data(), arguments[0], true);
     if (!place || !IsText(*place)) return GiveWay(statement);
-    StoreText(*place, arguments[1].value);
+    // A target that shares the literal's body holds it already, as a loop that stores it leaves it.
+    if (&place->Body() != &arguments[1].value.Body()) StoreText(*place, arguments[1].value);
     return Then(frame, statement + 1);
 }
 
@@ -5708,18 +5717,22 @@ HOT Quick Interpreter::Comparison(const Operand& call) {
     if (Quick truth; call.steps.empty() && MayBeTextsInPlace<true>(call) && ComparedTexts(call, truth)) return truth;
     if (bool truth; call.steps.empty() && !hasCall && LogicalsCompared(top_->variables.data(), call, truth))
         return Quick::Logical(truth);
-    if (IsPlainCall(first)) return ComparedFromACall(call);
+    if (IsPlainCall(first) || (first.kind == Operand::SubCall && first.sub && first.sub->returnType == kTextType))
+        return ComparedFromACall(call);
     const Quick a = Fetch(first);
     if (!a.IsNumber()) [[unlikely]]
         return ComparedAfter(call, a, nullptr);
     return ComparedWith(call, a);
 }
 
-// A first operand that is a call of ours may leave a short text in room of its own, which lies apart from the frame
-// of the other comparisons, so that a recursion through them needs no more native stack for it.
+// A first operand that is a call of ours, or of a subroutine that returns a text, may leave a short text in room of its
+// own, which lies apart from the frame of the other comparisons, so that a recursion through them needs no more native
+// stack for it.
 [[gnu::noinline]] Quick Interpreter::ComparedFromACall(const Operand& call) {
     ShortText firstText;
-    const Quick a = ValueCalledPlainly(call.operands[0], firstText);
+    const Operand& first = call.operands[0];
+    const Quick a =
+        first.kind == Operand::SubCall ? SubCalledInto(first, firstText) : ValueCalledPlainly(first, firstText);
     if (firstText.IsSet()) {
         if (const Value* text = TextInPlace(call.operands[1]))
             return Quick::Logical(TextsHold(call.builtIn, firstText.View(), TextContent(*text)));
@@ -7216,28 +7229,30 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
         BindParameter(frame, index, nullptr, value);
     };
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
-        if (operand->copy == Operand::CopiedPlainly) {
-            // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them, with
-            // the number added on ints. Only an int is given a number, which adds nothing to the other forms, and a
-            // zero of a short, a byte or a logical, which makes the whole number or logical that it was given. A sum
-            // that leaves the ints is calculated as the general binding calculates it.
-            const Value& source = CopiedFrom(callers, *operand);
-            if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
-                StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
-                if (int low; !__builtin_add_overflow(source.As<std::int32_t>(), operand->copiedAddend, &low))
-                    [[likely]] {
-                    StoreAs(parameter->scalar, low);
-                    StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
-                    continue;
+        if (operand->copy <= Operand::CopiedWide) {
+            if (operand->copy != Operand::CopiedWide) {
+                // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them,
+                // with the number added on ints. Only an int is given a number, which adds nothing to the other forms,
+                // and a zero of a short, a byte or a logical, which makes the whole number or logical that it was
+                // given. A sum that leaves the ints is calculated as the general binding calculates it.
+                const Value& source = CopiedFrom(callers, *operand);
+                if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
+                    StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
+                    if (int low; !__builtin_add_overflow(source.As<std::int32_t>(), operand->copiedAddend, &low))
+                        [[likely]] {
+                        StoreAs(parameter->scalar, low);
+                        StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
+                        continue;
+                    }
                 }
-            }
-        } else if (operand->copy == Operand::CopiedWide && plan->type == kLongType) {
-            // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
-            // operands before.
-            if (BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]]
+            } else if (plan->type == kLongType && BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]] {
+                // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
+                // operands before.
                 continue;
+            }
         } else {
-            // The other copies, and a call, which is copied by none, are told apart by one jump.
+            // The other copies, and a call, which is copied by none, are told apart next: a member first, then a
+            // call, as they are numbered.
             switch (operand->copy) {
             case Operand::CopiedText:
                 // A text shared as BindText shares it, into a parameter that the last call left without one.
