@@ -2239,12 +2239,13 @@ HOT bool ElementIn(const Value& whole, int index, Number& value) {
     return true;
 }
 
-// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles, ints, floats
+// or longs, as ElementIn reads them.
 template <class Number, bool isReferred = false, bool isByTwo = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     const Value& whole = ArrayAt<isReferred>(locals, flat.element);
-    return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn(whole, index, value);
+    return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn<Number, true>(whole, index, value);
 }
 
 // An element of an array of longs as the double that it is calculated with, where that holds it exactly, or of floats
@@ -3447,19 +3448,19 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
     constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
-    const Flow flow(frame, head);
+    // A flow of each pass's own, which lies in registers: one kept for all of them lies in memory, written by a
+    // vector instruction for which the frame is realigned.
+    const auto pass = [ =, &frame ](auto adjust) __attribute__((always_inline)) {
+        return Flow(frame, head).For<direction>(loop, start, target, step, adjust);
+    };
     if (isFloatFirst && IsFloat(*variable)) [[likely]]
-        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
-    if (!variable || variable->form == Form::Int)
-        return flow.For<direction>(loop, start, target, step, Adjusting<true>(variable));
-    if (!isFloatFirst && IsFloat(*variable))
-        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
-    if (variable->form == Form::Double)
-        return flow.For<direction>(loop, start, target, step, AdjustingDouble(variable));
-    if (variable->form == Form::Short || variable->form == Form::Byte)
-        return flow.For<direction>(loop, start, target, step, AdjustingNarrowly(variable));
+        return pass(AdjustingFloatInRegisters(variable));
+    if (!variable || variable->form == Form::Int) return pass(Adjusting<true>(variable));
+    if (!isFloatFirst && IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
+    if (variable->form == Form::Double) return pass(AdjustingDouble(variable));
+    if (variable->form == Form::Short || variable->form == Form::Byte) return pass(AdjustingNarrowly(variable));
     if (!IsWideNumber(*variable)) return nullptr;
-    return flow.For<direction>(loop, start, target, step, Adjusting<false>(variable));
+    return pass(Adjusting<false>(variable));
 }
 
 // The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
