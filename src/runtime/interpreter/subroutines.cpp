@@ -3196,6 +3196,15 @@ HOT bool AreHeldExactly(std::int64_t a, std::int64_t b, std::int64_t c) {
     return (lifted(a) | lifted(b) | lifted(c)) < std::uint32_t{1} << 22;
 }
 
+// Whether two longs lie within 2^52 of 0, as most do, so that their sum and their difference lie within 2^53, which a
+// double holds exactly: AreHeldExactly's look at the high halves, by half as much.
+HOT bool AreBelowHalfOfExactly(std::int64_t a, std::int64_t b) {
+    const auto lifted = [](std::int64_t number) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 20);
+    };
+    return (lifted(a) | lifted(b)) < std::uint32_t{1} << 21;
+}
+
 template <BuiltIn operation>
 [[gnu::noinline]] FLAT const Statement* AssignLongsApart(Frame& frame, const Statement* statement) {
     return AssignLongs<2, operation>(frame, statement);
@@ -3217,7 +3226,7 @@ FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement
     // On bits, so that longs that no double holds, which give way, wrap rather than overflow.
     const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
     const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
-    if (!AreHeldExactly(a, b, result)) [[unlikely]]
+    if (!AreBelowHalfOfExactly(a, b) && !AreHeldExactly(a, b, result)) [[unlikely]]
         return GiveWay(statement);
     StoreAs(target.scalar, result);
     return Then(frame, statement + 1);
@@ -3432,9 +3441,11 @@ template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted,
 FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    // A head whose variable is declared a float has a variable.
+    // A head whose variable is declared a float has a variable. A variable that may be a member is found first, as
+    // the command finds it; any other where it lies once the bounds are read, so that its place is held in no register
+    // while they are.
     const bool hasTarget = isFloatFirst || flat.hasTarget;
-    Value* variable = hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    Value* variable = mayBeMember && hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
     if (isOwnStart) {
         if (!loop) start = flat.numbers[0].As<int>();
@@ -3447,6 +3458,7 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
+    if (!mayBeMember && hasTarget) variable = &At(locals, flat.target);
     constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
     // A flow of each pass's own, which lies in registers: one kept for all of them lies in memory, written by a
     // vector instruction for which the frame is realigned.
