@@ -2404,6 +2404,58 @@ TEST(Operators, ElementsComparedAgreeWithTheCommands) {
     }
 }
 
+// An element of floats read as one term of a calculation or comparison on doubles, by an index with a number added,
+// by one calculated, by two indexes and through an array parameter, into a double, a float and an int, reads as the
+// commands read it: rounded to six digits, a NaN and floats beyond the ints among them. An index beyond the array
+// fails as the commands' reading fails.
+TEST(Operators, FloatElementsAsTermsAgreeWithTheCommands) {
+    const Expr numbers[] = {Float(0),           Float(-7.75f),   Float(0.1f),  Float(1.0000001f),
+                            Float(123456.789f), Float(16777217), Float(3e38f), Float(NAN)};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& through = program.AddSub(kDoubleType);
+    const Expr cells = through.Param(kFloatType, kByRef | kArray), at = through.Param(kIntType),
+               held = through.Local(kDoubleType);
+    through.Body({Set(held, cells[at] - 0.5), Return(held)});
+    Sub& main = program.Main();
+    const Expr row = main.Local(kFloatType, {3}), grid = program.Global(kFloatType, {2, 3}), i = main.Local(kIntType),
+               j = main.Local(kIntType), real = main.Local(kDoubleType), into = main.Local(kDoubleType),
+               slow = program.Global(kDoubleType), single = main.Local(kFloatType),
+               singleSlow = program.Global(kFloatType), whole = main.Local(kIntType),
+               wholeSlow = program.Global(kIntType), passes = main.Local(kIntType);
+    const auto by = [&](int command, int library, const Expr& a, const Expr& b) {
+        return CallRecord(command, library, {a, b});
+    };
+    Block block = {Set(i, 1), Set(j, 3), Set(real, 2.5)};
+    for (const Expr& x : numbers) {
+        block += {Set(row[2], x), Set(grid[2][3], x)};
+        for (const Expr& element : {row[i + 1], row[by(15, 0, i, 2)], grid[i + 1][j]}) {
+            for (const int command : {15, 19, 20}) {
+                block += {Set(into, by(command, 0, element, real)),
+                          Set(slow, by(command, general, row[2], real)),
+                          Print(into, slow),
+                          Set(into, by(command, 0, real, element)),
+                          Set(slow, by(command, general, real, row[2])),
+                          Print(into, slow),
+                          Set(single, by(command, 0, element, 3)),
+                          Set(singleSlow, by(command, general, row[2], 3)),
+                          Print(single, singleSlow)};
+            }
+            block += {Set(whole, element + 1), Set(wholeSlow, by(19, general, row[2], 1)), Print(whole, wholeSlow)};
+            block += DecidedBothWays(passes, by(41, 0, element, real), by(41, general, row[2], real),
+                                     by(38, 0, 3, element), by(38, general, 3, row[2]));
+        }
+        block += {Print(through(row, 2), by(20, general, row[2], 0.5))};
+    }
+    ExpectPairsAgree(program, block, 100);
+    const Block beyond[] = {{Set(into, row[i + 3] + real), Print(into)},
+                            {Set(into, grid[i + 2][j] + real), Print(into)}};
+    const Block commanded[] = {{Set(into, by(19, general, row[4], real)), Print(into)},
+                               {Set(into, by(19, general, grid[3][3], real)), Print(into)}};
+    ExpectBlocksAgree(program, {Set(i, 1), Set(j, 3)}, {std::begin(beyond), std::end(beyond)},
+                      {std::begin(commanded), std::end(commanded)});
+}
+
 // Sums and differences of elements of arrays of one and two dimensions by calculated indexes, two or three of them or
 // many, beside variables, numbers, members, shorts and parameters, into ints, doubles, shorts and elements, agree with
 // the commands of the general library: ints whose sum leaves the ints on the way or at its end, doubles among ints,

@@ -419,6 +419,12 @@ private:
     // double is converted into them as any number stored there is.
     static bool IsWideType(TypeCode type) { return type == kLongType || type == kFloatType; }
 
+    // The arrays whose elements the steps read as a term in place: of ints, and on ints also of shorts and bytes, on
+    // doubles also of doubles and of floats, which are read as the operator commands read them.
+    static bool IsLaidOutElementType(TypeCode type, bool isReal) {
+        return type == kIntType || (isReal ? type == kDoubleType || type == kFloatType : IsWholeType(type));
+    }
+
     // A call of our command that counts the members of the one whole variable that it is given, which binds plainly.
     static bool TakeMemberCount(const Operand& call, FlatNumbers& flat) {
         flat = {};
@@ -928,8 +934,7 @@ private:
             Operand array;
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
-            if (flat.elementTerm || !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type))))
-                return false;
+            if (flat.elementTerm || !IsLaidOutElementType(type, isReal)) return false;
             next += count + 1;
             PlaceCalculated(index, flat, 4);
             flat.element = PlaceOf(array);
@@ -966,7 +971,7 @@ private:
             array.variable = element.variable, array.slot = element.slot;
             const TypeCode type = DeclaredType(array, true);
             if (flat.elementTerm || element.indexes != (isByTwo ? 2 : 1) || !(isInt(read) || isCount) ||
-                !(type == kIntType || (isReal ? type == kDoubleType : IsWholeType(type)))) {
+                !IsLaidOutElementType(type, isReal)) {
                 return false;
             }
             if (!PlaceBound(read, by, flat, 4)) return false;

@@ -2264,12 +2264,13 @@ HOT bool ElementIn(const Value& whole, int index, Number& value) {
     return true;
 }
 
-// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles.
+// An element of an array of ints, or for an int also of shorts or bytes, and for a double of doubles, ints, floats
+// or longs, as ElementIn reads them.
 template <class Number, bool isReferred = false, bool isByTwo = false>
 HOT bool ElementAt(Value* locals, const FlatNumbers& flat, Number& value) {
     int index;
     const Value& whole = ArrayAt<isReferred>(locals, flat.element);
-    return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn(whole, index, value);
+    return IndexAt<isByTwo>(locals, flat, 1, whole, index) && ElementIn<Number, true>(whole, index, value);
 }
 
 // An element of an array of longs as the double that it is calculated with, where that holds it exactly, or of floats
@@ -3224,6 +3225,15 @@ HOT bool AreHeldExactly(std::int64_t a, std::int64_t b, std::int64_t c) {
     return (lifted(a) | lifted(b) | lifted(c)) < std::uint32_t{1} << 22;
 }
 
+// Whether two longs lie within 2^52 of 0, as most do, so that their sum and their difference lie within 2^53, which a
+// double holds exactly: AreHeldExactly's look at the high halves, by half as much.
+HOT bool AreBelowHalfOfExactly(std::int64_t a, std::int64_t b) {
+    const auto lifted = [](std::int64_t number) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 20);
+    };
+    return (lifted(a) | lifted(b)) < std::uint32_t{1} << 21;
+}
+
 template <BuiltIn operation>
 [[gnu::noinline]] FLAT const Statement* AssignLongsApart(Frame& frame, const Statement* statement) {
     return AssignLongs<2, operation>(frame, statement);
@@ -3245,7 +3255,7 @@ FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement
     // On bits, so that longs that no double holds, which give way, wrap rather than overflow.
     const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
     const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
-    if (!AreHeldExactly(a, b, result)) [[unlikely]]
+    if (!AreBelowHalfOfExactly(a, b) && !AreHeldExactly(a, b, result)) [[unlikely]]
         return GiveWay(statement);
     StoreAs(target.scalar, result);
     return Then(frame, statement + 1);
@@ -3460,9 +3470,11 @@ template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted,
 FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
-    // A head whose variable is declared a float has a variable.
+    // A head whose variable is declared a float has a variable. A variable that may be a member is found first, as
+    // the command finds it; any other where it lies once the bounds are read, so that its place is held in no register
+    // while they are.
     const bool hasTarget = isFloatFirst || flat.hasTarget;
-    Value* variable = hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
+    Value* variable = mayBeMember && hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     int start = 0, target = 0, step = 0;  // which a checked build cannot tell are set where they are read
     if (isOwnStart) {
         if (!loop) start = flat.numbers[0].As<int>();
@@ -3475,20 +3487,21 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
+    if (!mayBeMember && hasTarget) variable = &At(locals, flat.target);
     constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
-    const Flow flow(frame, head);
+    // A flow of each pass's own, which lies in registers: one kept for all of them lies in memory, written by a
+    // vector instruction for which the frame is realigned.
+    const auto pass = [ =, &frame ](auto adjust) __attribute__((always_inline)) {
+        return Flow(frame, head).For<direction>(loop, start, target, step, adjust);
+    };
     if (isFloatFirst && IsFloat(*variable)) [[likely]]
-        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
-    if (!variable || variable->form == Form::Int)
-        return flow.For<direction>(loop, start, target, step, Adjusting<true>(variable));
-    if (!isFloatFirst && IsFloat(*variable))
-        return flow.For<direction>(loop, start, target, step, AdjustingFloatInRegisters(variable));
-    if (variable->form == Form::Double)
-        return flow.For<direction>(loop, start, target, step, AdjustingDouble(variable));
-    if (variable->form == Form::Short || variable->form == Form::Byte)
-        return flow.For<direction>(loop, start, target, step, AdjustingNarrowly(variable));
+        return pass(AdjustingFloatInRegisters(variable));
+    if (!variable || variable->form == Form::Int) return pass(Adjusting<true>(variable));
+    if (!isFloatFirst && IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
+    if (variable->form == Form::Double) return pass(AdjustingDouble(variable));
+    if (variable->form == Form::Short || variable->form == Form::Byte) return pass(AdjustingNarrowly(variable));
     if (!IsWideNumber(*variable)) return nullptr;
-    return flow.For<direction>(loop, start, target, step, Adjusting<false>(variable));
+    return pass(Adjusting<false>(variable));
 }
 
 // The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
