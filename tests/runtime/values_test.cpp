@@ -5572,9 +5572,27 @@ TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
         EXPECT_EQ(Summary(outcome), Summary(program.Run(generally, {.mayFail = true}))) << how;
         EXPECT_TRUE(!outcome.printed.empty() || Summary(outcome).find("error") != std::string::npos) << how;
     };
+    // And what the same calculation gives in the caller, on the part itself, where the part holds what is measured.
+    const auto direct = [&](Id command, const Expr& part, int how) {
+        const Expr length = beside.ours(command, {part});
+        if (how == 1) return Block{Print(length * 3)};
+        if (how == 2) return Block{Print(2 - length)};
+        if (how == 3) return Block{Set(single, spare), Print(length + 3)};
+        if (how == 4 && command == kLength) return Block{Set(part, part + "!"), Print(length * 2)};
+        return Block{Print(length + length)};
+    };
+    const auto agreeDirectly = [&](Sub& ours, Id command, const Expr& part, int how) {
+        Block quickly = setUp, directly = setUp;
+        quickly += {Print(ours(part, how)), Print(part)};
+        directly += direct(command, part, how);
+        directly += Print(part);
+        EXPECT_EQ(Summary(program.Run(quickly)), Summary(program.Run(directly))) << how;
+    };
     for (int how = 1; how <= 5; ++how) {
         for (const Expr& part : textParts) agree(texts, textsCopied, part, how);
         for (const Expr& part : byteParts) agree(bytes, bytesCopied, part, how);
+        for (std::size_t i = 0; i < 4; ++i) agreeDirectly(texts, kLength, textParts[i], how);
+        for (std::size_t i = 0; i < 2; ++i) agreeDirectly(bytes, kBytesLength, byteParts[i], how);
     }
 }
 
