@@ -3726,21 +3726,31 @@ TEST(Texts, JoinsAndCommandResultsKeepEveryByteAtEachLength) {
 
 // A text that a subroutine returns, a literal, a local, a parameter by value or by reference, an element or a member,
 // keeps every byte where its caller measures, cuts, compares or joins it at once: an empty one, one byte, GBK
-// characters, one short of what a short text holds, as many and one beyond.
+// characters, a few bytes on each side of a word and of two, one short of what a short text holds, as many and one
+// beyond.
 TEST(Texts, ReturnedAndReadAtOnceKeepEveryByteAtEachLength) {
     const std::string texts[] = {"",
                                  "a",
+                                 "a中",
                                  "中文",
+                                 "abcde",
+                                 "abc中文",
+                                 "abcdefgh",
+                                 "中文abcde",
+                                 "abcdefghijklmnop",
+                                 "abcdefghijklmnopq",
                                  "abcdefghijklmnopqrstuvwxyz01234",
                                  "中文abcdefghijklmnopqrstuvwxyz01",
                                  "abcdefghijklmnopqrstuvwxyz01234中"};
+    constexpr int kTexts = static_cast<int>(std::size(texts));
     Program program;
     RecordType& card = program.AddRecordType();
     const Id label = card.Member(kTextType);
-    const Expr held = program.Global(kTextType, {6}), spot = program.Global(card.type), k = program.Global(kIntType);
+    const Expr held = program.Global(kTextType, {kTexts}), spot = program.Global(card.type),
+               k = program.Global(kIntType);
     Sub& literal = program.AddSub(kTextType);
     Block literals;
-    for (int at = 0; at < 6; ++at) literals += If(k == at + 1, Return(texts[at]));
+    for (int at = 0; at < kTexts; ++at) literals += If(k == at + 1, Return(texts[at]));
     literal.Body(literals);
     Sub& local = program.AddSub(kTextType);
     const Expr own = local.Local(kTextType);
@@ -3755,9 +3765,9 @@ TEST(Texts, ReturnedAndReadAtOnceKeepEveryByteAtEachLength) {
     member.Body(Return(spot.Member(label)));
     const std::vector<Expr> calls = {literal(), local(), byValue(held[k]), byReference(held[k]), element(k), member()};
     Block block;
-    for (int at = 0; at < 6; ++at) block += Set(held[at + 1], texts[at]);
+    for (int at = 0; at < kTexts; ++at) block += Set(held[at + 1], texts[at]);
     std::string expected;
-    for (int at = 0; at < 6; ++at) {
+    for (int at = 0; at < kTexts; ++at) {
         block += {Set(k, at + 1), Set(spot.Member(label), held[k])};
         const std::string& text = texts[at];
         const std::string right = text.size() < 2 ? text : text.substr(text.size() - 2);
@@ -5755,6 +5765,83 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
             for (std::size_t line = 0; line + 1 < outcome.printed.size(); line += 2)
                 EXPECT_EQ(outcome.printed[line], outcome.printed[line + 1]) << i << " " << line / 2;
         }
+    }
+}
+
+// A 返回 of a calculation whose first or last operand measures a text or a byte set that a parameter by reference
+// names gives what the command gives: of a member, an element, an element's member and a whole variable, of what the
+// callee wrote through the parameter, of a part that holds what the command converts, and of a member whose record
+// was replaced before the 返回, which the reference then names in the record that took its place.
+TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    constexpr Id kLength = 76, kBytesLength = 101;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType), weight = card.Member(kIntType), blob = card.Member(kByteSetType);
+    const Expr names = program.Global(kTextType, {3}), cards = program.Global(card.type, {2}),
+               single = program.Global(card.type), spare = program.Global(card.type);
+    // A subroutine of ints whose 返回 measures `given` by `of`, in the shape that `how` picks.
+    const auto measuring = [&](const CommandsOf& of, Id command, TypeCode type) -> Sub& {
+        Sub& sub = program.AddSub(kIntType);
+        const Expr given = sub.Param(type, kByRef), how = sub.Param(kIntType);
+        Block body = {If(how == 1, Return(of(command, {given}) * 3)), If(how == 2, Return(how - of(command, {given}))),
+                      If(how == 3, Block{Set(single, spare), Return(of(command, {given}) + how)})};
+        if (type == kTextType) body += If(how == 4, Block{Set(given, given + "!"), Return(of(command, {given}) * 2)});
+        body += Return(of(command, {given}) + of(command, {given}));
+        sub.Body(body);
+        return sub;
+    };
+    Sub &texts = measuring(beside.ours, kLength, kTextType),
+        &textsCopied = measuring(beside.copied, kLength, kTextType);
+    Sub &bytes = measuring(beside.ours, kBytesLength, kByteSetType),
+        &bytesCopied = measuring(beside.copied, kBytesLength, kByteSetType);
+    Sub& main = program.Main();
+    const Expr k = main.Local(kIntType), own = main.Local(kTextType), data = main.Local(kByteSetType);
+    const Block setUp = {Set(names[2], "oak"),
+                         Set(cards[2].Member(label), "cedar 树"),
+                         Set(single.Member(label), "birch"),
+                         Set(single.Member(weight), 70000),
+                         Set(single.Member(blob), Bytes{1, 2, 3}),
+                         Set(spare.Member(label), "aspen grove"),
+                         Set(spare.Member(blob), Bytes{4, 5, 6, 7, 0}),
+                         Set(own, "larch"),
+                         Set(data, Bytes{9, 0, 9}),
+                         Set(k, 2)};
+    const std::vector<Expr> textParts = {single.Member(label),  names[k],    cards[k].Member(label), own,
+                                         single.Member(weight), names[k + 2]};
+    const std::vector<Expr> byteParts = {single.Member(blob), data, single.Member(label)};
+    const auto agree = [&](Sub& ours, Sub& copied, const Expr& part, int how) {
+        const Block shown = {Print(part), Print(single.Member(label))};
+        Block quickly = setUp, generally = setUp;
+        quickly += Print(ours(part, how));
+        quickly += shown;
+        generally += Print(copied(part, how));
+        generally += shown;
+        const Outcome outcome = program.Run(quickly, {.mayFail = true});
+        EXPECT_EQ(Summary(outcome), Summary(program.Run(generally, {.mayFail = true}))) << how;
+        EXPECT_TRUE(!outcome.printed.empty() || Summary(outcome).find("error") != std::string::npos) << how;
+    };
+    // And what the same calculation gives in the caller, on the part itself, where the part holds what is measured.
+    const auto direct = [&](Id command, const Expr& part, int how) {
+        const Expr length = beside.ours(command, {part});
+        if (how == 1) return Block{Print(length * 3)};
+        if (how == 2) return Block{Print(2 - length)};
+        if (how == 3) return Block{Set(single, spare), Print(length + 3)};
+        if (how == 4 && command == kLength) return Block{Set(part, part + "!"), Print(length * 2)};
+        return Block{Print(length + length)};
+    };
+    const auto agreeDirectly = [&](Sub& ours, Id command, const Expr& part, int how) {
+        Block quickly = setUp, directly = setUp;
+        quickly += {Print(ours(part, how)), Print(part)};
+        directly += direct(command, part, how);
+        directly += Print(part);
+        EXPECT_EQ(Summary(program.Run(quickly)), Summary(program.Run(directly))) << how;
+    };
+    for (int how = 1; how <= 5; ++how) {
+        for (const Expr& part : textParts) agree(texts, textsCopied, part, how);
+        for (const Expr& part : byteParts) agree(bytes, bytesCopied, part, how);
+        for (std::size_t i = 0; i < 4; ++i) agreeDirectly(texts, kLength, textParts[i], how);
+        for (std::size_t i = 0; i < 2; ++i) agreeDirectly(bytes, kBytesLength, byteParts[i], how);
     }
 }
 

@@ -199,6 +199,18 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
         const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(items + 1), whole.type);
         return index < 0 ? nullptr : whole.Body().parts.Members() + index;
     }
+    if (size == kItemsOffset + kIndexItemSize + kMemberItemSize + 1 && items[0] == kIndexItem &&
+        items[1] == kConstantIndex && items[kIndexItemSize] == kMemberItem &&
+        items[kIndexItemSize + kMemberItemSize] == kEndOfItems && whole.form == Form::List) {
+        // One member of a record that is an element by one index, each found as above.
+        const Value* const record =
+            whole.Body().parts.Find(static_cast<unsigned>(LoadAs<std::int32_t>(items + 2)) - 1u);
+        if (!record || record->form != Form::Record) return nullptr;
+        const std::uint8_t* const member = items + kIndexItemSize;
+        const auto key = reinterpret_cast<std::uintptr_t>(member) / kMemberItemSize;
+        const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(member + 1), record->type);
+        return index < 0 ? nullptr : record->Body().parts.Members() + index;
+    }
     return PartReferredApart(whole, body.bytes);
 }
 

@@ -265,7 +265,9 @@ private:
     void StoreResult(const Operand& target, std::span<const int> knownIndexes, Quick result);
 
     // subroutines.cpp: expressions
+    template <bool measuresAtOnce = false>
     Quick Fetch(const Operand& operand);
+    Quick MeasuredOrEvaluated(const Operand& call);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);
@@ -370,6 +372,8 @@ private:
     Quick ValueCalledGenerally(const Operand& call);
     Quick ValueCalledGenerally(const Operand& call, ShortText& shortText);
     Quick ValueCalledOnViews(const Operand& call, ShortText* shortText);
+    const Value* FoundWithNoView(const Operand& call, std::size_t i);
+    bool MeasuredWithNoView(const Operand& call, int& length);
     bool RealsFound(const Operand& call, PlainResult::Bits* reals);
     Quick RealCalled(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);

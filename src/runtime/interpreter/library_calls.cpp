@@ -1374,6 +1374,38 @@ template <std::size_t first>
     return RunPlainly(call, arguments.views, plan.plainCount, shortText);
 }
 
+// What an argument of a call that `bindsOnViews` gives where CalledOnViews would view it; null where it is found
+// otherwise.
+[[gnu::always_inline]] inline const Value* Interpreter::FoundWithNoView(const Operand& call, std::size_t i) {
+    const CommandPlan::Given& how = call.plan.given[i];
+    const Operand& operand = call.operands[i];
+    const Value* text;
+    if (how.binding == CommandPlan::Local) {
+        text = &top_->variables[how.slot];
+        if (text->form == Form::Reference) text = ReferredInPlace(*text);
+    } else if (how.binding == CommandPlan::Part) {
+        text = PartInPlace(operand);
+    } else if (how.binding == CommandPlan::InPlace) {
+        text = operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
+    } else {
+        return nullptr;
+    }
+    return text;
+}
+
+// The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a text
+// or a byte set found where CalledOnViews would view it, a part that a parameter by reference names among them, is
+// measured with no view made, as its view would count it. False where it is found otherwise, which has changed
+// nothing, and the command, which converts it, is to be called.
+[[gnu::always_inline]] inline bool Interpreter::MeasuredWithNoView(const Operand& call, int& length) {
+    if (!call.plan.measuresText && call.id != kMeasureBytes) return false;  // a change of case
+    const Value* const found = FoundWithNoView(call, 0);
+    const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
+    if (!found || found->form != Form::Block || found->type != type || !errors_.IsEmpty()) return false;
+    length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
+    return true;
+}
+
 // A call that `bindsOnViews`, each of its arguments viewed where it lies; a call that a debugger watches, which may
 // stop before the arguments are bound, takes the general road. A call of the command that orders two texts orders
 // them with no view made, each found where CalledOnViews would view it and read as the command reads it, whether case
@@ -1382,50 +1414,22 @@ template <std::size_t first>
 // is made on views.
 [[gnu::noinline]] Quick Interpreter::ValueCalledOnViews(const Operand& call, ShortText* shortText) {
     stack.Check();
-    // What an argument gives where CalledOnViews would view it; null where it is found otherwise. It and the measuring
-    // below capture nothing, so that the calls that take neither road store nothing for them.
-    static constexpr auto foundAt = [](Interpreter& self, const Operand& call, std::size_t i) -> const Value* {
-        const CommandPlan::Given& how = call.plan.given[i];
-        const Operand& operand = call.operands[i];
-        const Value* text;
-        if (how.binding == CommandPlan::Local) {
-            text = &self.top_->variables[how.slot];
-            if (text->form == Form::Reference) text = self.ReferredInPlace(*text);
-        } else if (how.binding == CommandPlan::Part) {
-            text = self.PartInPlace(operand);
-        } else if (how.binding == CommandPlan::InPlace) {
-            text = operand.kind == Operand::Literal ? &operand.value : self.ReadInPlace(operand);
-        } else {
-            return nullptr;
-        }
-        return text;
-    };
     const auto ordered = [&](int& order) __attribute__((noinline)) {
         const Value* texts[2];
         for (std::size_t i = 0; i < 2; ++i) {
-            if (!(texts[i] = foundAt(*this, call, i)) || !IsText(*texts[i])) return false;
+            if (!(texts[i] = FoundWithNoView(call, i)) || !IsText(*texts[i])) return false;
         }
         return errors_.IsEmpty() &&
                TextsOrderedAsGiven(call.plan.given[2], top_->variables.data(), *texts[0], *texts[1], order);
     };
-    // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a
-    // text or a byte set found so, a part that a parameter by reference names among them, is measured with no view
-    // made, as its view would count it. Anything else is given to the command, which converts it.
-    const auto measured = [](Interpreter & self, const Operand& call, int& length) __attribute__((noinline)) {
-        if (!call.plan.measuresText && call.id != kMeasureBytes) return false;  // a change of case, below
-        const Value* const found = foundAt(self, call, 0);
-        const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
-        if (!found || found->form != Form::Block || found->type != type || !self.errors_.IsEmpty()) return false;
-        length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
-        return true;
-    };
+    const auto measured = [&](int& length) __attribute__((noinline)) { return MeasuredWithNoView(call, length); };
     // The commands that change the case of a text change its letters of one byte alone, and can neither fail nor
     // change what they read: a text found so that fits the room given for the result is changed as it is copied
     // there, up to a NUL that it holds, as the command's result would be left there. Tried last, so that the calls
     // on views keep their registers as they were.
     const auto caseChanged = [](Interpreter & self, const Operand& call, ShortText& room) __attribute__((noinline)) {
         if (call.id != kToUpper && call.id != kToLower) return false;
-        const Value* const found = foundAt(self, call, 0);
+        const Value* const found = self.FoundWithNoView(call, 0);
         if (!found || !IsText(*found) || !self.errors_.IsEmpty()) return false;
         const std::string_view text = TextContent(*found);
         if (text.size() > ShortText::kMost) return false;
@@ -1441,10 +1445,18 @@ template <std::size_t first>
     };
     if (call.plan.readsWithNoView) [[unlikely]] {
         if (int order; call.id == kCompareTexts && ordered(order)) return {Quick::kInt, order};
-        if (int length; call.id != kCompareTexts && measured(*this, call, length)) return {Quick::kInt, length};
+        if (int length; call.id != kCompareTexts && measured(length)) return {Quick::kInt, length};
         if (shortText && caseChanged(*this, call, *shortText)) return Quick::kNothing;
     }
     return CalledOnViews<0>(call, shortText, nullptr);
+}
+
+// A call of ours that reads with no view made, as ValueCalledOnViews would answer it where no debugger watches: the
+// text or the byte set that a command that measures one is given, such as a part that a parameter by reference names,
+// is measured where it lies, and anything else is evaluated. Apart, so that the frames that fetch hold nothing for it.
+[[gnu::noinline]] Quick Interpreter::MeasuredOrEvaluated(const Operand& call) {
+    if (int length; call.id != kCompareTexts && MeasuredWithNoView(call, length)) return {Quick::kInt, length};
+    return Evaluate(call);
 }
 
 // The doubles that CalledOnViews would view for the arguments of a call of a command of doubles, found with no view

@@ -5668,6 +5668,9 @@ HOT Value& Interpreter::VariableOf(const Operand& operand) const {
     return Referent(operand.variable ? *operand.variable : top_->variables[operand.slot]);
 }
 
+// Where `measuresAtOnce`, a call of ours that measures a text or a byte set is answered with no view made where its
+// argument is found where it lies (MeasuredOrEvaluated).
+template <bool measuresAtOnce>
 HOT Quick Interpreter::Fetch(const Operand& operand) {
     if (operand.kind == Operand::QuickLiteral) return operand.quick;
     if (operand.kind == Operand::Variable) {
@@ -5676,6 +5679,10 @@ HOT Quick Interpreter::Fetch(const Operand& operand) {
             return {Quick::kInt, variable.As<std::int32_t>()};
     }
     if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
+    if constexpr (measuresAtOnce) {
+        if (operand.kind == Operand::Command && operand.plan.readsWithNoView && !observer)
+            return MeasuredOrEvaluated(operand);
+    }
     return Evaluate(operand);
 }
 
@@ -5981,10 +5988,22 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
         const Value* text = TextInPlace(operand);
         if (!text) return false;
         const std::string_view chars = TextContent(*text);
-        if (chars.size() > ShortText::kMost - size) return false;
-        char* into = room.chars + size;
-        for (const char c : chars) *into++ = c;  // a few bytes, which a call of memcpy costs more than
-        size += chars.size();
+        const std::size_t count = chars.size();
+        if (count > ShortText::kMost - size) return false;
+        // A few bytes, which a call of memcpy costs more than: by words where there are four or more, the last word
+        // overlapping the one before it.
+        char* const into = room.chars + size;
+        const char* const from = chars.data();
+        if (count >= 8) {
+            for (std::size_t at = 0; at + 8 < count; at += 8) StoreAs(into + at, LoadAs<std::uint64_t>(from + at));
+            StoreAs(into + count - 8, LoadAs<std::uint64_t>(from + count - 8));
+        } else if (count >= 4) {
+            const auto head = LoadAs<std::uint32_t>(from), tail = LoadAs<std::uint32_t>(from + count - 4);
+            StoreAs(into, head), StoreAs(into + count - 4, tail);
+        } else {
+            for (std::size_t at = 0; at < count; ++at) into[at] = from[at];
+        }
+        size += count;
         return true;
     };
     if (!copied(depth == 0 ? call : joins[depth - 1]->operands[0])) return false;
@@ -6485,13 +6504,13 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
     // has not taken it. A call of a subroutine is told that its result is calculated with (`Frame::longAwaited`), so
     // that a long that an int holds comes back as that int, which is the number it is calculated with.
     if (first->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
-    Quick total = Fetch(*first);
+    Quick total = Fetch<true>(*first);
     if (!total.IsNumber()) [[unlikely]] {
         total = CalculatedAside<true>(call, first, total, total);
     } else {
         for (const Operand* operand = first + 1; operand != end; ++operand) {
             if (operand->kind == Operand::SubCall) frame.longAwaited = lastSerial_ + 1;
-            const Quick next = Fetch(*operand);
+            const Quick next = Fetch<true>(*operand);
             if (!CalculatedOnWholes<true>(call.builtIn, total, next, total)) [[unlikely]] {
                 total = CalculatedAside<true>(call, operand, total, next);
                 break;
