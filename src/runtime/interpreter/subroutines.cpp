@@ -5988,22 +5988,10 @@ HOT bool Interpreter::MayBeJoinedInPlace(const Operand& call) {
         const Value* text = TextInPlace(operand);
         if (!text) return false;
         const std::string_view chars = TextContent(*text);
-        const std::size_t count = chars.size();
-        if (count > ShortText::kMost - size) return false;
-        // A few bytes, which a call of memcpy costs more than: by words where there are four or more, the last word
-        // overlapping the one before it.
-        char* const into = room.chars + size;
-        const char* const from = chars.data();
-        if (count >= 8) {
-            for (std::size_t at = 0; at + 8 < count; at += 8) StoreAs(into + at, LoadAs<std::uint64_t>(from + at));
-            StoreAs(into + count - 8, LoadAs<std::uint64_t>(from + count - 8));
-        } else if (count >= 4) {
-            const auto head = LoadAs<std::uint32_t>(from), tail = LoadAs<std::uint32_t>(from + count - 4);
-            StoreAs(into, head), StoreAs(into + count - 4, tail);
-        } else {
-            for (std::size_t at = 0; at < count; ++at) into[at] = from[at];
-        }
-        size += count;
+        if (chars.size() > ShortText::kMost - size) return false;
+        char* into = room.chars + size;
+        for (const char c : chars) *into++ = c;  // a few bytes, which a call of memcpy costs more than
+        size += chars.size();
         return true;
     };
     if (!copied(depth == 0 ? call : joins[depth - 1]->operands[0])) return false;
