@@ -3779,6 +3779,50 @@ TEST(Texts, ReturnedAndReadAtOnceKeepEveryByteAtEachLength) {
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
 }
 
+// A text that a subroutine returns from a member found otherwise than one step along a global record, a local's, one
+// through a record parameter, one of an element of records and one of a member, and from a parameter of any type,
+// keeps every byte where its caller measures, cuts, compares or stores it, at lengths about what a short text holds;
+// a number that the parameter holds instead is refused where it is measured, as no text subroutine returns one.
+TEST(Texts, ReturnedFromEachKindOfPartKeepEveryByte) {
+    const std::string texts[] = {"", "abcde", "abcdefghijklmnopqrstuvwxyz01234", "中文abcdefghijklmnopqrstuvwxyz01",
+                                 "abcdefghijklmnopqrstuvwxyz01234中"};
+    Program program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType);
+    RecordType& box = program.AddRecordType();
+    const Id inner = box.Member(card.type);
+    const Expr given = program.Global(kTextType), spot = program.Global(card.type),
+               cards = program.Global(card.type, {2}), crate = program.Global(box.type),
+               copy = program.Global(kTextType);
+    Sub& local = program.AddSub(kTextType);
+    const Expr own = local.Local(card.type);
+    local.Body({Set(own.Member(label), given), Return(own.Member(label))});
+    Sub& through = program.AddSub(kTextType);
+    through.Body(Return(through.Param(card.type, kByRef).Member(label)));
+    Sub& ofElement = program.AddSub(kTextType);
+    ofElement.Body(Return(cards[2].Member(label)));
+    Sub& ofMember = program.AddSub(kTextType);
+    ofMember.Body(Return(crate.Member(inner).Member(label)));
+    Sub& anyOf = program.AddSub(kTextType);
+    anyOf.Body(Return(anyOf.Param(kAnyType)));
+    const std::vector<Expr> calls = {local(), through(spot), ofElement(), ofMember(), anyOf(given)};
+    Block block;
+    std::string expected;
+    for (const std::string& text : texts) {
+        block += {Set(given, text), Set(spot.Member(label), text), Set(cards[2].Member(label), text),
+                  Set(crate.Member(inner).Member(label), text)};
+        const std::string right = text.size() < 2 ? text : text.substr(text.size() - 2);
+        for (const Expr& call : calls) {
+            block += {Print(Cmd("取文本长度", call), Cmd("取文本右边", call, 2), call == given), Set(copy, call),
+                      Print(copy)};
+            expected += std::to_string(text.size()) + " \"" + right + "\" true \"" + text + "\" ";
+        }
+    }
+    block += Print(Cmd("取文本长度", anyOf(1234)));
+    expected += "error 20057 ";
+    EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})) + " ", expected);
+}
+
 // A local, an element and a member of texts that joins are stored into, and a local for a copy of one of them.
 struct JoinTargets {
     explicit JoinTargets(Program& program)

@@ -12,6 +12,9 @@ class Interpreter;
 // Room for a short text that a command gives, which its caller reads at once, where it lies.
 struct ShortText {
     static constexpr std::size_t kMost = 32;
+    // None yet, where the caller reads only the size of a text shorter than kMost that is left here, while no error is
+    // pending: a 返回 of a text that lies where it is found may then leave its size alone.
+    static constexpr std::uint8_t kOnlyMeasured = kMost + 2;
 
     bool IsSet() const { return size <= kMost; }
     std::string_view View() const { return {chars, size}; }

@@ -1733,15 +1733,16 @@ const Value* Interpreter::TextChosen(const Operand& call) {
 
 [[gnu::always_inline]] inline Quick Interpreter::CalledOnViewsAfterACall(const Operand& call, ShortText* shortText) {
     ShortText room;
+    // The command that measures a text would find the length of the room's, which is all that it does: a subroutine
+    // may leave that alone there, where no error is pending, for a text that takes the room and its NUL.
+    const bool isTaken = TakenAsItIs(call.plan.given[0].wanted, kTextType);
+    const bool isMeasured = isTaken && call.plan.measuresText && call.plan.plainCount == 1;
+    if (isMeasured) room.size = ShortText::kOnlyMeasured;
     const Quick called = CalledInto(call.operands[0], room);
-    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost ||
-        !TakenAsItIs(call.plan.given[0].wanted, kTextType)) {
+    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !isTaken)
         return ValueCalledAfter(call, called, room, shortText);
-    }
+    if (isMeasured && errors_.IsEmpty()) return {Quick::kInt, static_cast<std::int32_t>(room.size)};
     room.chars[room.size] = '\0';  // as a text's body ends
-    // The command that measures a text would find the length of the room's, which is all that it does.
-    if (call.plan.measuresText && call.plan.plainCount == 1 && errors_.IsEmpty())
-        return {Quick::kInt, static_cast<std::int32_t>(room.size)};
     return CalledOnViews<1>(call, shortText, &room);
 }
 

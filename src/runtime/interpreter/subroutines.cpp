@@ -5318,6 +5318,47 @@ FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
     return nullptr;
 }
 
+// The text member of a record variable one step along, with no element on the way, where it lies, as TextPlaceApart
+// finds it; null for any other operand, or where the variable holds another record, which TextPlaceApart then tells.
+HOT const Value* TextMemberHere(Value* locals, const Operand& operand) {
+    if (operand.textMemberSteps.empty()) return nullptr;
+    const NumberStep& step = operand.textMemberSteps.back();
+    const MemberPath& path = *step.members;
+    if (step.indexes != 0 || path.count != 1 || path.isOfElement) return nullptr;
+    const Value& record = VariableIn(locals, operand);
+    if (record.form != Form::Record || record.type != path.records[0]) return nullptr;
+    const auto* members = reinterpret_cast<const std::uint8_t*>(record.Body().parts.Members());
+    return reinterpret_cast<const Value*>(members + path.offsets[0]);
+}
+
+// A 返回 of a text that a literal, a variable, an element or a member holds, found where it lies as Returning finds
+// it, into the room that the caller gave for a short text: its bytes are copied there, or where the caller only
+// measures it, its size alone is left (ShortText::kOnlyMeasured). No room, anything but a text, or one that does not
+// fit, gives way, having changed nothing.
+FLAT const Statement* ReturnTextInto(Frame& frame, const Statement* statement) {
+    ShortText* const room = frame.result.shortText;
+    if (!room) [[unlikely]]
+        return GiveWay(statement);
+    Value* const locals = frame.variables.data();
+    const Operand& returned = statement->call.operands[0];
+    const Value* text = TextMemberHere(locals, returned);
+    if (!text) text = TextFound(locals, returned);
+    if (!text || !IsText(*text)) [[unlikely]]
+        return GiveWay(statement);
+    const std::string_view chars = TextContent(*text);
+    if (chars.size() > ShortText::kMost) [[unlikely]]
+        return GiveWay(statement);
+    const bool isMeasured = room->size == ShortText::kOnlyMeasured && chars.size() < ShortText::kMost &&
+                            !frame.interpreter->HasErrorsPending();
+    if (!isMeasured) {
+        char* into = room->chars;
+        for (const char c : chars) *into++ = c;  // a few bytes, which a call of memcpy costs more than
+    }
+    room->size = static_cast<std::uint8_t>(chars.size());
+    frame.returned = Quick::kNothing;
+    return nullptr;
+}
+
 // The run stores its int where it lies in what the call returns, the low half of a whole double, whose tag follows.
 FLAT const Statement* ReturnOnInts(Frame& frame, const Statement* statement) {
     const Operand& returned = statement->call.operands[0];
@@ -5448,6 +5489,18 @@ bool IsDeclaredAside(CSubDef& sub, const Operand& variable) {
     return initial.form == Form::Scalar && !initial.HasBody();
 }
 
+// Whether an operand may give a text where it lies, as a 返回 of it alone copies one into the caller's room: a text
+// literal, a variable that names no window unit, an element, or a text member along its path.
+bool MayGiveTextInPlace(const Operand& operand) {
+    switch (operand.kind) {
+    case Operand::Literal: return IsText(operand.value);
+    case Operand::Variable: return !IsUnitId(operand.id);
+    case Operand::Element: return true;
+    case Operand::Container: return !operand.textMemberSteps.empty();
+    default: return false;
+    }
+}
+
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
 // it: a number of its own, a variable declared so, or a calculation or comparison with steps. One of nothing, or of an
 // operand left out, which returns nothing, ends the call as the end of the body does. Any other is handed back to the
@@ -5462,6 +5515,7 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     const Operand& returned = operands[0];
     if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
     if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
+    if (routine.sub.returnType == kTextType && MayGiveTextInPlace(returned)) return &ReturnTextInto;
     if (!routine.returnsNumber && !routine.returnsLogical) return &Unflat;
     if (returned.kind == Operand::Variable) {
         static constexpr FlatNumbers::Run kOfForm[] = {&ReturnVariable<Form::Int>, &ReturnVariable<Form::Double>,
@@ -5775,6 +5829,7 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
+        if (operand.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(operand, nullptr);
         if (operand.plan.chooses && !observer) {
             stack.Check();
             return ValueChosen(operand, nullptr);
