@@ -5502,9 +5502,9 @@ bool MayGiveTextInPlace(const Operand& operand) {
 }
 
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
-// it: a number of its own, a variable declared so, or a calculation or comparison with steps. One of nothing, or of an
-// operand left out, which returns nothing, ends the call as the end of the body does. Any other is handed back to the
-// statement loop.
+// it: a number of its own, a variable declared so, or a calculation or comparison with steps, and of a text that a text
+// subroutine returns from where it lies. One of nothing, or of an operand left out, which returns nothing, ends the
+// call as the end of the body does. Any other is handed back to the statement loop.
 FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) {
     const std::vector<Operand>& operands = statement.call.operands;
     if (statement.flat.way != FlatNumbers::None) return &Unflat;
