@@ -2343,6 +2343,39 @@ TEST(Operators, NarrowNumbersWidenIntoLongs) {
     }
 }
 
+// A sum or difference of two longs, of a long and an int, or of a long and itself, each where it lies, into a long and
+// onto the long itself, agrees with the commands of the general library on each side of 2 to the 52nd, below which
+// a double holds any sum of two exactly, and of 2 to the 53rd, beyond which it holds no odd one.
+TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
+    constexpr std::int64_t kHalf = std::int64_t{1} << 52;
+    const std::int64_t longs[] = {kHalf - 1,     kHalf,      -kHalf, -kHalf - 1, 2 * kHalf - 1,
+                                  2 * kHalf + 1, -2 * kHalf, 5,      INT64_MIN};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr a = main.Local(kLongType), b = main.Local(kLongType), i = main.Local(kIntType),
+               fast = main.Local(kLongType), slow = main.Local(kLongType);
+    const auto by = [&](int command, int library, const Expr& x, const Expr& y) {
+        return CallRecord(command, library, {x, y});
+    };
+    const std::pair<Expr, Expr> pairs[] = {{a, b}, {a, i}, {i, a}, {a, a}};
+    Block block;
+    for (const std::int64_t x : longs) {
+        for (const std::int64_t y : longs) {
+            block += {Set(a, Long(x)), Set(b, Long(y)), Set(i, y < 0 ? -2147483647 - 1 : 2147483647)};
+            for (const int command : {19, 20}) {
+                for (const auto& [left, right] : pairs) {
+                    block += {Set(fast, by(command, 0, left, right)), Set(slow, by(command, general, left, right)),
+                              Print(fast, slow)};
+                }
+                block += {Set(fast, a), Set(fast, by(command, 0, fast, b)), Set(slow, a),
+                          Set(slow, by(command, general, slow, b)), Print(fast, slow)};
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 500);
+}
+
 // Two elements or two members compared, of arrays and records of each number type, local and global, by indexes that
 // are variables, numbers or calculated, decided by branches and while loops, and elements beside a double, an int and
 // a number, compared and calculated with them, agree with the commands of the general library: doubles within the
@@ -2454,6 +2487,60 @@ TEST(Operators, FloatElementsAsTermsAgreeWithTheCommands) {
                                {Set(into, by(19, general, grid[3][3], real)), Print(into)}};
     ExpectBlocksAgree(program, {Set(i, 1), Set(j, 3)}, {std::begin(beyond), std::end(beyond)},
                       {std::begin(commanded), std::end(commanded)});
+}
+
+// Two reads, each with numbers of its own, calculated into a float, a double and an int, the first read the target
+// itself or another variable of each of those types, agree with the commands of the general library: a float read
+// as they round it, what is stored converted as any number stored there is, and a divisor of 0 failing as theirs
+// fails.
+TEST(Operators, TwoReadsWithNumbersAgreeWithTheCommands) {
+    const Expr floats[] = {Float(0.1f), Float(-7.75f), Float(1.0000001f), Float(16777217), Float(3e38f), Float(NAN)};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr level = main.Local(kFloatType), real = main.Local(kDoubleType), whole = main.Local(kIntType),
+               k = main.Local(kIntType), x = program.Global(kFloatType);
+    const Expr fast[] = {main.Local(kFloatType), main.Local(kDoubleType), main.Local(kIntType)};
+    const Expr slow[] = {program.Global(kFloatType), program.Global(kDoubleType), program.Global(kIntType)};
+    // By how many numbers the first read has: none, one, two and three.
+    const auto shapes = [](const auto& by, const Expr& first, const Expr& second) {
+        return std::vector<Expr>{
+            by(19, first, by(15, by(18, second, 4), 0.25)), by(15, by(20, first, 1), by(19, second, 2)),
+            by(20, by(19, by(15, first, 2), 1), second), by(16, by(18, by(19, by(15, first, 2), 1), 7), second)};
+    };
+    const auto quick = [](int command, const Expr& a, const Expr& b) { return CallRecord(command, 0, {a, b}); };
+    const auto commanded = [&](int command, const Expr& a, const Expr& b) {
+        return CallRecord(command, general, {a, b});
+    };
+    Block block = {Set(real, -2.5), Set(whole, 9)};
+    for (const Expr& number : floats) {
+        for (const int by : {3, -5}) {
+            block += {Set(level, number), Set(k, by)};
+            for (const Expr& first : {level, real, whole}) {
+                for (const Expr& second : {k, real}) {
+                    const std::vector<Expr> quickly = shapes(quick, first, second),
+                                            generally = shapes(commanded, first, second);
+                    for (std::size_t n = 0; n < quickly.size(); ++n) {
+                        for (std::size_t target = 0; target < std::size(fast); ++target) {
+                            block += {Set(fast[target], quickly[n]), Set(slow[target], generally[n]),
+                                      Print(fast[target], slow[target])};
+                        }
+                    }
+                }
+            }
+            // Onto the float itself.
+            block += {Set(x, level), Set(level, shapes(quick, level, k)[0]), Set(x, shapes(commanded, x, k)[0]),
+                      Print(level, x)};
+        }
+    }
+    ExpectPairsAgree(program, block, 500);
+    Block byZero[3], commandedByZero[3];
+    for (std::size_t target = 0; target < std::size(fast); ++target) {
+        byZero[target] = {Set(fast[target], shapes(quick, level, k)[3]), Print(fast[target])};
+        commandedByZero[target] = {Set(fast[target], shapes(commanded, level, k)[3]), Print(fast[target])};
+    }
+    ExpectBlocksAgree(program, {Set(level, Float(2.5f)), Set(k, 0)}, {std::begin(byZero), std::end(byZero)},
+                      {std::begin(commandedByZero), std::end(commandedByZero)});
 }
 
 // Sums and differences of elements of arrays of one and two dimensions by calculated indexes, two or three of them or

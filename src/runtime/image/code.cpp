@@ -111,6 +111,7 @@ public:
                 flat.hasMembers |= IsMember(arguments[0]);
                 flat.isLongCopy = IsDeclared(arguments[0], kLongType) &&
                                   (IsDeclared(arguments[1], kLongType) || IsDeclaredWhole(arguments[1]));
+                flat.isWidened = flat.isLongCopy && IsDeclaredWhole(arguments[1]);
             } else if (const TypeCode wide = TargetType(arguments[0]);
                        IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
                        !IsWideAlone(arguments[1], wide)) {

@@ -551,6 +551,7 @@ struct FlatNumbers {
     // Of an assignment of one term on longs: a variable declared a long copied into another, which is copied as it
     // lies, or one declared an int, a short or a byte, which is widened into it.
     bool isLongCopy = false;
+    bool isWidened = false;  // of such a copy, of a variable declared an int, a short or a byte
     // Of an assignment into a variable declared a float or a double, or of a condition, on doubles, with no element or
     // member, in which more than the first term is read: its first term is a variable declared a float, which the steps
     // read as a float first, and an assignment stores a float first. With `isByKind`: of a condition of two terms, each

@@ -792,22 +792,30 @@ constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
         case NumberStep::XorBits: --next, top = BitsOf(*next) ^ BitsOf(top); continue;
         default: break;
         }
+        // What the steps below find is found in copies of `top` and `next`, which then stay in registers for the
+        // steps above rather than in memory for the calls that find it.
+        double found = top;
+        double* under = next;
         if (IsLoad(step)) {
             *next++ = top;
             const bool isMember = step.op == NumberStep::Member;
-            if (isMember ? !LoadMember(locals, Named(locals, step.variable, step.slot), step, top)
-                         : !Load(locals, step, top))
+            if (isMember ? !LoadMember(locals, Named(locals, step.variable, step.slot), step, found)
+                         : !Load(locals, step, found))
                 return false;
+            top = found;
         } else if (step.op == NumberStep::Element) {
             const bool isTerm = &step != &steps.back();
-            if (step.indexes > 2 ? !DeepElementOnTop(locals, step, next, top, isTerm)
-                                 : !ElementOnTop(locals, step, next, top, isTerm)) {
+            if (step.indexes > 2 ? !DeepElementOnTop(locals, step, under, found, isTerm)
+                                 : !ElementOnTop(locals, step, under, found, isTerm)) {
                 return false;
             }
+            next = under, top = found;
         } else if (step.op == NumberStep::MemberOfElement) {
-            if (!MemberOfElementOnTop(locals, step, next, top)) return false;
+            if (!MemberOfElementOnTop(locals, step, under, found)) return false;
+            next = under, top = found;
         } else if (step.op == NumberStep::MeasuredElement) {
-            if (!MeasuredElementOnTop(locals, step, next, top)) return false;
+            if (!MeasuredElementOnTop(locals, step, under, found)) return false;
+            next = under, top = found;
         } else if (IsWithNumber(step)) {
             if (!Apply(step.op, top, step.number, top)) return false;
         } else {
@@ -1160,9 +1168,9 @@ template <NumberStep::Op first, NumberStep::Op second, bool isLastTwoFirst>
 // Two reads, the first with `withFirst` numbers of its own and the second with those up to the last step, which
 // combines them (`1 + i % 7 * 0.01`, `(x - 1) * (y + 1)`), in the steps' order.
 template <std::size_t withFirst>
-[[gnu::noinline, gnu::regparm(3)]] bool RunTwoReadsOf(Value* locals, const Operand& operand, Quick& value) {
-    const NumberStep *step = operand.steps.data(), *const last = step + operand.steps.size() - 1;
-    double a, b, result;
+HOT bool TwoReadsFound(Value* locals, const std::vector<NumberStep>& steps, double& result) {
+    const NumberStep *step = steps.data(), *const last = step + steps.size() - 1;
+    double a, b;
     if (!Load(locals, *step, a)) return false;
     for (const NumberStep* const end = step + withFirst + 1; ++step != end;) {
         if (!Apply(step->op, a, step->number, a)) return false;
@@ -1171,7 +1179,13 @@ template <std::size_t withFirst>
     while (++step != last) {
         if (!Apply(step->op, b, step->number, b)) return false;
     }
-    if (!Apply(last->op, a, b, result)) return false;
+    return Apply(last->op, a, b, result);
+}
+
+template <std::size_t withFirst>
+[[gnu::noinline, gnu::regparm(3)]] bool RunTwoReadsOf(Value* locals, const Operand& operand, Quick& value) {
+    double result;
+    if (!TwoReadsFound<withFirst>(locals, operand.steps, result)) return false;
     value = StepsResult(operand, result);
     return true;
 }
@@ -2778,12 +2792,20 @@ FLAT const Statement* AssignElement(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// Steps of no shape that has a run of its own, which RunFewSteps takes.
+constexpr std::size_t kAnyShape = SIZE_MAX;
+
+// Into a double, an int or a float, what the source's steps give: where they are two reads with numbers of their own,
+// the first with `withFirst` of them, by their run (TwoReadsFound), and otherwise by RunFewSteps.
+template <std::size_t withFirst = kAnyShape>
 FLAT const Statement* AssignDouble(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     Value* target = PlaceAt<true>(locals, statement->flat.target, true);
+    const std::vector<NumberStep>& steps = statement->call.operands[1].steps;
     double result;
     if (!target || (target->form != Form::Double && target->form != Form::Int && !IsFloat(*target)) ||
-        !RunFewSteps(locals, statement->call.operands[1].steps, result)) {
+        !(withFirst == kAnyShape ? RunFewSteps(locals, steps, result)
+                                 : TwoReadsFound<withFirst>(locals, steps, result))) {
         return GiveWay(statement);
     }
     if (target->form == Form::Double)
@@ -2875,7 +2897,7 @@ FLAT const Statement* AssignIntSteps(Frame& frame, const Statement* statement) {
     const Operand& source = statement->call.operands[1];
     if (!target || target->form != Form::Int ||
         !(isOfReads ? source.onInts(locals, source, result) : RunIntSteps(locals, source, result)))
-        return AssignDouble(frame, statement);
+        return AssignDouble<>(frame, statement);
     StoreAs(target->scalar, result);
     return Then(frame, statement + 1);
 }
@@ -3215,23 +3237,11 @@ HOT bool LongOrIntAt(const Value& variable, std::int64_t& value) {
     return true;
 }
 
-// Whether a double holds each of three longs exactly, looked at together as IsHeldExactly looks at one: a high half
-// that is its sign's below its 22nd bit lies below 2^22 once 2^21 is added to it, and the three lie below it together
-// where each does.
-HOT bool AreHeldExactly(std::int64_t a, std::int64_t b, std::int64_t c) {
-    const auto lifted = [](std::int64_t number) {
-        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 21);
-    };
-    return (lifted(a) | lifted(b) | lifted(c)) < std::uint32_t{1} << 22;
-}
-
-// Whether two longs lie within 2^52 of 0, as most do, so that their sum and their difference lie within 2^53, which a
-// double holds exactly: AreHeldExactly's look at the high halves, by half as much.
-HOT bool AreBelowHalfOfExactly(std::int64_t a, std::int64_t b) {
-    const auto lifted = [](std::int64_t number) {
-        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 20);
-    };
-    return (lifted(a) | lifted(b)) < std::uint32_t{1} << 21;
+// Whether a long lies within 2^52 of 0, as most do: a high half that is its sign's below its 21st bit lies below 2^21
+// once 2^20 is added to it.
+HOT bool IsBelowHalfOfExactly(std::int64_t number) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 20) <
+           std::uint32_t{1} << 21;
 }
 
 template <BuiltIn operation>
@@ -3240,47 +3250,54 @@ template <BuiltIn operation>
 }
 
 // A sum or difference of two terms that are variables or numbers of the statement's own, into a variable, where each
-// lies: longs and ints, with the target a long, are added or taken away here, with what AssignLongs gives them, and
-// anything else, such as a reference or a short, is left to it. Few values, so that they stay in registers.
+// lies: longs and ints, with the target a long, are added or taken away here where the first and what they give lie
+// within 2^52 of 0, so that the second lies within 2^53 and a double holds each of the three exactly (a sum or
+// difference that wraps past a long's range lies far beyond), and anything else, such as a larger long, a reference
+// or a short, is left to AssignLongs, which gives the same. The first is looked at before the second is read and the
+// target found after the result, so that the few values stay in registers.
 template <BuiltIn operation>
 FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    Value& target = At(locals, flat.target);
     std::int64_t a, b;
-    if (!LongOrIntAt(At(locals, flat.terms[0]), a) || !LongOrIntAt(At(locals, flat.terms[1]), b) ||
-        target.form != Form::Scalar || target.type != kLongType) [[unlikely]] {
+    if (!LongOrIntAt(At(locals, flat.terms[0]), a) || !IsBelowHalfOfExactly(a) ||
+        !LongOrIntAt(At(locals, flat.terms[1]), b)) [[unlikely]] {
         return AssignLongsApart<operation>(frame, statement);
     }
-    // On bits, so that longs that no double holds, which give way, wrap rather than overflow.
+    // On bits, so that a long far from 0 wraps rather than overflows.
     const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
     const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
-    if (!AreBelowHalfOfExactly(a, b) && !AreHeldExactly(a, b, result)) [[unlikely]]
-        return GiveWay(statement);
+    Value& target = At(locals, flat.target);
+    if (!IsBelowHalfOfExactly(result) || target.form != Form::Scalar || target.type != kLongType) [[unlikely]]
+        return AssignLongsApart<operation>(frame, statement);
     StoreAs(target.scalar, result);
     return Then(frame, statement + 1);
 }
 
 // A variable declared a long copied into another, bit for bit as the general road copies it, or one declared an int,
-// a short or a byte widened into it, an int and a short by their sign, while each holds what it was declared;
-// anything else takes the step of one term, which reads through a reference.
+// a short or a byte (`isWidened`) widened into it, an int and a short by their sign, each looked at first for what
+// it was declared; anything else takes the step of one term, which reads through a reference. The target is found
+// once the value is, so that the few values stay in registers.
+template <bool isWidened>
 FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     const Value& source = At(locals, flat.terms[0]);
-    Value& target = At(locals, flat.target);
     const auto isLong = [](const Value& variable) {
         return variable.type == kLongType && variable.form == Form::Scalar;
     };
     std::int64_t value;
     int whole;
-    if (isLong(source)) [[likely]] {
+    if (isWidened && WholeIn(source, whole)) [[likely]] {
+        value = whole;
+    } else if (isLong(source)) {
         value = source.As<std::int64_t>();
-    } else if (WholeIn(source, whole)) {
+    } else if (!isWidened && WholeIn(source, whole)) {
         value = whole;
     } else {
         return AssignLongs<1>(frame, statement);
     }
+    Value& target = At(locals, flat.target);
     if (!isLong(target)) [[unlikely]]
         return AssignLongs<1>(frame, statement);
     StoreAs(target.scalar, value);
@@ -4040,6 +4057,20 @@ constexpr auto kThreeReadsRuns =
 // Two reads with numbers of their own, by how many the first has.
 constexpr std::size_t kMostTwoReadsSteps = 6;
 constexpr DoubleRun kTwoReadsRuns[] = {&RunTwoReadsOf<0>, &RunTwoReadsOf<1>, &RunTwoReadsOf<2>, &RunTwoReadsOf<3>};
+constexpr FlatNumbers::Run kTwoReadsAssigned[] = {&AssignDouble<0>, &AssignDouble<1>, &AssignDouble<2>,
+                                                  &AssignDouble<3>};
+
+// How many numbers of its own the first of two reads has where the steps are two reads with numbers of their own
+// that have no shorter run, combined by the last step; kAnyShape for any other steps.
+std::size_t TwoReadsShapeOf(const std::vector<NumberStep>& steps) {
+    if (steps.size() < 5 || steps.size() > kMostTwoReadsSteps || !IsLoad(steps[0]) || !IsOfTwo(steps.back()))
+        return kAnyShape;
+    const auto isNumber = [](const NumberStep& step) { return IsWithNumber(step); };
+    const auto second = std::find_if_not(steps.begin() + 1, steps.end() - 1, isNumber);
+    if (second == steps.end() - 1 || !IsLoad(*second) || !std::all_of(second + 1, steps.end() - 1, isNumber))
+        return kAnyShape;
+    return static_cast<std::size_t>(second - steps.begin() - 1);
+}
 
 // Null where either operation has no run.
 DoubleRun ThreeReadsRunFor(bool isLastTwoFirst, NumberStep::Op first, NumberStep::Op second) {
@@ -4067,12 +4098,7 @@ DoubleRun DoubleRunFor(const std::vector<NumberStep>& steps) {
         if (IsLoad(steps[2]) && IsOfTwo(steps[3])) return ThreeReadsRunFor(true, steps[3].op, steps[4].op);
     }
     // Fewer steps of two reads with numbers have runs above, or RunFewSteps takes them without the stack.
-    if (steps.size() >= 5 && steps.size() <= kMostTwoReadsSteps && IsLoad(steps[0]) && IsOfTwo(steps.back())) {
-        const auto isNumber = [](const NumberStep& step) { return IsWithNumber(step); };
-        const auto second = std::find_if_not(steps.begin() + 1, steps.end() - 1, isNumber);
-        if (second != steps.end() - 1 && IsLoad(*second) && std::all_of(second + 1, steps.end() - 1, isNumber))
-            return kTwoReadsRuns[second - steps.begin() - 1];
-    }
+    if (const std::size_t withFirst = TwoReadsShapeOf(steps); withFirst != kAnyShape) return kTwoReadsRuns[withFirst];
     return nullptr;
 }
 
@@ -4332,7 +4358,8 @@ void ChooseLongStepsOf(Statement& statement) {
         default: flat.run = &AssignLongs<3>; return;
         }
     } else if (flat.way != FlatNumbers::Condition) {
-        flat.run = count == 1 && flat.isLongCopy ? &CopyLong : &AssignLongs<count>;
+        flat.run =
+            count == 1 && flat.isLongCopy ? (flat.isWidened ? &CopyLong<true> : &CopyLong<false>) : &AssignLongs<count>;
     } else if constexpr (count > 1) {
         switch (count == 3 && !flat.isSecondFirst ? flat.second : flat.first) {
         case BuiltIn::Equal: return ChooseLongCondition<count, BuiltIn::Equal>(statement);
@@ -4552,9 +4579,10 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         }
         break;
     case FlatNumbers::AssignDouble:
-        if (const Operand& source = statement.call.operands[1]; source.intShape != NumberStep::IntSteps)
-            flat.run = &AssignDouble;
-        else
+        if (const Operand& source = statement.call.operands[1]; source.intShape != NumberStep::IntSteps) {
+            const std::size_t withFirst = TwoReadsShapeOf(source.steps);
+            flat.run = withFirst == kAnyShape ? &AssignDouble<> : kTwoReadsAssigned[withFirst];
+        } else
             flat.run = IntStepsRunFor(source.steps) != &RunIntSteps ? &AssignIntSteps<true> : &AssignIntSteps<false>;
         break;
     case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
