@@ -5265,6 +5265,27 @@ TEST(Subroutines, EachCallStartsItsLocalsAnew) {
     EXPECT_EQ(Summary(plain.Run({Print(numbers(2, "a")), Print(numbers(1, "b"))})),
               "\"a\" 0 0L 0.0 0f 0s 0b false \"a-\" 0 0L 0.0 0f 0s 0b false \"a--\" 0 0L 0.0 0f 0s 0b false "
               "1099511627777L \"b\" 0 0L 0.0 0f 0s 0b false \"b-\" 0 0L 0.0 0f 0s 0b false 1099511627777L");
+
+    // The same where the one parameter that holds a body takes it by reference, given a member, a whole variable and
+    // a literal in turn, beside locals that are set on entry and beside one that is given back.
+    Program referring;
+    RecordType& card = referring.AddRecordType();
+    const Id label = card.Member(kTextType);
+    Sub& onEntry = referring.AddSub();
+    const Expr given = onEntry.Param(kTextType, kByRef), count = onEntry.Local(kIntType),
+               flag = onEntry.Local(kLogicalType);
+    onEntry.Body({Print(given, count, flag), Set(count, 4), Set(flag, true), Set(given, given + "+")});
+    Sub& givenBack = referring.AddSub();
+    const Expr held = givenBack.Param(kTextType, kByRef), kept = givenBack.Local(kTextType);
+    givenBack.Body({Print(held, kept), Set(kept, held + "!"), Set(held, held + "*")});
+    Sub& start = referring.Main();
+    const Expr tag = start.Local(card.type), word = start.Local(kTextType);
+    EXPECT_EQ(
+        Summary(referring.Run({Set(tag.Member(label), "m"), Set(word, "w"), onEntry(tag.Member(label)), onEntry(word),
+                               onEntry("l"), onEntry(tag.Member(label)), givenBack(tag.Member(label)), givenBack(word),
+                               givenBack("l"), givenBack(word), Print(tag.Member(label), word)})),
+        "\"m\" 0 false \"w\" 0 false \"l\" 0 false \"m+\" 0 false \"m++\" \"\" \"w+\" \"\" \"l\" \"\" "
+        "\"w+*\" \"\" \"m++*\" \"w+**\"");
 }
 
 // A double parameter takes a double of the caller with a number added, and a calculation of ints as its double, one

@@ -95,6 +95,9 @@ struct Routine {
     // The other parameters, given back too unless they hold a reference, whose body the next call binds again.
     std::vector<int> parameterSlots;
     bool restoresSlots = false;  // either of the two
+    // Where no local is given back and the one parameter that is takes its argument by reference: its slot, which
+    // most calls leave holding a reference, so that they give back nothing. -1 for any other routine.
+    int referringSlot = -1;
     std::vector<std::unique_ptr<Frame>> frames;
     Frame* spareFrames = nullptr;
 };

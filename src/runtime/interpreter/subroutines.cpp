@@ -5671,6 +5671,11 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     localsSetOnEntry = areSetOnEntry ? sub.locals.Count() : 0;
     restoresLocals = sub.locals.Count() > 0 && !areSetOnEntry;
     restoresSlots = restoresLocals || !parameterSlots.empty();
+    if (const VariableRecord* referring =
+            parameterSlots.size() == 1 ? sub.parameters.GetAt(parameterSlots[0]) : nullptr;
+        !restoresLocals && referring && (referring->attributes & kByReference || IsByReferenceType(referring->type))) {
+        referringSlot = parameterSlots[0];
+    }
     makesLocalArrays = !arraySlots.empty();
 }
 
@@ -5692,7 +5697,10 @@ public:
     HOT ~FrameLease() {
         top_ = frame.next;
         Routine& routine = *frame.routine;
-        if (routine.restoresSlots) Restore(frame, routine);
+        if (routine.restoresSlots &&
+            (routine.referringSlot < 0 || frame.variables[routine.referringSlot].form != Form::Reference)) {
+            Restore(frame, routine);
+        }
         if (frame.entry.callValue) [[unlikely]]
             FindClose(reinterpret_cast<HANDLE>(std::exchange(frame.entry.callValue, 0)));
         frame.loops.SetEmpty();
