@@ -4958,7 +4958,9 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     if (bound.HasBody()) [[unlikely]] {
         bound = Value::WithBody(kReferenceType, Form::Reference);
     } else if (spare.form == Form::Reference) {
-        bound.Swap(spare);
+        // Moved one way, for the parameter holds no body to keep.
+        std::destroy_at(&bound);
+        std::construct_at(&bound, std::move(spare));
         bound.attributes = 0;
     } else {
         ::new (static_cast<void*>(&bound)) Value(Value::WithBody(kReferenceType, Form::Reference));
@@ -5009,12 +5011,13 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     }
     std::uint8_t* const out = to.data();
     const std::uint8_t* const in = from.data();
-    const std::uint64_t head = LoadAs<std::uint64_t>(in), tail = LoadAs<std::uint64_t>(in + size - 8);
+    // The two lie apart, so that each word is stored as it is read, with no registers held between.
     if (size > 16) {
-        const std::uint64_t second = LoadAs<std::uint64_t>(in + 8), third = LoadAs<std::uint64_t>(in + size - 16);
-        StoreAs(out + 8, second), StoreAs(out + size - 16, third);
+        std::memcpy(out + 8, in + 8, 8);
+        std::memcpy(out + size - 16, in + size - 16, 8);
     }
-    StoreAs(out, head), StoreAs(out + size - 8, tail);
+    std::memcpy(out, in, 8);
+    std::memcpy(out + size - 8, in + size - 8, 8);
 }
 
 // A NamedPart bound where the parameter's last call left a reference that nothing else holds: the part is found where
