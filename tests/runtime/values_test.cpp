@@ -5660,8 +5660,9 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
 // general road: an element of each type of numbers by one index or two, read where the statement reads its target, by
 // a later term or not at all, with a call of ours as a term and in a sum; a whole variable and a record's member; an
 // index that has left the array, an element whose type takes the result only as a conversion, and ints that leave
-// the ints. Copies through references, which the copy makes by adding nothing, swap elements, whole variables and
-// members, one of them given twice.
+// the ints, and an element of an array that another variable shares, which keeps what it held. Copies through
+// references, which the copy makes by adding nothing, swap elements, whole variables and members, one of them given
+// twice.
 TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
     BesideACopy beside;
     Program& program = beside.program;
@@ -5671,7 +5672,8 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
                bytes = program.Global(kByteType, {2}), grid = program.Global(kDoubleType, {2, 2}),
                floats = program.Global(kFloatType, {2}), longs = program.Global(kLongType, {2}),
                x = program.Global(kDoubleType), y = program.Global(kDoubleType), i = program.Global(kIntType),
-               j = program.Global(kIntType), spot = program.Global(point.type);
+               j = program.Global(kIntType), spot = program.Global(point.type), shared = program.Global(kIntType, {3}),
+               sharedShorts = program.Global(kShortType, {2});
     const auto cases = [&](const CommandsOf& of, bool isOurs) {
         const auto copied = [&](const Expr& from) { return isOurs ? from : of(kAdd, from, 0); };
         Sub& onto = program.AddSub();
@@ -5709,6 +5711,8 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
             {damp(x, 2), damp(spot.Member(across), 4), Print(x, spot.Member(across))},
             {summed(ints[3], 4), summed(j, 4), Print(ints, j)},
             {resized(ints[3]), Print(ints)},
+            {Set(shared, ints), Set(sharedShorts, shorts), onto(ints[3], 1), narrow(shorts[2], bytes[1], 3),
+             Print(ints, shared, shorts, sharedShorts)},
             {swap(x, y), swap(grid[2][1], x), swap(x, x), swap(spot.Member(across), y), Print(x, y, grid)},
             {swapInts(i, j), swapInts(ints[1], ints[3]), swapInts(i, ints[2]), swapInts(shorts[1], j),
              Print(i, j, ints, shorts)},
@@ -5738,6 +5742,7 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
         "4.0 6.0 3.0 7.0 6.0 7.0",
         "16 13 [5, 7, 16] 13",
         "error 20063",
+        "10 -7 -3s 253b [5, 7, -7] [5, 7, 9] [30000s, -3s] [30000s, 0s]",
         "-2.25 1.5 -2.25 1.5 1.5 1.5 1.5 0.5 1.5 0.5 [0.0, 0.0, -2.25, 0.0]",
         "6 4 9 5 7 6 4 30000 7 30000 [9, 6, 5] [30000s, 0s]",
     };

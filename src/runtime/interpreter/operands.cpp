@@ -156,8 +156,11 @@ Value Interpreter::InitialValueOfOmitted(const VariableRecord& parameter) {
         return BindParameter(frame, index, nullptr, std::nullopt);
     // Shared, in place of what the last call left, a text or a reference, which is kept where nothing else holds it.
     Value& parameter = frame.variables[index];
-    if (parameter.form == Form::Reference && parameter.Body().owners == 1 && !frame.spareReference.HasBody())
-        frame.spareReference.Swap(parameter);
+    // Moved one way, for the spare holds no body to keep.
+    if (parameter.form == Form::Reference && parameter.Body().owners == 1 && !frame.spareReference.HasBody()) {
+        std::destroy_at(&frame.spareReference);
+        std::construct_at(&frame.spareReference, std::move(parameter));
+    }
     std::destroy_at(&parameter);
     std::construct_at(&parameter, omitted);
 }

@@ -121,8 +121,10 @@ HOT void MoveNumber(void* to, const void* from, std::size_t size) {
 
 // The element of an array of numbers that a reference names by one or two constant indexes, where it lies, as reading
 // or writing through the reference finds it: the array that the live anchor holds, which is no reference, and the
-// element within it, as a scalar of the array's type, and where it lies. False wherever the general road is to go.
-[[gnu::noinline]] bool ElementReferred(const Value& reference, Value*& whole, std::size_t& offset, Value& element) {
+// element within it, as a scalar of the array's type, where it lies and its width. False wherever the general road is
+// to go.
+HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& offset, std::size_t& width,
+                           Value& element) {
     const ValueBody& body = reference.Body();
     const Anchor& anchor = body.anchor;
     if (!anchor.variable || !anchor.IsLive()) return false;
@@ -140,7 +142,6 @@ HOT void MoveNumber(void* to, const void* from, std::size_t size) {
     Value& array = *anchor.variable;
     if (array.form != Form::Array) return false;
     // Each width is a power of two, so that the elements are counted with a shift.
-    std::size_t width;
     Form form;
     switch (array.type) {
     case kIntType: width = 4, form = Form::Int; break;
@@ -170,6 +171,12 @@ HOT void MoveNumber(void* to, const void* from, std::size_t size) {
     MoveNumber(element.scalar, elements.bytes.data() + at, width);
     whole = &array, offset = at;
     return true;
+}
+
+// The same, apart, for the roads that read or store through a reference one number at a time.
+[[gnu::noinline]] bool ElementReferred(const Value& reference, Value*& whole, std::size_t& offset, Value& element) {
+    std::size_t width;
+    return ElementReferredAt(reference, whole, offset, width, element);
 }
 
 // A number stored into an element that a reference names, as StoreReferred leaves it in `element`: the array's
@@ -2627,13 +2634,14 @@ template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
         Value* const locals = frame.variables.data();
         const FlatNumbers& flat = statement->flat;
         Value* whole;
-        std::size_t offset;
+        std::size_t offset, width;
         Value element;
         Number result;
-        if (!flat.target.members && ElementReferred(At(locals, flat.target), whole, offset, element) &&
+        // Found and stored in this step, which the element's own roads would make a call each.
+        if (!flat.target.members && ElementReferredAt(At(locals, flat.target), whole, offset, width, element) &&
             Combined<Number, first, second, layout>(locals, flat, result, &element, &frame) &&
             StoredInElement(element, result)) {
-            StoreElement(*whole, offset, element);
+            MoveNumber(whole->OwnBody().bytes.data() + offset, element.scalar, width);
             return Then(frame, statement + 1);
         }
     }
@@ -4978,7 +4986,9 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     if (bound.HasBody()) [[unlikely]] {
         bound = Value::WithBody(kReferenceType, Form::Reference);
     } else if (spare.form == Form::Reference) {
-        bound.Swap(spare);
+        // Moved one way, for the parameter holds no body to keep.
+        std::destroy_at(&bound);
+        std::construct_at(&bound, std::move(spare));
         bound.attributes = 0;
     } else {
         ::new (static_cast<void*>(&bound)) Value(Value::WithBody(kReferenceType, Form::Reference));
@@ -5029,12 +5039,13 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     }
     std::uint8_t* const out = to.data();
     const std::uint8_t* const in = from.data();
-    const std::uint64_t head = LoadAs<std::uint64_t>(in), tail = LoadAs<std::uint64_t>(in + size - 8);
+    // The two lie apart, so that each word is stored as it is read, with no registers held between.
     if (size > 16) {
-        const std::uint64_t second = LoadAs<std::uint64_t>(in + 8), third = LoadAs<std::uint64_t>(in + size - 16);
-        StoreAs(out + 8, second), StoreAs(out + size - 16, third);
+        std::memcpy(out + 8, in + 8, 8);
+        std::memcpy(out + size - 16, in + size - 16, 8);
     }
-    StoreAs(out, head), StoreAs(out + size - 8, tail);
+    std::memcpy(out, in, 8);
+    std::memcpy(out + size - 8, in + size - 8, 8);
 }
 
 // A NamedPart bound where the parameter's last call left a reference that nothing else holds: the part is found where
