@@ -423,6 +423,10 @@ struct FlatNumbers {
         // Of a head's target or step that a variable declared a long, a float or a double holds: that operand, which
         // the steps convert apart as the general road converts a bound, where the place holds no int.
         const Operand* converted = nullptr;
+        // Of a For head's target: nothing that its loop runs can change what the target reads, since it is a number
+        // of the head's own or reads only locals that no statement of the loop names, so that a pass may take what
+        // the pass before it read (`Frame::heldTarget`).
+        bool isHeld = false;
 
         bool IsFoundApart() const { return isCounted || calculated; }
     };

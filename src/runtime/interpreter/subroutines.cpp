@@ -3439,12 +3439,14 @@ HOT std::int32_t CutByInstruction(const Value& variable) {
 // converted, a float or a double that the instruction cuts into the ints; false for anything else, such as a
 // calculation, a long or a reference, which ForOfWideApart reads. Nothing here calls out, so that the bounds stay in
 // registers.
+// A target that is a member may lie in a head that is otherwise read as one with no member (`ChooseWideHead`).
 template <bool mayBeMember, bool hasConverted>
 HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
     if (hasConverted && by.converted) {
-        const Value* variable = PlaceAt<mayBeMember>(locals, by.at, false);
-        if (mayBeMember && !variable) return false;
+        const bool isMember = mayBeMember || (bound == 0 && by.at.members);
+        const Value* variable = isMember ? PlaceAt<true>(locals, by.at, false) : &At(locals, by.at);
+        if (isMember && !variable) return false;
         if (variable->form == Form::Double) {
             value = CutByInstruction<double>(*variable);
         } else if (IsFloat(*variable)) {
@@ -3456,6 +3458,23 @@ HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, i
     }
     const Value* variable = PlaceAt<mayBeMember>(locals, flat.bounds[bound], false);
     return (!mayBeMember || variable) && WholeIn(*variable, value);
+}
+
+// A head's target as ForOfWide reads it: on a pass after the first of a target that is held, what the pass before it
+// read, and otherwise where it lies, which is then kept for the next pass where it is held. Where a debugger watches,
+// which may change any variable at a stop, nothing is kept, so that each pass reads its target.
+template <bool mayBeMember, bool hasConverted>
+HOT bool TargetAlone(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int& target) {
+    Frame::HeldTarget& held = frame.heldTarget;
+    if (loop && held.head == head) {
+        target = held.value;
+        return true;
+    }
+    const FlatNumbers& flat = head->flat;
+    if (!BoundAlone<mayBeMember, hasConverted>(frame.variables.data(), flat, 0, target)) return false;
+    if (flat.boundsBy[0].isHeld && frame.flatStackFloor != kObservedFloor) [[likely]]
+        held = {head, target};
+    return true;
 }
 
 // Which way a head's step that is an int of its own goes, known as the head is made; None where the step is read.
@@ -3483,7 +3502,7 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const Value* first = isOwnStart ? nullptr : PlaceAt<mayBeMember>(locals, flat.terms[0], false);
     const bool isAlone = (!mayBeMember || !hasTarget || variable) &&
                          (isOwnStart || ((!mayBeMember || first) && WholeIn(*first, start))) &&
-                         BoundAlone<mayBeMember, hasConverted>(locals, flat, 0, target) &&
+                         TargetAlone<mayBeMember, hasConverted>(frame, head, loop, target) &&
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
@@ -4473,20 +4492,31 @@ bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
 
 // The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
 // may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
-// declared a float.
-void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst) {
+// declared a float. A head whose only member is a converted target, which its target's own reading finds, is read
+// as one with none, so that its variable, start and step are found where they lie.
+void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst, const CSubDef* sub) {
     const auto isOwnInt = [&](const FlatNumbers::Place& place, std::size_t number) {
         return place.Global() == &flat.numbers[number] && flat.numbers[number].form == Form::Int;
+    };
+    const auto isPlain = [&](const FlatNumbers::Place& place) {
+        if (place.members) return false;
+        if (place.Global()) return true;
+        const int slot = place.Slot();
+        return slot >= sub->parameters.Count() || !((sub->parameters.begin() + slot)->attributes & kByReference);
     };
     const FlatNumbers::Calculation& stepBy = flat.boundsBy[1];
     const bool isOwnStep = isOwnInt(flat.bounds[1], kOwnStep) && stepBy.first == BuiltIn::None &&
                            !stepBy.IsFoundApart() && !stepBy.converted;
     const bool hasConverted = flat.boundsBy[0].converted || stepBy.converted;
     const bool isOwnStart = isOwnInt(flat.terms[0], 0);
-    if (!isOwnStep) return WideBy<OwnStep::None>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
+    const bool isTargetTheMember =
+        sub && flat.boundsBy[0].converted && flat.boundsBy[0].at.members && (!flat.hasTarget || isPlain(flat.target)) &&
+        (isOwnStart || isPlain(flat.terms[0])) && isPlain(flat.bounds[1]) && isPlain(stepBy.at);
+    const bool mayBeMember = flat.hasMembers && !isTargetTheMember;
+    if (!isOwnStep) return WideBy<OwnStep::None>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst);
     flat.numbers[kOwnStep].As<int>() < 0
-        ? WideBy<OwnStep::Down>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst)
-        : WideBy<OwnStep::Up>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
+        ? WideBy<OwnStep::Down>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst)
+        : WideBy<OwnStep::Up>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst);
 }
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
@@ -4546,7 +4576,7 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         } else if (flat.isElementCounted) {
             HeadBy<&ForOfElement>(flat);
         } else if (IsWideHead(flat)) {
-            ChooseWideHead(flat, IsLoopVariableFloat(sub, statement));
+            ChooseWideHead(flat, IsLoopVariableFloat(sub, statement), sub);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
@@ -5543,6 +5573,49 @@ bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits) {
     return true;
 }
 
+// Whether an operand, or any operand within it, names a variable of the frame at one of `slots`, or is a designation
+// resolved apart, which may name anything.
+bool NamesAnyOf(const Operand& operand, std::span<const int> slots) {
+    if (operand.kind == Operand::Reference) return true;
+    if (operand.IsContainer() && !operand.variable && std::ranges::find(slots, operand.slot) != slots.end())
+        return true;
+    const auto names = [&](const Operand& part) { return NamesAnyOf(part, slots); };
+    return std::ranges::any_of(operand.operands, names) || std::ranges::any_of(operand.object, names);
+}
+
+// Gathers the variables of the frame that an operand reads into `slots`; false where it reads anything that the
+// statements of a loop could change without naming it: a global, a parameter, a designation resolved apart, or what
+// a call gives.
+bool ReadsOnlyLocals(const CSubDef& sub, const Operand& operand, std::vector<int>& slots) {
+    if (operand.kind == Operand::Reference || operand.IsCall()) return false;
+    if (operand.IsContainer()) {
+        if (operand.variable || operand.slot < sub.parameters.Count()) return false;
+        slots.push_back(operand.slot);
+    }
+    return std::ranges::all_of(operand.operands,
+                               [&](const Operand& part) { return ReadsOnlyLocals(sub, part, slots); });
+}
+
+// Marks the target of each For head that ForOfWide takes as held where nothing that its loop runs can change what it
+// reads: a number of the head's own, or locals that neither the head's variable nor any statement up to its tail
+// names. A call in the loop reaches no local that it is not given, and events run other subroutines.
+void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
+    for (std::size_t at = 0; at < statements.size(); ++at) {
+        Statement& head = statements[at];
+        if (head.kind != Statement::For || !IsWideHead(head.flat) || head.call.operands.size() < 4) continue;
+        std::vector<int> slots;
+        if (!ReadsOnlyLocals(sub, head.call.operands[1], slots)) continue;
+        bool isNamed = head.hasLoopVariable && NamesAnyOf(head.call.operands[3], slots);
+        std::size_t end = at + 1;
+        for (; end < statements.size() && !isNamed; ++end) {
+            const Statement& statement = statements[end];
+            if (statement.kind == Statement::LoopEnd && statement.target == &head) break;
+            isNamed = NamesAnyOf(statement.call, slots);
+        }
+        head.flat.boundsBy[0].isHeld = !isNamed && end < statements.size();
+    }
+}
+
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
@@ -5552,6 +5625,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsLogical(sub.returnType == kLogicalType) {
     // The parts of conditions first, by whose steps the conditions' steps are chosen.
     for (Statement& part : body.Parts()) ChooseFlatSteps(part);
+    MarkHeldTargets(sub, body.Statements());
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement, &sub), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
