@@ -3439,14 +3439,12 @@ HOT std::int32_t CutByInstruction(const Value& variable) {
 // converted, a float or a double that the instruction cuts into the ints; false for anything else, such as a
 // calculation, a long or a reference, which ForOfWideApart reads. Nothing here calls out, so that the bounds stay in
 // registers.
-// A target that is a member may lie in a head that is otherwise read as one with no member (`ChooseWideHead`).
 template <bool mayBeMember, bool hasConverted>
 HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, int& value) {
     const FlatNumbers::Calculation& by = flat.boundsBy[bound];
     if (hasConverted && by.converted) {
-        const bool isMember = mayBeMember || (bound == 0 && by.at.members);
-        const Value* variable = isMember ? PlaceAt<true>(locals, by.at, false) : &At(locals, by.at);
-        if (isMember && !variable) return false;
+        const Value* variable = PlaceAt<mayBeMember>(locals, by.at, false);
+        if (mayBeMember && !variable) return false;
         if (variable->form == Form::Double) {
             value = CutByInstruction<double>(*variable);
         } else if (IsFloat(*variable)) {
@@ -3460,19 +3458,20 @@ HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, i
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
-// A head's target as ForOfWide reads it: on a pass after the first of a target that is held, what the pass before it
-// read, and otherwise where it lies, which is then kept for the next pass where it is held. Where a debugger watches,
-// which may change any variable at a stop, nothing is kept, so that each pass reads its target.
-template <bool mayBeMember, bool hasConverted>
+// A head's target as ForOfWide reads it: where the target is held (`isHeld`), on a pass after the first, what the
+// pass before it read, and otherwise where it lies, which is then kept for the next pass. Where a debugger watches,
+// which may change any variable at a stop, nothing is kept, so that each pass reads its target. A held target that
+// is a member may lie in a head that is otherwise read as one with none (`ChooseWideHead`).
+template <bool mayBeMember, bool hasConverted, bool isHeld>
 HOT bool TargetAlone(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int& target) {
     Frame::HeldTarget& held = frame.heldTarget;
-    if (loop && held.head == head) {
+    if (isHeld && held.head == head && loop) {
         target = held.value;
         return true;
     }
-    const FlatNumbers& flat = head->flat;
-    if (!BoundAlone<mayBeMember, hasConverted>(frame.variables.data(), flat, 0, target)) return false;
-    if (flat.boundsBy[0].isHeld && frame.flatStackFloor != kObservedFloor) [[likely]]
+    constexpr bool mayTargetBeMember = mayBeMember || isHeld;
+    if (!BoundAlone<mayTargetBeMember, hasConverted>(frame.variables.data(), head->flat, 0, target)) return false;
+    if (isHeld && frame.flatStackFloor != kObservedFloor) [[likely]]
         held = {head, target};
     return true;
 }
@@ -3485,7 +3484,7 @@ enum class OwnStep : std::uint8_t { None, Up, Down };
 // which counts only on the first pass, only then: reading it finds nothing that anyone could see. Where the variable
 // is declared a float (`isFloatFirst`), a float is looked for first. Any other shape of start, bound or variable goes
 // to ForOfWideApart, which finds nothing that this has changed.
-template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted, bool isFloatFirst>
+template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted, bool isHeld, bool isFloatFirst>
 FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
@@ -3502,7 +3501,7 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const Value* first = isOwnStart ? nullptr : PlaceAt<mayBeMember>(locals, flat.terms[0], false);
     const bool isAlone = (!mayBeMember || !hasTarget || variable) &&
                          (isOwnStart || ((!mayBeMember || first) && WholeIn(*first, start))) &&
-                         TargetAlone<mayBeMember, hasConverted>(frame, head, loop, target) &&
+                         TargetAlone<mayBeMember, hasConverted, isHeld>(frame, head, loop, target) &&
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
@@ -3513,7 +3512,8 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const auto pass = [ =, &frame ](auto adjust) __attribute__((always_inline)) {
         return Flow(frame, head).For<direction>(loop, start, target, step, adjust);
     };
-    if (isFloatFirst && IsFloat(*variable)) [[likely]]
+    // By its type first, which tells a float from every number that the other ways take.
+    if (isFloatFirst && variable->type == kFloatType && variable->form == Form::Scalar) [[likely]]
         return pass(AdjustingFloatInRegisters(variable));
     if (!variable || variable->form == Form::Int) return pass(Adjusting<true>(variable));
     if (!isFloatFirst && IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
@@ -4492,8 +4492,9 @@ bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
 
 // The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
 // may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
-// declared a float. A head whose only member is a converted target, which its target's own reading finds, is read
-// as one with none, so that its variable, start and step are found where they lie.
+// declared a float, and whether its target is held. A head whose only member is a converted target that is held, which
+// its target's own reading finds, is read as one with none, so that its variable, start and step are found where they
+// lie.
 void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst, const CSubDef* sub) {
     const auto isOwnInt = [&](const FlatNumbers::Place& place, std::size_t number) {
         return place.Global() == &flat.numbers[number] && flat.numbers[number].form == Form::Int;
@@ -4509,14 +4510,16 @@ void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst, const CSubDef* sub) {
                            !stepBy.IsFoundApart() && !stepBy.converted;
     const bool hasConverted = flat.boundsBy[0].converted || stepBy.converted;
     const bool isOwnStart = isOwnInt(flat.terms[0], 0);
-    const bool isTargetTheMember =
-        sub && flat.boundsBy[0].converted && flat.boundsBy[0].at.members && (!flat.hasTarget || isPlain(flat.target)) &&
-        (isOwnStart || isPlain(flat.terms[0])) && isPlain(flat.bounds[1]) && isPlain(stepBy.at);
+    const bool isHeld = flat.boundsBy[0].isHeld;
+    const bool isTargetTheMember = sub && isHeld && flat.boundsBy[0].converted && flat.boundsBy[0].at.members &&
+                                   (!flat.hasTarget || isPlain(flat.target)) &&
+                                   (isOwnStart || isPlain(flat.terms[0])) && isPlain(flat.bounds[1]) &&
+                                   isPlain(stepBy.at);
     const bool mayBeMember = flat.hasMembers && !isTargetTheMember;
-    if (!isOwnStep) return WideBy<OwnStep::None>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst);
+    if (!isOwnStep) return WideBy<OwnStep::None>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst);
     flat.numbers[kOwnStep].As<int>() < 0
-        ? WideBy<OwnStep::Down>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst)
-        : WideBy<OwnStep::Up>(flat, mayBeMember, isOwnStart, hasConverted, isFloatFirst);
+        ? WideBy<OwnStep::Down>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst)
+        : WideBy<OwnStep::Up>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst);
 }
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
@@ -5597,15 +5600,17 @@ bool ReadsOnlyLocals(const CSubDef& sub, const Operand& operand, std::vector<int
 }
 
 // Marks the target of each For head that ForOfWide takes as held where nothing that its loop runs can change what it
-// reads: a number of the head's own, or locals that neither the head's variable nor any statement up to its tail
-// names. A call in the loop reaches no local that it is not given, and events run other subroutines.
+// reads: a number of the head's own, or locals that neither the head's other operands nor any statement up to its
+// tail names. A call in the loop reaches no local that it is not given, and events run other subroutines.
 void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
     for (std::size_t at = 0; at < statements.size(); ++at) {
         Statement& head = statements[at];
         if (head.kind != Statement::For || !IsWideHead(head.flat) || head.call.operands.size() < 4) continue;
         std::vector<int> slots;
         if (!ReadsOnlyLocals(sub, head.call.operands[1], slots)) continue;
-        bool isNamed = head.hasLoopVariable && NamesAnyOf(head.call.operands[3], slots);
+        const Operand* operands = head.call.operands.data();
+        bool isNamed = NamesAnyOf(operands[0], slots) || NamesAnyOf(operands[2], slots) ||
+                       (head.hasLoopVariable && NamesAnyOf(operands[3], slots));
         std::size_t end = at + 1;
         for (; end < statements.size() && !isNamed; ++end) {
             const Statement& statement = statements[end];
