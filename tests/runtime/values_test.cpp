@@ -2219,6 +2219,81 @@ TEST(Operators, LoopsOverParametersByReferenceAgreeWithTheCommands) {
     }
 }
 
+// A loop's target is read on every pass where anything that the loop runs may change it, as the loop's command reads
+// it, and one that nothing in the loop names keeps what it read: a float or a double local, a float member of a local
+// record, a double member of an element of local records by an index variable, and a global, changed on the second
+// pass directly, as a whole record, through the index, by a subroutine given it by reference or one that changes the
+// global, or changed only between two runs of the loop, with a loop of a target of its own nested in the body. The
+// variable is a float, whose head reads the target where it lies, beside an element of three dimensions.
+TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
+    Program program;
+    Sub& main = program.Main();
+    RecordType& record = program.AddRecordType();
+    const Id limit = record.Member(kFloatType), wide = record.Member(kDoubleType);
+    Sub& raise = program.AddSub();
+    const Expr raised = raise.Param(kFloatType, kByRef);
+    raise.Body({Set(raised, raised + 3)});
+    Sub& lift = program.AddSub();
+    const Expr global = program.Global(kDoubleType);
+    lift.Body({Set(global, global + 3)});
+    const Expr f = main.Local(kFloatType), d = main.Local(kDoubleType), box = main.Local(record.type),
+               spare = main.Local(record.type), boxes = main.Local(record.type, {3}), at = main.Local(kIntType),
+               small = main.Local(kFloatType), v = main.Local(kFloatType), w = main.Local(kFloatType),
+               element = main.Local(kFloatType, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
+               inner = main.Local(kIntType), sum = main.Local(kDoubleType), counted = main.Local(kIntType),
+               total = main.Local(kDoubleType), other = main.Local(kIntType);
+    const Expr boxLimit = box.Member(limit), cellWide = boxes[at].Member(wide);
+    const Block none;
+    const std::pair<Expr, Block> cases[] = {
+        {f, none},
+        {f, {If(passes == 2, Set(f, f + 3))}},
+        {f, {If(passes == 2, raise(f))}},
+        {d, none},
+        {d, {If(passes == 2, Set(d, d - 4))}},
+        {boxLimit, none},
+        {boxLimit, {If(passes == 2, Set(boxLimit, 12.5))}},
+        {boxLimit, {If(passes == 2, Set(box, spare))}},
+        {boxLimit, {If(passes == 2, raise(boxLimit))}},
+        {cellWide, none},
+        {cellWide, {If(passes == 2, Set(at, 3))}},
+        {global, none},
+        {global, {If(passes == 2, lift())}},
+        {f, {For(1, small, 1, w, Set(inner, inner + 1))}},
+        {boxLimit, {For(1, small, 1, w, Set(inner, inner + 1)), For(1, d, 1, w, Set(inner, inner + 1))}},
+    };
+    const auto loop = [&](const Expr& target, const Block& change, const Expr& variable, const Expr& into) {
+        Block body = {Set(passes, passes + 1), Set(into, into * 2 + variable)};
+        body += change;
+        body += {If(passes == 20, Cmd("跳出循环"))};
+        return For(1, target, 1, variable, body);
+    };
+    Block block;
+    for (const auto& [target, change] : cases) {
+        const Block setUp = {Set(f, 9.5),
+                             Set(d, 9.25),
+                             Set(boxLimit, 9.5),
+                             Set(spare.Member(limit), 12),
+                             Set(at, 1),
+                             Set(cellWide, 9.75),
+                             Set(boxes[3].Member(wide), 13.5),
+                             Set(global, 9.5),
+                             Set(small, 3),
+                             Set(passes, 0),
+                             Set(inner, 0)};
+        block += setUp;
+        block += {Set(sum, 0), loop(target, change, v, sum), Set(counted, passes)};
+        // Run again once the target has changed between the runs.
+        block += {Set(f, 5.5), Set(boxLimit, 4.5), Set(passes, 0), loop(target, change, v, sum),
+                  Set(counted, counted * 100 + passes)};
+        block += setUp;
+        block += {Set(total, 0), loop(target, change, element, total), Set(other, passes)};
+        block += {Set(f, 5.5), Set(boxLimit, 4.5), Set(passes, 0), loop(target, change, element, total),
+                  Set(other, other * 100 + passes)};
+        block += {Print(sum, total), Print(counted, other), Print(v, element)};
+    }
+    ExpectPairsAgree(program, block, 40);
+}
+
 // Longs beside ints, shorts and elements of ints, shorts and bytes, and ints calculated into a long: two terms either
 // way round, three of which the last two are combined first, and conditions of branches, while loops and do loops'
 // tails on two or three terms either way, agree with the commands of the general library, inside and beyond what ints

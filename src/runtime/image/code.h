@@ -416,6 +416,10 @@ struct FlatNumbers {
         // The int calculated is the count of the members of what lies at `at`, as the command that counts them finds
         // it, which the steps find apart.
         bool isCounted = false;
+        // Of a For head's target: nothing that its loop runs can change what the target reads, since it is a number
+        // of the head's own or reads only locals that no statement of the loop names, so that a pass may take what
+        // the pass before it read (`Frame::heldTarget`).
+        bool isHeld = false;
         // Of an element's index that the number road finds by steps of its own, which no int read with int numbers
         // is (`(low + high) 整除 2`, `2 * k`): that calculation, found apart as the general road finds an index. Then
         // `first` is None, and the index's own place holds no int.

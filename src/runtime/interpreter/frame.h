@@ -66,6 +66,12 @@ struct Frame {
     // The body of a reference that a parameter gave up where it was left out, which the next whole variable that a
     // parameter of this call takes by reference anew holds again, so that none is let go and made for it.
     Value spareReference;
+    // The int that the last pass of a For head whose target is held read as its target, for the passes after it of
+    // the same loop; a loop's first pass reads its target again. Null where no debugger-free pass has left one.
+    struct HeldTarget {
+        const Statement* head = nullptr;
+        int value = 0;
+    } heldTarget;
 };
 
 // What a subroutine needs to be called, worked out once.

@@ -3483,6 +3483,24 @@ HOT bool BoundAlone(Value* locals, const FlatNumbers& flat, std::size_t bound, i
     return (!mayBeMember || variable) && WholeIn(*variable, value);
 }
 
+// A head's target as ForOfWide reads it: where the target is held (`isHeld`), on a pass after the first, what the
+// pass before it read, and otherwise where it lies, which is then kept for the next pass. Where a debugger watches,
+// which may change any variable at a stop, nothing is kept, so that each pass reads its target. A held target that
+// is a member may lie in a head that is otherwise read as one with none (`ChooseWideHead`).
+template <bool mayBeMember, bool hasConverted, bool isHeld>
+HOT bool TargetAlone(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int& target) {
+    Frame::HeldTarget& held = frame.heldTarget;
+    if (isHeld && held.head == head && loop) {
+        target = held.value;
+        return true;
+    }
+    constexpr bool mayTargetBeMember = mayBeMember || isHeld;
+    if (!BoundAlone<mayTargetBeMember, hasConverted>(frame.variables.data(), head->flat, 0, target)) return false;
+    if (isHeld && frame.flatStackFloor != kObservedFloor) [[likely]]
+        held = {head, target};
+    return true;
+}
+
 // Which way a head's step that is an int of its own goes, known as the head is made; None where the step is read.
 enum class OwnStep : std::uint8_t { None, Up, Down };
 
@@ -3491,7 +3509,7 @@ enum class OwnStep : std::uint8_t { None, Up, Down };
 // which counts only on the first pass, only then: reading it finds nothing that anyone could see. Where the variable
 // is declared a float (`isFloatFirst`), a float is looked for first. Any other shape of start, bound or variable goes
 // to ForOfWideApart, which finds nothing that this has changed.
-template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted, bool isFloatFirst>
+template <OwnStep ownStep, bool mayBeMember, bool isOwnStart, bool hasConverted, bool isHeld, bool isFloatFirst>
 FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
@@ -3508,7 +3526,7 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const Value* first = isOwnStart ? nullptr : PlaceAt<mayBeMember>(locals, flat.terms[0], false);
     const bool isAlone = (!mayBeMember || !hasTarget || variable) &&
                          (isOwnStart || ((!mayBeMember || first) && WholeIn(*first, start))) &&
-                         BoundAlone<mayBeMember, hasConverted>(locals, flat, 0, target) &&
+                         TargetAlone<mayBeMember, hasConverted, isHeld>(frame, head, loop, target) &&
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
@@ -3519,7 +3537,8 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const auto pass = [ =, &frame ](auto adjust) __attribute__((always_inline)) {
         return Flow(frame, head).For<direction>(loop, start, target, step, adjust);
     };
-    if (isFloatFirst && IsFloat(*variable)) [[likely]]
+    // By its type first, which tells a float from every number that the other ways take.
+    if (isFloatFirst && variable->type == kFloatType && variable->form == Form::Scalar) [[likely]]
         return pass(AdjustingFloatInRegisters(variable));
     if (!variable || variable->form == Form::Int) return pass(Adjusting<true>(variable));
     if (!isFloatFirst && IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
@@ -4508,20 +4527,34 @@ bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
 
 // The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
 // may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
-// declared a float.
-void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst) {
+// declared a float, and whether its target is held. A head whose only member is a converted target that is held, which
+// its target's own reading finds, is read as one with none, so that its variable, start and step are found where they
+// lie.
+void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst, const CSubDef* sub) {
     const auto isOwnInt = [&](const FlatNumbers::Place& place, std::size_t number) {
         return place.Global() == &flat.numbers[number] && flat.numbers[number].form == Form::Int;
+    };
+    const auto isPlain = [&](const FlatNumbers::Place& place) {
+        if (place.members) return false;
+        if (place.Global()) return true;
+        const int slot = place.Slot();
+        return slot >= sub->parameters.Count() || !((sub->parameters.begin() + slot)->attributes & kByReference);
     };
     const FlatNumbers::Calculation& stepBy = flat.boundsBy[1];
     const bool isOwnStep = isOwnInt(flat.bounds[1], kOwnStep) && stepBy.first == BuiltIn::None &&
                            !stepBy.IsFoundApart() && !stepBy.converted;
     const bool hasConverted = flat.boundsBy[0].converted || stepBy.converted;
     const bool isOwnStart = isOwnInt(flat.terms[0], 0);
-    if (!isOwnStep) return WideBy<OwnStep::None>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
+    const bool isHeld = flat.boundsBy[0].isHeld;
+    const bool isTargetTheMember = sub && isHeld && flat.boundsBy[0].converted && flat.boundsBy[0].at.members &&
+                                   (!flat.hasTarget || isPlain(flat.target)) &&
+                                   (isOwnStart || isPlain(flat.terms[0])) && isPlain(flat.bounds[1]) &&
+                                   isPlain(stepBy.at);
+    const bool mayBeMember = flat.hasMembers && !isTargetTheMember;
+    if (!isOwnStep) return WideBy<OwnStep::None>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst);
     flat.numbers[kOwnStep].As<int>() < 0
-        ? WideBy<OwnStep::Down>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst)
-        : WideBy<OwnStep::Up>(flat, flat.hasMembers, isOwnStart, hasConverted, isFloatFirst);
+        ? WideBy<OwnStep::Down>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst)
+        : WideBy<OwnStep::Up>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst);
 }
 
 // The steps of a counting head by where its number of passes lies and what its variable may be.
@@ -4581,7 +4614,7 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         } else if (flat.isElementCounted) {
             HeadBy<&ForOfElement>(flat);
         } else if (IsWideHead(flat)) {
-            ChooseWideHead(flat, IsLoopVariableFloat(sub, statement));
+            ChooseWideHead(flat, IsLoopVariableFloat(sub, statement), sub);
         } else {
             flat.isReal ? ChooseNumberSteps<double>(statement) : ChooseNumberSteps<int>(statement);
         }
@@ -5636,6 +5669,51 @@ bool RealBitsFound(Value* locals, const Operand& operand, std::uint64_t& bits) {
     return true;
 }
 
+// Whether an operand, or any operand within it, names a variable of the frame at one of `slots`, or is a designation
+// resolved apart, which may name anything.
+bool NamesAnyOf(const Operand& operand, std::span<const int> slots) {
+    if (operand.kind == Operand::Reference) return true;
+    if (operand.IsContainer() && !operand.variable && std::ranges::find(slots, operand.slot) != slots.end())
+        return true;
+    const auto names = [&](const Operand& part) { return NamesAnyOf(part, slots); };
+    return std::ranges::any_of(operand.operands, names) || std::ranges::any_of(operand.object, names);
+}
+
+// Gathers the variables of the frame that an operand reads into `slots`; false where it reads anything that the
+// statements of a loop could change without naming it: a global, a parameter, a designation resolved apart, or what
+// a call gives.
+bool ReadsOnlyLocals(const CSubDef& sub, const Operand& operand, std::vector<int>& slots) {
+    if (operand.kind == Operand::Reference || operand.IsCall()) return false;
+    if (operand.IsContainer()) {
+        if (operand.variable || operand.slot < sub.parameters.Count()) return false;
+        slots.push_back(operand.slot);
+    }
+    return std::ranges::all_of(operand.operands,
+                               [&](const Operand& part) { return ReadsOnlyLocals(sub, part, slots); });
+}
+
+// Marks the target of each For head that ForOfWide takes as held where nothing that its loop runs can change what it
+// reads: a number of the head's own, or locals that neither the head's other operands nor any statement up to its
+// tail names. A call in the loop reaches no local that it is not given, and events run other subroutines.
+void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
+    for (std::size_t at = 0; at < statements.size(); ++at) {
+        Statement& head = statements[at];
+        if (head.kind != Statement::For || !IsWideHead(head.flat) || head.call.operands.size() < 4) continue;
+        std::vector<int> slots;
+        if (!ReadsOnlyLocals(sub, head.call.operands[1], slots)) continue;
+        const Operand* operands = head.call.operands.data();
+        bool isNamed = NamesAnyOf(operands[0], slots) || NamesAnyOf(operands[2], slots) ||
+                       (head.hasLoopVariable && NamesAnyOf(operands[3], slots));
+        std::size_t end = at + 1;
+        for (; end < statements.size() && !isNamed; ++end) {
+            const Statement& statement = statements[end];
+            if (statement.kind == Statement::LoopEnd && statement.target == &head) break;
+            isNamed = NamesAnyOf(statement.call, slots);
+        }
+        head.flat.boundsBy[0].isHeld = !isNamed && end < statements.size();
+    }
+}
+
 Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
@@ -5645,6 +5723,7 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
       returnsLogical(sub.returnType == kLogicalType) {
     // The parts of conditions first, by whose steps the conditions' steps are chosen.
     for (Statement& part : body.Parts()) ChooseFlatSteps(part);
+    MarkHeldTargets(sub, body.Statements());
     for (Statement& statement : body.Statements()) {
         ChooseFlatSteps(statement, &sub), ChooseIntRuns(statement.call), MarkCopiedArguments(sub, statement.call);
         MarkReturnedCalculation(statement), MarkCallsCombined(statement.call), MarkAssignedCombination(statement);
