@@ -1376,6 +1376,7 @@ private:
             call.intShape = IntShapeOf(call.steps);
         }
         call.plan.choosesTexts = IsChoiceOfTexts(call);
+        if (IsChoiceOfNumbers(call)) call.plan.numberOptions = NumberOptionsOf(call);
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
@@ -1512,6 +1513,79 @@ private:
             if (!isText && !isElement) return false;
         }
         return true;
+    }
+
+    // Whether a call that `chooses`, by what `choosesTexts` chooses by, chooses among numbers each found where it lies
+    // (CommandPlan::NumberOption), each taken as it is.
+    bool IsChoiceOfNumbers(const Operand& call) const {
+        const CommandPlan& plan = call.plan;
+        if (call.kind != Operand::Command || !plan.chooses || plan.real || plan.plainCount < 3 ||
+            call.operands.size() < plan.plainCount) {
+            return false;
+        }
+        const CommandPlan::Binding chooser = plan.given[0].binding;
+        const bool isGlobal =
+            chooser == CommandPlan::InPlace && call.operands[0].kind == Operand::Variable && call.operands[0].variable;
+        if (chooser != CommandPlan::Whole && chooser != CommandPlan::Local && !isGlobal) return false;
+        const auto isNumber = [](TypeCode type) { return type == kIntType || type == kDoubleType; };
+        for (std::size_t i = 1; i < plan.plainCount; ++i) {
+            const Operand& each = call.operands[i];
+            const CommandPlan::Given& how = plan.given[i];
+            if (how.binding == CommandPlan::Literal) {
+                if ((how.type != kIntType || how.size != 4) && (how.type != kDoubleType || how.size != 8)) return false;
+                continue;
+            }
+            const bool isElement = how.binding == CommandPlan::Part && each.kind == Operand::Element;
+            const bool isVariable =
+                each.kind == Operand::Variable &&
+                (how.binding == CommandPlan::Local || (how.binding == CommandPlan::InPlace && each.variable));
+            if ((!isElement && !isVariable) || IsReferenceParameter(each)) return false;
+            const TypeCode type = DeclaredType(each, isElement);
+            const bool isTaken = how.wanted == type || how.wanted == kAnyType || how.wanted == kAnyNumberType;
+            if (!isNumber(type) || !isTaken) return false;
+            if (!isElement) continue;
+            if (each.operands.size() != 1 || !each.memberSteps.empty() || !each.textMemberSteps.empty()) return false;
+            const Operand& index = each.operands[0];
+            if (index.kind != Operand::Variable && (index.kind != Operand::QuickLiteral || !index.quick.IsWhole()))
+                return false;
+        }
+        return true;
+    }
+
+    // The options of a call that IsChoiceOfNumbers, as it lays them out.
+    std::vector<CommandPlan::NumberOption> NumberOptionsOf(const Operand& call) const {
+        const auto place = [](const Operand& variable, std::uintptr_t& mask, std::uintptr_t& address) {
+            mask = variable.variable ? 0 : ~std::uintptr_t{0};
+            address = variable.variable ? reinterpret_cast<std::uintptr_t>(variable.variable)
+                                        : static_cast<std::uintptr_t>(variable.slot) * sizeof(Value);
+        };
+        std::vector<CommandPlan::NumberOption> options;
+        for (std::size_t i = 1; i < call.plan.plainCount; ++i) {
+            const Operand& each = call.operands[i];
+            const CommandPlan::Given& how = call.plan.given[i];
+            CommandPlan::NumberOption& option = options.emplace_back();
+            if (how.binding == CommandPlan::Literal) {
+                option.isDouble = how.type == kDoubleType;
+                option.bits = how.bits;
+                continue;
+            }
+            place(each, option.mask, option.address);
+            const bool isElement = each.kind == Operand::Element;
+            option.isDouble = DeclaredType(each, isElement) == kDoubleType;
+            if (!isElement) {
+                option.kind = CommandPlan::NumberOption::Variable;
+                continue;
+            }
+            option.kind = CommandPlan::NumberOption::Element;
+            const Operand& index = each.operands[0];
+            option.isIndexFixed = index.kind == Operand::QuickLiteral;
+            if (option.isIndexFixed) {
+                option.index = static_cast<std::uint32_t>(index.quick.Payload()) - 1u;
+            } else {
+                place(index, option.indexMask, option.indexAt);
+            }
+        }
+        return options;
     }
 
     bool IsReferenceParameter(const Operand& container) const {

@@ -5,6 +5,7 @@
 #include "frame/conversions.h"
 #include "frame/gbk.h"
 #include "platform/scope.h"
+#include "runtime/interpreter/choosing.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
 #include "runtime/services/value_services.h"
@@ -2381,9 +2382,18 @@ template <class Number>
     return NumberAt<true>(locals, place, value);
 }
 
+// A number that a call with `numberOptions` chooses, as a term, found where it lies; apart, so that the steps that may
+// call keep their registers. False where it is not found so, which has changed nothing.
+template <class Number>
+[[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Value* locals, const Operand& call, Number& value) {
+    return NumberAmongNumbers(locals, call, value);
+}
+
 // The number that a call of ours that calculates gives as a term: any number on doubles, and on ints a whole one.
 template <class Number>
 HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
+    if (!call.plan.numberOptions.empty() && NumberChosenAsTerm(frame.variables.data(), call, value)) [[likely]]
+        return true;
     const Quick called = frame.interpreter->NumberCalled(call);
     if constexpr (std::is_same_v<Number, int>) {
         value = called.Payload();
