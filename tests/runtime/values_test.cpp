@@ -772,7 +772,7 @@ TEST(Operators, ElementsOfEachRootAndTextsGivenOnChosenWhereTheyLie) {
 // the table's gives. An element out of range, chosen or not, and a choice out of range, fail as the table's do.
 TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
     Program program;
-    const Expr counts = program.Global(kIntType, {3}), levels = program.Global(kDoubleType, {2}),
+    const Expr counts = program.Global(kIntType, {3}), levels = program.Global(kDoubleType, {3}),
                at = program.Global(kIntType), level = program.Global(kDoubleType);
     Sub& main = program.Main();
     const Expr i = main.Local(kIntType), x = main.Local(kDoubleType), flag = main.Local(kLogicalType),
@@ -787,13 +787,13 @@ TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
         choose({i, rates[i], ints[at], 7}),
         choose({at, level, x, 2.5, i}),
         two(flag, x, 4),
-        choose({i, -3, levels[at - 1], counts[i]}),
+        choose({i, -3, levels[at], counts[i]}),
         two(i != 2, counts[at], levels[1]),
     };
-    const Block setUp{Set(counts[1], 11), Set(counts[2], -4),  Set(counts[3], 30), Set(levels[1], 0.375),
-                      Set(levels[2], -6), Set(ints[1], 2),     Set(ints[2], 9),    Set(ints[3], -17),
-                      Set(rates[1], 0.5), Set(rates[2], 1.25), Set(rates[3], 2.0), Set(rates[4], 3.75),
-                      Set(level, -1.5),   Set(x, 6.25)};
+    const Block setUp{Set(counts[1], 11),  Set(counts[2], -4),  Set(counts[3], 30),  Set(levels[1], 0.375),
+                      Set(levels[2], -6),  Set(levels[3], 4.5), Set(ints[1], 2),     Set(ints[2], 9),
+                      Set(ints[3], -17),   Set(rates[1], 0.5),  Set(rates[2], 1.25), Set(rates[3], 2.0),
+                      Set(rates[4], 3.75), Set(level, -1.5),    Set(x, 6.25)};
     Block block = setUp;
     for (const int whole : {1, 2, 3}) {
         block += Block{Set(i, whole), Set(at, 4 - whole), Set(flag, whole != 2)};
@@ -803,7 +803,8 @@ TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
             for (const Expr& choice : {plain, table}) block += Block{Set(total, choice - i * 2), Print(total)};
             for (const Expr& choice : {plain, table})
                 block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
-            for (const Expr& choice : {plain, table}) block += Block{Set(real, real * choice), Print(real)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 1.5), Set(real, real * choice), Print(real)};
             for (const Expr& choice : {plain, table}) block += Block{Set(total, x + choice), Print(total)};
             for (const Expr& choice : {plain, table}) block += IfElse(choice > i, Print(1), Print(0));
         }
@@ -818,11 +819,11 @@ TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
         Set(real, 0.5),
         Set(real, real + choices[0].first),
         Print(total, real, choose({i, rates[i], ints[at], 7}).first, two(i > 1, counts[at], levels[2]).first + 0)};
-    EXPECT_EQ(Summary(program.Run(fixed)), R"(-16 1.0 1.25 30)");
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(-16 1.0 -17 30.0)");
 
     const std::pair<Expr, Expr> failures[] = {
-        two(i == 1, 5, ints[i + 3]), two(i == 1, rates[at], 2.5), choose({i, counts[1], levels[3]}),
-        choose({i + 4, 1, 2}),       choose({at - 1, 1, 2}),      two(i == 1, counts[i], ints[0]),
+        two(i == 1, 5, ints[i + 3]), two(i == 1, rates[at], 2.5), choose({i, counts[1], levels[4]}),
+        choose({i + 12, 1, 2}),      choose({at - 1, 1, 2}),      two(i == 1, counts[i], ints[0]),
     };
     for (const auto& [plain, table] : failures) {
         for (const auto& statement : {+[](const Expr&n, const Expr&c) { return Block{Set(n, n + c)}; },

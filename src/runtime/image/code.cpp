@@ -1201,7 +1201,7 @@ private:
             if (isOnLongs || (!isReal && call.command->resultType != kIntType && !call.plan.chooses)) return false;
             // The term's place names nothing that a parameter may be.
             flat.terms[terms] = FlatNumbers::Place::Of(&flat.numbers[terms], 0);
-            flat.kinds[terms] = FlatNumbers::kCallTerm;
+            flat.kinds[terms] = call.plan.numberOptions.empty() ? FlatNumbers::kCallTerm : FlatNumbers::kChoiceTerm;
             flat.calls[terms] = &call;
             ++called;
             return true;

@@ -546,8 +546,9 @@ struct FlatNumbers {
     // Of each term read by what it is: 0 where it lies at `terms` of the same number, kMemberTerm where it is the
     // member along the path of that place, or else the element of `elementTerms` numbered from 1.
     // kCallTerm where it is the call of ours at `calls` of the same number, which calculates a number, made where
-    // the term is read: only an assignment into a variable has such terms.
-    static constexpr std::uint8_t kMemberTerm = 3, kCallTerm = 4;
+    // the term is read, or kChoiceTerm where that call has `numberOptions`, which the term finds first: only an
+    // assignment into a variable has such terms.
+    static constexpr std::uint8_t kMemberTerm = 3, kCallTerm = 4, kChoiceTerm = 5;
     std::uint8_t kinds[3] = {};
     const Operand* calls[3] = {};
     // Of an assignment or a condition: its terms are logicals, which it copies, or compares by their truth.

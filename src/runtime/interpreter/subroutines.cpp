@@ -2366,7 +2366,9 @@ constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     if (!flat.sum.empty()) return kSum;
     if (flat.isByKind) {
         const bool hasMembers = std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) != 0;
-        const bool hasCalls = std::ranges::count(flat.kinds, FlatNumbers::kCallTerm) != 0;
+        const bool hasCalls = std::ranges::any_of(flat.kinds, [](std::uint8_t kind) {
+            return kind == FlatNumbers::kCallTerm || kind == FlatNumbers::kChoiceTerm;
+        });
         return kByKind | (hasMembers ? kMembers : 0) | (hasCalls ? kCalls : 0);
     }
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
@@ -2382,18 +2384,9 @@ template <class Number>
     return NumberAt<true>(locals, place, value);
 }
 
-// A number that a call with `numberOptions` chooses, as a term, found where it lies; apart, so that the steps that may
-// call keep their registers. False where it is not found so, which has changed nothing.
-template <class Number>
-[[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Value* locals, const Operand& call, Number& value) {
-    return NumberAmongNumbers(locals, call, value);
-}
-
 // The number that a call of ours that calculates gives as a term: any number on doubles, and on ints a whole one.
 template <class Number>
 HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
-    if (!call.plan.numberOptions.empty() && NumberChosenAsTerm(frame.variables.data(), call, value)) [[likely]]
-        return true;
     const Quick called = frame.interpreter->NumberCalled(call);
     if constexpr (std::is_same_v<Number, int>) {
         value = called.Payload();
@@ -2405,12 +2398,20 @@ HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
     }
 }
 
+// A number that a call with `numberOptions` chooses, as a term: found where it lies, apart, so that the steps that may
+// call keep their registers, or else as NumberCalled finds it.
+template <class Number>
+[[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Frame& frame, const Operand& call, Number& value) {
+    return NumberAmongNumbers(frame.variables.data(), call, value) || NumberCalled(frame, call, value);
+}
+
 // `mayBeMember` where a term may be a member, and `mayCall` where it may be a call, which the steps of statements
 // with none never ask; those that may call are given their frame.
 template <class Number, std::size_t term, bool mayBeMember, bool mayCall = false>
 HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value, Frame* frame = nullptr) {
     if (const std::uint8_t kind = flat.kinds[term]) {
         if (mayCall && kind == FlatNumbers::kCallTerm) return NumberCalled(*frame, *flat.calls[term], value);
+        if (mayCall && kind == FlatNumbers::kChoiceTerm) return NumberChosenAsTerm(*frame, *flat.calls[term], value);
         if (mayBeMember && kind == FlatNumbers::kMemberTerm) {
             const Value* member = MemberAt(locals, flat.terms[term], false);
             return member && NumberOf(*member, value);
