@@ -1483,9 +1483,9 @@ private:
         return steps.size() <= kMostNumberSteps;
     }
 
-    // Whether a call `choosesTexts`: each text taken as it is, and none a parameter by reference, which may name a
-    // part.
-    bool IsChoiceOfTexts(const Operand& call) const {
+    // Whether a call that `chooses` among at least two arguments, each given, chooses by what ChoiceHere finds the
+    // choice by: a calculation or comparison of ints, or a variable of the frame or of the program.
+    static bool IsPlainChoice(const Operand& call) {
         const CommandPlan& plan = call.plan;
         if (call.kind != Operand::Command || !plan.chooses || plan.real || plan.plainCount < 3 ||
             call.operands.size() < plan.plainCount) {
@@ -1494,7 +1494,14 @@ private:
         const CommandPlan::Binding chooser = plan.given[0].binding;
         const bool isGlobal =
             chooser == CommandPlan::InPlace && call.operands[0].kind == Operand::Variable && call.operands[0].variable;
-        if (chooser != CommandPlan::Whole && chooser != CommandPlan::Local && !isGlobal) return false;
+        return chooser == CommandPlan::Whole || chooser == CommandPlan::Local || isGlobal;
+    }
+
+    // Whether a call `choosesTexts`: each text taken as it is, and none a parameter by reference, which may name a
+    // part.
+    bool IsChoiceOfTexts(const Operand& call) const {
+        const CommandPlan& plan = call.plan;
+        if (!IsPlainChoice(call)) return false;
         for (std::size_t i = 1; i < plan.plainCount; ++i) {
             const Operand& each = call.operands[i];
             const CommandPlan::Binding binding = plan.given[i].binding;
@@ -1519,14 +1526,7 @@ private:
     // (CommandPlan::NumberOption), each taken as it is.
     bool IsChoiceOfNumbers(const Operand& call) const {
         const CommandPlan& plan = call.plan;
-        if (call.kind != Operand::Command || !plan.chooses || plan.real || plan.plainCount < 3 ||
-            call.operands.size() < plan.plainCount) {
-            return false;
-        }
-        const CommandPlan::Binding chooser = plan.given[0].binding;
-        const bool isGlobal =
-            chooser == CommandPlan::InPlace && call.operands[0].kind == Operand::Variable && call.operands[0].variable;
-        if (chooser != CommandPlan::Whole && chooser != CommandPlan::Local && !isGlobal) return false;
+        if (!IsPlainChoice(call)) return false;
         const auto isNumber = [](TypeCode type) { return type == kIntType || type == kDoubleType; };
         for (std::size_t i = 1; i < plan.plainCount; ++i) {
             const Operand& each = call.operands[i];

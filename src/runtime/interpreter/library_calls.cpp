@@ -1054,23 +1054,14 @@ inline bool IsChoiceOfText(const Operand& call) {
     return true;
 }
 
-// The quick value of the number that a call with `numberOptions` chooses, where it is found so; kSpilled where it is
-// not. Apart, so that the road of other choices keeps its registers.
-[[gnu::noinline]] Quick NumberAmongNumbersApart(Value* locals, const Operand& call) {
-    Quick chosen;
-    return NumberAmongNumbers(locals, call, chosen) ? chosen : Quick(Quick::kSpilled);
-}
-
 // A number that a call that `chooses` gives, found here where its arguments are the plainest: chosen as ChoiceHere
 // finds the choice, among int and double literals, variables that are no references, elements of numbers, members one
 // step along and calculations. Each that is not chosen is found as ChoiceFound finds it, and the one chosen read as
-// ValueChosen reads it, an int or a double; a call with `numberOptions` is found by them. kSpilled where any is not
-// so, which has changed nothing, for ValueChosen to find it all again.
+// ValueChosen reads it, an int or a double. kSpilled where any is not so, which has changed nothing, for ValueChosen to
+// find it all again.
 [[gnu::always_inline]] inline Quick NumberChosenHere(Value* locals, const Operand& call) {
     constexpr Quick kNot(Quick::kSpilled);
     const CommandPlan& plan = call.plan;
-    if (!plan.numberOptions.empty()) [[unlikely]]
-        return NumberAmongNumbersApart(locals, call);
     const CommandPlan::Given* how = plan.given.data();
     const Operand* operand = call.operands.data();
     const int choice = ChoiceHere(locals, call);

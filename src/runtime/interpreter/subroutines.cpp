@@ -2401,8 +2401,15 @@ HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
 // A number that a call with `numberOptions` chooses, as a term: found where it lies, apart, so that the steps that may
 // call keep their registers, or else as NumberCalled finds it.
 template <class Number>
+[[gnu::noinline, gnu::regparm(3)]] bool NumberCalledApart(Frame& frame, const Operand& call, Number& value) {
+    return NumberCalled(frame, call, value);
+}
+
+template <class Number>
 [[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Frame& frame, const Operand& call, Number& value) {
-    return NumberAmongNumbers(frame.variables.data(), call, value) || NumberCalled(frame, call, value);
+    if (NumberAmongNumbers(frame.variables.data(), call, value)) [[likely]]
+        return true;
+    return NumberCalledApart(frame, call, value);
 }
 
 // `mayBeMember` where a term may be a member, and `mayCall` where it may be a call, which the steps of statements
