@@ -765,6 +765,79 @@ TEST(Operators, ElementsOfEachRootAndTextsGivenOnChosenWhereTheyLie) {
     }
 }
 
+// Numbers that a choice picks as a term of a sum, a difference, a product or a comparison, on ints and on doubles, into
+// an int and a double: literals, locals and globals, and elements of int and double arrays, local and global, by a
+// constant, a local and a global index, chosen by a comparison, a calculation, a local, a global and a logical. Each
+// agrees with the same choice that the table makes, and keeps its type: a double chosen into a sum of ints gives what
+// the table's gives. An element out of range, chosen or not, and a choice out of range, fail as the table's do.
+TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
+    Program program;
+    const Expr counts = program.Global(kIntType, {3}), levels = program.Global(kDoubleType, {3}),
+               at = program.Global(kIntType), level = program.Global(kDoubleType);
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), x = main.Local(kDoubleType), flag = main.Local(kLogicalType),
+               ints = main.Local(kIntType, {3}), rates = main.Local(kDoubleType, {4}), total = main.Local(kIntType),
+               real = main.Local(kDoubleType);
+    const auto two = ChoiceOfTwo;
+    const auto choose = ChoiceAmong;
+    const std::pair<Expr, Expr> choices[] = {
+        two(i % 2 == 1, rates[4], rates[1]),
+        two(i > 1, ints[i], ints[3]),
+        choose({i % 3 + 1, counts[1], counts[2], counts[3]}),
+        choose({i, rates[i], ints[at], 7}),
+        choose({at, level, x, 2.5, i}),
+        two(flag, x, 4),
+        choose({i, -3, levels[at], counts[i]}),
+        two(i != 2, counts[at], levels[1]),
+    };
+    const Block setUp{Set(counts[1], 11),  Set(counts[2], -4),  Set(counts[3], 30),  Set(levels[1], 0.375),
+                      Set(levels[2], -6),  Set(levels[3], 4.5), Set(ints[1], 2),     Set(ints[2], 9),
+                      Set(ints[3], -17),   Set(rates[1], 0.5),  Set(rates[2], 1.25), Set(rates[3], 2.0),
+                      Set(rates[4], 3.75), Set(level, -1.5),    Set(x, 6.25)};
+    Block block = setUp;
+    for (const int whole : {1, 2, 3}) {
+        block += Block{Set(i, whole), Set(at, 4 - whole), Set(flag, whole != 2)};
+        for (const auto& [plain, table] : choices) {
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, i), Set(total, total + choice), Print(total)};
+            for (const Expr& choice : {plain, table}) block += Block{Set(total, choice - i * 2), Print(total)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, real + choice), Print(real)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 1.5), Set(real, real * choice), Print(real)};
+            for (const Expr& choice : {plain, table}) block += Block{Set(total, x + choice), Print(total)};
+            for (const Expr& choice : {plain, table}) block += IfElse(choice > i, Print(1), Print(0));
+        }
+    }
+    ExpectPairsAgree(program, block, 250);
+    Block fixed = setUp;
+    fixed += Block{
+        Set(i, 2),
+        Set(at, 3),
+        Set(total, 1),
+        Set(total, total + two(i == 2, ints[3], counts[at]).first),
+        Set(real, 0.5),
+        Set(real, real + choices[0].first),
+        Print(total, real, choose({i, rates[i], ints[at], 7}).first, two(i > 1, counts[at], levels[2]).first + 0)};
+    EXPECT_EQ(Summary(program.Run(fixed)), R"(-16 1.0 -17 30.0)");
+
+    const std::pair<Expr, Expr> failures[] = {
+        two(i == 1, 5, ints[i + 3]), two(i == 1, rates[at], 2.5), choose({i, counts[1], levels[4]}),
+        choose({i + 12, 1, 2}),      choose({at - 1, 1, 2}),      two(i == 1, counts[i], ints[0]),
+    };
+    for (const auto& [plain, table] : failures) {
+        for (const auto& statement : {+[](const Expr&n, const Expr&c) { return Block{Set(n, n + c)}; },
+                                      +[](const Expr&n, const Expr&c) { return Block{If(c < n, Print(3))}; }}) {
+            const auto run = [&](const Expr& choice) {
+                return Summary(program.Run({Set(i, 1), Set(at, 0), Print(1), statement(total, choice), Print(2)},
+                                           {.mayFail = true}));
+            };
+            EXPECT_EQ(run(plain), run(table));
+            EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+        }
+    }
+}
+
 // A text that a choice picks is stored into a local, a global, a member and an element, beside the same choice that the
 // table makes: texts of locals, globals, members, elements and literals, one chosen into the variable that it came
 // from, and the text that 字符 makes of a NUL. The texts not chosen are found all the same, and one out of range fails

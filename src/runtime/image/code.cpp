@@ -1202,7 +1202,7 @@ private:
             if (isOnLongs || (!isReal && call.command->resultType != kIntType && !call.plan.chooses)) return false;
             // The term's place names nothing that a parameter may be.
             flat.terms[terms] = FlatNumbers::Place::Of(&flat.numbers[terms], 0);
-            flat.kinds[terms] = FlatNumbers::kCallTerm;
+            flat.kinds[terms] = call.plan.numberOptions.empty() ? FlatNumbers::kCallTerm : FlatNumbers::kChoiceTerm;
             flat.calls[terms] = &call;
             ++called;
             return true;
@@ -1377,6 +1377,7 @@ private:
             call.intShape = IntShapeOf(call.steps);
         }
         call.plan.choosesTexts = IsChoiceOfTexts(call);
+        if (IsChoiceOfNumbers(call)) call.plan.numberOptions = NumberOptionsOf(call);
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
@@ -1483,9 +1484,9 @@ private:
         return steps.size() <= kMostNumberSteps;
     }
 
-    // Whether a call `choosesTexts`: each text taken as it is, and none a parameter by reference, which may name a
-    // part.
-    bool IsChoiceOfTexts(const Operand& call) const {
+    // Whether a call that `chooses` among at least two arguments, each given, chooses by what ChoiceHere finds the
+    // choice by: a calculation or comparison of ints, or a variable of the frame or of the program.
+    static bool IsPlainChoice(const Operand& call) {
         const CommandPlan& plan = call.plan;
         if (call.kind != Operand::Command || !plan.chooses || plan.real || plan.plainCount < 3 ||
             call.operands.size() < plan.plainCount) {
@@ -1494,7 +1495,14 @@ private:
         const CommandPlan::Binding chooser = plan.given[0].binding;
         const bool isGlobal =
             chooser == CommandPlan::InPlace && call.operands[0].kind == Operand::Variable && call.operands[0].variable;
-        if (chooser != CommandPlan::Whole && chooser != CommandPlan::Local && !isGlobal) return false;
+        return chooser == CommandPlan::Whole || chooser == CommandPlan::Local || isGlobal;
+    }
+
+    // Whether a call `choosesTexts`: each text taken as it is, and none a parameter by reference, which may name a
+    // part.
+    bool IsChoiceOfTexts(const Operand& call) const {
+        const CommandPlan& plan = call.plan;
+        if (!IsPlainChoice(call)) return false;
         for (std::size_t i = 1; i < plan.plainCount; ++i) {
             const Operand& each = call.operands[i];
             const CommandPlan::Binding binding = plan.given[i].binding;
@@ -1513,6 +1521,72 @@ private:
             if (!isText && !isElement) return false;
         }
         return true;
+    }
+
+    // Whether a call that `chooses`, by what `choosesTexts` chooses by, chooses among numbers each found where it lies
+    // (CommandPlan::NumberOption), each taken as it is.
+    bool IsChoiceOfNumbers(const Operand& call) const {
+        const CommandPlan& plan = call.plan;
+        if (!IsPlainChoice(call)) return false;
+        const auto isNumber = [](TypeCode type) { return type == kIntType || type == kDoubleType; };
+        for (std::size_t i = 1; i < plan.plainCount; ++i) {
+            const Operand& each = call.operands[i];
+            const CommandPlan::Given& how = plan.given[i];
+            if (how.binding == CommandPlan::Literal) {
+                if ((how.type != kIntType || how.size != 4) && (how.type != kDoubleType || how.size != 8)) return false;
+                continue;
+            }
+            const bool isElement = how.binding == CommandPlan::Part && each.kind == Operand::Element;
+            const bool isVariable =
+                each.kind == Operand::Variable &&
+                (how.binding == CommandPlan::Local || (how.binding == CommandPlan::InPlace && each.variable));
+            if ((!isElement && !isVariable) || IsReferenceParameter(each)) return false;
+            const TypeCode type = DeclaredType(each, isElement);
+            const bool isTaken = how.wanted == type || how.wanted == kAnyType || how.wanted == kAnyNumberType;
+            if (!isNumber(type) || !isTaken) return false;
+            if (!isElement) continue;
+            if (each.operands.size() != 1 || !each.memberSteps.empty() || !each.textMemberSteps.empty()) return false;
+            const Operand& index = each.operands[0];
+            if (index.kind != Operand::Variable && (index.kind != Operand::QuickLiteral || !index.quick.IsWhole()))
+                return false;
+        }
+        return true;
+    }
+
+    // The options of a call that IsChoiceOfNumbers, as it lays them out.
+    std::vector<CommandPlan::NumberOption> NumberOptionsOf(const Operand& call) const {
+        const auto place = [](const Operand& variable, std::uintptr_t& mask, std::uintptr_t& address) {
+            mask = variable.variable ? 0 : ~std::uintptr_t{0};
+            address = variable.variable ? reinterpret_cast<std::uintptr_t>(variable.variable)
+                                        : static_cast<std::uintptr_t>(variable.slot) * sizeof(Value);
+        };
+        std::vector<CommandPlan::NumberOption> options;
+        for (std::size_t i = 1; i < call.plan.plainCount; ++i) {
+            const Operand& each = call.operands[i];
+            const CommandPlan::Given& how = call.plan.given[i];
+            CommandPlan::NumberOption& option = options.emplace_back();
+            if (how.binding == CommandPlan::Literal) {
+                option.isDouble = how.type == kDoubleType;
+                option.bits = how.bits;
+                continue;
+            }
+            place(each, option.mask, option.address);
+            const bool isElement = each.kind == Operand::Element;
+            option.isDouble = DeclaredType(each, isElement) == kDoubleType;
+            if (!isElement) {
+                option.kind = CommandPlan::NumberOption::Variable;
+                continue;
+            }
+            option.kind = CommandPlan::NumberOption::Element;
+            const Operand& index = each.operands[0];
+            option.isIndexFixed = index.kind == Operand::QuickLiteral;
+            if (option.isIndexFixed) {
+                option.index = static_cast<std::uint32_t>(index.quick.Payload()) - 1u;
+            } else {
+                place(index, option.indexMask, option.indexAt);
+            }
+        }
+        return options;
     }
 
     bool IsReferenceParameter(const Operand& container) const {

@@ -8,6 +8,7 @@
 #include "platform/scope.h"
 #include "runtime/hosting/live_units.h"
 #include "runtime/image/encoding.h"
+#include "runtime/interpreter/choosing.h"
 #include "runtime/services/value_services.h"
 
 namespace corl {
@@ -1053,35 +1054,19 @@ inline bool IsChoiceOfText(const Operand& call) {
     return true;
 }
 
-// A number that a call that `chooses` gives, found here where its arguments are the plainest: chosen by a comparison
-// or a calculation of ints that runs on ints, or a variable of the frame, among int and double literals, variables that
-// are no references, elements of numbers, members one step along and calculations. Each that is not chosen is found as
-// ChoiceFound finds it, and the one chosen read as ValueChosen reads it, an int or a double. kSpilled where any is not
-// so, which has changed nothing, for ValueChosen to find it all again.
+// A number that a call that `chooses` gives, found here where its arguments are the plainest: chosen as ChoiceHere
+// finds the choice, among int and double literals, variables that are no references, elements of numbers, members one
+// step along and calculations. Each that is not chosen is found as ChoiceFound finds it, and the one chosen read as
+// ValueChosen reads it, an int or a double. kSpilled where any is not so, which has changed nothing, for ValueChosen to
+// find it all again.
 [[gnu::always_inline]] inline Quick NumberChosenHere(Value* locals, const Operand& call) {
     constexpr Quick kNot(Quick::kSpilled);
     const CommandPlan& plan = call.plan;
     const CommandPlan::Given* how = plan.given.data();
     const Operand* operand = call.operands.data();
-    // A logical chooses the first of two or the second, an int by its number.
-    bool isLogical;
-    int whole;
-    if (how->binding == CommandPlan::Whole) [[likely]] {
-        isLogical = operand->kind == Operand::Comparison;
-        if (how->wanted != (isLogical ? kLogicalType : kIntType) || !operand->onInts(locals, *operand, whole))
-            return kNot;
-    } else if (how->binding == CommandPlan::Local) {
-        const Value& variable = locals[how->slot];
-        isLogical = variable.form == Form::Logical && variable.type == kLogicalType;
-        if (variable.type != how->wanted || (!isLogical && (variable.form != Form::Int || variable.type != kIntType)))
-            return kNot;
-        whole = isLogical ? variable.AsBool() : variable.As<std::int32_t>();
-    } else {
-        return kNot;
-    }
+    const int choice = ChoiceHere(locals, call);
+    if (choice == 0) return kNot;
     const int count = plan.plainCount;
-    const int choice = isLogical ? 2 - (whole != 0) : whole;
-    if (choice < 1 || choice >= count || (isLogical && count != 3)) return kNot;
     Quick chosen = kNot;
     for (int i = 1; i < count; ++i) {
         ++how;
@@ -1124,34 +1109,6 @@ inline bool IsChoiceOfText(const Operand& call) {
     const Value* named = reference.anchor.variable;
     const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && named && reference.anchor.IsLive();
     return isWhole && named->form != Form::Reference ? named : nullptr;
-}
-
-// The argument that the first of a call that `chooses` chooses, by its number, where a comparison or a calculation of
-// ints that runs on ints, or an int or logical variable of the frame or of the program, gives it: a logical chooses the
-// first of two or the second, an int by its number. 0 where it chooses none or is not found so.
-[[gnu::always_inline]] inline int ChoiceHere(Value* locals, const Operand& call) {
-    const CommandPlan& plan = call.plan;
-    const CommandPlan::Given& how = plan.given[0];
-    const Operand& chooser = call.operands[0];
-    bool isLogical;
-    int whole;
-    if (how.binding == CommandPlan::Whole) [[likely]] {
-        isLogical = chooser.kind == Operand::Comparison;
-        if (how.wanted != (isLogical ? kLogicalType : kIntType) || !chooser.onInts(locals, chooser, whole)) return 0;
-    } else {
-        const Value* variable = how.binding == CommandPlan::Local ? &locals[how.slot]
-                                : how.binding == CommandPlan::InPlace && chooser.kind == Operand::Variable
-                                    ? chooser.variable
-                                    : nullptr;
-        if (!variable) return 0;
-        isLogical = variable->form == Form::Logical && variable->type == kLogicalType;
-        if (variable->type != how.wanted || (!isLogical && (variable->form != Form::Int || variable->type != kIntType)))
-            return 0;
-        whole = isLogical ? variable->AsBool() : variable->As<std::int32_t>();
-    }
-    const int count = plan.plainCount;
-    const int choice = isLogical ? 2 - (whole != 0) : whole;
-    return choice < 1 || choice >= count || (isLogical && count != 3) ? 0 : choice;
 }
 
 // A text chosen, as the command would hand it back; null for any other value, or a text that holds a NUL before its

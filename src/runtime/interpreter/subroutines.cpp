@@ -5,6 +5,7 @@
 #include "frame/conversions.h"
 #include "frame/gbk.h"
 #include "platform/scope.h"
+#include "runtime/interpreter/choosing.h"
 #include "runtime/interpreter/interpreter.h"
 #include "runtime/interpreter/number_rules.h"
 #include "runtime/services/value_services.h"
@@ -2386,7 +2387,9 @@ constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     if (!flat.sum.empty()) return kSum;
     if (flat.isByKind) {
         const bool hasMembers = std::ranges::count(flat.kinds, FlatNumbers::kMemberTerm) != 0;
-        const bool hasCalls = std::ranges::count(flat.kinds, FlatNumbers::kCallTerm) != 0;
+        const bool hasCalls = std::ranges::any_of(flat.kinds, [](std::uint8_t kind) {
+            return kind == FlatNumbers::kCallTerm || kind == FlatNumbers::kChoiceTerm;
+        });
         return kByKind | (hasMembers ? kMembers : 0) | (hasCalls ? kCalls : 0);
     }
     return flat.elementTerm | (flat.isWithNumbers ? kWithNumbers : 0) |
@@ -2416,12 +2419,27 @@ HOT bool NumberCalled(Frame& frame, const Operand& call, Number& value) {
     }
 }
 
+// A number that a call with `numberOptions` chooses, as a term: found where it lies, apart, so that the steps that may
+// call keep their registers, or else as NumberCalled finds it.
+template <class Number>
+[[gnu::noinline, gnu::regparm(3)]] bool NumberCalledApart(Frame& frame, const Operand& call, Number& value) {
+    return NumberCalled(frame, call, value);
+}
+
+template <class Number>
+[[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Frame& frame, const Operand& call, Number& value) {
+    if (NumberAmongNumbers(frame.variables.data(), call, value)) [[likely]]
+        return true;
+    return NumberCalledApart(frame, call, value);
+}
+
 // `mayBeMember` where a term may be a member, and `mayCall` where it may be a call, which the steps of statements
 // with none never ask; those that may call are given their frame.
 template <class Number, std::size_t term, bool mayBeMember, bool mayCall = false>
 HOT bool TermOfKind(Value* locals, const FlatNumbers& flat, Number& value, Frame* frame = nullptr) {
     if (const std::uint8_t kind = flat.kinds[term]) {
         if (mayCall && kind == FlatNumbers::kCallTerm) return NumberCalled(*frame, *flat.calls[term], value);
+        if (mayCall && kind == FlatNumbers::kChoiceTerm) return NumberChosenAsTerm(*frame, *flat.calls[term], value);
         if (mayBeMember && kind == FlatNumbers::kMemberTerm) {
             const Value* member = MemberAt(locals, flat.terms[term], false);
             return member && NumberOf(*member, value);

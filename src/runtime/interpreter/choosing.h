@@ -1,0 +1,91 @@
+// What a call that `chooses` chooses, found where its arguments lie: shared by the roads of numbers and of texts.
+#pragma once
+
+#include "runtime/image/code.h"
+#include "runtime/image/quick.h"
+
+namespace corl {
+
+// The argument that the first of a call that `chooses` chooses, by its number, where a comparison or a calculation of
+// ints that runs on ints, or an int or logical variable of the frame or of the program, gives it: a logical chooses the
+// first of two or the second, an int by its number. 0 where it chooses none or is not found so.
+[[gnu::always_inline]] inline int ChoiceHere(Value* locals, const Operand& call) {
+    const CommandPlan& plan = call.plan;
+    const CommandPlan::Given& how = plan.given[0];
+    const Operand& chooser = call.operands[0];
+    bool isLogical;
+    int whole;
+    if (how.binding == CommandPlan::Whole) [[likely]] {
+        isLogical = chooser.kind == Operand::Comparison;
+        if (how.wanted != (isLogical ? kLogicalType : kIntType) || !chooser.onInts(locals, chooser, whole)) return 0;
+    } else {
+        const Value* variable = how.binding == CommandPlan::Local ? &locals[how.slot]
+                                : how.binding == CommandPlan::InPlace && chooser.kind == Operand::Variable
+                                    ? chooser.variable
+                                    : nullptr;
+        if (!variable) return 0;
+        isLogical = variable->form == Form::Logical && variable->type == kLogicalType;
+        if (variable->type != how.wanted || (!isLogical && (variable->form != Form::Int || variable->type != kIntType)))
+            return 0;
+        whole = isLogical ? variable->AsBool() : variable->As<std::int32_t>();
+    }
+    const int count = plan.plainCount;
+    const int choice = isLogical ? 2 - (whole != 0) : whole;
+    return choice < 1 || choice >= count || (isLogical && count != 3) ? 0 : choice;
+}
+
+// The number that a call with `numberOptions` chooses, as an int or a double, or as its quick value, into `value`: an
+// int chosen is an int, a double a double, which a `Number` of ints does not take. Each element among the others is
+// looked for as the command's road finds it, and one out of range, or an index or a variable that holds another form
+// than declared, is not found. False where the first chooses none or one is not found so, which has changed nothing.
+template <class Number>
+[[gnu::always_inline]] inline bool NumberAmongNumbers(Value* locals, const Operand& call, Number& value) {
+    using Option = CommandPlan::NumberOption;
+    const int choice = ChoiceHere(locals, call);
+    if (choice == 0) return false;
+    const auto at = [locals](std::uintptr_t mask, std::uintptr_t address) -> const Value& {
+        return *reinterpret_cast<const Value*>((reinterpret_cast<std::uintptr_t>(locals) & mask) + address);
+    };
+    const Option* option = call.plan.numberOptions.data();
+    const Option* const end = option + call.plan.numberOptions.size();
+    const Option* const chosen = option + (choice - 1);
+    const void* found = nullptr;  // where the one chosen lies, at its width
+    for (; option != end; ++option) {
+        if (option->kind != Option::Element) [[likely]]
+            continue;
+        const Value& whole = at(option->mask, option->address);
+        std::uint32_t index = option->index;
+        if (!option->isIndexFixed) {
+            const Value& held = at(option->indexMask, option->indexAt);
+            if (held.form != Form::Int) return false;
+            index = held.As<std::int32_t>() - 1u;
+        }
+        const bool isWide = option->isDouble;
+        if (whole.form != Form::Array || whole.type != (isWide ? kDoubleType : kIntType)) return false;
+        const Bytes& bytes = whole.Body().bytes;
+        if (index >= bytes.size() >> (isWide ? 3 : 2)) return false;
+        if (option == chosen) found = bytes.data() + (std::size_t{index} << (isWide ? 3 : 2));
+    }
+    if (chosen->kind == Option::Literal) {
+        found = &chosen->bits;
+    } else if (chosen->kind == Option::Variable) {
+        const Value& held = at(chosen->mask, chosen->address);
+        if (held.form != (chosen->isDouble ? Form::Double : Form::Int)) return false;
+        found = held.scalar;
+    }
+    if constexpr (std::is_same_v<Number, Quick>) {
+        // As the command would hand it back: a double that has no quick form is not found.
+        value = chosen->isDouble ? Quick::Of(Form::Double, found) : Quick(Quick::kInt, LoadAs<std::int32_t>(found));
+        return !value.Is(Quick::kSpilled);
+    } else if (!chosen->isDouble) {
+        value = LoadAs<std::int32_t>(found);
+        return true;
+    } else if constexpr (std::is_same_v<Number, int>) {
+        return false;
+    } else {
+        value = LoadAs<double>(found);
+        return true;
+    }
+}
+
+}  // namespace corl
