@@ -7178,6 +7178,45 @@ TEST(Subroutines, ReturnedCalculationsOfWholeTypesAgreeWithTheCommands) {
     ExpectPairsAgree(program, block, lines - 1);
 }
 
+// A calculation or comparison of a variable declared a long with a whole number of the call's own, returned, and one of
+// two such variables given to a long parameter, give what the command gives: where ints hold the longs and what they
+// give, and where they do not, at the edges of the ints and beyond.
+TEST(Subroutines, CalculationsOfLongVariablesAgreeWithTheCommands) {
+    const std::int64_t longs[] = {0, -7, 46341, 2147483647, -2147483647 - 1, 1LL << 31, -(1LL << 40) - 3};
+    const int numbers[] = {3, -1, 2147483647, -2147483647 - 1};
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& held = program.AddSub(kLongType);
+    held.Body(Return(held.Param(kLongType)));
+    Sub& main = program.Main();
+    const Expr a = main.Local(kLongType), b = program.Global(kLongType);
+    Block block;
+    std::size_t lines = 0;
+    for (const Id command : {15, 16, 17, 18, 19, 20, 38, 40, 42}) {
+        for (const int number : numbers) {
+            const auto returning = [&](int library) -> Sub& {
+                Sub& sub = program.AddSub(command >= 38 ? kLogicalType : kLongType);
+                return sub.Body(Return(CallRecord(command, library, {sub.Param(kLongType), number})));
+            };
+            Sub &ours = returning(0), &theirs = returning(general);
+            for (const std::int64_t x : longs) {
+                block += Print(ours(Long(x)), theirs(Long(x)));
+                lines += 2;
+            }
+        }
+        if (command >= 38) continue;
+        for (const std::int64_t x : longs) {
+            for (const std::int64_t y : longs) {
+                if (command >= 16 && command <= 18 && y == 0) continue;
+                block += {Set(a, Long(x)), Set(b, Long(y)),
+                          Print(held(CallRecord(command, 0, {a, b})), held(CallRecord(command, general, {a, b})))};
+                lines += 2;
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, lines - 1);
+}
+
 // A 返回 of a variable, a number or a calculation of ints ends the call with what it gives, however it is reached: a
 // parameter by reference gives what it names, a double or a short what it holds, a sum beyond the ints its double, and
 // a 返回 inside a loop ends the loop with the call, whose next call counts anew. A later call of the same subroutine

@@ -1139,6 +1139,28 @@ template <NumberStep::IntShape shape, BuiltIn first, BuiltIn second, bool mayBeW
     }
 }
 
+// A read of a variable declared a long, where it holds a long that an int holds, as LoadInt reads it.
+HOT bool LongAsInt(Value* locals, const NumberStep& step, int& value) {
+    const Value& variable = Named(locals, step.variable, step.slot);
+    value = variable.As<std::int32_t>();
+    return variable.form == Form::Scalar && variable.type == kLongType &&
+           LoadAs<std::int32_t>(variable.scalar + 4) == value >> 31;
+}
+
+// The same as RunOnIntsOf, of a variable declared a long with an int number, or of two such variables, which are read
+// with none of the tests of the other reads.
+template <NumberStep::IntShape shape, BuiltIn operation>
+[[gnu::regparm(3)]] bool RunOnLongsOf(Value* locals, const Operand& operand, int& result) {
+    const NumberStep* step = operand.steps.data();
+    int a, b;
+    if (!LongAsInt(locals, step[0], a)) return false;
+    if constexpr (shape == NumberStep::IntWithInt) {
+        return OnInts<operation>(a, step[1].whole, result);
+    } else {
+        return LongAsInt(locals, step[1], b) && OnInts<operation>(a, b, result);
+    }
+}
+
 // The steps of a read with a number, as `n * 0.5`, or of two reads, as `a < b`, by the operation that they were made
 // for. Apart, holding their doubles where no frame is realigned for them.
 template <NumberStep::Op operation, bool isOfTwoReads>
@@ -4066,6 +4088,22 @@ IntRun IntRunFor(bool mayBeWide, BuiltIn first, BuiltIn second = BuiltIn::None) 
     return run ? run : &RunOnIntsOfAnyShape;
 }
 
+// The same of the shapes of two whose reads are all variables declared longs.
+template <NumberStep::IntShape shape>
+struct LongRuns {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr IntRun For() {
+        if constexpr (first != BuiltIn::None && second == BuiltIn::None) return &RunOnLongsOf<shape, first>;
+        return nullptr;
+    }
+};
+
+template <NumberStep::IntShape shape>
+IntRun IntRunOfLongsFor(bool mayBeWide, bool isOfLongs, BuiltIn operation) {
+    const IntRun run = kFlatTable<LongRuns<shape>>[FlatIndex(operation) * kFlatOperationCount];
+    return isOfLongs && run ? run : IntRunFor<shape>(mayBeWide, operation);
+}
+
 // The run on doubles for each shape and operation, by the operation's place from 相乘 on among the calculations, then
 // among the comparisons.
 template <bool isOfTwoReads, std::size_t... operations>
@@ -4156,8 +4194,13 @@ void ChooseIntRuns(Operand& operand) {
     const bool wide = std::ranges::any_of(operand.steps, &NumberStep::isWhole);
     switch (operand.intShape) {
     case NumberStep::NotOfInts: break;
-    case NumberStep::IntWithInt: operand.onInts = IntRunFor<NumberStep::IntWithInt>(wide, step[1].builtIn); break;
-    case NumberStep::IntAndInt: operand.onInts = IntRunFor<NumberStep::IntAndInt>(wide, step[2].builtIn); break;
+    case NumberStep::IntWithInt:
+        operand.onInts = IntRunOfLongsFor<NumberStep::IntWithInt>(wide, step[0].isLong, step[1].builtIn);
+        break;
+    case NumberStep::IntAndInt:
+        operand.onInts =
+            IntRunOfLongsFor<NumberStep::IntAndInt>(wide, step[0].isLong && step[1].isLong, step[2].builtIn);
+        break;
     case NumberStep::IntWithTwoInts:
         operand.onInts = IntRunFor<NumberStep::IntWithTwoInts>(wide, step[1].builtIn, step[2].builtIn);
         break;
