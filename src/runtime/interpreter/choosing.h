@@ -2,7 +2,6 @@
 #pragma once
 
 #include "runtime/image/code.h"
-#include "runtime/image/quick.h"
 
 namespace corl {
 
@@ -34,7 +33,7 @@ namespace corl {
     return choice < 1 || choice >= count || (isLogical && count != 3) ? 0 : choice;
 }
 
-// The number that a call with `numberOptions` chooses, as an int or a double, or as its quick value, into `value`: an
+// The number that a call with `numberOptions` chooses, as an int or a double, into `value`: an
 // int chosen is an int, a double a double, which a `Number` of ints does not take. Each element among the others is
 // looked for as the command's road finds it, and one out of range, or an index or a variable that holds another form
 // than declared, is not found. False where the first chooses none or one is not found so, which has changed nothing.
@@ -73,11 +72,7 @@ template <class Number>
         if (held.form != (chosen->isDouble ? Form::Double : Form::Int)) return false;
         found = held.scalar;
     }
-    if constexpr (std::is_same_v<Number, Quick>) {
-        // As the command would hand it back: a double that has no quick form is not found.
-        value = chosen->isDouble ? Quick::Of(Form::Double, found) : Quick(Quick::kInt, LoadAs<std::int32_t>(found));
-        return !value.Is(Quick::kSpilled);
-    } else if (!chosen->isDouble) {
+    if (!chosen->isDouble) {
         value = LoadAs<std::int32_t>(found);
         return true;
     } else if constexpr (std::is_same_v<Number, int>) {
