@@ -616,6 +616,22 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     return Handed(result.value);
 }
 
+// What an argument of a call gives where it lies, as its plan binds it: a local of the running call's frame, through
+// the reference that it may hold, a part that a parameter by reference names, or a literal or variable in place. Null
+// where it is bound otherwise, or is not found so.
+[[gnu::always_inline]] inline const Value* Interpreter::FoundWithNoView(const Operand& call, std::size_t i) {
+    const CommandPlan::Given& how = call.plan.given[i];
+    const Operand& operand = call.operands[i];
+    if (how.binding == CommandPlan::Local) {
+        const Value* const local = &top_->variables[how.slot];
+        return local->form == Form::Reference ? ReferredInPlace(*local) : local;
+    }
+    if (how.binding == CommandPlan::Part) return PartInPlace(operand);
+    if (how.binding == CommandPlan::InPlace)
+        return operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
+    return nullptr;
+}
+
 // Its arguments are bound in the order in which they are written, each as soon as it is evaluated, as they are into
 // a table. The command reads them from their views and asks for nothing by the argument handle, which it therefore
 // is not given: a value taken by value has no container to tell, and a call that takes none has no table to lease.
@@ -638,11 +654,8 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
     const auto viewedInPlace = [&](const Operand& operand, const CommandPlan::Given& how, TypeCode wanted,
                                    std::size_t i) __attribute__((always_inline)) {
         const Value* variable;
-        if (how.binding == CommandPlan::Local) {
-            variable = &top_->variables[how.slot];
-            if (variable->form == Form::Reference) variable = ReferredInPlace(*variable);
-        } else if (how.binding == CommandPlan::Part) {
-            variable = PartInPlace(operand);
+        if (how.binding != CommandPlan::InPlace) {
+            variable = FoundWithNoView(call, i);        // a local, or a part that a parameter by reference names
         } else if (operand.kind == Operand::Literal) {  // whose bytes lie in the decoded body, which outlives the call
             if (!IsViewedBlock(operand.value) || !TakenAsItIs(wanted, operand.value.type)) return false;
             arguments.views[i] = BlockView(operand.value);
@@ -1329,25 +1342,6 @@ template <std::size_t first>
     }
     const ScopedValue position(top_->entry.nextOffset, top_->entry.nextOffset);
     return RunPlainly(call, arguments.views, plan.plainCount, shortText);
-}
-
-// What an argument of a call that `bindsOnViews` gives where CalledOnViews would view it; null where it is found
-// otherwise.
-[[gnu::always_inline]] inline const Value* Interpreter::FoundWithNoView(const Operand& call, std::size_t i) {
-    const CommandPlan::Given& how = call.plan.given[i];
-    const Operand& operand = call.operands[i];
-    const Value* text;
-    if (how.binding == CommandPlan::Local) {
-        text = &top_->variables[how.slot];
-        if (text->form == Form::Reference) text = ReferredInPlace(*text);
-    } else if (how.binding == CommandPlan::Part) {
-        text = PartInPlace(operand);
-    } else if (how.binding == CommandPlan::InPlace) {
-        text = operand.kind == Operand::Literal ? &operand.value : ReadInPlace(operand);
-    } else {
-        return nullptr;
-    }
-    return text;
 }
 
 // The commands that measure a text and a byte set read its bytes alone, and can neither fail nor change them: a text
