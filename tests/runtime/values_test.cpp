@@ -2175,6 +2175,63 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// An assignment whose first term is a float variable, a local or a global, with a number of the statement's own or a
+// variable of each number type after it, into a float or a double local or global or a float parameter by reference,
+// agrees with the commands of the general library: a float read as they round it, of few digits or many, a NaN and one
+// beyond the ints among them, beside an int, a double, a float, a long within the ints and beyond them, a short and a
+// byte, and a divisor of 0 failing as theirs fails.
+TEST(Operators, AssignmentsOfAFloatAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    const Expr levels[] = {main.Local(kFloatType), program.Global(kFloatType)};
+    const std::pair<Expr, Expr> seconds[] = {{main.Local(kIntType), -3},
+                                             {main.Local(kDoubleType), 2.5},
+                                             {main.Local(kFloatType), Float(0.25f)},
+                                             {main.Local(kFloatType), Float(0.1f)},
+                                             {main.Local(kLongType), Long(7)},
+                                             {main.Local(kLongType), Long(1LL << 40)},
+                                             {main.Local(kShortType), 300},
+                                             {main.Local(kByteType), 200}};
+    // Ours into each target, the general library's into an element of three dimensions, which the general road stores.
+    const Expr targets[] = {main.Local(kFloatType), main.Local(kDoubleType), program.Global(kFloatType),
+                            program.Global(kDoubleType)};
+    const Expr twins[] = {program.Global(kFloatType, {1, 1, 1})[1][1][1],
+                          program.Global(kDoubleType, {1, 1, 1})[1][1][1]};
+    Sub& into = program.AddSub();
+    const Expr referred = into.Param(kFloatType, kByRef), from = into.Param(kFloatType), by = into.Param(kIntType);
+    into.Body(Set(referred, CallRecord(19, 0, {from, by})));
+    const Expr held = main.Local(kFloatType);
+    Block block;
+    for (const auto& [second, value] : seconds) block += Set(second, value);
+    for (const Expr& number : {Float(12.25f), Float(-7.75f), Float(0.1f), Float(1e6f), Float(3e38f), Float(NAN)}) {
+        for (const Expr& level : levels) {
+            block += Set(level, number);
+            for (const int command : {15, 16, 17, 18, 19, 20}) {
+                std::vector<std::pair<Expr, Expr>> terms;
+                for (const auto& [second, value] : seconds)
+                    terms.emplace_back(CallRecord(command, 0, {level, second}),
+                                       CallRecord(command, general, {level, second}));
+                terms.emplace_back(CallRecord(command, 0, {level, 4}), CallRecord(command, general, {level, 4}));
+                terms.emplace_back(CallRecord(19, 0, {CallRecord(command, 0, {level, 2}), 0.5}),
+                                   CallRecord(19, general, {CallRecord(command, general, {level, 2}), 0.5}));
+                for (const auto& [quick, commanded] : terms) {
+                    for (std::size_t target = 0; target < std::size(targets); ++target)
+                        block += {Set(targets[target], quick), Set(twins[target % 2], commanded),
+                                  Print(targets[target], twins[target % 2])};
+                }
+            }
+            block += {into(held, level, 3), Set(twins[0], CallRecord(19, general, {level, 3})), Print(held, twins[0])};
+        }
+    }
+    ExpectPairsAgree(program, block, 1000);
+    const auto byZero = [&](int library) {
+        return Block{Set(levels[0], Float(2.5f)), Set(seconds[0].first, 0),
+                     Set(targets[1], CallRecord(16, library, {levels[0], seconds[0].first})), Print(targets[1])};
+    };
+    ExpectBlocksAgree(program, {}, {byZero(0)}, {byZero(general)});
+}
+
 // A loop whose variable is a long, a double, a float, an int or a short, a local, a global, a member or an element by
 // one or two indexes, counts on from what the variable holds, which the body may change, as the loop's command does
 // with an element of three dimensions for its variable: a long wraps at the ends of its range, a float rounds the sum

@@ -2712,6 +2712,60 @@ FLAT const Statement* AssignNumbers(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// The step of the general shape for an assignment of floats, apart, which AssignFloats goes on to by a jump.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+[[gnu::noinline]] FLAT const Statement* AssignFloatsApart(Frame& frame, const Statement* statement) {
+    return AssignNumbers<double, first, second, layout>(frame, statement);
+}
+
+// A term of a statement of floats as AssignFloats reads it: the first a float of few digits, any other a double, an
+// int or such a float where it lies, or a number of the statement's own; false for anything else.
+template <std::size_t term, std::size_t layout>
+HOT bool FloatsTermAt(Value* locals, const FlatNumbers& flat, double& value) {
+    if constexpr (term > 0 && (layout & kWithNumbers)) {
+        value = LoadAs<double>(flat.numbers[term].scalar);
+        return true;
+    }
+    const Value& variable = At(locals, flat.terms[term]);
+    if (term > 0 && variable.form == Form::Double) {
+        value = variable.As<double>();
+    } else if (term > 0 && variable.form == Form::Int) {
+        value = variable.As<std::int32_t>();
+    } else if (IsFloat(variable) && IsShortDecimal(variable.As<float>())) [[likely]] {
+        value = variable.As<float>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// An assignment of floats (`isOfFloats`) into a variable that holds a float or a double, of terms that FloatsTermAt
+// finds. It calls nothing, so that its frame needs no room aligned for a double, and leaves anything else, a float of
+// many digits among them, to the step of the general shape, which finds nothing that this has changed.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignFloats(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    double result, term;
+    bool isFound = FloatsTermAt<0, layout>(locals, flat, result);
+    if constexpr (first != BuiltIn::None) {
+        isFound = isFound && FloatsTermAt<1, layout>(locals, flat, term) && OnNumbers<first>(result, term, result);
+        if constexpr (second != BuiltIn::None)
+            isFound = isFound && FloatsTermAt<2, layout>(locals, flat, term) && OnNumbers<second>(result, term, result);
+    }
+    if (!isFound) [[unlikely]]
+        return AssignFloatsApart<first, second, layout>(frame, statement);
+    Value& target = At(locals, flat.target);
+    if (IsFloat(target)) [[likely]] {
+        StoreAs(target.scalar, static_cast<float>(result));
+    } else if (target.form == Form::Double) [[likely]] {
+        StoreAs(target.scalar, result);
+    } else {
+        return AssignFloatsApart<first, second, layout>(frame, statement);
+    }
+    return Then(frame, statement + 1);
+}
+
 // A plain copy of a number, from a variable or a number of the statement's own into a variable, where the forms are
 // the ones that the step is for, as their declared types make them; any other form takes the step of a calculation,
 // which converts it.
@@ -3562,7 +3616,6 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     if (isOwnStart) {
         if (!loop) start = flat.numbers[0].As<int>();
     }
-    if (ownStep != OwnStep::None) step = flat.numbers[kOwnStep].As<int>();
     const Value* first = isOwnStart ? nullptr : PlaceAt<mayBeMember>(locals, flat.terms[0], false);
     const bool isAlone = (!mayBeMember || !hasTarget || variable) &&
                          (isOwnStart || ((!mayBeMember || first) && WholeIn(*first, start))) &&
@@ -3570,6 +3623,8 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
                          (ownStep != OwnStep::None || BoundAlone<mayBeMember, hasConverted>(locals, flat, 1, step));
     if (!isAlone) [[unlikely]]
         return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
+    // An own step is read once the bounds are, so that it is held in no register while they are read.
+    if (ownStep != OwnStep::None) step = flat.numbers[kOwnStep].As<int>();
     if (!mayBeMember && hasTarget) variable = &At(locals, flat.target);
     constexpr int direction = ownStep == OwnStep::Up ? 1 : ownStep == OwnStep::Down ? -1 : 0;
     // A flow of each pass's own, which lies in registers: one kept for all of them lies in memory, written by a
@@ -3577,11 +3632,15 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     const auto pass = [ =, &frame ](auto adjust) __attribute__((always_inline)) {
         return Flow(frame, head).For<direction>(loop, start, target, step, adjust);
     };
-    // By its type first, which tells a float from every number that the other ways take.
-    if (isFloatFirst && variable->type == kFloatType && variable->form == Form::Scalar) [[likely]]
+    // By its type first, which tells a float from every number that the other ways take. Anything else that a
+    // variable declared a float holds, such as a reference, is for the head apart, so that this keeps one way alone.
+    if constexpr (isFloatFirst) {
+        if (variable->type != kFloatType || variable->form != Form::Scalar) [[unlikely]]
+            return ForOfWideApart<mayBeMember, hasConverted>(frame, head, loop);
         return pass(AdjustingFloatInRegisters(variable));
+    }
     if (!variable || variable->form == Form::Int) return pass(Adjusting<true>(variable));
-    if (!isFloatFirst && IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
+    if (IsFloat(*variable)) return pass(AdjustingFloatInRegisters(variable));
     if (variable->form == Form::Double) return pass(AdjustingDouble(variable));
     if (variable->form == Form::Short || variable->form == Form::Byte) return pass(AdjustingNarrowly(variable));
     if (!IsWideNumber(*variable)) return nullptr;
@@ -4252,6 +4311,8 @@ struct CalculationSteps {
             if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
         } else {
+            if constexpr (isLaidOut && (layout & kFloats) && std::is_same_v<Number, double>)
+                return &AssignFloats<first, second, layout>;
             if constexpr (isLaidOut) return &AssignNumbers<Number, first, second, layout>;
             return FlatNumbers::Run(nullptr);
         }
