@@ -6646,6 +6646,8 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     Sub& negated = program.AddSub(kDoubleType);
     const Expr m = negated.Param(kIntType);
     negated.Body(Return(m * -0.5));
+    Sub& none = program.AddSub();
+    none.Body(Set(g, 3));
     const Block setUp = {Set(g, 7),  Set(d, 1.5), Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
                          Set(t, "x")};
     const std::pair<Block, const char*> cases[] = {
@@ -6663,6 +6665,10 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
         {{Set(d, d / half(1)), Set(g, g / half(4)), Set(s, half(5) / d), Print(d, g, s)}, "3.0 3 0s"},
         {{Set(d, d / half(0)), Print(d)}, "error: 被除数不能为零"},
         {{Set(d, d / negated(0)), Print(d)}, "error: 被除数不能为零"},
+        // A subroutine that gives nothing fails where its value is to be calculated with.
+        {{Set(g, g + none()), Print(g)}, "error 20014"},
+        {{Set(d, none() * d), Print(d)}, "error 20014"},
+        {{Set(s, 1), Set(s, s - none()), Print(s)}, "error 20014"},
         // Among more than two operands, and inside a calculation that is one of two.
         {{Set(g, g + bump() - g), Print(g), Set(d, bump() * d + d), Set(s, s + half(2) + 1), Print(d, s)},
          "-92 0.5 -32767s"},
