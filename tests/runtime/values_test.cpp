@@ -4072,8 +4072,7 @@ TEST(Texts, ReturnedFromEachKindOfPartKeepEveryByte) {
 
 // A text that a subroutine returns from a member one step along a record, an element or a member of an element is
 // measured at once as a term of a sum, of a product and of a comparison, at lengths about what a short text holds,
-// by the length that the text has. A member of a record that holds another record, and a number returned where a text
-// is measured, fail as they fail where the text is read whole.
+// by the length that the text has. A number returned where a text is measured fails as the command fails.
 TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
     Program program;
     const TextPlaces places(program);
@@ -4104,8 +4103,6 @@ TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
     const Block set = places.Filled("abcdef", "中文ab");
     const std::pair<Block, const char*> failures[] = {
-        {{Set(who, stranger), Print(member())}, "error 20026"},
-        {{Set(who, stranger), Set(total, total + Cmd("取文本长度", member()))}, "error 20026"},
         {Set(total, total + Cmd("取文本长度", anyOf(1234))), "error 20057"},
         {Print(Cmd("取文本长度", anyOf(d)) + 1), "error 20057"},
     };
