@@ -3142,13 +3142,20 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
 }
 
 // Logicals that locals, globals, elements and parameters by reference hold, turned by 取反 and joined, decide and are
-// stored as their values say, and so do conditions joined and then turned, once or twice.
+// stored as their values say, and so do conditions joined and then turned, once or twice. A variable alone decides a
+// branch and a loop of each kind by the logical that it holds, a parameter by reference, by value or of any type too;
+// one of any type that holds a number fails as the general road fails.
 TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
     Program program;
     Sub& check = program.AddSub();
     const Expr given = check.Param(kLogicalType, kByRef), plain = check.Param(kLogicalType);
     check.Body(
         {IfElse(!given && plain, Print("a"), Print("b")), IfElse(given || !(plain || given), Print("c"), Print("d"))});
+    Sub& alone = program.AddSub();
+    const Expr named = alone.Param(kLogicalType, kByRef), copied = alone.Param(kLogicalType),
+               any = alone.Param(kAnyType);
+    alone.Body({IfElse(named, Print("e"), Print("f")), IfElse(copied, Print("g"), Print("h")),
+                IfElse(any, Print("i"), Print("j"))});
     Sub& main = program.Main();
     const Expr on = main.Local(kLogicalType), off = program.Global(kLogicalType), stored = main.Local(kLogicalType),
                truths = main.Local(kLogicalType, {3}), k = main.Local(kIntType);
@@ -3165,6 +3172,11 @@ TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
         {{Set(stored, !(on && truths[k]) && on), Print(stored)}, "true"},
         {{Set(truths[k + 1], !(off || !truths[1])), Print(truths[3])}, "true"},
         {{check(on, off), check(off, on), check(truths[k], truths[1])}, R"("b" "c" "a" "d" "a" "d")"},
+        {{shown(on), shown(off), shown(truths[1]), shown(truths[k])}, "1 0 1 0"},
+        {{Set(stored, true), While(stored, {Print(k), Set(stored, off)}), DoWhile(Print(stored), stored), Print(k)},
+         "2 false 2"},
+        {{alone(on, off, true), alone(truths[3], truths[1], off)}, R"("e" "h" "i" "f" "g" "j")"},
+        {alone(on, on, 1), R"("e" "g" error 20026)"},
     };
     ExpectEachAfter(program, {Set(on, true), Set(off, false), Set(truths[1], true), Set(truths[3], false), Set(k, 2)},
                     cases);
@@ -4113,6 +4125,45 @@ TEST(Texts, ReturnedFromEachKindOfPartKeepEveryByte) {
     block += Print(Cmd("取文本长度", anyOf(1234)));
     expected += "error 20057 ";
     EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})) + " ", expected);
+}
+
+// A text that a subroutine returns from a member one step along a record, an element or a member of an element is
+// measured at once as a term of a sum, of a product and of a comparison, at lengths about what a short text holds,
+// by the length that the text has. A number returned where a text is measured fails as the command fails.
+TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
+    Program program;
+    const TextPlaces places(program);
+    const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
+    const Expr total = program.Global(kIntType);
+    Sub& member = program.AddSub(kTextType);
+    member.Body(Return(who.Member(name)));
+    Sub& element = program.AddSub(kTextType);
+    element.Body(Return(words[element.Param(kIntType) % 3 + 1]));
+    Sub& ofElement = program.AddSub(kTextType);
+    ofElement.Body(Return(people[k].Member(name)));
+    Sub& anyOf = program.AddSub(kTextType);
+    anyOf.Body(Return(anyOf.Param(kAnyType)));
+    const std::string texts[] = {"", "ab中", "abcdefghijklmnopqrstuvwxyz01234", "中文abcdefghijklmnopqrstuvwxyz01",
+                                 "abcdefghijklmnopqrstuvwxyz01234中"};
+    Block block;
+    std::string expected;
+    for (const std::string& text : texts) {
+        block += {Set(words[2], text), Set(who.Member(name), text), Set(people[2].Member(name), text), Set(k, 2)};
+        const int size = static_cast<int>(text.size());
+        for (const Expr& call : {member(), element(k + 2), ofElement()}) {
+            block += {Set(total, 0), Set(total, total + Cmd("取文本长度", call)),
+                      Set(total, Cmd("取文本长度", call) * 3 + total),
+                      If(Cmd("取文本长度", call) == size, Set(total, total + 1000)), Print(total)};
+            expected += std::to_string(size * 4 + 1000) + " ";
+        }
+    }
+    EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
+    const Block set = places.Filled("abcdef", "中文ab");
+    const std::pair<Block, const char*> failures[] = {
+        {Set(total, total + Cmd("取文本长度", anyOf(1234))), "error 20057"},
+        {Print(Cmd("取文本长度", anyOf(d)) + 1), "error 20057"},
+    };
+    for (const auto& [body, shown] : failures) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
 }
 
 // A local, an element and a member of texts that joins are stored into, and a local for a copy of one of them.
@@ -7129,10 +7180,10 @@ TEST(Subroutines, ReturnedStepsOfIntsAgreeWithTheCommands) {
 }
 
 // A 返回 of a calculation on doubles of each shape that has a run of its own (`a * 0.5`, `a - b`, `k / a`,
-// `a + b * k`), from a subroutine of each number type, and of a comparison of them from a logical one, agrees with the
-// general library's command returned the same way, printed and stored into a variable of each number type: with -0,
-// infinities, a NaN, whole results and results beyond the ints. A comparison returned as a number fails as the
-// command's does.
+// `a + b * k`, `k * 0.5`, `a - k`, `k + k`, `2.5 / b`), from a subroutine of each number type, and of a comparison of
+// them from a logical one, agrees with the general library's command returned the same way, printed and stored into a
+// variable of each number type: with -0, infinities, a NaN, whole results and results beyond the ints. A comparison
+// returned as a number fails as the command's does.
 TEST(Subroutines, ReturnedCalculationsOnDoublesAgreeWithTheCommands) {
     struct Shape {
         Expr (*calculated)(Id command, std::uint16_t library, const Expr& a, const Expr& b, const Expr& k);
@@ -7155,6 +7206,22 @@ TEST(Subroutines, ReturnedCalculationsOnDoublesAgreeWithTheCommands) {
              return CallRecord(19, library, {a, CallRecord(command, library, {b, k})});
          },
          [](double, double, int k) { return double(k); }},
+        {[](Id command, std::uint16_t library, const Expr&, const Expr&, const Expr& k) {
+             return CallRecord(command, library, {k, 0.5});
+         },
+         [](double, double, int) { return 0.5; }},
+        {[](Id command, std::uint16_t library, const Expr& a, const Expr&, const Expr& k) {
+             return CallRecord(command, library, {a, k});
+         },
+         [](double, double, int k) { return double(k); }},
+        {[](Id command, std::uint16_t library, const Expr&, const Expr&, const Expr& k) {
+             return CallRecord(command, library, {k, k});
+         },
+         [](double, double, int k) { return double(k); }},
+        {[](Id command, std::uint16_t library, const Expr&, const Expr& b, const Expr&) {
+             return CallRecord(command, library, {2.5, b});
+         },
+         [](double, double b, int) { return b; }},
     };
     const std::tuple<double, double, int> numbers[] = {{-0.0, 1.5, 3},  {2.5, -0.0, -7}, {INFINITY, 0.25, 2},
                                                        {NAN, 2.0, 1},   {3e9, 1.5, 3},   {6.0, -INFINITY, 4},

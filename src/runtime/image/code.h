@@ -254,6 +254,9 @@ struct CommandPlan {
     // measure a text that a variable, an element or a member holds where it lies, and make no call; after a call, the
     // text that the call leaves in its room is measured.
     bool measuresText = false;
+    // Of one that `bindsOnViewsAfterACall` and `measuresText`, of one argument, which a call that chooses gives not and
+    // which is taken as a text as it is: the call that gives it is asked for its text's size alone.
+    bool measuresACall = false;
     // Of one that `bindsOnViews`: the command orders two texts, or measures a text or a byte set, which is done where
     // they lie, with no view made, or changes the case of a text, which is done as it is copied into the room given
     // for a short result.

@@ -379,6 +379,9 @@ private:
     Quick ValueCalledOnReals(const Operand& call, ShortText* shortText);
     Quick ValueCalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
     Quick CalledOnViewsAfterACall(const Operand& call, ShortText* shortText);
+    Quick CalledAfterACall(const Operand& call, ShortText* shortText);
+    Quick LengthOfACall(const Operand& call, ShortText* shortText);
+    Quick LengthAfter(const Operand& call, Quick called, ShortText& room, ShortText* shortText);
     Quick ValueCalledOnAChoice(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
     Quick ChoiceFoundApart(const Operand& call, ShortText* shortText, bool givesWay);

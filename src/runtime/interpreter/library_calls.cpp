@@ -359,6 +359,9 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     // After a call, what is measured is the text that the call leaves in its room.
     plan.measuresText =
         (plan.bindsOnViews || plan.bindsOnViewsAfterACall) && CommandCatalogue::Instance().measuresText[call.id];
+    plan.measuresACall = plan.bindsOnViewsAfterACall && plan.measuresText && plan.plainCount == 1 &&
+                         TakenAsItIs(plan.given[0].wanted, kTextType) &&
+                         !(call.operands[0].kind == Operand::Command && call.operands[0].plan.chooses);
     plan.readsWithNoView =
         plan.bindsOnViews && (plan.measuresText || call.id == kCompareTexts || call.id == kMeasureBytes ||
                               call.id == kToUpper || call.id == kToLower);
@@ -1693,6 +1696,28 @@ const Value* Interpreter::TextChosen(const Operand& call) {
     if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost || !isTaken)
         return ValueCalledAfter(call, called, room, shortText);
     if (isMeasured && errors_.IsEmpty()) return {Quick::kInt, static_cast<std::int32_t>(room.size)};
+    room.chars[room.size] = '\0';  // as a text's body ends
+    return CalledOnViews<1>(call, shortText, &room);
+}
+
+// A call that `measuresACall`: the call that gives the text is made into a room that asks for its size alone, which is
+// all that the command finds of it. Where the call answers a value, leaves no short text, or an error is pending, the
+// text is taken as CalledOnViewsAfterACall takes it. Apart, with a small frame, so that a recursion through it goes
+// deep.
+[[gnu::noinline]] Quick Interpreter::LengthOfACall(const Operand& call, ShortText* shortText) {
+    stack.Check();
+    ShortText room;
+    room.size = ShortText::kOnlyMeasured;
+    const Quick called = CalledInto(call.operands[0], room);
+    if (called.Is(Quick::kNothing) && room.size < ShortText::kMost && errors_.IsEmpty()) [[likely]]
+        return {Quick::kInt, static_cast<std::int32_t>(room.size)};
+    return LengthAfter(call, called, room, shortText);
+}
+
+[[gnu::noinline]] Quick Interpreter::LengthAfter(const Operand& call, Quick called, ShortText& room,
+                                                 ShortText* shortText) {
+    if (!called.Is(Quick::kNothing) || room.size >= ShortText::kMost)
+        return ValueCalledAfter(call, called, room, shortText);
     room.chars[room.size] = '\0';  // as a text's body ends
     return CalledOnViews<1>(call, shortText, &room);
 }

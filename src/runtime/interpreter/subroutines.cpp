@@ -4904,6 +4904,11 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
                                                         : DecideBy<&IntStepsHold<false>>(statement);
         return;
     }
+    // A condition that is a variable alone is decided by the logical that it holds, read where it lies.
+    if (isCondition && condition.kind == Operand::Variable) {
+        DecideBy<&LogicalFound>(statement);
+        return;
+    }
     switch (statement.kind) {
     case Statement::Assign: flat.run = &AssignFound; break;
     case Statement::Branch:
@@ -5512,13 +5517,17 @@ FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
     return nullptr;
 }
 
-// The text member of a record variable one step along, with no element on the way, where it lies, as TextPlaceApart
-// finds it; null for any other operand, or where the variable holds another record, which TextPlaceApart then tells.
-HOT const Value* TextMemberHere(Value* locals, const Operand& operand) {
-    if (operand.textMemberSteps.empty()) return nullptr;
+// Whether an operand is a text member of a record variable one step along, with no element on the way.
+bool IsTextMemberHere(const Operand& operand) {
+    if (operand.textMemberSteps.empty()) return false;
     const NumberStep& step = operand.textMemberSteps.back();
-    const MemberPath& path = *step.members;
-    if (step.indexes != 0 || path.count != 1 || path.isOfElement) return nullptr;
+    return step.indexes == 0 && step.members->count == 1 && !step.members->isOfElement;
+}
+
+// Such a member, where it lies, as TextPlaceApart finds it; null where the variable holds another record, which
+// TextPlaceApart then tells.
+HOT const Value* TextMemberHere(Value* locals, const Operand& operand) {
+    const MemberPath& path = *operand.textMemberSteps.back().members;
     const Value& record = VariableIn(locals, operand);
     if (record.form != Form::Record || record.type != path.records[0]) return nullptr;
     const auto* members = reinterpret_cast<const std::uint8_t*>(record.Body().parts.Members());
@@ -5528,15 +5537,17 @@ HOT const Value* TextMemberHere(Value* locals, const Operand& operand) {
 // A 返回 of a text that a literal, a variable, an element or a member holds, found where it lies as Returning finds
 // it, into the room that the caller gave for a short text: its bytes are copied there, or where the caller only
 // measures it, its size alone is left (ShortText::kOnlyMeasured). No room, anything but a text, or one that does not
-// fit, gives way, having changed nothing.
+// fit, gives way, having changed nothing. Of a member that `IsTextMemberHere` where `isMemberHere`.
+template <bool isMemberHere>
 FLAT const Statement* ReturnTextInto(Frame& frame, const Statement* statement) {
     ShortText* const room = frame.result.shortText;
     if (!room) [[unlikely]]
         return GiveWay(statement);
     Value* const locals = frame.variables.data();
     const Operand& returned = statement->call.operands[0];
-    const Value* text = TextMemberHere(locals, returned);
-    if (!text) text = TextFound(locals, returned);
+    const Value* text = isMemberHere ? TextMemberHere(locals, returned) : nullptr;
+    if (!isMemberHere || !text) [[unlikely]]
+        text = TextFound(locals, returned);
     if (!text || !IsText(*text)) [[unlikely]]
         return GiveWay(statement);
     const std::string_view chars = TextContent(*text);
@@ -5572,16 +5583,17 @@ FLAT const Statement* ReturnOnDoubles(Frame& frame, const Statement* statement) 
     return nullptr;
 }
 
-// Where a read of a calculation on doubles finds its number as it lies, and whether that is an int: a number of the
-// calculation's own, or a variable declared an int or a double that holds that form, as the steps read them. Null for
-// anything else.
-HOT const std::uint64_t* RealRead(Value* locals, const NumberStep& step, bool& isInt) {
-    isInt = step.op == NumberStep::IntVariable;
-    if (step.op == NumberStep::Number) return reinterpret_cast<const std::uint64_t*>(&step.number);
-    const Value& variable = Named(locals, step.variable, step.slot);
-    const bool isRead =
-        variable.form == (isInt ? Form::Int : Form::Double) && (isInt || step.op == NumberStep::RealVariable);
-    return isRead ? reinterpret_cast<const std::uint64_t*>(variable.scalar) : nullptr;
+// Where a read of a calculation on doubles by the step `op` finds its number as it lies: a number of the calculation's
+// own, or a variable declared an int or a double that holds that form, as the steps read them. Null for anything else.
+template <NumberStep::Op op>
+HOT const std::uint64_t* RealReadOf(Value* locals, const NumberStep& step) {
+    if constexpr (op == NumberStep::Number) {
+        return reinterpret_cast<const std::uint64_t*>(&step.number);
+    } else {
+        const Value& variable = Named(locals, step.variable, step.slot);
+        const Form form = op == NumberStep::IntVariable ? Form::Int : Form::Double;
+        return variable.form == form ? reinterpret_cast<const std::uint64_t*>(variable.scalar) : nullptr;
+    }
 }
 
 // `a` and `b`, each an int or a double where it lies, combined by one of 相乘, 相除, 相加 and 相减 in SSE registers
@@ -5619,16 +5631,16 @@ HOT void RealsInto(const std::uint64_t* a, bool isIntA, const std::uint64_t* b, 
 
 // A 返回 of a double subroutine of a read with a number (`n * 0.5`) or of two reads, combined by one of those four, on
 // ints or doubles where they lie: the double that the steps calculate goes straight into what the call returns, as the
-// double that it is. Anything else, and a divisor of 0, as ReturnOnDoubles takes it.
-template <NumberStep::Op operation, bool isOfTwoReads>
+// double that it is. Anything else, and a divisor of 0, as ReturnOnDoubles takes it. The reads are by the steps `readA`
+// and `readB`, a number with a read taken as a second read of NumberStep::Number, which finds the number in its step.
+template <NumberStep::Op operation, NumberStep::Op readA, NumberStep::Op readB>
 FLAT const Statement* ReturnRealsOf(Frame& frame, const Statement* statement) {
     const Operand& returned = statement->call.operands[0];
     const NumberStep* step = returned.steps.data();
     Value* const locals = frame.variables.data();
-    bool isIntA, isIntB = false;
-    const std::uint64_t* a = RealRead(locals, step[0], isIntA);
-    const std::uint64_t* b =
-        isOfTwoReads ? RealRead(locals, step[1], isIntB) : reinterpret_cast<const std::uint64_t*>(&step[1].number);
+    constexpr bool isIntA = readA == NumberStep::IntVariable, isIntB = readB == NumberStep::IntVariable;
+    const std::uint64_t* a = RealReadOf<readA>(locals, step[0]);
+    const std::uint64_t* b = RealReadOf<readB>(locals, step[1]);
     if (!a || !b) [[unlikely]]
         return ReturnOnDoubles(frame, statement);
     if constexpr (operation == NumberStep::Divide) {
@@ -5638,6 +5650,25 @@ FLAT const Statement* ReturnRealsOf(Frame& frame, const Statement* statement) {
     }
     RealsInto<operation>(a, isIntA, b, isIntB, reinterpret_cast<std::uint64_t*>(&frame.returned));
     return nullptr;
+}
+
+template <NumberStep::Op operation, NumberStep::Op readA>
+FlatNumbers::Run ReturnRealsThen(NumberStep::Op readB) {
+    switch (readB) {
+    case NumberStep::Number: return &ReturnRealsOf<operation, readA, NumberStep::Number>;
+    case NumberStep::IntVariable: return &ReturnRealsOf<operation, readA, NumberStep::IntVariable>;
+    default: return &ReturnRealsOf<operation, readA, NumberStep::RealVariable>;
+    }
+}
+
+// The step of such a 返回 by its operation and the steps of its reads, each a number, an int or a double variable.
+template <NumberStep::Op operation>
+FlatNumbers::Run ReturnRealsBy(NumberStep::Op readA, NumberStep::Op readB) {
+    switch (readA) {
+    case NumberStep::Number: return ReturnRealsThen<operation, NumberStep::Number>(readB);
+    case NumberStep::IntVariable: return ReturnRealsThen<operation, NumberStep::IntVariable>(readB);
+    default: return ReturnRealsThen<operation, NumberStep::RealVariable>(readB);
+    }
 }
 
 // The step of such a 返回, by its operation, where it has one.
@@ -5652,18 +5683,16 @@ FlatNumbers::Run ReturnRealsStep(const Routine& routine, const Operand& returned
         steps.size() == 2 && isRead(steps[0]) && steps[0].op != NumberStep::Number && IsWithNumber(steps[1]);
     const bool isOfTwoReads = steps.size() == 3 && isRead(steps[0]) && isRead(steps[1]) && IsOfTwo(steps[2]);
     // By the operation's place from 相乘 on, as a step with a number has it too.
-    static constexpr FlatNumbers::Run kWithNumber[] = {
-        &ReturnRealsOf<NumberStep::Multiply, false>, &ReturnRealsOf<NumberStep::Divide, false>,  nullptr, nullptr,
-        &ReturnRealsOf<NumberStep::Add, false>,      &ReturnRealsOf<NumberStep::Subtract, false>};
-    static constexpr FlatNumbers::Run kOfTwoReads[] = {
-        &ReturnRealsOf<NumberStep::Multiply, true>, &ReturnRealsOf<NumberStep::Divide, true>,  nullptr, nullptr,
-        &ReturnRealsOf<NumberStep::Add, true>,      &ReturnRealsOf<NumberStep::Subtract, true>};
+    using By = FlatNumbers::Run (*)(NumberStep::Op, NumberStep::Op);
+    static constexpr By kBy[] = {
+        &ReturnRealsBy<NumberStep::Multiply>, &ReturnRealsBy<NumberStep::Divide>,  nullptr, nullptr,
+        &ReturnRealsBy<NumberStep::Add>,      &ReturnRealsBy<NumberStep::Subtract>};
     constexpr int kCalculations = NumberStep::kCalculationsBy - NumberStep::kCalculations;
     const int place = isWithNumber   ? steps[1].op - NumberStep::kCalculationsBy
                       : isOfTwoReads ? steps[2].op - NumberStep::kCalculations
                                      : -1;
-    if (place < 0 || place >= kCalculations) return nullptr;
-    return isWithNumber ? kWithNumber[place] : kOfTwoReads[place];
+    if (place < 0 || place >= kCalculations || !kBy[place]) return nullptr;
+    return kBy[place](steps[0].op, isWithNumber ? NumberStep::Number : steps[1].op);
 }
 
 // The form of a plain number or logical that a variable is declared with, where it is one.
@@ -5709,7 +5738,8 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
     const Operand& returned = operands[0];
     if (returned.kind == Operand::SubCall) return &Interpreter::ReturnCalled;
     if (returned.kind == Operand::Variable && IsDeclaredAside(routine.sub, returned)) return &Interpreter::ReturnAside;
-    if (routine.sub.returnType == kTextType && MayGiveTextInPlace(returned)) return &ReturnTextInto;
+    if (routine.sub.returnType == kTextType && MayGiveTextInPlace(returned))
+        return IsTextMemberHere(returned) ? &ReturnTextInto<true> : &ReturnTextInto<false>;
     if (!routine.returnsNumber && !routine.returnsLogical) return &Unflat;
     if (returned.kind == Operand::Variable) {
         static constexpr FlatNumbers::Run kOfForm[] = {&ReturnVariable<Form::Int>, &ReturnVariable<Form::Double>,
@@ -6071,13 +6101,18 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
     return Compared(call.builtIn, a, b, truth) ? truth : FinishGenerally(call, 2, a, b);
 }
 
+// A call of ours whose first argument a call gives, measured apart where it only measures that call's text.
+__attribute__((always_inline)) inline Quick Interpreter::CalledAfterACall(const Operand& call, ShortText* shortText) {
+    return call.plan.measuresACall ? LengthOfACall(call, shortText) : ValueCalledOnViewsAfterACall(call, shortText);
+}
+
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
 // on its views where it binds so, a variable where it lies, anything else as Fetch finds it.
 __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
-        if (operand.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(operand, nullptr);
+        if (operand.plan.bindsOnViewsAfterACall && !observer) return CalledAfterACall(operand, nullptr);
         if (operand.plan.chooses && !observer) {
             stack.Check();
             return ValueChosen(operand, nullptr);
@@ -6132,7 +6167,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call) {
         return ValueCalledOnViews(call, nullptr);
     if (call.plan.real && !observer) return ValueCalledOnReals(call, nullptr);
     if (call.plan.chooses && !observer) return ValueChosen(call, nullptr);
-    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, nullptr);
+    if (call.plan.bindsOnViewsAfterACall && !observer) return CalledAfterACall(call, nullptr);
     return ValueCalledGenerally(call);
 }
 
@@ -6142,7 +6177,7 @@ Quick Interpreter::ValueCalledPlainly(const Operand& call, ShortText& shortText)
         return ValueCalledOnViews(call, &shortText);
     if (call.plan.real && !observer) return ValueCalledOnReals(call, &shortText);
     if (call.plan.chooses && !observer) return ValueChosen(call, &shortText);
-    if (call.plan.bindsOnViewsAfterACall && !observer) return ValueCalledOnViewsAfterACall(call, &shortText);
+    if (call.plan.bindsOnViewsAfterACall && !observer) return CalledAfterACall(call, &shortText);
     return ValueCalledGenerally(call, shortText);
 }
 
