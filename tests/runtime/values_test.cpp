@@ -5818,6 +5818,33 @@ TEST(Subroutines, ReferencesBoundAgainNameWhatEachCallGives) {
         "4 10 10 24 24 24 25 30 30 32 60 60 76 76 76 166 166 166 2 2 176 60 176 [10, 2, 0] 3");
 }
 
+// Arguments by reference that follow each other are each named in their turn where one of them is not named as the
+// last call left it: a parameter that the last call left out, or leaves out now, a variable given twice, whole
+// variables and elements swapped with each other, a local and a global, a reference passed on, and an index that has
+// left the array after the run's first arguments.
+TEST(Subroutines, RunsOfReferencesNameEachArgumentInItsTurn) {
+    Program program;
+    const Expr g = program.Global(kIntType), x = program.Global(kDoubleType), y = program.Global(kDoubleType),
+               list = program.Global(kIntType, {3}), at = program.Global(kIntType);
+    Sub& four = program.AddSub();
+    const Expr p = four.Param(kIntType, kByRef), q = four.Param(kDoubleType, kOptional | kByRef),
+               e = four.Param(kIntType, kByRef), r = four.Param(kDoubleType, kByRef);
+    four.Body({Set(p, p + 1), IfElse(Cmd("是否为空", q), Print(-1), Set(q, q * 2)), Set(e, e + 10), Set(r, r + 0.5),
+               Print(p, e, r)});
+    Sub& relay = program.AddSub();
+    const Expr rp = relay.Param(kIntType, kByRef), rq = relay.Param(kDoubleType, kByRef);
+    relay.Body({four(rp, rq, list[1], rq)});
+    Sub& main = program.Main();
+    const Expr h = main.Local(kIntType), w = main.Local(kDoubleType);
+    EXPECT_EQ(Summary(program.Run({Set(g, 1), Set(x, 1.5), Set(y, 10.0), Set(at, 2), Set(h, 5), Set(w, 0.25),
+                                   four(g, x, list[at], y), four(g, x, list[at], y), four(g, Omitted(), list[at], y),
+                                   four(h, w, list[at], x), four(g, x, list[1], x), relay(h, y), Set(at, 3),
+                                   four(h, w, list[at], w), Print(g, h, x, y, w, list), four(g, x, list[at + 1], y)},
+                                  {.mayFail = true})),
+              "2 10 10.5 3 20 11.0 -1 4 30 11.5 6 40 6.5 5 10 13.5 7 20 23.5 8 10 1.5 5 8 13.5 23.5 1.5 "
+              "[20, 40, 10] error 20063");
+}
+
 // Each case run after `setUp` on the roads that the quick cases take and on the general road that the same cases
 // take through the copy: both show the same, which is what `shown` holds.
 void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,

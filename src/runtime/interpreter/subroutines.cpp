@@ -5157,7 +5157,12 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     std::uint8_t designation[kItemsOffset + 1] = {kRoot};
     StoreAs(&designation[1], operand.id);
     designation[kItemsOffset] = kEndOfItems;
-    body.bytes.assign(std::begin(designation), std::end(designation));
+    // Written in place where the body kept a designation of a whole variable.
+    if (body.bytes.size() == sizeof designation) [[likely]] {
+        std::memcpy(body.bytes.data(), designation, sizeof designation);
+    } else {
+        body.bytes.assign(std::begin(designation), std::end(designation));
+    }
     body.anchor = isLocal ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
     return true;
