@@ -765,15 +765,17 @@ TEST(Operators, ElementsOfEachRootAndTextsGivenOnChosenWhereTheyLie) {
     }
 }
 
-// Numbers that a choice picks as a term of a sum, a difference, a product or a comparison, on ints and on doubles, into
-// an int and a double: literals, locals and globals, and elements of int and double arrays, local and global, by a
-// constant, a local and a global index, chosen by a comparison, a calculation, a local, a global and a logical. Each
-// agrees with the same choice that the table makes, and keeps its type: a double chosen into a sum of ints gives what
-// the table's gives. An element out of range, chosen or not, and a choice out of range, fail as the table's do.
+// Numbers that a choice picks as a term of a sum, a difference, a product or a comparison, on ints and on doubles, or
+// alone, into an int and a double of the frame and of the program: literals, locals and globals, and elements of int
+// and double arrays, local and global, by a constant, a local and a global index, chosen by a comparison, a
+// calculation, a local, a global and a logical. Each agrees with the same choice that the table makes, and keeps its
+// type: a double chosen into a sum of ints gives what the table's gives. An element out of range, chosen or not, and a
+// choice out of range, fail as the table's do.
 TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
     Program program;
     const Expr counts = program.Global(kIntType, {3}), levels = program.Global(kDoubleType, {3}),
-               at = program.Global(kIntType), level = program.Global(kDoubleType);
+               at = program.Global(kIntType), level = program.Global(kDoubleType), kept = program.Global(kIntType),
+               keptReal = program.Global(kDoubleType);
     Sub& main = program.Main();
     const Expr i = main.Local(kIntType), x = main.Local(kDoubleType), flag = main.Local(kLogicalType),
                ints = main.Local(kIntType, {3}), rates = main.Local(kDoubleType, {4}), total = main.Local(kIntType),
@@ -807,6 +809,10 @@ TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
                 block += Block{Set(real, 1.5), Set(real, real * choice), Print(real)};
             for (const Expr& choice : {plain, table}) block += Block{Set(total, x + choice), Print(total)};
             for (const Expr& choice : {plain, table}) block += IfElse(choice > i, Print(1), Print(0));
+            // Stored alone, into ints and doubles of the frame and of the program.
+            for (const Expr& target : {total, real, kept, keptReal}) {
+                for (const Expr& choice : {plain, table}) block += Block{Set(target, choice), Print(target)};
+            }
         }
     }
     ExpectPairsAgree(program, block, 250);
@@ -827,6 +833,7 @@ TEST(Operators, NumbersChosenAsTermsAgreeWithTheTable) {
     };
     for (const auto& [plain, table] : failures) {
         for (const auto& statement : {+[](const Expr&n, const Expr&c) { return Block{Set(n, n + c)}; },
+                                      +[](const Expr&n, const Expr&c) { return Block{Set(n, c)}; },
                                       +[](const Expr&n, const Expr&c) { return Block{If(c < n, Print(3))}; }}) {
             const auto run = [&](const Expr& choice) {
                 return Summary(program.Run({Set(i, 1), Set(at, 0), Print(1), statement(total, choice), Print(2)},
@@ -887,17 +894,18 @@ TEST(Operators, TextsChosenIntoTargetsAgreeWithTheTable) {
 
 // Members that a choice picks, of a local record, a global, a record of a record, an element of records and a record
 // that a parameter names, and texts of arrays of texts by a constant, an int, a double and a calculated index, of a
-// local array, a global one and elements never set, agree with the same choice that the table makes, alone, summed and
-// measured, and comparisons and calculations chosen keep their types. Texts of each length up to past two words, and
-// with a NUL at their start, are measured as the table's choice measures them. A part out of range, or a remainder by
-// zero, fails where it is chosen and where it is not.
+// local array, a global one and elements never set, agree with the same choice that the table makes, alone, stored
+// into ints and doubles, summed and measured, and comparisons and calculations chosen keep their types. Texts of each
+// length up to past two words, and with a NUL at their start, are measured as the table's choice measures them. A part
+// out of range, or a remainder by zero, fails where it is chosen and where it is not.
 TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
     Program program;
     RecordType& pair = program.AddRecordType();
     const Id low = pair.Member(kIntType), rate = pair.Member(kDoubleType), name = pair.Member(kTextType);
     RecordType& holder = program.AddRecordType();
     const Id within = holder.Member(pair.type);
-    const Expr global = program.Global(pair.type), names = program.Global(kTextType, {3});
+    const Expr global = program.Global(pair.type), names = program.Global(kTextType, {3}),
+               kept = program.Global(kIntType);
     Sub& main = program.Main();
     const Expr i = main.Local(kIntType), x = main.Local(kDoubleType), box = main.Local(pair.type),
                outer = main.Local(holder.type), boxes = main.Local(pair.type, {2}), words = main.Local(kTextType, {3}),
@@ -936,9 +944,14 @@ TEST(Operators, MembersAndTextElementsChosenWhereTheyLie) {
             choose({i, box.Member(rate), global.Member(low), outer.Member(within).Member(low)}),
             two(i > 1, boxes[i % 2 + 1].Member(low), box.Member(low)),
             choose({i, boxes[1].Member(low), boxes[2].Member(rate), outer.Member(within).Member(low)}),
+            choose({i, global.Member(rate), box.Member(low), box.Member(rate)}),
+            choose({i % 3 + 1, box.Member(low), i, 2.5}),
         };
         for (const auto& [plain, table] : numbers) {
             block += Block{Print(plain), Print(table)};
+            for (const Expr& target : {total, real, kept}) {
+                for (const Expr& choice : {plain, table}) block += Block{Set(target, choice), Print(target)};
+            }
             for (const Expr& choice : {plain, table})
                 block += Block{Set(total, i), Set(total, total + choice), Print(total)};
             for (const Expr& choice : {plain, table})

@@ -23,8 +23,14 @@ class OperandDecoder {
 public:
     // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
     OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack,
-                   std::deque<MemberPath>* memberPaths = nullptr)
-        : image_(image), sub_(sub), reader_(reader), stack_(stack), memberPaths_(memberPaths) {}
+                   std::deque<MemberPath>* memberPaths = nullptr,
+                   std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions = nullptr)
+        : image_(image),
+          sub_(sub),
+          reader_(reader),
+          stack_(stack),
+          memberPaths_(memberPaths),
+          numberOptions_(numberOptions) {}
 
     Operand ReadOperand() {
         stack_.Check();
@@ -1202,7 +1208,7 @@ private:
             if (isOnLongs || (!isReal && call.command->resultType != kIntType && !call.plan.chooses)) return false;
             // The term's place names nothing that a parameter may be.
             flat.terms[terms] = FlatNumbers::Place::Of(&flat.numbers[terms], 0);
-            flat.kinds[terms] = call.plan.numberOptions.empty() ? FlatNumbers::kCallTerm : FlatNumbers::kChoiceTerm;
+            flat.kinds[terms] = IsChoiceOfTerms(call) ? FlatNumbers::kChoiceTerm : FlatNumbers::kCallTerm;
             flat.calls[terms] = &call;
             ++called;
             return true;
@@ -1377,7 +1383,8 @@ private:
             call.intShape = IntShapeOf(call.steps);
         }
         call.plan.choosesTexts = IsChoiceOfTexts(call);
-        if (IsChoiceOfNumbers(call)) call.plan.numberOptions = NumberOptionsOf(call);
+        if (numberOptions_ && IsChoiceOfNumbers(call))
+            call.numberOptions = &numberOptions_->emplace_back(NumberOptionsOf(call));
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
@@ -1537,20 +1544,35 @@ private:
                 continue;
             }
             const bool isElement = how.binding == CommandPlan::Part && each.kind == Operand::Element;
+            const bool isMember = how.binding == CommandPlan::Part && IsMemberOfRecords(each);
             const bool isVariable =
                 each.kind == Operand::Variable &&
                 (how.binding == CommandPlan::Local || (how.binding == CommandPlan::InPlace && each.variable));
-            if ((!isElement && !isVariable) || IsReferenceParameter(each)) return false;
-            const TypeCode type = DeclaredType(each, isElement);
+            if ((!isElement && !isMember && !isVariable) || IsReferenceParameter(each)) return false;
+            const TypeCode type = isMember ? each.memberSteps[0].members->type : DeclaredType(each, isElement);
             const bool isTaken = how.wanted == type || how.wanted == kAnyType || how.wanted == kAnyNumberType;
             if (!isNumber(type) || !isTaken) return false;
-            if (!isElement) continue;
+            if (!isElement || isMember) continue;
             if (each.operands.size() != 1 || !each.memberSteps.empty() || !each.textMemberSteps.empty()) return false;
             const Operand& index = each.operands[0];
             if (index.kind != Operand::Variable && (index.kind != Operand::QuickLiteral || !index.quick.IsWhole()))
                 return false;
         }
         return true;
+    }
+
+    // Whether a call chooses among `numberOptions` of which none is a member, which the term of a choice looks for.
+    static bool IsChoiceOfTerms(const Operand& call) {
+        return call.numberOptions && std::ranges::none_of(*call.numberOptions, [](const auto& option) {
+                   return option.kind == CommandPlan::NumberOption::Member;
+               });
+    }
+
+    // A member of the records that a variable is declared with, one step along, which is found where the records lie.
+    static bool IsMemberOfRecords(const Operand& operand) {
+        if (!IsMember(operand) || !operand.textMemberSteps.empty()) return false;
+        const MemberPath& path = *operand.memberSteps[0].members;
+        return path.count == 1 && !path.isOfElement;
     }
 
     // The options of a call that IsChoiceOfNumbers, as it lays them out.
@@ -1568,6 +1590,17 @@ private:
             if (how.binding == CommandPlan::Literal) {
                 option.isDouble = how.type == kDoubleType;
                 option.bits = how.bits;
+                continue;
+            }
+            if (IsMemberOfRecords(each) && how.binding == CommandPlan::Part) {
+                const NumberStep& step = each.memberSteps[0];
+                option.kind = CommandPlan::NumberOption::Member;
+                option.mask = step.variable ? 0 : ~std::uintptr_t{0};
+                option.address = step.variable ? reinterpret_cast<std::uintptr_t>(step.variable)
+                                               : static_cast<std::uintptr_t>(step.slot) * sizeof(Value);
+                option.index = step.members->offsets[0];
+                option.records = step.members->records[0];
+                option.isDouble = step.members->type == kDoubleType;
                 continue;
             }
             place(each, option.mask, option.address);
@@ -1977,7 +2010,8 @@ private:
     const CSubDef* sub_;
     ByteReader& reader_;
     StackGuard stack_;
-    std::deque<MemberPath>* memberPaths_;  // none for a constant
+    std::deque<MemberPath>* memberPaths_;                                // none for a constant
+    std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions_;  // the same
     // Of the statement being laid out: the indexes that are calculated of its elements by one index.
     std::vector<const Operand*> calculatedIndexes_;
 };
@@ -2136,7 +2170,7 @@ const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, Sta
 
 DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
     ByteReader reader(sub.body);
-    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_);
+    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_);
     std::vector<int> offsets;
     while (!reader.AtEnd()) {
         const int offset = offsets.emplace_back(reader.Position());

@@ -230,22 +230,23 @@ struct CommandPlan {
     // variables or elements of one index declared texts hold, or text literals: each is found where it lies.
     bool choosesTexts = false;
     // Of one that `chooses` by the same choosers, among numbers where each lies: an int or double literal, a variable
-    // declared an int or a double, or an element of an array declared of them by one index, an int literal or
-    // variable; none a parameter by reference. Where it lies is found as a place of a flat statement is: `address`
-    // bytes from the frame's first variable taken through `mask`, all ones for the frame and none for a global, whose
-    // address `address` then is.
+    // declared an int or a double, an element of an array declared of them by one index, an int literal or
+    // variable, or a member of them of a record variable, one step along; none a parameter by reference. Where it lies
+    // is found as a place of a flat statement is: `address` bytes from the frame's first variable taken through
+    // `mask`, all ones for the frame and none for a global, whose address `address` then is.
     struct NumberOption {
-        enum Kind : std::uint8_t { Literal, Variable, Element };
+        enum Kind : std::uint8_t { Literal, Variable, Element, Member };
         Kind kind = Literal;
         bool isDouble = false;      // declared a double, or of doubles; else an int, or of ints
         bool isIndexFixed = false;  // of an Element: by `index`, from 0; else by the int variable at `indexAt`
+        // Of an Element, as `isIndexFixed` says; of a Member, where it lies, in bytes from the first member of the
+        // records of type `records` that the variable holds.
         std::uint32_t index = 0;
-        std::uintptr_t mask = 0, address = 0;  // of a Variable, or the array of an Element
+        std::uintptr_t mask = 0, address = 0;  // of a Variable, the array of an Element or the records of a Member
         std::uintptr_t indexMask = 0, indexAt = 0;
         std::uint64_t bits = 0;  // of a Literal, at its width
+        TypeCode records = kNoType;
     };
-    // By argument after the first, where the call chooses among numbers so; else none.
-    std::vector<NumberOption> numberOptions;
     // Of one that `bindsOnViews` or has `real`, of the arithmetic commands, that gives a number and moves no sequence
     // on: the same arguments give the same number, and nothing else changes, so a flat statement takes it as a term.
     // The same of one that `chooses`, whose term gives way where what it chooses is no number.
@@ -368,6 +369,9 @@ struct Operand {
     // Of a NamedPart: the designation that binding makes, each index 0, and the way along its members, if any.
     Bytes partDesignation;
     const MemberPath* partPath = nullptr;
+    // Of a call whose plan `chooses` among numbers each found where it lies: by argument after the first, how each is
+    // found, which the decoded body holds; null for any other.
+    const std::vector<CommandPlan::NumberOption>* numberOptions = nullptr;
     double copiedNumber = 0;  // of a CopiedDouble
     CSubDef* sub = nullptr;
     // Of a call of `sub` with no object: what calling it needs, kept once it is made.
@@ -553,8 +557,8 @@ struct FlatNumbers {
     // Of each term read by what it is: 0 where it lies at `terms` of the same number, kMemberTerm where it is the
     // member along the path of that place, or else the element of `elementTerms` numbered from 1.
     // kCallTerm where it is the call of ours at `calls` of the same number, which calculates a number, made where
-    // the term is read, or kChoiceTerm where that call has `numberOptions`, which the term finds first: only an
-    // assignment into a variable has such terms.
+    // the term is read, or kChoiceTerm where that call has `numberOptions` of which none is a member, which the term
+    // finds first: only an assignment into a variable has such terms.
     static constexpr std::uint8_t kMemberTerm = 3, kCallTerm = 4, kChoiceTerm = 5;
     std::uint8_t kinds[3] = {};
     const Operand* calls[3] = {};
@@ -652,7 +656,8 @@ public:
     const Statement* At(std::int32_t offset) const;
 
 private:
-    std::deque<MemberPath> memberPaths_;  // where the steps of members point
+    std::deque<MemberPath> memberPaths_;                                // where the steps of members point
+    std::deque<std::vector<CommandPlan::NumberOption>> numberOptions_;  // where choices among numbers point
     std::vector<Statement> statements_;
     std::deque<Statement> parts_;
 };

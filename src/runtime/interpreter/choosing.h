@@ -33,11 +33,13 @@ namespace corl {
     return choice < 1 || choice >= count || (isLogical && count != 3) ? 0 : choice;
 }
 
-// The number that a call with `numberOptions` chooses, as an int or a double, into `value`: an
-// int chosen is an int, a double a double, which a `Number` of ints does not take. Each element among the others is
-// looked for as the command's road finds it, and one out of range, or an index or a variable that holds another form
-// than declared, is not found. False where the first chooses none or one is not found so, which has changed nothing.
-template <class Number>
+// The number that a call with `numberOptions` chooses, as an int or a double, into `value`: an int chosen is an int, a
+// double a double, which a `Number` of ints does not take. Each element among the others, and where `mayHoldMembers`
+// each member, is looked for as the command's road finds it, and one out of range, records of another type than
+// declared, or an index, a variable or a member that holds another form than declared, is not found. False where the
+// first chooses none or one is not found so, which has changed nothing. Only calls whose options hold a member
+// (`CommandPlan::NumberOption::Member`) need `mayHoldMembers`, so that the others pay nothing for them.
+template <class Number, bool mayHoldMembers = false>
 [[gnu::always_inline]] inline bool NumberAmongNumbers(Value* locals, const Operand& call, Number& value) {
     using Option = CommandPlan::NumberOption;
     const int choice = ChoiceHere(locals, call);
@@ -45,13 +47,22 @@ template <class Number>
     const auto at = [locals](std::uintptr_t mask, std::uintptr_t address) -> const Value& {
         return *reinterpret_cast<const Value*>((reinterpret_cast<std::uintptr_t>(locals) & mask) + address);
     };
-    const Option* option = call.plan.numberOptions.data();
-    const Option* const end = option + call.plan.numberOptions.size();
+    const Option* option = call.numberOptions->data();
+    const Option* const end = option + call.numberOptions->size();
     const Option* const chosen = option + (choice - 1);
-    const void* found = nullptr;  // where the one chosen lies, at its width
+    const void* found = nullptr;  // where the one chosen lies, at its width; of a member, the member
     for (; option != end; ++option) {
-        if (option->kind != Option::Element) [[likely]]
+        if (option->kind != Option::Element) [[likely]] {
+            if constexpr (mayHoldMembers) {
+                if (option->kind == Option::Member) {
+                    const Value& records = at(option->mask, option->address);
+                    if (records.form != Form::Record || records.type != option->records) return false;
+                    const auto* members = reinterpret_cast<const std::uint8_t*>(records.Body().parts.Members());
+                    if (option == chosen) found = members + option->index;
+                }
+            }
             continue;
+        }
         const Value& whole = at(option->mask, option->address);
         std::uint32_t index = option->index;
         if (!option->isIndexFixed) {
@@ -67,8 +78,9 @@ template <class Number>
     }
     if (chosen->kind == Option::Literal) {
         found = &chosen->bits;
-    } else if (chosen->kind == Option::Variable) {
-        const Value& held = at(chosen->mask, chosen->address);
+    } else if (chosen->kind != Option::Element) {
+        const Value& held = !mayHoldMembers || chosen->kind == Option::Variable ? at(chosen->mask, chosen->address)
+                                                                                : *static_cast<const Value*>(found);
         if (held.form != (chosen->isDouble ? Form::Double : Form::Int)) return false;
         found = held.scalar;
     }

@@ -174,8 +174,10 @@ public:
     // which run as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* AssignCalled(Frame& frame, const Statement* statement);
     [[gnu::regparm(2)]] static const Statement* AssignLongCalled(Frame& frame, const Statement* statement);
-    // The step of an assignment into a text variable of the text that a call of ours that `choosesTexts` chooses.
+    // The step of an assignment into a text variable of the text that a call of ours that `choosesTexts` chooses, and
+    // into a number variable of the number that one with `numberOptions` chooses.
     [[gnu::regparm(2)]] static const Statement* AssignChosenText(Frame& frame, const Statement* statement);
+    [[gnu::regparm(2)]] static const Statement* AssignChosenNumber(Frame& frame, const Statement* statement);
     // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);

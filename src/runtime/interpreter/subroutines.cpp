@@ -5780,6 +5780,14 @@ bool IsChoiceOfTextsAssigned(const Statement& statement) {
            arguments[1].plan.choosesTexts;
 }
 
+// An assignment into a variable of the number that a call of ours that chooses among numbers each found where it lies
+// chooses.
+bool IsChoiceOfNumbersAssigned(const Statement& statement) {
+    const std::vector<Operand>& arguments = statement.call.operands;
+    return arguments.size() == 2 && arguments[0].kind == Operand::Variable && arguments[0].memberSteps.empty() &&
+           arguments[1].kind == Operand::Command && arguments[1].numberOptions;
+}
+
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
 // or an edit of an array where it lies, an assignment of its number, alone or combined with another operand, and a
 // 返回 of it, of a number or logical that steps find, or of a long, by a step that goes on from it or ends the call,
@@ -5795,7 +5803,9 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
         case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
         case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
-        case FlatNumbers::None: return IsChoiceOfTextsAssigned(statement) ? &Interpreter::AssignChosenText : &Unflat;
+        case FlatNumbers::None:
+            if (IsChoiceOfNumbersAssigned(statement)) return &Interpreter::AssignChosenNumber;
+            return IsChoiceOfTextsAssigned(statement) ? &Interpreter::AssignChosenText : &Unflat;
         default: return &Unflat;
         }
     case Statement::Return: return ReturnStep(routine, statement);
@@ -6967,6 +6977,31 @@ FLAT const Statement* Interpreter::AssignChosenText(Frame& frame, const Statemen
     Value copy = *text;
     copy.attributes = variable.attributes;
     variable = std::move(copy);
+    interpreter.FailIfErrorsPending();
+    return Then(frame, statement + 1);
+}
+
+// A variable that holds an int or a double given the number that a call of ours with `numberOptions` chooses, where it
+// lies, as an assignment stores it: an int into an int, and an int or a double into a double. Where the variable holds
+// anything else, or the number is not found so, the statement gives way, having changed nothing.
+FLAT const Statement* Interpreter::AssignChosenNumber(Frame& frame, const Statement* statement) {
+    const Interpreter& interpreter = *frame.interpreter;
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    Value* const locals = frame.variables.data();
+    Value& variable = Named(locals, target.variable, target.slot);
+    if (interpreter.observer) return GiveWay(statement);
+    if (variable.form == Form::Int && variable.type == kIntType) {
+        int chosen;
+        if (!NumberAmongNumbers<int, true>(locals, source, chosen)) return GiveWay(statement);
+        StoreAs(variable.scalar, chosen);
+    } else if (variable.form == Form::Double && variable.type == kDoubleType) {
+        double chosen;
+        if (!NumberAmongNumbers<double, true>(locals, source, chosen)) return GiveWay(statement);
+        StoreAs(variable.scalar, chosen);
+    } else {
+        return GiveWay(statement);
+    }
+    frame.entry.nextOffset = statement->offset + 1;
     interpreter.FailIfErrorsPending();
     return Then(frame, statement + 1);
 }
