@@ -2350,14 +2350,18 @@ HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatN
 [[gnu::noinline]] bool DeepIndexApart(Value* locals, const FlatNumbers::DeeperIndexes& deeper, const Value& whole,
                                       int& index) {
     const std::uint32_t* const dimension = DimensionsOf(whole, deeper.count + 1);
-    std::uint32_t number = 0;
-    if (!dimension || !OnInStoredOrder(number, index, dimension[0])) return false;
+    std::uint32_t number = index - 1u;
+    if (!dimension || number >= dimension[0]) return false;
     for (std::size_t at = 0; at < deeper.count; ++at) {
         int each;
-        if (!IndexInPlace(locals, deeper.by[at].at, deeper.by[at], each) ||
-            !OnInStoredOrder(number, each, dimension[at + 1]))
+        if (!IndexInPlace(locals, deeper.by[at].at, deeper.by[at], each)) return false;
+        const std::uint32_t from0 = each - 1u, size = dimension[at + 1];
+        if (from0 >= size || __builtin_mul_overflow(number, size, &number) ||
+            __builtin_add_overflow(number, from0, &number))
             return false;
     }
+    // Each index taken on leaves the number as great at least, so that one past an int's range is found at the end.
+    if (number >= std::uint32_t{INT_MAX}) return false;
     index = static_cast<int>(number) + 1;
     return true;
 }
