@@ -2887,7 +2887,8 @@ TEST(Operators, SumsOfManyTermsAgreeWithTheCommands) {
 
 // Elements of arrays of three and four dimensions, of ints, doubles, shorts and longs, by indexes that are variables,
 // numbers or calculated, read within calculations and comparisons and stored from them, on ints where all are ints
-// and on doubles where a product leaves them, agree with the commands of
+// and on doubles where a product leaves them, and through parameters, the array by reference or by value and an
+// index by reference, agree with the commands of
 // the general library; and where an index is negative, 0 or beyond its dimension, the first, second or third, in a
 // term or in the target, or the array has fewer dimensions than it had, the first to fail tells the error.
 TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
@@ -2898,7 +2899,7 @@ TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
                narrow = main.Local(kShortType, {2, 2, 3}), wide = main.Local(kLongType, {2, 2, 2}),
                tower = program.Global(kIntType, {2, 2, 3, 2}), x = main.Local(kIntType), y = program.Global(kIntType),
                z = main.Local(kIntType), whole = main.Local(kIntType), real = main.Local(kDoubleType),
-               small = main.Local(kShortType);
+               small = main.Local(kShortType), big = main.Local(kLongType);
     Block setUp = {Set(x, 2), Set(y, 2), Set(z, 3)};
     for (int n = 0; n < 24; ++n) setUp += Set(cube[n / 12 + 1][n / 4 % 3 + 1][n % 4 + 1], n * 7 - 60);
     for (int n = 0; n < 12; ++n) setUp += Set(deep[n / 4 + 1][n / 2 % 2 + 1][n % 2 + 1], n * 1.25 - 3);
@@ -2936,6 +2937,22 @@ TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
         blocks.push_back({Set(real, -7.75), Set(cube[x][1][z], real), Set(cube[1][y][1], 123456), Set(deep[3][y][1], z),
                           Set(tower[2][2][3][2], -0.5),
                           Print(cube[2][1][3], cube[1][2][1], deep[3][2][1], tower[2][2][3][2])});
+        // A target by calculated indexes, longs of elements of longs, and two elements compared.
+        blocks.push_back({Set(cube[x][sub(mul(x, 2), 2)][sub(mul(z, 2), 3)], add(whole, cube[x][y][z])),
+                          Set(big, add(wide[x][y][1], wide[1][y][x])), Set(big, sub(big, wide[x][1][1])),
+                          If(greater(cube[x][y][z], cube[x][y][z - 1]), Set(big, add(big, 1))),
+                          Print(cube[2][2][3], big)});
+        // Through parameters: the array by reference, an index by reference, which the body moves, and an array by
+        // value, whose copy the element stored into leaves the caller's as it was.
+        Sub& through = program.AddSub();
+        const Expr given = through.Param(kIntType, kByRef | kArray), at = through.Param(kIntType, kByRef),
+                   copied = through.Param(kDoubleType, kArray), local = through.Local(kIntType);
+        through.Body({Set(local, add(given[at][y][3], given[1][at][at + 1])),
+                      Set(given[at][at][4], add(local, mul(given[1][1][at], 2))),
+                      If(greater(given[at][y][3], given[at][1][1]), Set(at, sub(at, 1))),
+                      Set(copied[at][y][1], add(copied[y][1][1], 0.5)),
+                      Print(local, at, given[2][2][4], copied[1][2][1], copied[2][2][1])});
+        blocks.push_back({Set(whole, 2), through(cube, whole, deep), Print(whole, cube[2][2][4], deep[1][2][1])});
         // Each fails at an index that leaves its dimension, after terms that are found.
         const Expr failing[] = {
             add(add(cube[x][y][z], cube[x][y + 2][z]), whole),
@@ -2950,6 +2967,9 @@ TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
         blocks.push_back({Print(1), Set(cube[x][y][z + 2], add(whole, cube[x][y][z])), Print(2)});
         blocks.push_back({Print(1), Set(cube[x][y - 2][z], add(whole, cube[x + 1][y][z])), Print(2)});
         blocks.push_back({Print(1), Set(tower[x][y][0][1], add(whole, tower[x][y][z][1])), Print(2)});
+        blocks.push_back({Print(1), Set(deep[x + 2][y][1], add(real, deep[x][y][1])), Print(2)});
+        blocks.push_back({Print(1), Set(cube[x][y][mul(z, 2)], add(whole, 1)), Print(2)});
+        blocks.push_back({Print(1), Set(big, add(big, wide[x][y][z])), Print(2)});
         blocks.push_back({Print(1), If(greater(cube[x][y][z + 3], whole), Print(3)), Print(2)});
         // The array made one of one dimension, which no element of three indexes names any longer.
         blocks.push_back(

@@ -24,13 +24,15 @@ public:
     // Without a subroutine it decodes a constant, which then finds locals and other constants when it is evaluated.
     OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack,
                    std::deque<MemberPath>* memberPaths = nullptr,
-                   std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions = nullptr)
+                   std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions = nullptr,
+                   std::deque<FlatNumbers::DeeperIndexes>* deeperIndexes = nullptr)
         : image_(image),
           sub_(sub),
           reader_(reader),
           stack_(stack),
           memberPaths_(memberPaths),
-          numberOptions_(numberOptions) {}
+          numberOptions_(numberOptions),
+          deeperIndexes_(deeperIndexes) {}
 
     Operand ReadOperand() {
         stack_.Check();
@@ -169,9 +171,8 @@ public:
                 }
             } else if (const TypeCode deep = DeclaredType(arguments[0], true);
                        (deep == kIntType || deep == kDoubleType) && IsDeepElement(arguments[0]) &&
-                       IsDeepNumber(arguments[1], false)) {
+                       IsDeepNumber(arguments[1], false) && TakeDeepTarget(arguments[0], flat)) {
                 // Stored into ints or doubles, which are most of such arrays.
-                flat = {};  // what the layouts above left on their way
                 flat.way = FlatNumbers::AssignDeepElement;
             }
             break;
@@ -570,6 +571,31 @@ private:
         if (operand.kind != Operand::QuickLiteral || !operand.quick.IsReal()) return false;
         const double real = operand.quick.AsDouble();
         ConvertNumber(kDoubleType, kIntType, &real, &number);
+        return true;
+    }
+
+    // An element of three dimensions or more that an assignment stores into, as `elementTerms[0]`, of which each
+    // index is a number of the statement's own, a variable, or any other calculation, which the steps find apart as
+    // the general road finds an index, from a place that holds no int. False, with `flat` cleared of what the
+    // layouts before it left, where the body keeps no such elements.
+    bool TakeDeepTarget(const Operand& target, FlatNumbers& flat) const {
+        flat = {};
+        if (!deeperIndexes_) return false;
+        const auto place = [](const Operand& index, FlatNumbers::Calculation& by, Value& own) {
+            if (IsIntLiteral(index)) own = Value::Int(index.quick.Payload());
+            by.calculated = IsIntLiteral(index) || index.kind == Operand::Variable ? nullptr : &index;
+            by.at = index.kind == Operand::Variable ? PlaceOf(index) : FlatNumbers::Place::Of(&own, 0);
+        };
+        FlatNumbers::ElementTerm& element = flat.elementTerms[0];
+        FlatNumbers::DeeperIndexes& deeper = deeperIndexes_->emplace_back();
+        place(target.operands[0], element.indexBy, element.numbers[0]);
+        for (const Operand& index : std::span(target.operands).subspan(1)) {
+            place(index, deeper.by[deeper.count], deeper.numbers[deeper.count]);
+            ++deeper.count;
+        }
+        element.array = FlatNumbers::Place::Of(target.variable, target.slot);
+        element.isByTwoIndexes = true;
+        element.deeper = &deeper;
         return true;
     }
 
@@ -1139,7 +1165,13 @@ private:
         const std::size_t end = hasColumn ? at + 1 + TakeCalculation(steps.subspan(at + 1), columnBy) : at;
         const bool isByTwo =
             hasColumn && end < steps.size() && steps[end].op == NumberStep::Element && steps[end].indexes == 2;
-        if (!isByTwo && (at == steps.size() || steps[at].op != NumberStep::Element)) {
+        // Of three or more, so is each after the first.
+        std::size_t deepEnd = at, deeper = 0;
+        for (FlatNumbers::Calculation each; deepEnd < steps.size() && isIndex(steps[deepEnd]); ++deeper)
+            deepEnd += 1 + TakeCalculation(steps.subspan(deepEnd + 1), each);
+        const bool isDeep = deeper >= 2 && deeper <= FlatNumbers::DeeperIndexes::kMost && deepEnd < steps.size() &&
+                            steps[deepEnd].op == NumberStep::Element && steps[deepEnd].indexes == deeper + 1;
+        if (!isByTwo && !isDeep && (at == steps.size() || steps[at].op != NumberStep::Element)) {
             if (isCount) return false;
             place = isNumber ? OwnNumber(number, read.number, isReal, isOnLongs)
                              : FlatNumbers::Place::Of(read.variable, read.slot);
@@ -1151,12 +1183,24 @@ private:
         const auto isIndexOf = [&](const NumberStep& index, const FlatNumbers::Calculation& calculation) {
             return isIndex(index) && (calculation.first == BuiltIn::None || index.op != NumberStep::Number);
         };
-        if (!element || !(isCount || isIndexOf(read, by)) || (isByTwo && !isIndexOf(steps[at], columnBy))) return false;
-        next = isByTwo ? end : at;
+        if (!element || !(isCount || isIndexOf(read, by)) || (isByTwo && !isIndexOf(steps[at], columnBy)) ||
+            (isDeep && !deeperIndexes_)) {
+            return false;
+        }
+        FlatNumbers::DeeperIndexes* const deep = isDeep ? &deeperIndexes_->emplace_back() : nullptr;
+        for (std::size_t index = at; deep && index < deepEnd; ++deep->count) {
+            FlatNumbers::Calculation calculation;
+            const NumberStep& each = steps[index];
+            index += 1 + TakeCalculation(steps.subspan(index + 1), calculation);
+            if (!isIndexOf(each, calculation)) return false;
+            placeIndex(each, calculation, deep->by[deep->count], deep->numbers[deep->count]);
+        }
+        next = isDeep ? deepEnd : isByTwo ? end : at;
         const NumberStep& array = steps[next++];
-        if (array.indexes != (isByTwo ? 2 : 1) || !isArrayOfType(array)) return false;
+        if (array.indexes != (isDeep ? deeper + 1 : isByTwo ? 2 : 1) || !isArrayOfType(array)) return false;
         element->array = FlatNumbers::Place::Of(array.variable, array.slot);
-        element->isByTwoIndexes = isByTwo;
+        element->isByTwoIndexes = isByTwo || isDeep;
+        element->deeper = deep;
         placeIndex(read, by, element->indexBy, element->numbers[0]);
         if (isCount) {
             // found apart, as a calculated index is, from the array counted, which holds no int
@@ -1176,7 +1220,7 @@ private:
             added = -number;
             return true;
         };
-        element->isByAddition = !isCount && isAdded(element->indexBy, element->added[0]) &&
+        element->isByAddition = !isDeep && !isCount && isAdded(element->indexBy, element->added[0]) &&
                                 (!isByTwo || isAdded(element->columnBy, element->added[1]));
         kind = 1;
         return true;
@@ -2012,6 +2056,7 @@ private:
     StackGuard stack_;
     std::deque<MemberPath>* memberPaths_;                                // none for a constant
     std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions_;  // the same
+    std::deque<FlatNumbers::DeeperIndexes>* deeperIndexes_;              // the same
     // Of the statement being laid out: the indexes that are calculated of its elements by one index.
     std::vector<const Operand*> calculatedIndexes_;
 };
@@ -2170,7 +2215,7 @@ const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, Sta
 
 DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
     ByteReader reader(sub.body);
-    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_);
+    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_, &deeperIndexes_);
     std::vector<int> offsets;
     while (!reader.AtEnd()) {
         const int offset = offsets.emplace_back(reader.Position());

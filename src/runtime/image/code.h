@@ -488,9 +488,9 @@ struct FlatNumbers {
         // the interpreter runs it
         AssignCommandCombined,
         AssignLongCall,  // AssignCall into a variable declared a long
-        // An element of an array of three or more dimensions, each index an int that a number, a variable or steps
-        // give, = the number that the source's steps give, or that a number or a variable holds; the interpreter
-        // runs it
+        // An element of an array of three or more dimensions, `elementTerms[0]`, each index an int that a number, a
+        // variable or a calculation gives, = the number that the source's steps give, or that a number or a variable
+        // holds; the interpreter runs it
         AssignDeepElement,
     };
     // The steps take the frame and the statement in registers, leaving one free for the jump by which a step goes on to
@@ -506,8 +506,10 @@ struct FlatNumbers {
     // `indexBy` gives, and by two indexes the second what `columnBy` gives, each the int at its calculation's place
     // where it is not calculated. A number of the statement's own for either lies in `numbers`. Where every index is
     // the int at its calculation's place with a number added or taken away, or none (`isByAddition`), `added` holds
-    // those numbers, a difference's negated, by which a sum's steps find them in place. It is kept small, since the
-    // steps find a term by its number.
+    // those numbers, a difference's negated, by which a sum's steps find them in place. By three indexes or more,
+    // `isByTwoIndexes` is true too, and `deeper` holds the indexes after the first. It is kept small, since the steps
+    // find a term by its number.
+    struct DeeperIndexes;
     struct ElementTerm {
         Place array;
         Calculation indexBy, columnBy;
@@ -515,6 +517,16 @@ struct FlatNumbers {
         bool isByAddition = false;
         std::int32_t added[2] = {};
         Value numbers[2];
+        const DeeperIndexes* deeper = nullptr;
+    };
+    // The indexes after the first of an element of three dimensions or more, each found as the first is, in their
+    // order; the decoded body holds them.
+    struct DeeperIndexes {
+        static constexpr std::size_t kMost = kMostNumberSteps - 2;
+
+        std::size_t count = 0;
+        Calculation by[kMost];
+        Value numbers[kMost];
     };
     // A term of a sum of any number of terms, each read by what it is: a number where it lies, or that number's
     // member along its path (`isMember`), or an element (`isElement`). It is taken from what the terms before it give
@@ -658,6 +670,7 @@ public:
 private:
     std::deque<MemberPath> memberPaths_;                                // where the steps of members point
     std::deque<std::vector<CommandPlan::NumberOption>> numberOptions_;  // where choices among numbers point
+    std::deque<FlatNumbers::DeeperIndexes> deeperIndexes_;  // where the elements of three dimensions or more point
     std::vector<Statement> statements_;
     std::deque<Statement> parts_;
 };

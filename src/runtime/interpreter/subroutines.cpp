@@ -501,19 +501,6 @@ HOT bool OnInStoredOrder(std::uint32_t& found, int index, std::uint32_t dimensio
     return true;
 }
 
-// The number from 0, in stored order, of the element of `whole` by `count` indexes from 1, three or more; false where
-// one leaves its dimension, or the array has another number of them.
-HOT bool DeepInStoredOrder(const Value& whole, const int* indexes, std::size_t count, std::size_t& number) {
-    const std::uint32_t* const dimension = DimensionsOf(whole, count);
-    if (!dimension) return false;
-    std::uint32_t found = 0;
-    for (std::size_t at = 0; at < count; ++at) {
-        if (!OnInStoredOrder(found, indexes[at], dimension[at])) return false;
-    }
-    number = found;
-    return true;
-}
-
 // An element of an array of three or more dimensions, as ElementOnTop takes one of one or two; apart, so that the
 // steps of those stay as they are. Each index, the one on top last, is taken on as it is cut to an int.
 [[gnu::noinline]] bool DeepElementOnTop(Value* locals, const NumberStep& step, double*& next, double& top,
@@ -2356,9 +2343,35 @@ HOT bool IndexOfKind(Value* locals, const FlatNumbers::Place& place, const FlatN
     return IndexInPlace(locals, place, by, index) && (!isByTwo || ColumnApart(locals, column, columnBy, whole, index));
 }
 
+// The index from 1, among all the elements of its array, of an element of three dimensions or more read by what it
+// is, whose first index is `index`: each index after it found as the first is, and each within its dimension in
+// their order; false where one is not, or the array has another number of dimensions. Apart, so that the elements of
+// one or two indexes keep their registers.
+[[gnu::noinline]] bool DeepIndexApart(Value* locals, const FlatNumbers::DeeperIndexes& deeper, const Value& whole,
+                                      int& index) {
+    const std::uint32_t* const dimension = DimensionsOf(whole, deeper.count + 1);
+    std::uint32_t number = index - 1u;
+    if (!dimension || number >= dimension[0]) return false;
+    for (std::size_t at = 0; at < deeper.count; ++at) {
+        int each;
+        if (!IndexInPlace(locals, deeper.by[at].at, deeper.by[at], each)) return false;
+        const std::uint32_t from0 = each - 1u, size = dimension[at + 1];
+        if (from0 >= size || __builtin_mul_overflow(number, size, &number) ||
+            __builtin_add_overflow(number, from0, &number))
+            return false;
+    }
+    // Each index taken on leaves the number as great at least, so that one past an int's range is found at the end.
+    if (number >= std::uint32_t{INT_MAX}) return false;
+    index = static_cast<int>(number) + 1;
+    return true;
+}
+
+// Elements of one index pay nothing for those of three or more.
 HOT bool IndexOfKind(Value* locals, const FlatNumbers::ElementTerm& element, const Value& whole, int& index) {
-    return IndexOfKind(locals, element.indexBy.at, element.indexBy, element.columnBy.at, &element.columnBy,
-                       element.isByTwoIndexes, whole, index);
+    if (!IndexInPlace(locals, element.indexBy.at, element.indexBy, index)) return false;
+    if (!element.isByTwoIndexes) return true;
+    if (element.deeper) return DeepIndexApart(locals, *element.deeper, whole, index);
+    return ColumnApart(locals, element.columnBy.at, &element.columnBy, whole, index);
 }
 
 // A term that is an element, read by what it is: of the array at its place, or the one that a parameter names.
@@ -2937,39 +2950,17 @@ bool DeepNumberOf(Value* locals, const Operand& operand, double& number) {
     return true;
 }
 
-// An index of such an element, an int: a number of the statement's own, a variable that holds one, or what steps give
-// where it is whole; false for anything else.
-HOT bool DeepIndexOf(Value* locals, const Operand& operand, int& index) {
-    if (operand.kind == Operand::Variable) {
-        const Value& variable = Named(locals, operand.variable, operand.slot);
-        index = variable.As<std::int32_t>();
-        return variable.form == Form::Int;
-    }
-    if (operand.kind == Operand::QuickLiteral) {
-        index = operand.quick.Payload();
-        return operand.quick.IsWhole();
-    }
-    double number;
-    if (!RunFewSteps(locals, operand.steps, number)) return false;
-    index = static_cast<int>(number);
-    return index == number;
-}
-
 // An element of an array of three or more dimensions = a number, stored as AssignDouble stores it; the general road
 // takes any index that is not found or leaves its dimension, and any array that holds another type or has another
 // number of dimensions, and reports it.
 FLAT const Statement* AssignDeepElement(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
-    const Operand &element = statement->call.operands[0], &source = statement->call.operands[1];
-    const std::size_t count = element.operands.size();
-    int indexes[kMostNumberSteps];
-    for (std::size_t at = 0; at < count; ++at) {
-        if (!DeepIndexOf(locals, element.operands[at], indexes[at])) return GiveWay(statement);
-    }
-    Value& whole = Referent(Named(locals, element.variable, element.slot));
-    std::size_t number, offset;
-    if (!DeepInStoredOrder(whole, indexes, count, number)) return GiveWay(statement);
-    const int index = static_cast<int>(number) + 1;
+    const Operand& source = statement->call.operands[1];
+    const FlatNumbers::ElementTerm& element = statement->flat.elementTerms[0];
+    Value& whole = Referent(At(locals, element.array));
+    int index;
+    std::size_t offset;
+    if (!IndexOfKind(locals, element, whole, index)) return GiveWay(statement);
     // Into ints, a calculation that runs on ints first, which gives what its doubles would.
     if (int calculated; source.intShape != NumberStep::NotOfInts && ElementOffset<int>(whole, index, offset) &&
                         source.onInts(locals, source, calculated)) {
