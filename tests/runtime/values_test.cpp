@@ -2562,8 +2562,8 @@ TEST(Operators, NarrowNumbersWidenIntoLongs) {
 }
 
 // A sum or difference of two longs, of a long and an int, or of a long and itself, each where it lies, into a long and
-// onto the long itself, agrees with the commands of the general library on each side of 2 to the 52nd, below which
-// a double holds any sum of two exactly, and of 2 to the 53rd, beyond which it holds no odd one.
+// onto the long itself, local or global, agrees with the commands of the general library on each side of 2 to the
+// 52nd, below which a double holds any sum of two exactly, and of 2 to the 53rd, beyond which it holds no odd one.
 TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
     constexpr std::int64_t kHalf = std::int64_t{1} << 52;
     const std::int64_t longs[] = {kHalf - 1,     kHalf,      -kHalf, -kHalf - 1, 2 * kHalf - 1,
@@ -2572,7 +2572,7 @@ TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
     const int general = program.AddLibrary(program.libraries[0].first);
     Sub& main = program.Main();
     const Expr a = main.Local(kLongType), b = main.Local(kLongType), i = main.Local(kIntType),
-               fast = main.Local(kLongType), slow = main.Local(kLongType);
+               fast = main.Local(kLongType), slow = main.Local(kLongType), kept = program.Global(kLongType);
     const auto by = [&](int command, int library, const Expr& x, const Expr& y) {
         return CallRecord(command, library, {x, y});
     };
@@ -2586,12 +2586,16 @@ TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
                     block += {Set(fast, by(command, 0, left, right)), Set(slow, by(command, general, left, right)),
                               Print(fast, slow)};
                 }
-                block += {Set(fast, a), Set(fast, by(command, 0, fast, b)), Set(slow, a),
-                          Set(slow, by(command, general, slow, b)), Print(fast, slow)};
+                for (const Expr& onto : {fast, kept}) {
+                    for (const Expr& right : {b, i}) {
+                        block += {Set(onto, a), Set(onto, by(command, 0, onto, right)), Set(slow, a),
+                                  Set(slow, by(command, general, slow, right)), Print(onto, slow)};
+                    }
+                }
             }
         }
     }
-    ExpectPairsAgree(program, block, 500);
+    ExpectPairsAgree(program, block, 1000);
 }
 
 // Two elements or two members compared, of arrays and records of each number type, local and global, by indexes that

@@ -187,6 +187,7 @@ HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& o
 }
 
 HOT bool WholeIn(const Value& variable, int& value);
+HOT bool IsLong(const Value& variable);
 
 // Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
 // not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
@@ -3367,32 +3368,74 @@ FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement
     return Then(frame, statement + 1);
 }
 
+// The same where the target is the first term (`total = total + step`): a long there, within 2^52 of 0, has the second
+// added or taken away where it lies, read again once the second is known, so that the values keep their registers;
+// anything else, an int there among them, is left to AssignLongs, which gives the same.
+template <BuiltIn operation>
+FLAT const Statement* AssignPlacedLongsOntoFirst(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    Value& first = At(locals, flat.terms[0]);
+    const Value& second = At(locals, flat.terms[1]);
+    std::int64_t b;
+    if (!IsLong(first) ||
+        LoadAs<std::uint32_t>(first.scalar + 4) + (std::uint32_t{1} << 20) >= std::uint32_t{1} << 21 ||
+        !LongOrIntAt(second, b)) [[unlikely]] {
+        return AssignLongsApart<operation>(frame, statement);
+    }
+    const auto x = LoadAs<std::uint64_t>(first.scalar), y = static_cast<std::uint64_t>(b);
+    const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
+    if (!IsBelowHalfOfExactly(result)) [[unlikely]]
+        return AssignLongsApart<operation>(frame, statement);
+    StoreAs(first.scalar, result);
+    return Then(frame, statement + 1);
+}
+
+// What CopyLong leaves: an int, a short or a byte widened into a long as CopyLong widens them, or a long copied as it
+// lies, into a variable that holds a long; anything else takes the step of one term, which reads through a reference.
+[[gnu::noinline]] FLAT const Statement* CopyLongApart(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    const Value& source = At(locals, flat.terms[0]);
+    std::int64_t value;
+    if (int whole; WholeIn(source, whole)) {
+        value = whole;
+    } else if (IsLong(source)) {
+        value = source.As<std::int64_t>();
+    } else {
+        return AssignLongs<1>(frame, statement);
+    }
+    Value& target = At(locals, flat.target);
+    if (!IsLong(target)) return AssignLongs<1>(frame, statement);
+    StoreAs(target.scalar, value);
+    return Then(frame, statement + 1);
+}
+
 // A variable declared a long copied into another, bit for bit as the general road copies it, or one declared an int,
-// a short or a byte (`isWidened`) widened into it, an int and a short by their sign, each looked at first for what
-// it was declared; anything else takes the step of one term, which reads through a reference. The target is found
-// once the value is, so that the few values stay in registers.
+// a short or a byte (`isWidened`) widened into it, an int and a short by their sign, each looked at for what it was
+// declared, both places found at once; anything else is left to CopyLongApart, which reads through a reference.
 template <bool isWidened>
 FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     const Value& source = At(locals, flat.terms[0]);
-    const auto isLong = [](const Value& variable) {
-        return variable.type == kLongType && variable.form == Form::Scalar;
-    };
-    std::int64_t value;
-    int whole;
-    if (isWidened && WholeIn(source, whole)) [[likely]] {
-        value = whole;
-    } else if (isLong(source)) {
-        value = source.As<std::int64_t>();
-    } else if (!isWidened && WholeIn(source, whole)) {
-        value = whole;
-    } else {
-        return AssignLongs<1>(frame, statement);
-    }
     Value& target = At(locals, flat.target);
-    if (!isLong(target)) [[unlikely]]
-        return AssignLongs<1>(frame, statement);
+    std::int64_t value;
+    if (!isWidened) {
+        if (!IsLong(source)) [[unlikely]]
+            return CopyLongApart(frame, statement);
+        value = source.As<std::int64_t>();
+    } else if (source.form == Form::Int) [[likely]] {
+        value = source.As<std::int32_t>();
+    } else if (source.form == Form::Short) {
+        value = source.As<std::int16_t>();
+    } else if (source.form == Form::Byte) {
+        value = source.As<std::uint8_t>();
+    } else {
+        return CopyLongApart(frame, statement);
+    }
+    if (!IsLong(target)) [[unlikely]]
+        return CopyLongApart(frame, statement);
     StoreAs(target.scalar, value);
     return Then(frame, statement + 1);
 }
@@ -4478,12 +4521,19 @@ void ChooseLongStepsOf(Statement& statement) {
         // Terms and a target that are places alone, with no element, member or reference on the way.
         const bool isPlaced = !flat.kinds[0] && !flat.kinds[1] && !flat.target.members && !flat.terms[0].members &&
                               !flat.terms[1].members;
+        // The target is the first term where both are the same place.
+        const bool isOntoFirst = isPlaced && flat.target.frameMask == flat.terms[0].frameMask &&
+                                 flat.target.address == flat.terms[0].address;
         switch (flat.first) {
         case BuiltIn::Add:
-            flat.run = isPlaced ? &AssignPlacedLongs<BuiltIn::Add> : &AssignLongs<2, BuiltIn::Add>;
+            flat.run = isOntoFirst ? &AssignPlacedLongsOntoFirst<BuiltIn::Add>
+                       : isPlaced  ? &AssignPlacedLongs<BuiltIn::Add>
+                                   : &AssignLongs<2, BuiltIn::Add>;
             return;
         case BuiltIn::Subtract:
-            flat.run = isPlaced ? &AssignPlacedLongs<BuiltIn::Subtract> : &AssignLongs<2, BuiltIn::Subtract>;
+            flat.run = isOntoFirst ? &AssignPlacedLongsOntoFirst<BuiltIn::Subtract>
+                       : isPlaced  ? &AssignPlacedLongs<BuiltIn::Subtract>
+                                   : &AssignLongs<2, BuiltIn::Subtract>;
             return;
         case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
         case BuiltIn::DivideWhole: flat.run = &AssignLongs<2, BuiltIn::DivideWhole>; return;
