@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "bench.h"
+#include "support/probe.h"
 
 namespace corl::bench {
 
@@ -28,6 +29,9 @@ void Beside(const Row& row, const char* script, const std::function<void(test::P
             throw std::logic_error(row.work + " in Lua: " + luaL_tolstring(state.get(), -1, nullptr));
     };
     if (Profiling()) {
+        // Every run talks to the tests' probe, and the first loads it: load it here, so that what is counted is the
+        // program's run alone, as Lua's count is its script's.
+        test::Probe();
         // Read by scripts/profile.
         const std::string turns = " | " + std::to_string(row.turns);
         Profile(row.work + " | ours" + turns, ours);
