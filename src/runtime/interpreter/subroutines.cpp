@@ -5210,8 +5210,8 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
 }
 
 // A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
-// does, bound where the parameter's last call left its own reference to that type: only the ID and anchor of the
-// variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
+// does, bound where the parameter's last call left its own reference to a whole variable: only the ID, anchor and type
+// of the variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
 // parameter holds no such reference, or where the variable holds another value. In the loop that binds, with what it
 // needs at hand.
 HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
@@ -5221,16 +5221,21 @@ HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
     }
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    if (body.owners != 1 || body.referredType != operand.namedType || body.bytes.size() != kItemsOffset + 1)
-        return false;
-    const Anchor anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
-    if (anchor.variable->form == Form::Reference) {
-        if (!RenamedOnward(body, operand, *anchor.variable)) return false;
+    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
+    const bool isLocal = operand.slot >= 0;
+    Value* const variable = isLocal ? &caller.variables[operand.slot] : operand.variable;
+    if (variable->form == Form::Reference) [[unlikely]] {
+        if (!RenamedOnward(body, operand, *variable)) return false;
     } else {
-        if (!IsNamedWhole(operand, *anchor.variable)) return false;
+        if (!IsNamedWhole(operand, *variable)) return false;
         StoreAs(&body.bytes[1], operand.id);
-        body.anchor = anchor;
+        // Field by field, with nothing held for them while the variable is checked.
+        body.anchor.variable = variable;
+        body.anchor.callSerial = isLocal ? &caller.serial : nullptr;
+        body.anchor.serial = isLocal ? caller.serial : 0;
     }
+    // The type that a new designation of the whole variable would say, whatever the last call left.
+    body.referredType = operand.namedType;
     bound.attributes = 0;
     return true;
 }
