@@ -1,6 +1,7 @@
 #include "runtime/error_list.h"
 
 #include <algorithm>
+#include <new>
 
 #include "frame/conversions.h"
 #include "runtime/image/failure.h"
@@ -132,6 +133,10 @@ void CErrorList::RecordCurrentException() noexcept try {
         throw;
     } catch (const RunFailure& failure) {
         if (failure.code != RunFailure::kRecorded) Raise(failure.code);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out in what the interpreter does in place of one of our commands, such as a join that no memory
+        // holds: the error that the command gives when it runs out.
+        Raise(kErrUnnamed);
     } catch (...) {
         Raise(kErrUndefined);
     }

@@ -4021,6 +4021,34 @@ TEST(Texts, JoinsThatGiveWayHalfwayLeaveTheirTextAsItWas) {
                                     twenty + R"(")");
 }
 
+// A join that memory cannot hold fails as the command fails when it runs out: joined onto its target, into another
+// variable, and of three texts one of which is an element by a double index; each grows a text twentyfold until it
+// can grow no more, beside the same joins made by the copy's command.
+TEST(Texts, JoinsThatMemoryCannotHoldFailAsTheCommandDoes) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    const Expr t = program.Global(kTextType), u = program.Global(kTextType), words = program.Global(kTextType, {2}),
+               at = program.Global(kDoubleType);
+    const auto cases = [&](const CommandsOf& of) {
+        const Expr grown = Cmd("取重复文本", 19, t);
+        const auto growing = [&](const Block& step) {
+            return Block{Set(t, "abcdefgh"), Set(at, 1), Repeat(10, {step, Print(Cmd("取文本长度", t))})};
+        };
+        return std::vector<Block>{
+            growing(Set(t, of(kAdd, t, grown))),
+            growing({Set(u, of(kAdd, grown, t)), Set(t, u)}),
+            growing(Set(t, of(kAdd, {t, grown, words[at]}))),
+        };
+    };
+    const std::vector<Block> quick = cases(beside.ours), general = cases(beside.copied);
+    for (std::size_t i = 0; i < quick.size(); ++i) {
+        for (const Block& block : {quick[i], general[i]}) {
+            EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), "160 3200 64000 1280000 25600000 error 20000")
+                << i;
+        }
+    }
+}
+
 // A join onto a member reads the members that it names: its own where it comes first, another of the same record
 // where that does, in a variable and in an element.
 TEST(Texts, JoinsOntoAMemberReadTheMembersTheyName) {
