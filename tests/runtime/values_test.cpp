@@ -4040,12 +4040,13 @@ TEST(Texts, JoinsThatMemoryCannotHoldFailAsTheCommandDoes) {
             growing(Set(t, of(kAdd, {t, grown, words[at]}))),
         };
     };
+    // Where memory runs out depends on the process's room, so each road is held to the command's, and both to the
+    // error that the command gives.
     const std::vector<Block> quick = cases(beside.ours), general = cases(beside.copied);
     for (std::size_t i = 0; i < quick.size(); ++i) {
-        for (const Block& block : {quick[i], general[i]}) {
-            EXPECT_EQ(Summary(program.Run(block, {.mayFail = true})), "160 3200 64000 1280000 25600000 error 20000")
-                << i;
-        }
+        const std::string ours = Summary(program.Run(quick[i], {.mayFail = true}));
+        EXPECT_EQ(ours, Summary(program.Run(general[i], {.mayFail = true}))) << i;
+        EXPECT_TRUE(ours.starts_with("160 3200 64000 1280000 ") && ours.ends_with(" error 20000")) << i << ": " << ours;
     }
 }
 
