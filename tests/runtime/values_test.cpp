@@ -5930,15 +5930,17 @@ void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std:
 // An element of an array of numbers by reference, of each type and by one index or two, is read and written where it
 // lies: given twice to one call, named by an index that the call then changes, its array assigned, grown or shrunk
 // while the call runs, and the reference passed on; an index out of the array fails, and an element of another type
-// is converted into the parameter, which leaves the element as it is. Each case shows the same with an index found on
-// the ints and with one that the copy calculates, which takes the general road.
+// is converted into the parameter, which leaves the element as it is; an element by three indexes, given again, names
+// what each call gives. Each case shows the same with an index found on the ints and with one that the copy
+// calculates, which takes the general road.
 TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
     BesideACopy beside;
     Program& program = beside.program;
     const Expr ints = program.Global(kIntType, {4}), spare = program.Global(kIntType, {4}),
                grid = program.Global(kDoubleType, {2, 3}), shorts = program.Global(kShortType, {2}),
                bytes = program.Global(kByteType, {2}), longs = program.Global(kLongType, {2}),
-               floats = program.Global(kFloatType, {2}), at = program.Global(kIntType);
+               floats = program.Global(kFloatType, {2}), at = program.Global(kIntType),
+               cube = program.Global(kIntType, {2, 2, 2});
     Sub& pair = program.AddSub();
     const Expr p = pair.Param(kIntType, kByRef), q = pair.Param(kIntType, kByRef);
     pair.Body({Set(p, p + 1), Set(at, at + 1), Set(q, q * 10), If(p > 20, Print(p, q))});
@@ -5962,7 +5964,7 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
     relay.Body({Set(onward, onward + 100), pair(onward, onward), Print(onward)});
     const Block setUp = {Set(ints[1], 1),   Set(ints[2], 2),      Set(ints[3], 3),   Set(ints[4], 4),
                          Set(spare[2], 20), Set(grid[2][3], 1.5), Set(shorts[2], 1), Set(bytes[2], 100),
-                         Set(longs[2], 5),  Set(floats[2], 1.5),  Set(at, 2)};
+                         Set(longs[2], 5),  Set(floats[2], 1.5),  Set(at, 2),        Set(cube[2][2][2], 7)};
     const auto cases = [&](const auto& index) {
         return std::vector<Block>{
             {pair(ints[index(0)], ints[index(0)]), Print(ints, at)},
@@ -5980,6 +5982,8 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
             {pair(ints[1], ints[index(-2)])},
             {scaled(grid[index(0)][index(2)])},
             {scaled(ints[index(0)]), Print(ints)},
+            {pair(cube[index(0)][1][2], cube[1][2][index(-1)]), pair(cube[index(-1)][1][2], cube[2][2][2]),
+             Print(cube, at)},
         };
     };
     const std::vector<Block> quick = cases([&](int by) { return by ? at + by : at; }),
@@ -6001,6 +6005,7 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
         "error 20073",
         "error 20063",
         "4.25 [1, 2, 3, 4]",
+        "[0, 0, 0, 0, 0, 2, 0, 70] 4",
     };
     ExpectBesideTheGeneralRoad(program, setUp, quick, general, shown);
 }

@@ -120,29 +120,54 @@ HOT void MoveNumber(void* to, const void* from, std::size_t size) {
     }
 }
 
-// The element of an array of numbers that a reference names by one or two constant indexes, where it lies, as reading
-// or writing through the reference finds it: the array that the live anchor holds, which is no reference, and the
-// element within it, as a scalar of the array's type, where it lies and its width. False wherever the general road is
-// to go.
-HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& offset, std::size_t& width,
-                           Value& element) {
+// The array of numbers or other fixed-size elements whose element a reference names by one or two constant indexes:
+// the array that the live anchor holds, which is no reference, with the first index item of the designation and
+// whether a second follows. Null wherever the general road is to go.
+HOT Value* ArrayReferred(const Value& reference, const std::uint8_t*& item, bool& isPair) {
     const ValueBody& body = reference.Body();
     const Anchor& anchor = body.anchor;
-    if (!anchor.variable || !anchor.IsLive()) return false;
+    if (!anchor.variable || !anchor.IsLive()) return nullptr;
     const std::size_t size = body.bytes.size();
-    const bool isPair = size == kItemsOffset + 2 * kIndexItemSize + 1;
-    if (size != kItemsOffset + kIndexItemSize + 1 && !isPair) return false;
+    isPair = size == kItemsOffset + 2 * kIndexItemSize + 1;
+    if (size != kItemsOffset + kIndexItemSize + 1 && !isPair) return nullptr;
     // Every index item starts with the same two bytes, and the items end after the last.
-    const std::uint8_t* const item = body.bytes.data() + kItemsOffset;
+    item = body.bytes.data() + kItemsOffset;
     constexpr auto kConstant = static_cast<std::uint16_t>(kIndexItem | kConstantIndex << 8);
-    const std::uint8_t* const second = item + kIndexItemSize;
-    if (LoadAs<std::uint16_t>(item) != kConstant || (isPair && LoadAs<std::uint16_t>(second) != kConstant) ||
-        body.bytes.back() != kEndOfItems) {
-        return false;
+    if (LoadAs<std::uint16_t>(item) != kConstant ||
+        (isPair && LoadAs<std::uint16_t>(item + kIndexItemSize) != kConstant) || body.bytes.back() != kEndOfItems) {
+        return nullptr;
     }
     Value& array = *anchor.variable;
-    if (array.form != Form::Array) return false;
+    return array.form == Form::Array ? &array : nullptr;
+}
+
+// Where the element that ArrayReferred found the items of lies among the bytes of its array, of `width` bytes each:
+// false where the indexes leave the array, as the general road finds them.
+HOT bool ReferredElementAt(const ValueBody& elements, const std::uint8_t* item, bool isPair, std::size_t width,
+                           std::size_t& at) {
     // Each width is a power of two, so that the elements are counted with a shift.
+    const std::size_t count = elements.bytes.size() >> std::countr_zero(width);
+    std::size_t number = static_cast<unsigned>(LoadAs<std::int32_t>(item + 2)) - 1u;
+    if (isPair) [[unlikely]] {
+        std::uint64_t found;
+        if (!ElementNumber(elements,
+                           {{LoadAs<std::int32_t>(item + 2), LoadAs<std::int32_t>(item + kIndexItemSize + 2)}, 2},
+                           found) ||
+            found >= count) {
+            return false;
+        }
+        number = static_cast<std::size_t>(found);
+    } else if (number >= count) {
+        return false;
+    }
+    at = number * width;
+    return true;
+}
+
+// The element of numbers that ArrayReferred found in `array`, as a scalar of the array's type, where it lies among the
+// array's bytes and its width. False wherever the general road is to go.
+HOT bool ElementOfArray(const Value& array, const std::uint8_t* item, bool isPair, std::size_t& offset,
+                        std::size_t& width, Value& element) {
     Form form;
     switch (array.type) {
     case kIntType: width = 4, form = Form::Int; break;
@@ -154,24 +179,22 @@ HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& o
     default: return false;
     }
     const ValueBody& elements = array.Body();
-    const std::size_t count = elements.bytes.size() >> std::countr_zero(width);
-    std::size_t number = static_cast<unsigned>(LoadAs<std::int32_t>(item + 2)) - 1u;
-    if (isPair) [[unlikely]] {
-        std::uint64_t found;
-        if (!ElementNumber(elements, {{LoadAs<std::int32_t>(item + 2), LoadAs<std::int32_t>(second + 2)}, 2}, found) ||
-            found >= count) {
-            return false;
-        }
-        number = static_cast<std::size_t>(found);
-    } else if (number >= count) {
-        return false;
-    }
-    const std::size_t at = number * width;
+    if (!ReferredElementAt(elements, item, isPair, width, offset)) return false;
     // `element` is a new value, which holds no body: its type, form and first bytes are written where they lie.
     element.type = array.type, element.form = form;
-    MoveNumber(element.scalar, elements.bytes.data() + at, width);
-    whole = &array, offset = at;
+    MoveNumber(element.scalar, elements.bytes.data() + offset, width);
     return true;
+}
+
+// The element of an array of numbers that a reference names by one or two constant indexes, where it lies, as reading
+// or writing through the reference finds it: the array, and the element within it, as a scalar of the array's type,
+// where it lies and its width. False wherever the general road is to go.
+HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& offset, std::size_t& width,
+                           Value& element) {
+    const std::uint8_t* item;
+    bool isPair;
+    whole = ArrayReferred(reference, item, isPair);
+    return whole && ElementOfArray(*whole, item, isPair, offset, width, element);
 }
 
 // The same, apart, for the roads that read or store through a reference one number at a time.
@@ -2681,21 +2704,37 @@ HOT bool IsCalledHere(Frame& frame, const Statement* statement) {
 
 // An assignment of numbers into a parameter by reference that names an element of an array of numbers: the element
 // is found once, read where the statement reads its target, and stored where it lies. No term is a call, which might
-// change the array meanwhile. Anything else, a member not found among them, takes the general road.
+// change the array meanwhile. Anything else, a member not found among them, takes the general road. An element of
+// the statement's own numbers, an int of ints or a double of doubles, is read and stored at the width that it has.
 template <class Number, BuiltIn first, BuiltIn second, std::size_t layout>
 [[gnu::noinline]] const Statement* AssignReferred(Frame& frame, const Statement* statement) {
     if constexpr ((layout & kCalls) == 0) {
         Value* const locals = frame.variables.data();
         const FlatNumbers& flat = statement->flat;
-        Value* whole;
-        std::size_t offset, width;
-        Value element;
+        constexpr bool isInt = std::is_same_v<Number, int>;
+        const std::uint8_t* item;
+        bool isPair;
+        Value* const array = flat.target.members ? nullptr : ArrayReferred(At(locals, flat.target), item, isPair);
+        if (!array) return GiveWay(statement);
+        std::size_t offset = 0;
         Number result;
+        if (array->type == (isInt ? kIntType : kDoubleType)) [[likely]] {
+            if (!ReferredElementAt(array->Body(), item, isPair, sizeof(Number), offset)) return GiveWay(statement);
+            Value element;
+            element.type = array->type, element.form = isInt ? Form::Int : Form::Double;
+            StoreAs(element.scalar, LoadAs<Number>(array->Body().bytes.data() + offset));
+            if (!Combined<Number, first, second, layout>(locals, flat, result, &element, &frame))
+                return GiveWay(statement);
+            StoreAs(array->OwnBody().bytes.data() + offset, result);
+            return Then(frame, statement + 1);
+        }
+        std::size_t width = 0;
+        Value element;
         // Found and stored in this step, which the element's own roads would make a call each.
-        if (!flat.target.members && ElementReferredAt(At(locals, flat.target), whole, offset, width, element) &&
+        if (ElementOfArray(*array, item, isPair, offset, width, element) &&
             Combined<Number, first, second, layout>(locals, flat, result, &element, &frame) &&
             StoredInElement(element, result)) {
-            MoveNumber(whole->OwnBody().bytes.data() + offset, element.scalar, width);
+            MoveNumber(array->OwnBody().bytes.data() + offset, element.scalar, width);
             return Then(frame, statement + 1);
         }
     }
@@ -5272,9 +5311,11 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     if (body.owners != 1 || whole.form == Form::Reference) return false;
     const Operand* const items = operand.operands.data();
     const std::size_t count = operand.partIndexes;
+    // One index or two, found in turn.
     int indexes[2] = {};
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!IndexFound(callers, items[i], indexes[i])) return false;
+    if (count &&
+        (!IndexFound(callers, items[0], indexes[0]) || (count > 1 && !IndexFound(callers, items[1], indexes[1])))) {
+        return false;
     }
     const Value* part = &whole;
     if (count && whole.form == Form::Array) {
@@ -5390,6 +5431,8 @@ void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
     }
     const auto indexes =
         static_cast<std::size_t>(std::ranges::find(items, Operand::Member, &Operand::kind) - items.begin());
+    // Binding finds one index or two; more are left to the general road.
+    if (indexes > 2) return;
     const MemberPath* path = nullptr;
     if (argument.kind == Operand::Container) {
         if (!argument.textMemberSteps.empty()) {
