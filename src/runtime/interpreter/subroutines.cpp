@@ -2774,6 +2774,19 @@ HOT bool FloatsAt(Value* locals, const FlatNumbers& flat, double& result) {
                                                  At(locals, flat.terms[2]), flat, result);
 }
 
+// The number of a statement of floats stored into its target, a variable that holds a float or a double; false for
+// any other, which is left as it was.
+HOT bool FloatsStored(Value& target, double result) {
+    if (IsFloat(target)) [[likely]] {
+        StoreAs(target.scalar, static_cast<float>(result));
+    } else if (target.form == Form::Double) [[likely]] {
+        StoreAs(target.scalar, result);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // An assignment of floats (`isOfFloats`) into a variable that holds a float or a double, of terms that FloatsTermIn
 // finds. It calls nothing, so that its frame needs no room aligned for a double, and leaves anything else, a float of
 // many digits among them, to the step of the general shape, which finds nothing that this has changed.
@@ -2784,14 +2797,8 @@ FLAT const Statement* AssignFloats(Frame& frame, const Statement* statement) {
     double result;
     if (!FloatsAt<first, second, layout>(locals, flat, result)) [[unlikely]]
         return AssignFloatsApart<first, second, layout>(frame, statement);
-    Value& target = At(locals, flat.target);
-    if (IsFloat(target)) [[likely]] {
-        StoreAs(target.scalar, static_cast<float>(result));
-    } else if (target.form == Form::Double) [[likely]] {
-        StoreAs(target.scalar, result);
-    } else {
+    if (!FloatsStored(At(locals, flat.target), result)) [[unlikely]]
         return AssignFloatsApart<first, second, layout>(frame, statement);
-    }
     return Then(frame, statement + 1);
 }
 
@@ -3734,15 +3741,9 @@ FLAT const Statement* AssignFloatPasses(Frame& frame, const Statement* statement
     const auto passes = [&](auto isFixed) __attribute__((always_inline))->const Statement* {
         for (;;) {
             double result;
-            if (!FloatsCombined<first, second, alone>(a, b, c, flat, result)) [[unlikely]]
+            if (!FloatsCombined<first, second, alone>(a, b, c, flat, result) || !FloatsStored(into, result))
+                [[unlikely]]
                 return AssignFloatsApart<first, second, alone>(frame, statement);
-            if (IsFloat(into)) [[likely]] {
-                StoreAs(into.scalar, static_cast<float>(result));
-            } else if (into.form == Form::Double) [[likely]] {
-                StoreAs(into.scalar, result);
-            } else {
-                return AssignFloatsApart<first, second, alone>(frame, statement);
-            }
             if (!isFixed && !boundsFound()) [[unlikely]]
                 return Then(frame, statement + 1);
             const Statement* next = Flow(frame, head).For(loop, 0, target, step, AdjustingFloatInRegisters(variable));
