@@ -2437,6 +2437,84 @@ TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
     ExpectPairsAgree(program, block, 40);
 }
 
+// A loop whose variable is declared a float and whose body is one assignment of floats counts on as the loop's command
+// does, its variable beside an element of three dimensions: the variable a local, a global, a member or a parameter by
+// reference, up and down, to a target of its own, a float or a double that nothing in the loop names, a global, and a
+// target or a step that the assignment itself changes; the assignment into a double, a float, the variable itself,
+// and past the floats of few digits, or failing on a divisor of 0 on a later pass as the command fails.
+TEST(Operators, FloatLoopsOfOneAssignmentAgreeWithTheCommands) {
+    Program program;
+    Sub& main = program.Main();
+    RecordType& record = program.AddRecordType();
+    const Id member = record.Member(kFloatType);
+    const Expr box = main.Local(record.type);
+    // The places that a case names, ours and the twins that the general road reads.
+    struct Places {
+        Expr v, last, half, top, floor, wide, limit, by, pace, other;
+    };
+    const auto places = [&](const Expr& v, bool isTwin) {
+        const auto local = [&](TypeCode type) {
+            return isTwin ? main.Local(type, {1, 1, 1})[1][1][1] : main.Local(type);
+        };
+        return Places{v,
+                      local(kDoubleType),
+                      local(kFloatType),
+                      local(kFloatType),
+                      local(kDoubleType),
+                      isTwin ? main.Local(kDoubleType, {1, 1, 1})[1][1][1] : program.Global(kDoubleType),
+                      local(kDoubleType),
+                      local(kIntType),
+                      local(kDoubleType),
+                      local(kFloatType)};
+    };
+    const Expr twin = main.Local(kFloatType, {1, 1, 1})[1][1][1];
+    using Case = std::function<Block(const Places&)>;
+    const Case cases[] = {
+        [](const Places& p) { return Block{For(1, 15, 2, p.v, Set(p.last, p.v + 1))}; },
+        [](const Places& p) { return Block{For(9, -5, -3, p.v, Set(p.half, p.v / 2))}; },
+        [](const Places& p) { return Block{For(1, p.top, 2, p.v, Set(p.last, p.v * 2))}; },
+        [](const Places& p) { return Block{For(450, p.floor, -7, p.v, Set(p.last, p.v / 4 - 1))}; },
+        [](const Places& p) { return Block{For(-3, p.wide, 4, p.v, Set(p.other, p.v * 0.5 + 1))}; },
+        [](const Places& p) { return Block{For(1, 40, p.by, p.v, Set(p.last, p.v - p.half))}; },
+        [](const Places& p) { return Block{For(1, 900, 1, p.v, Set(p.v, p.v * 3))}; },
+        [](const Places& p) { return Block{For(1, p.limit, 2, p.v, Set(p.limit, p.v * 0.5 + 4))}; },
+        [](const Places& p) { return Block{For(1, 60, p.pace, p.v, Set(p.pace, p.v * 0.25 + 1))}; },
+        [](const Places& p) { return Block{For(999'990, 1'000'006, 3, p.v, Set(p.last, p.v + 0.5))}; },
+        [](const Places& p) { return Block{For(2, p.top, 1, p.v, Set(p.other, p.v * p.v))}; },
+    };
+    Sub& through = program.AddSub();
+    const Expr referred = through.Param(kFloatType, kByRef), level = through.Local(kFloatType),
+               into = program.Global(kDoubleType);
+    through.Body(For(3, 11, 2, referred, Set(into, level - 2)));
+    Block block;
+    const auto setUp = [](const Places& p) {
+        return Block{Set(p.last, 0),      Set(p.half, 0.5), Set(p.top, Float(12.75f)),
+                     Set(p.floor, -20.5), Set(p.wide, 9.5), Set(p.limit, 6),
+                     Set(p.by, 3),        Set(p.pace, 2.5), Set(p.other, 0)};
+    };
+    for (const Expr& v : {main.Local(kFloatType), program.Global(kFloatType), box.Member(member)}) {
+        const Places quick = places(v, false), commanded = places(twin, true);
+        for (const Case& loop : cases) {
+            block += setUp(quick);
+            block += setUp(commanded);
+            block += loop(quick);
+            block += loop(commanded);
+            block += {Print(quick.v, commanded.v),       Print(quick.last, commanded.last),
+                      Print(quick.half, commanded.half), Print(quick.limit, commanded.limit),
+                      Print(quick.pace, commanded.pace), Print(quick.other, commanded.other)};
+        }
+    }
+    const Expr held = main.Local(kFloatType);
+    block += {through(held), through(twin), Print(held, twin)};
+    ExpectPairsAgree(program, block, 190);
+    // Passes of -4 and -2, then a divisor of 0 on the third.
+    const auto byZero = [&](const Expr& v) {
+        const Expr last = main.Local(kDoubleType);
+        return Block{For(-4, 4, 2, v, Set(last, v / v)), Print(last)};
+    };
+    ExpectBlocksAgree(program, {}, {byZero(main.Local(kFloatType))}, {byZero(twin)});
+}
+
 // Longs beside ints, shorts and elements of ints, shorts and bytes, and ints calculated into a long: two terms either
 // way round, three of which the last two are combined first, and conditions of branches, while loops and do loops'
 // tails on two or three terms either way, agree with the commands of the general library, inside and beyond what ints

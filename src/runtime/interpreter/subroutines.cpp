@@ -2438,9 +2438,11 @@ HOT bool ElementOfSum(Value* locals, const FlatNumbers::ElementTerm& element, Nu
 // others but kWithNumbers, where the statement is of floats (`isOfFloats`). kSum, alone, where the statement's number
 // is a sum of any number of terms, each read by what it is, which the steps read and combine one after another.
 // kCalls, with kByKind alone or with kMembers, where a term is a call of ours, which the steps make through the
-// interpreter: only an assignment into a variable has them.
+// interpreter: only an assignment into a variable has them. kPasses, which no statement's layout has, beside kFloats
+// for the step of an assignment of floats that takes its loop's passes (`AssignFloatPasses`).
 constexpr std::size_t kElementTerms = 3, kWithNumbers = 4, kSecondWithNumber = 8, kMembers = 16, kThirdRead = 32,
-                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512, kSum = 1024, kCalls = 2048;
+                      kReferredArray = 64, kTwoIndexes = 128, kByKind = 256, kFloats = 512, kSum = 1024, kCalls = 2048,
+                      kPasses = 4096;
 
 constexpr std::size_t LayoutOf(const FlatNumbers& flat) {
     if (!flat.sum.empty()) return kSum;
@@ -2771,15 +2773,14 @@ template <BuiltIn first, BuiltIn second, std::size_t layout>
     return AssignNumbers<double, first, second, layout>(frame, statement);
 }
 
-// A term of a statement of floats as AssignFloats reads it: the first a float of few digits, any other a double, an
-// int or such a float where it lies, or a number of the statement's own; false for anything else.
+// A term of a statement of floats as AssignFloats reads it, in the variable where the term lies: the first a float of
+// few digits, any other a double, an int or such a float, or a number of the statement's own; false for anything else.
 template <std::size_t term, std::size_t layout>
-HOT bool FloatsTermAt(Value* locals, const FlatNumbers& flat, double& value) {
+HOT bool FloatsTermIn(const Value& variable, const FlatNumbers& flat, double& value) {
     if constexpr (term > 0 && (layout & kWithNumbers)) {
         value = LoadAs<double>(flat.numbers[term].scalar);
         return true;
     }
-    const Value& variable = At(locals, flat.terms[term]);
     if (term > 0 && variable.form == Form::Double) {
         value = variable.As<double>();
     } else if (term > 0 && variable.form == Form::Int) {
@@ -2792,30 +2793,51 @@ HOT bool FloatsTermAt(Value* locals, const FlatNumbers& flat, double& value) {
     return true;
 }
 
-// An assignment of floats (`isOfFloats`) into a variable that holds a float or a double, of terms that FloatsTermAt
+// The number of a statement of floats, of the terms that lie in `a`, `b` and `c` as FloatsTermIn reads them.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+HOT bool FloatsCombined(const Value& a, const Value& b, const Value& c, const FlatNumbers& flat, double& result) {
+    double term;
+    bool isFound = FloatsTermIn<0, layout>(a, flat, result);
+    if constexpr (first != BuiltIn::None) {
+        isFound = isFound && FloatsTermIn<1, layout>(b, flat, term) && OnNumbers<first>(result, term, result);
+        if constexpr (second != BuiltIn::None)
+            isFound = isFound && FloatsTermIn<2, layout>(c, flat, term) && OnNumbers<second>(result, term, result);
+    }
+    return isFound;
+}
+
+// The same where the statement's terms lie.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+HOT bool FloatsAt(Value* locals, const FlatNumbers& flat, double& result) {
+    return FloatsCombined<first, second, layout>(At(locals, flat.terms[0]), At(locals, flat.terms[1]),
+                                                 At(locals, flat.terms[2]), flat, result);
+}
+
+// The number of a statement of floats stored into its target, a variable that holds a float or a double; false for
+// any other, which is left as it was.
+HOT bool FloatsStored(Value& target, double result) {
+    if (IsFloat(target)) [[likely]] {
+        StoreAs(target.scalar, static_cast<float>(result));
+    } else if (target.form == Form::Double) [[likely]] {
+        StoreAs(target.scalar, result);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// An assignment of floats (`isOfFloats`) into a variable that holds a float or a double, of terms that FloatsTermIn
 // finds. It calls nothing, so that its frame needs no room aligned for a double, and leaves anything else, a float of
 // many digits among them, to the step of the general shape, which finds nothing that this has changed.
 template <BuiltIn first, BuiltIn second, std::size_t layout>
 FLAT const Statement* AssignFloats(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    double result, term;
-    bool isFound = FloatsTermAt<0, layout>(locals, flat, result);
-    if constexpr (first != BuiltIn::None) {
-        isFound = isFound && FloatsTermAt<1, layout>(locals, flat, term) && OnNumbers<first>(result, term, result);
-        if constexpr (second != BuiltIn::None)
-            isFound = isFound && FloatsTermAt<2, layout>(locals, flat, term) && OnNumbers<second>(result, term, result);
-    }
-    if (!isFound) [[unlikely]]
+    double result;
+    if (!FloatsAt<first, second, layout>(locals, flat, result)) [[unlikely]]
         return AssignFloatsApart<first, second, layout>(frame, statement);
-    Value& target = At(locals, flat.target);
-    if (IsFloat(target)) [[likely]] {
-        StoreAs(target.scalar, static_cast<float>(result));
-    } else if (target.form == Form::Double) [[likely]] {
-        StoreAs(target.scalar, result);
-    } else {
+    if (!FloatsStored(At(locals, flat.target), result)) [[unlikely]]
         return AssignFloatsApart<first, second, layout>(frame, statement);
-    }
     return Then(frame, statement + 1);
 }
 
@@ -3720,6 +3742,58 @@ FLAT_HEAD const Statement* ForOfWide(Frame& frame, const Statement* head, MemBuf
     return pass(Adjusting<false>(variable));
 }
 
+// Whether a place is a number of the statement's own, which nothing that runs changes.
+HOT bool IsOwnNumber(const FlatNumbers& flat, const FlatNumbers::Place& place) {
+    const auto number = reinterpret_cast<std::uintptr_t>(place.Global());
+    return number >= reinterpret_cast<std::uintptr_t>(std::begin(flat.numbers)) &&
+           number < reinterpret_cast<std::uintptr_t>(std::end(flat.numbers));
+}
+
+// An assignment of floats that is the one statement of a For loop whose variable is declared a float, the head just
+// before it and the tail just after (`for f = 1.0, limit, 2 do last = f * 2 end`), which takes the loop's passes
+// itself: after each assignment, the head's pass as ForOfWide takes it alone, and the assignment again, with no step
+// of the tail's in between. The assignment calls nothing and stores only the float or double that its target holds,
+// so nothing else changes meanwhile: the loop's entry, its variable, which is found as the head finds it, and the
+// assignment's terms and target are found once, and so are a target that the head holds and a step that is a number
+// of its own; any other target or step is read after each assignment, as the tail's head reads it. Where a debugger
+// is to see each statement, where the loop on top of the loop stack is not the head's, or where the head would not
+// take its pass alone, this is AssignFloats, which goes on to the tail; where the assignment gives way, the step of
+// the general shape takes it, and goes on to the tail too.
+template <BuiltIn first, BuiltIn second, std::size_t layout>
+FLAT const Statement* AssignFloatPasses(Frame& frame, const Statement* statement) {
+    constexpr std::size_t alone = layout & ~kPasses;
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    const Statement* const head = statement - 1;
+    const FlatNumbers& bounds = head->flat;
+    MemBuffer::Pair* const loop = frame.loops.PeekPair();
+    Value* const variable = PlaceAt<true>(locals, bounds.target, true);
+    int target = 0, step = 0;  // which a checked build cannot tell are set where they are read
+    const auto boundsFound = [&] {
+        return BoundAlone<true, true>(locals, bounds, 0, target) && BoundAlone<true, true>(locals, bounds, 1, step);
+    };
+    if (IsBelowFloor(frame) || !loop || loop->first != head->offset || !variable || !IsFloat(*variable) ||
+        !boundsFound()) [[unlikely]]
+        return AssignFloats<first, second, alone>(frame, statement);
+    const Value &a = At(locals, flat.terms[0]), &b = At(locals, flat.terms[1]), &c = At(locals, flat.terms[2]);
+    Value& into = At(locals, flat.target);
+    const auto passes = [&](auto isFixed) __attribute__((always_inline))->const Statement* {
+        for (;;) {
+            double result;
+            if (!FloatsCombined<first, second, alone>(a, b, c, flat, result) || !FloatsStored(into, result))
+                [[unlikely]]
+                return AssignFloatsApart<first, second, alone>(frame, statement);
+            if (!isFixed && !boundsFound()) [[unlikely]]
+                return Then(frame, statement + 1);
+            const Statement* next = Flow(frame, head).For(loop, 0, target, step, AdjustingFloatInRegisters(variable));
+            if (next != statement) return Then(frame, next);
+        }
+    };
+    const bool isFixed =
+        bounds.boundsBy[0].isHeld && !bounds.boundsBy[1].converted && IsOwnNumber(bounds, bounds.bounds[1]);
+    return isFixed ? passes(std::true_type{}) : passes(std::false_type{});
+}
+
 // The same with an element for its variable, by an index that an int holds, found where it lies on every pass after
 // the count or the bounds, as the command finds it; the start is of one term.
 FLAT_HEAD const Statement* CounterOfElement(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
@@ -4383,6 +4457,9 @@ struct CalculationSteps {
         } else if constexpr (into == Into::Whole) {
             if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignWhole<first, second, layout>;
             return FlatNumbers::Run(nullptr);
+        } else if constexpr ((layout & kPasses) != 0) {
+            if constexpr (isLaidOut && std::is_same_v<Number, double>) return &AssignFloatPasses<first, second, layout>;
+            return FlatNumbers::Run(nullptr);
         } else {
             if constexpr (isLaidOut && (layout & kFloats) && std::is_same_v<Number, double>)
                 return &AssignFloats<first, second, layout>;
@@ -4759,6 +4836,28 @@ void ChooseWideHead(FlatNumbers& flat, bool isFloatFirst, const CSubDef* sub) {
         : WideBy<OwnStep::Up>(flat, mayBeMember, isOwnStart, hasConverted, isHeld, isFloatFirst);
 }
 
+// The step of an assignment of floats laid out so that takes its loop's passes, where it is the step of one not.
+template <std::size_t layout>
+void PassesBy(FlatNumbers& flat) {
+    const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(flat.second);
+    const FlatNumbers::Run passes = kFlatTable<CalculationSteps<double, Into::Variable, layout + kPasses>>[pair];
+    if (passes && flat.run == kFlatTable<CalculationSteps<double, Into::Variable, layout>>[pair]) flat.run = passes;
+}
+
+// Where a loop's tail follows one statement after a For head that ForOfWide takes, whose variable is declared a
+// float, and that statement is an assignment of floats: the assignment's step takes the loop's passes.
+void ChooseFloatPasses(Statement& tail, const CSubDef* sub) {
+    const Statement* head = tail.target;
+    if (!head || head + 2 != &tail || head->kind != Statement::For || head->flat.isLogical || head->flat.isOnLongs ||
+        head->flat.isElementCounted || !IsWideHead(head->flat) || !IsLoopVariableFloat(sub, *head)) {
+        return;
+    }
+    Statement& body = *(&tail - 1);
+    if (body.kind != Statement::Assign || body.flat.way != FlatNumbers::Assign || !body.flat.isReal) return;
+    if (LayoutOf(body.flat) == kFloats) PassesBy<kFloats>(body.flat);
+    if (LayoutOf(body.flat) == kFloats + kWithNumbers) PassesBy<kFloats + kWithNumbers>(body.flat);
+}
+
 // The steps of a counting head by where its number of passes lies and what its variable may be.
 void ChooseCounterSteps(FlatNumbers& flat) {
     if (flat.isElementCounted) return HeadBy<&CounterOfElement>(flat);
@@ -4837,6 +4936,7 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
+        ChooseFloatPasses(statement, sub);
         break;
     default: break;
     }
