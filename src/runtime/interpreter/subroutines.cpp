@@ -5842,6 +5842,7 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
     case Statement::Assign:
         switch (statement.flat.way) {
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
+        case FlatNumbers::AssignCommandCombined: return &Interpreter::AssignCommandCombined;
         case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
         case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
         case FlatNumbers::None:
@@ -6159,7 +6160,9 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
 
 // A call of ours whose first argument a call gives, measured apart where it only measures that call's text.
 __attribute__((always_inline)) inline Quick Interpreter::CalledAfterACall(const Operand& call, ShortText* shortText) {
-    return call.plan.measuresACall ? LengthOfACall(call, shortText) : ValueCalledOnViewsAfterACall(call, shortText);
+    if (!call.plan.measuresACall) return ValueCalledOnViewsAfterACall(call, shortText);
+    return call.operands[0].kind == Operand::SubCall ? SubCallMeasured(call, shortText)
+                                                     : LengthOfACall(call, shortText);
 }
 
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
@@ -6177,6 +6180,8 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     }
     if (operand.kind != Operand::Variable) return Fetch(operand);
     const Value& variable = VariableOf(operand);
+    if (variable.form == Form::Int) [[likely]]
+        return {Quick::kInt, variable.As<std::int32_t>()};
     const Quick value = Quick::Of(variable.form, variable.scalar);
     return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
 }
@@ -6833,8 +6838,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        return statement->flat.way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
-                                                                         : Assigning(frame, statement);
+        return Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
         return isHead ? HeadCalled(frame, statement) : StepCalled(frame, statement);
@@ -7136,16 +7140,18 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
 }
 
 // As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
-// road, and the call may change where the target lies, so it is looked up again afterwards.
-[[gnu::noinline]] const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Statement* statement) {
+// road, and the call may change where the target lies, so it is looked up again afterwards. A step that goes on to the
+// next statement's step as the flat statements do.
+FLAT const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (VariableOf(target).form > Form::Logical) [[unlikely]]
-        return Assigning(frame, statement);
+    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Then(frame, interpreter.Assigning(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
-    const Quick value = CombinedWithACall(source);
-    Value& variable = VariableOf(target);
-    if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
-    return statement + 1;
+    const Quick value = interpreter.CombinedWithACall(source);
+    Value& variable = interpreter.VariableOf(target);
+    if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
+    return Then(frame, statement + 1);
 }
 
 // The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
@@ -7775,6 +7781,18 @@ Quick Interpreter::CallSubForValue(const Operand& call) { return CalledSub<true>
     if (result.Is(Quick::kNothing)) [[unlikely]]
         FailUnless(room.IsSet(), kErrNoValueGiven);
     return result;
+}
+
+// As LengthOfACall takes it, with the subroutine called from this frame, whose room asks for the size of its text
+// alone: what LengthOfACall and SubCalledInto would check is checked once, after the call.
+[[gnu::noinline]] Quick Interpreter::SubCallMeasured(const Operand& call, ShortText* shortText) {
+    ShortText room;
+    room.size = ShortText::kOnlyMeasured;
+    const Quick called = CalledSub<false>(call.operands[0], true, &room);
+    if (called.Is(Quick::kNothing) && room.size < ShortText::kMost && errors_.IsEmpty()) [[likely]]
+        return {Quick::kInt, static_cast<std::int32_t>(room.size)};
+    if (called.Is(Quick::kNothing)) FailUnless(room.IsSet(), kErrNoValueGiven);
+    return LengthAfter(call, called, room, shortText);
 }
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
