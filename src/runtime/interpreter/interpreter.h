@@ -218,7 +218,7 @@ private:
     // A call for a value that is read at once: a text that its 返回 joins where the texts lie and that fits the room is
     // left there, and the call answers nothing.
     Quick SubCalledInto(const Operand& call, ShortText& room);
-    // A call of ours that `measuresACall`, whose first argument is a call of a subroutine.
+    // A call of ours that `measuresACall`, whose first argument is a call of a subroutine, beside another operand.
     Quick SubCallMeasured(const Operand& call, ShortText* shortText);
     // A room given is where a 返回 of a text subroutine may leave a short text that it joins.
     template <class Bind>

@@ -6160,18 +6160,21 @@ HOT Quick Interpreter::ComparedWith(const Operand& call, Quick a) {
 
 // A call of ours whose first argument a call gives, measured apart where it only measures that call's text.
 __attribute__((always_inline)) inline Quick Interpreter::CalledAfterACall(const Operand& call, ShortText* shortText) {
-    if (!call.plan.measuresACall) return ValueCalledOnViewsAfterACall(call, shortText);
-    return call.operands[0].kind == Operand::SubCall ? SubCallMeasured(call, shortText)
-                                                     : LengthOfACall(call, shortText);
+    return call.plan.measuresACall ? LengthOfACall(call, shortText) : ValueCalledOnViewsAfterACall(call, shortText);
 }
 
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
-// on its views where it binds so, a variable where it lies, anything else as Fetch finds it.
+// on its views where it binds so, a variable where it lies, anything else as Fetch finds it. A call that only measures
+// the text of a subroutine's call makes that call itself (SubCallMeasured).
 __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
-        if (operand.plan.bindsOnViewsAfterACall && !observer) return CalledAfterACall(operand, nullptr);
+        if (operand.plan.bindsOnViewsAfterACall && !observer) {
+            if (operand.plan.measuresACall && operand.operands[0].kind == Operand::SubCall)
+                return SubCallMeasured(operand, nullptr);
+            return CalledAfterACall(operand, nullptr);
+        }
         if (operand.plan.chooses && !observer) {
             stack.Check();
             return ValueChosen(operand, nullptr);
