@@ -226,14 +226,16 @@ TEST_F(Debugger, StepsStopAtALoopsHeadOnEveryPass) {
 }
 
 // Stepping stops in each call and then at each statement after an assignment of the call, into a number and into a
-// long, though such an assignment goes on to the next statement's step where no debugger watches.
+// long, and of a call of ours that takes it combined with a variable, though such an assignment goes on to the next
+// statement's step where no debugger watches.
 TEST_F(Debugger, StepsStopAfterEachAssignmentOfACall) {
     const Expr total = program.Global(kIntType), wide = program.Global(kLongType);
     Sub& one = program.AddSub(kIntType).Body(Return(1));
     Sub& distant = program.AddSub(kLongType).Body(Return(Long(1LL << 40)));
-    const Block statements[] = {Set(total, one()), Set(wide, distant()), Set(total, total + 1), Set(total, one()),
-                                Return(total)};
-    const bool calls[] = {true, true, false, true};
+    const Block statements[] = {Set(total, one()),     Set(wide, distant()),
+                                Set(total, total + 1), Set(total, total + Cmd("取绝对值", one())),
+                                Set(total, one()),     Return(total)};
+    const bool calls[] = {true, true, false, true, true};
     std::string expected = "1/1 m0;";
     for (int index = 0, offset = 0; const bool isCall : calls) {
         if (isCall) expected += Format("1/0 s0 m%d;", offset);
@@ -241,7 +243,7 @@ TEST_F(Debugger, StepsStopAfterEachAssignmentOfACall) {
         expected += Format("1/0 m%d;", offset);
     }
     SetBreakpoint(0, program.Main(), 0);
-    Debug({statements[0], statements[1], statements[2], statements[3], statements[4]});
+    Debug({statements[0], statements[1], statements[2], statements[3], statements[4], statements[5]});
     std::string stops;
     for (std::string stop = NextStop(); stop != "none" && stops.size() < 200; stop = NextStop()) {
         stops += stop + ";";

@@ -204,7 +204,7 @@ TEST(Operators, CallsOfOursCombinedAgreeWithTheCommands) {
     const Expr text = main.Local(kTextType), whole = main.Local(kIntType), real = main.Local(kDoubleType),
                passes = main.Local(kIntType), i = main.Local(kIntType), truth = main.Local(kLogicalType);
     const Expr targets[] = {main.Local(kIntType), main.Local(kDoubleType), main.Local(kShortType),
-                            main.Local(kLongType)};
+                            main.Local(kLongType), main.Local(kFloatType)};
     const Expr length = Cmd("取文本长度", text), absolute = Cmd("取绝对值", real);
     const std::pair<Expr, Expr> numbers[] = {{length, 2},      {3, length},        {length, -2.5},
                                              {real, length},   {absolute, whole},  {whole, absolute},
@@ -4272,13 +4272,14 @@ TEST(Texts, ReturnedFromEachKindOfPartKeepEveryByte) {
 }
 
 // A text that a subroutine returns from a member one step along a record, an element or a member of an element is
-// measured at once as a term of a sum, of a product and of a comparison, at lengths about what a short text holds,
-// by the length that the text has. A number returned where a text is measured fails as the command fails.
+// measured at once as a term of a sum into an int and into a long, of a product and of a comparison, at lengths about
+// what a short text holds, by the length that the text has. A number returned where a text is measured fails as the
+// command fails, and nothing returned fails as a call that gives no value does, in an assignment and in a condition.
 TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
     Program program;
     const TextPlaces places(program);
     const auto& [person, name, age, words, grid, who, people, stranger, k, d] = places;
-    const Expr total = program.Global(kIntType);
+    const Expr total = program.Global(kIntType), wide = program.Global(kLongType);
     Sub& member = program.AddSub(kTextType);
     member.Body(Return(who.Member(name)));
     Sub& element = program.AddSub(kTextType);
@@ -4287,6 +4288,8 @@ TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
     ofElement.Body(Return(people[k].Member(name)));
     Sub& anyOf = program.AddSub(kTextType);
     anyOf.Body(Return(anyOf.Param(kAnyType)));
+    Sub& silent = program.AddSub(kTextType);
+    silent.Body(Set(total, 5));
     const std::string texts[] = {"", "ab中", "abcdefghijklmnopqrstuvwxyz01234", "中文abcdefghijklmnopqrstuvwxyz01",
                                  "abcdefghijklmnopqrstuvwxyz01234中"};
     Block block;
@@ -4295,10 +4298,15 @@ TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
         block += {Set(words[2], text), Set(who.Member(name), text), Set(people[2].Member(name), text), Set(k, 2)};
         const int size = static_cast<int>(text.size());
         for (const Expr& call : {member(), element(k + 2), ofElement()}) {
-            block += {Set(total, 0), Set(total, total + Cmd("取文本长度", call)),
+            block += {Set(total, 0),
+                      Set(total, total + Cmd("取文本长度", call)),
                       Set(total, Cmd("取文本长度", call) * 3 + total),
-                      If(Cmd("取文本长度", call) == size, Set(total, total + 1000)), Print(total)};
-            expected += std::to_string(size * 4 + 1000) + " ";
+                      If(Cmd("取文本长度", call) == size, Set(total, total + 1000)),
+                      Set(wide, 0),
+                      Set(wide, wide + Cmd("取文本长度", call)),
+                      Set(total, total + wide),
+                      Print(total)};
+            expected += std::to_string(size * 5 + 1000) + " ";
         }
     }
     EXPECT_EQ(Summary(program.Run(block)) + " ", expected);
@@ -4306,6 +4314,8 @@ TEST(Texts, ReturnedAndMeasuredInCalculationsKeepTheirLength) {
     const std::pair<Block, const char*> failures[] = {
         {Set(total, total + Cmd("取文本长度", anyOf(1234))), "error 20057"},
         {Print(Cmd("取文本长度", anyOf(d)) + 1), "error 20057"},
+        {Set(total, total + Cmd("取文本长度", silent())), "error 20014"},
+        {If(Cmd("取文本长度", silent()) > 0, Print(1)), "error 20014"},
     };
     for (const auto& [body, shown] : failures) EXPECT_EQ(Summary(program.Run({set, body}, {.mayFail = true})), shown);
 }

@@ -181,6 +181,8 @@ public:
     // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
+    // The same for a call of ours combined with one other operand, which CombinedWithACall finds.
+    [[gnu::regparm(2)]] static const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
     // The step of a 返回 of a variable with no quick form, such as a long, which ends the call with it put aside.
     [[gnu::regparm(2)]] static const Statement* ReturnAside(Frame& frame, const Statement* statement);
@@ -216,6 +218,8 @@ private:
     // A call for a value that is read at once: a text that its 返回 joins where the texts lie and that fits the room is
     // left there, and the call answers nothing.
     Quick SubCalledInto(const Operand& call, ShortText& room);
+    // A call of ours that `measuresACall`, whose first argument is a call of a subroutine, beside another operand.
+    Quick SubCallMeasured(const Operand& call, ShortText* shortText);
     // A room given is where a 返回 of a text subroutine may leave a short text that it joins.
     template <class Bind>
     Quick Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind);
@@ -242,7 +246,6 @@ private:
     Quick RunStatements(Frame& frame);
     void AssignWideCalled(const Operand& target, const Operand& source);
     void StoreWideCalled(const Operand& target, Quick value);
-    const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningGenerally(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningCalculated(Frame& frame, const Statement* statement, Quick& result);

@@ -5990,6 +5990,7 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
     case Statement::Assign:
         switch (statement.flat.way) {
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
+        case FlatNumbers::AssignCommandCombined: return &Interpreter::AssignCommandCombined;
         case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
         case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
         case FlatNumbers::None:
@@ -6311,12 +6312,17 @@ __attribute__((always_inline)) inline Quick Interpreter::CalledAfterACall(const 
 }
 
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
-// on its views where it binds so, a variable where it lies, anything else as Fetch finds it.
+// on its views where it binds so, a variable where it lies, anything else as Fetch finds it. A call that only measures
+// the text of a subroutine's call makes that call itself (SubCallMeasured).
 __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
-        if (operand.plan.bindsOnViewsAfterACall && !observer) return CalledAfterACall(operand, nullptr);
+        if (operand.plan.bindsOnViewsAfterACall && !observer) {
+            if (operand.plan.measuresACall && operand.operands[0].kind == Operand::SubCall)
+                return SubCallMeasured(operand, nullptr);
+            return CalledAfterACall(operand, nullptr);
+        }
         if (operand.plan.chooses && !observer) {
             stack.Check();
             return ValueChosen(operand, nullptr);
@@ -6325,6 +6331,8 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     }
     if (operand.kind != Operand::Variable) return Fetch(operand);
     const Value& variable = VariableOf(operand);
+    if (variable.form == Form::Int) [[likely]]
+        return {Quick::kInt, variable.As<std::int32_t>()};
     const Quick value = Quick::Of(variable.form, variable.scalar);
     return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
 }
@@ -6981,8 +6989,7 @@ HOT const Statement* Interpreter::Step(Frame& frame, const Statement* statement,
         if (statement->flat.way == FlatNumbers::ReturnCalculated) return ReturningCalculated(frame, statement, result);
         return Returning(frame, statement, result);
     } else if (statement->kind == Statement::Assign) {
-        return statement->flat.way == FlatNumbers::AssignCommandCombined ? AssignCommandCombined(frame, statement)
-                                                                         : Assigning(frame, statement);
+        return Assigning(frame, statement);
     } else if (statement->flat.way == FlatNumbers::Called) {
         const bool isHead = statement->kind == Statement::For || statement->kind == Statement::Counter;
         return isHead ? HeadCalled(frame, statement) : StepCalled(frame, statement);
@@ -7284,16 +7291,18 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
 }
 
 // As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
-// road, and the call may change where the target lies, so it is looked up again afterwards.
-[[gnu::noinline]] const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Statement* statement) {
+// road, and the call may change where the target lies, so it is looked up again afterwards. A step that goes on to the
+// next statement's step as the flat statements do.
+FLAT const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (VariableOf(target).form > Form::Logical) [[unlikely]]
-        return Assigning(frame, statement);
+    if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]]
+        return Then(frame, interpreter.Assigning(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
-    const Quick value = CombinedWithACall(source);
-    Value& variable = VariableOf(target);
-    if (!StoredOnWholes(value, variable.form, variable.scalar)) StoreResult(target, {}, value);
-    return statement + 1;
+    const Quick value = interpreter.CombinedWithACall(source);
+    Value& variable = interpreter.VariableOf(target);
+    if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
+    return Then(frame, statement + 1);
 }
 
 // The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
@@ -7923,6 +7932,18 @@ Quick Interpreter::CallSubForValue(const Operand& call) { return CalledSub<true>
     if (result.Is(Quick::kNothing)) [[unlikely]]
         FailUnless(room.IsSet(), kErrNoValueGiven);
     return result;
+}
+
+// As LengthOfACall takes it, with the subroutine called from this frame, whose room asks for the size of its text
+// alone: what LengthOfACall and SubCalledInto would check is checked once, after the call.
+[[gnu::noinline]] Quick Interpreter::SubCallMeasured(const Operand& call, ShortText* shortText) {
+    ShortText room;
+    room.size = ShortText::kOnlyMeasured;
+    const Quick called = CalledSub<false>(call.operands[0], true, &room);
+    if (called.Is(Quick::kNothing) && room.size < ShortText::kMost && errors_.IsEmpty()) [[likely]]
+        return {Quick::kInt, static_cast<std::int32_t>(room.size)};
+    if (called.Is(Quick::kNothing)) FailUnless(room.IsSet(), kErrNoValueGiven);
+    return LengthAfter(call, called, room, shortText);
 }
 
 void Interpreter::BindEvent(Frame& frame, const UnitEventRecord& event, const EventDesc& description, int& position) {
