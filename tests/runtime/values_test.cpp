@@ -5698,6 +5698,83 @@ TEST(Subroutines, EachCallStartsItsLocalsAnew) {
         "\"w+*\" \"\" \"m++*\" \"w+**\"");
 }
 
+// A local that every run stores into before anything reads it keeps what the last call left until it is stored; one
+// that a run may read first starts anew: past a store that a branch or a loop's head may lead past, in the value
+// stored, before the store, or given by reference before it. Each subroutine is called once to leave a number in its
+// frame, then so that it reads the local before any store.
+TEST(Subroutines, LocalsThatARunMayReadFirstStartAnewBesideOnesStoredFirst) {
+    Program program;
+    Sub& peek = program.AddSub(kIntType);
+    peek.Body(Return(peek.Param(kIntType, kByRef)));
+    struct Case {
+        const char* name;
+        std::function<Block(const Expr& n, const Expr& v, Sub& sub)> body;
+        int first, second;
+    };
+    const Case cases[] = {
+        {"a branch past the store",
+         [](const Expr& n, const Expr& v, Sub&) -> Block {
+             return {If(n > 0, Set(v, n)), Return(v)};
+         },
+         5, 0},
+        {"a loop's head past the store",
+         [](const Expr& n, const Expr& v, Sub& sub) -> Block {
+             const Expr i = sub.Local(kIntType);
+             return {Count(n, i, Set(v, i)), Return(v)};
+         },
+         3, 0},
+        {"the value stored",
+         [](const Expr& n, const Expr& v, Sub&) -> Block {
+             return {Set(v, v + n), Return(v)};
+         },
+         5, 1},
+        {"a statement before the store",
+         [](const Expr& n, const Expr& v, Sub&) -> Block {
+             return {If(n < 0, Return(v)), Set(v, n), Return(v)};
+         },
+         5, -1},
+        {"a reference before the store",
+         [&](const Expr& n, const Expr& v, Sub& sub) -> Block {
+             const Expr seen = sub.Local(kIntType);
+             return {Set(seen, peek(v)), Set(v, n), Return(seen + v)};
+         },
+         5, 6},
+    };
+    // A local that kept the last call's number would give 5, 6, 5 and 11.0 in turn where these give 0, 1, 0 and 6.0.
+    const std::pair<TypeCode, const char*> types[] = {
+        {kIntType, "5 0 3 0 5 1 5 0 5.0 6.0"},
+        {kLongType, "5L 0L 3L 0L 5L 1L 5L 0L 5.0 6.0"},
+        {kDoubleType, "5.0 0.0 3.0 0.0 5.0 1.0 5.0 0.0 5.0 6.0"},
+    };
+    for (const auto& [type, expected] : types) {
+        Block calls;
+        for (const Case& each : cases) {
+            Sub& sub = program.AddSub(kIntType);
+            const Expr n = sub.Param(kIntType), v = sub.Local(type);
+            sub.Body(each.body(n, v, sub));
+            calls += Print(sub(each.first), sub(each.second));
+        }
+        EXPECT_EQ(Summary(program.Run(calls)), expected) << type;
+    }
+
+    // Locals of each type stored first, from a long past the doubles, a double, an int past a short and a byte, and a
+    // logical, then from smaller ones; a long stored from a call as a recursion on longs stores it.
+    Program stored;
+    Sub& same = stored.AddSub(kLongType);
+    same.Body(Return(same.Param(kLongType)));
+    Sub& each = stored.AddSub(kLongType);
+    const Expr wide = each.Param(kLongType), real = each.Param(kDoubleType), whole = each.Param(kIntType),
+               truth = each.Param(kLogicalType);
+    const Expr w = each.Local(kIntType), l = each.Local(kLongType), r = each.Local(kDoubleType),
+               f = each.Local(kFloatType), h = each.Local(kShortType), b = each.Local(kByteType),
+               t = each.Local(kLogicalType), c = each.Local(kLongType);
+    each.Body({Set(w, whole), Set(l, wide), Set(r, real), Set(f, real), Set(h, whole), Set(b, whole), Set(t, truth),
+               Set(c, same(wide)), Print(w, l, r, f, h, b, t, c), Return(c)});
+    EXPECT_EQ(Summary(stored.Run({each(Long((1LL << 60) + 1), 2.5, 70000, true), each(Long(-3), -1.0, 7, false)})),
+              "70000 1152921504606846977L 2.5 2.5f 4464s 112b true 1152921504606846977L "
+              "7 -3L -1.0 -1f 7s 7b false -3L");
+}
+
 // A double parameter takes a double of the caller with a number added, and a calculation of ints as its double, one
 // that leaves the ints as the doubles give it; a recursion on doubles adds what its calls give.
 TEST(Subroutines, DoubleParametersTakeSumsAndCalculationsOfInts) {

@@ -76,7 +76,8 @@ struct Frame {
 
 // What a subroutine needs to be called, worked out once.
 struct Routine {
-    Routine(CProgramImage& image, CSubDef& definition, StackGuard stack);
+    // Where `isWatched`, a debugger may show any local at a stop, so that each call sets every local as it starts.
+    Routine(CProgramImage& image, CSubDef& definition, StackGuard stack, bool isWatched);
 
     CSubDef& sub;
     const CModuleDef* module;
@@ -92,8 +93,11 @@ struct Routine {
     std::vector<int> arraySlots;  // the locals that each call makes anew rather than share
     // The locals, which follow the parameters, where none of them is an array and none starts with a body: each call
     // sets them to their initial values as it starts, where it binds its parameters, and what they hold is left for
-    // the next call to overwrite. 0 where there are none, or where any other local is declared.
+    // the next call to overwrite. 0 where there are none, or where any other local is declared. Those that every run
+    // of the body stores into before anything reads them, before the first that it may read and after the last, are
+    // left as the last call left them, unless a debugger watches: `localsSetOnEntry` of them from `firstLocalSet`.
     int localsSetOnEntry = 0;
+    int firstLocalSet = 0;
     bool makesLocalArrays = false;  // each call makes its `arraySlots` as it starts
     // What a call gives back when it ends: the locals that are not set on entry. A plain parameter holds a body only
     // where it became a reference, and lets it go when it is bound next; a plain long or float holds none.

@@ -5248,8 +5248,8 @@ HOT void SetLocals(Value* local, const Value* initial, int count) {
 // Where the locals are set on entry, as a call whose binding has no places of the frame at hand sets them.
 [[gnu::noinline]] void SetLocalsOf(Frame& frame) {
     const Routine& routine = *frame.routine;
-    const int parameters = routine.parameterCount;
-    SetLocals(frame.variables.data() + parameters, routine.initialValues.data() + parameters, routine.localsSetOnEntry);
+    const int first = routine.firstLocalSet;
+    SetLocals(frame.variables.data() + first, routine.initialValues.data() + first, routine.localsSetOnEntry);
 }
 
 // A plain parameter takes a number as an assignment does. A variable of its form is copied, a calculation of ints for
@@ -6071,7 +6071,48 @@ void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
     }
 }
 
-Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
+// Gathers the variables of the frame that an operand, or any operand within it, names into `named`; false where it
+// is a designation resolved apart, which may name anything.
+bool GatherNamed(const Operand& operand, std::vector<bool>& named) {
+    if (operand.kind == Operand::Reference) return false;
+    if (operand.IsContainer() && !operand.variable && operand.slot >= 0 &&
+        static_cast<std::size_t>(operand.slot) < named.size()) {
+        named[operand.slot] = true;
+    }
+    const auto gathers = [&](const Operand& part) { return GatherNamed(part, named); };
+    return std::ranges::all_of(operand.operands, gathers) && std::ranges::all_of(operand.object, gathers);
+}
+
+// Which locals every run of a body stores into before anything reads them: a number or a logical that a whole
+// assignment stores into, whose value does not name it, where no statement before it names it or leads past it, so
+// that each run reaches the assignment before any statement that names the local, from any statement before it. A
+// call reaches no local that it is not given. What such a local held as a call starts is never read.
+std::vector<bool> LocalsStoredFirst(CSubDef& sub, std::span<const Statement> statements) {
+    const int parameters = sub.parameters.Count();
+    std::vector<bool> stored(sub.locals.Count()), named(parameters + sub.locals.Count());
+    std::size_t reach = 0;  // the farthest statement that one before `at` leads to
+    for (std::size_t at = 0; at < statements.size(); ++at) {
+        const Statement& statement = statements[at];
+        if (statement.kind == Statement::Assign && reach <= at) {
+            const Operand& target = statement.call.operands[0];
+            const int local = target.slot - parameters;
+            const VariableRecord* record =
+                target.kind == Operand::Variable && !target.variable && local >= 0 ? sub.locals.GetAt(local) : nullptr;
+            if (record && record->dimensions.empty() && (IsNumericType(record->type) || record->type == kLogicalType) &&
+                !named[target.slot] && !NamesAnyOf(statement.call.operands[1], std::span(&target.slot, 1))) {
+                stored[local] = true;
+            }
+        }
+        if (!GatherNamed(statement.call, named)) break;
+        if (const Statement* target = statement.target) {
+            if (target < statements.data() || target >= statements.data() + statements.size()) break;
+            reach = std::max(reach, static_cast<std::size_t>(target - statements.data()));
+        }
+    }
+    return stored;
+}
+
+Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack, bool isWatched)
     : sub(definition),
       module(image.modules.FindObject(sub.moduleId)),
       body(image, sub, stack),
@@ -6116,6 +6157,15 @@ Routine::Routine(CProgramImage& image, CSubDef& definition, StackGuard stack)
     const bool areSetOnEntry =
         arraySlots.empty() && std::all_of(initialValues.begin() + parameterCount, initialValues.end(), isPlain);
     localsSetOnEntry = areSetOnEntry ? sub.locals.Count() : 0;
+    firstLocalSet = parameterCount;
+    if (localsSetOnEntry && !isWatched) {
+        const std::vector<bool> stored = LocalsStoredFirst(sub, body.Statements());
+        int first = 0, end = localsSetOnEntry;
+        while (first < end && stored[first]) ++first;
+        while (end > first && stored[end - 1]) --end;
+        firstLocalSet += first;
+        localsSetOnEntry = end - first;
+    }
     restoresLocals = sub.locals.Count() > 0 && !areSetOnEntry;
     restoresSlots = restoresLocals || !parameterSlots.empty();
     if (const VariableRecord* referring =
@@ -7469,7 +7519,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
 [[gnu::noinline]] Routine& Interpreter::RoutineOf(Id id) {
     CSubDef* sub = image_.FindSub(id);
     FailUnless(sub, id == image_.startUpItem ? kErrNoStartSub : kErrNoSuchSub);
-    if (!sub->routine) sub->routine = std::make_shared<Routine>(image_, *sub, stack);
+    if (!sub->routine) sub->routine = std::make_shared<Routine>(image_, *sub, stack, observer != nullptr);
     return *sub->routine;
 }
 
@@ -7817,7 +7867,10 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     const Value* plan = first;
     Value* parameter = frame.variables.data();
     // The locals follow the parameters, as their initial values follow the parameters' plans.
-    if (const int locals = routine.localsSetOnEntry) SetLocals(parameter + routine.parameterCount, end, locals);
+    if (const int locals = routine.localsSetOnEntry) {
+        const int at = routine.firstLocalSet;
+        SetLocals(parameter + at, first + at, locals);
+    }
     // The arguments that have a parameter are bound before one too many is refused.
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
     // Apart, like the other roads that may hold a double.
