@@ -3404,6 +3404,17 @@ template <BuiltIn operation>
     return AssignLongs<2, operation>(frame, statement);
 }
 
+// A long stored into a variable that holds a long, and the next statement's step; anything else that the variable
+// holds is left to `apart`, which finds nothing changed.
+template <typename Apart>
+[[gnu::always_inline]] inline const Statement* LongStoredInto(Frame& frame, const Statement* statement, Value& target,
+                                                              std::int64_t value, Apart apart) {
+    if (target.form != Form::Scalar || target.type != kLongType) [[unlikely]]
+        return apart(frame, statement);
+    StoreAs(target.scalar, value);
+    return Then(frame, statement + 1);
+}
+
 // A sum or difference of two terms that are variables or numbers of the statement's own, into a variable, where each
 // lies: longs and ints, with the target a long, are added or taken away here where the first and what they give lie
 // within 2^52 of 0, so that the second lies within 2^53 and a double holds each of the three exactly (a sum or
@@ -3422,11 +3433,9 @@ FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement
     // On bits, so that a long far from 0 wraps rather than overflows.
     const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
     const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
-    Value& target = At(locals, flat.target);
-    if (!IsBelowHalfOfExactly(result) || target.form != Form::Scalar || target.type != kLongType) [[unlikely]]
+    if (!IsBelowHalfOfExactly(result)) [[unlikely]]
         return AssignLongsApart<operation>(frame, statement);
-    StoreAs(target.scalar, result);
-    return Then(frame, statement + 1);
+    return LongStoredInto(frame, statement, At(locals, flat.target), result, AssignLongsApart<operation>);
 }
 
 // The same where the target is the first term (`total = total + step`): a long there, within 2^52 of 0, has the second
@@ -3466,10 +3475,7 @@ FLAT const Statement* AssignPlacedLongsOntoFirst(Frame& frame, const Statement* 
     } else {
         return AssignLongs<1>(frame, statement);
     }
-    Value& target = At(locals, flat.target);
-    if (!IsLong(target)) return AssignLongs<1>(frame, statement);
-    StoreAs(target.scalar, value);
-    return Then(frame, statement + 1);
+    return LongStoredInto(frame, statement, At(locals, flat.target), value, AssignLongs<1>);
 }
 
 // A variable declared a long copied into another, bit for bit as the general road copies it, or one declared an int,
@@ -3495,10 +3501,7 @@ FLAT const Statement* CopyLong(Frame& frame, const Statement* statement) {
     } else {
         return CopyLongApart(frame, statement);
     }
-    if (!IsLong(target)) [[unlikely]]
-        return CopyLongApart(frame, statement);
-    StoreAs(target.scalar, value);
-    return Then(frame, statement + 1);
+    return LongStoredInto(frame, statement, target, value, CopyLongApart);
 }
 
 template <std::size_t count>
