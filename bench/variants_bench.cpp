@@ -3863,6 +3863,538 @@ void MadeTextsInPlaces() {
            });
 }
 
+// Small whole programs of the kind written day to day: words counted, records filtered, a grid walked, lines built
+// and padded, a state machine, subroutines of many parameters and of texts, a search, a sort of records, bits packed,
+// averages in narrow numbers, an invoice, a calendar, scores kept in records.
+void ProgramsOfEveryDay() {
+    {
+        Beside({"everyday: words counted in lines cut by 分割文本", 800'000, 8'200'000, 1}, R"(
+            local lines = {"the cat sat on the mat", "a dog and the cat", "no pets here", "the end"}
+            local words, thes = 0, 0
+            for i = 1, 200000 do
+                for word in string.gmatch(lines[i % 4 + 1], "[^ ]+") do
+                    words = words + 1
+                    if word == "the" then thes = thes + 1 end
+                end
+            end
+            return words * 10 + thes)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr lines = main.Local(kTextType, {4}), words = main.Local(kTextType, {0}),
+                              i = main.Local(kIntType), k = main.Local(kIntType), count = main.Local(kIntType),
+                              thes = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Set(lines[1], "the cat sat on the mat"), Set(lines[2], "a dog and the cat"),
+                              Set(lines[3], "no pets here"), Set(lines[4], "the end"),
+                              Count(200'000, i,
+                                    {Cmd("复制数组", words, Cmd("分割文本", lines[i % 4 + 1], " ")),
+                                     Count(Cmd("取数组成员数", words), k,
+                                           {Set(count, count + 1), If(words[k] == "the", Set(thes, thes + 1))})}),
+                              Set(result, count * 10 + thes), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"everyday: records filtered by two conditions, a member summed", 1'000'000, 3'180'000, 1}, R"(
+            local cities, people, total = {"oslo", "rome", "lima"}, {}, 0.0
+            for k = 1, 1000 do people[k] = {age = k % 60 + 18, price = k % 17 * 1.5, city = cities[k % 3 + 1]} end
+            for pass = 1, 1000 do
+                for k = 1, 1000 do
+                    if people[k].age >= 30 and people[k].city == "oslo" then total = total + people[k].price end
+                end
+            end
+            return math.floor(total))",
+            [&](Program& program) {
+                RecordType& person = program.AddRecordType();
+                const Id age = person.Member(kIntType), price = person.Member(kDoubleType),
+                         city = person.Member(kTextType);
+                Sub& main = program.Main();
+                const Expr cities = main.Local(kTextType, {3}), people = main.Local(person.type, {1000}),
+                           k = main.Local(kIntType), pass = main.Local(kIntType), total = main.Local(kDoubleType),
+                           result = main.Local(kIntType);
+                main.Body({Set(cities[1], "oslo"), Set(cities[2], "rome"), Set(cities[3], "lima"),
+                           Count(1000, k,
+                                 {Set(people[k].Member(age), k % 60 + 18), Set(people[k].Member(price), k % 17 * 1.5),
+                                  Set(people[k].Member(city), cities[k % 3 + 1])}),
+                           Count(1000, pass,
+                                 Count(1000, k,
+                                       If(people[k].Member(age) >= 30 && people[k].Member(city) == "oslo",
+                                          Set(total, total + people[k].Member(price))))),
+                           Set(result, Cmd("取整", total)), Return(result)});
+            });
+    }
+    {
+        Beside({"everyday: a grid walked by nested loops, 判断 and 多项选择 inside", 1'000'000, 15'100'000, 1}, R"(
+            local size, grid, picks = 100, {}, {1, 2, 5}
+            for r = 1, size do grid[r] = {} for c = 1, size do grid[r][c] = (r * 7 + c * 3) % 10 end end
+            local zeros, low, high, weight = 0, 0, 0, 0
+            for pass = 1, 100 do
+                for r = 1, size do
+                    for c = 1, size do
+                        local v = grid[r][c]
+                        if v == 0 then zeros = zeros + 1
+                        elseif v < 5 then low = low + v
+                        else high = high + v end
+                        weight = weight + picks[v % 3 + 1]
+                    end
+                end
+            end
+            return zeros + low * 2 + high * 3 + weight)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr grid = main.Local(kIntType, {100, 100}), r = main.Local(kIntType),
+                              c = main.Local(kIntType), pass = main.Local(kIntType), v = main.Local(kIntType),
+                              zeros = main.Local(kIntType), low = main.Local(kIntType), high = main.Local(kIntType),
+                              weight = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Count(100, r, Count(100, c, Set(grid[r][c], (r * 7 + c * 3) % 10))),
+                              Count(100, pass,
+                                    Count(100, r,
+                                          Count(100, c,
+                                                {Set(v, grid[r][c]),
+                                                 Switch({{v == 0, Set(zeros, zeros + 1)}, {v < 5, Set(low, low + v)}},
+                                                        Set(high, high + v)),
+                                                 Set(weight, weight + Cmd("多项选择", v % 3 + 1, 1, 2, 5))}))),
+                              Set(result, zeros + low * 2 + high * 3 + weight), Return(result)});
+               });
+    }
+    {
+        Beside({"everyday: a line built by 到文本 and 相加 of pieces, measured", 300'000, 7'320'931, 1}, R"(
+            local total = 0
+            for i = 1, 300000 do
+                local line = "item " .. tostring(i) .. ": " .. tostring(i % 97) .. " of " .. tostring(i * 3)
+                total = total + #line
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), line = main.Local(kTextType), total = main.Local(kIntType);
+                   main.Body({Count(300'000, i,
+                                    {Set(line, "item " + Cmd("到文本", i) + ": " + Cmd("到文本", i % 97) + " of " +
+                                                   Cmd("到文本", i * 3)),
+                                     Set(total, total + Cmd("取文本长度", line))}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"everyday: a state machine on a number in a 判断循环首", 399'999, 400'002, 1}, R"(
+            local state, steps, n, done = 1, 0, 0, 0
+            while done < 100000 do
+                steps = steps + 1
+                if state == 1 then n = n + 3 state = 2
+                elseif state == 2 then if n % 2 == 0 then state = 3 else state = 4 end
+                elseif state == 3 then n = n // 2 state = 4
+                else done = done + 1 state = 1 end
+            end
+            return steps + n % 1000)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr state = main.Local(kIntType), steps = main.Local(kIntType), n = main.Local(kIntType),
+                              done = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body(
+                       {Set(state, 1),
+                        While(done < 100'000, {Set(steps, steps + 1),
+                                               Switch({{state == 1, {Set(n, n + 3), Set(state, 2)}},
+                                                       {state == 2, IfElse(n % 2 == 0, Set(state, 3), Set(state, 4))},
+                                                       {state == 3, {Set(n, Cmd("整除", n, 2)), Set(state, 4)}}},
+                                                      {Set(done, done + 1), Set(state, 1)})}),
+                        Set(result, steps + n % 1000), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"everyday: a subroutine of five parameters: text, double, int, logical, long", 1'000'000, 104'666'668, 1},
+            R"(
+            local function price(name, rate, count, member, base)
+                local total = base + count * rate
+                if member then total = total * 0.9 end
+                return #name + math.floor(total)
+            end
+            local names, sum = {"tea", "coffee", "juice"}, 0
+            for i = 1, 1000000 do sum = sum + price(names[i % 3 + 1], 1.25, i % 10, i % 2 == 0, 100) end
+            return sum)",
+            [&](Program& program) {
+                Sub& price = program.AddSub(kIntType);
+                const Expr name = price.Param(kTextType), rate = price.Param(kDoubleType),
+                           count = price.Param(kIntType), member = price.Param(kLogicalType),
+                           base = price.Param(kLongType), total = price.Local(kDoubleType);
+                price.Body({Set(total, base + count * rate), If(member, Set(total, total * 0.9)),
+                            Return(Cmd("取文本长度", name) + Cmd("取整", total))});
+                Sub& main = program.Main();
+                const Expr names = main.Local(kTextType, {3}), i = main.Local(kIntType), sum = main.Local(kIntType);
+                main.Body({Set(names[1], "tea"), Set(names[2], "coffee"), Set(names[3], "juice"),
+                           Count(1'000'000, i, Set(sum, sum + price(names[i % 3 + 1], 1.25, i % 10, i % 2 == 0, 100))),
+                           Return(sum)});
+            });
+    }
+    {
+        Beside({"everyday: prices written by 到文本 of doubles, padded by 取文本右边 and 取文本左边", 300'000,
+                2'850'000, 1},
+               R"(
+            local total, seventyFives = 0, 0
+            for i = 1, 300000 do
+                local text = tostring(i % 1000 * 1.5 + 0.25)
+                local whole, cents = text:sub(1, #text - 3), text:sub(-2)
+                local shown = ("      " .. whole):sub(-6) .. "." .. cents
+                if cents == "75" then seventyFives = seventyFives + 1 end
+                total = total + #shown
+            end
+            return total + seventyFives)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), text = main.Local(kTextType), whole = main.Local(kTextType),
+                              cents = main.Local(kTextType), shown = main.Local(kTextType),
+                              total = main.Local(kIntType), seventyFives = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(300'000, i,
+                                    {Set(text, Cmd("到文本", i % 1000 * 1.5 + 0.25)),
+                                     Set(whole, Cmd("取文本左边", text, Cmd("取文本长度", text) - 3)),
+                                     Set(cents, Cmd("取文本右边", text, 2)),
+                                     Set(shown, Cmd("取文本右边", "      " + whole, 6) + "." + cents),
+                                     If(cents == "75", Set(seventyFives, seventyFives + 1)),
+                                     Set(total, total + Cmd("取文本长度", shown))}),
+                              Set(result, total + seventyFives), Return(result)});
+               });
+    }
+    {
+        Beside({"everyday: a binary search over a sorted array of longs, by reference", 932'063, 33'533'500, 1}, R"(
+            local function find(values, count, wanted)
+                local low, high = 1, count
+                while low <= high do
+                    local middle = (low + high) // 2
+                    if values[middle] == wanted then return middle
+                    elseif values[middle] < wanted then low = middle + 1
+                    else high = middle - 1 end
+                end
+                return 0
+            end
+            local values, found = {}, 0
+            for k = 1, 1000 do values[k] = k * 10000019 end
+            for i = 1, 100000 do found = found + find(values, 1000, i % 1500 * 10000019) end
+            return found)",
+               [&](Program& program) {
+                   Sub& find = program.AddSub(kIntType);
+                   const Expr values = find.Param(kLongType, kByRef | kArray), count = find.Param(kIntType),
+                              wanted = find.Param(kLongType), low = find.Local(kIntType), high = find.Local(kIntType),
+                              middle = find.Local(kIntType);
+                   find.Body({Set(low, 1), Set(high, count),
+                              While(low <= high, {Set(middle, Cmd("整除", low + high, 2)),
+                                                  Switch({{values[middle] == wanted, Return(middle)},
+                                                          {values[middle] < wanted, Set(low, middle + 1)}},
+                                                         Set(high, middle - 1))}),
+                              Return(0)});
+                   Sub& main = program.Main();
+                   const Expr array = main.Local(kLongType, {1000}), k = main.Local(kIntType), i = main.Local(kIntType),
+                              found = main.Local(kIntType);
+                   main.Body({Count(1000, k, Set(array[k], Long(10'000'019) * k)),
+                              Count(100'000, i, Set(found, found + find(array, 1000, Long(10'000'019) * (i % 1500)))),
+                              Return(found)});
+               });
+    }
+    {
+        static const char* const kNames[] = {"pear", "apple", "fig",   "plum",  "kiwi",   "lime",
+                                             "date", "grape", "melon", "peach", "cherry", "banana"};
+        Beside({"everyday: a bubble sort of records by a text member", 132'000, 408'000, 1}, R"(
+            local names = {"pear", "apple", "fig", "plum", "kiwi", "lime",
+                           "date", "grape", "melon", "peach", "cherry", "banana"}
+            local people, check = {}, 0
+            for k = 1, 12 do people[k] = {name = "", score = 0} end
+            for pass = 1, 2000 do
+                for k = 1, 12 do people[k].name = names[k] people[k].score = k end
+                for top = 12, 2, -1 do
+                    for j = 1, top - 1 do
+                        if people[j].name > people[j + 1].name then people[j], people[j + 1] = people[j + 1], people[j] end
+                    end
+                end
+                check = check + people[1].score * 100 + people[12].score
+            end
+            return check)",
+               [&](Program& program) {
+                   RecordType& person = program.AddRecordType();
+                   const Id name = person.Member(kTextType), score = person.Member(kIntType);
+                   Sub& main = program.Main();
+                   const Expr names = main.Local(kTextType, {12}), people = main.Local(person.type, {12}),
+                              held = main.Local(person.type), pass = main.Local(kIntType), k = main.Local(kIntType),
+                              top = main.Local(kIntType), j = main.Local(kIntType), check = main.Local(kIntType);
+                   Block body;
+                   for (int at = 0; at < 12; ++at) body += Set(names[at + 1], kNames[at]);
+                   body += Count(
+                       2000, pass,
+                       {Count(12, k, {Set(people[k].Member(name), names[k]), Set(people[k].Member(score), k)}),
+                        For(12, 2, -1, top,
+                            For(1, top - 1, 1, j,
+                                If(people[j].Member(name) > people[j + 1].Member(name),
+                                   {Set(held, people[j]), Set(people[j], people[j + 1]), Set(people[j + 1], held)}))),
+                        Set(check, check + people[1].Member(score) * 100 + people[12].Member(score))});
+                   body += Return(check);
+                   main.Body(body);
+               });
+    }
+    {
+        Beside({"everyday: bits packed by 位与 and 位或, folded by 位异或", 1'000'000, 516'384, 1}, R"(
+            local checksum, odd = 0, 0
+            for i = 1, 1000000 do
+                local packed = (i & 255) * 256 | (i * 7) & 255
+                checksum = checksum ~ packed
+                if packed & 1 == 1 then odd = odd + 1 end
+            end
+            return checksum + odd)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), packed = main.Local(kIntType), checksum = main.Local(kIntType),
+                              odd = main.Local(kIntType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(packed, Cmd("位或", Cmd("位与", i, 255) * 256, Cmd("位与", i * 7, 255))),
+                                     Set(checksum, Cmd("位异或", checksum, packed)),
+                                     If(Cmd("位与", packed, 1) == 1, Set(odd, odd + 1))}),
+                              Set(result, checksum + odd), Return(result)});
+               });
+    }
+    {
+        Beside({"everyday: floats picked by 选择, a float level emptied at a bound", 1'000'000, 749'999, 1}, R"(
+            local level, fills, low, high = 0.0, 0, 0.25, 1.75
+            for i = 1, 1000000 do
+                local step = low
+                if i % 3 == 0 then step = high end
+                level = level + step
+                if level >= 1000 then fills = fills + 1 level = level - 1000 end
+            end
+            return fills * 1000 + math.floor(level))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), level = main.Local(kFloatType), low = main.Local(kFloatType),
+                              high = main.Local(kFloatType), fills = main.Local(kIntType),
+                              result = main.Local(kIntType);
+                   main.Body({Set(low, 0.25), Set(high, 1.75),
+                              Count(1'000'000, i,
+                                    {Set(level, level + Cmd("选择", i % 3 == 0, high, low)),
+                                     If(level >= 1000, {Set(fills, fills + 1), Set(level, level - 1000)})}),
+                              Set(result, fills * 1000 + Cmd("取整", level)), Return(result)});
+               });
+    }
+    {
+        Beside({"everyday: a running average of bytes in shorts", 1'000'000, 484'998, 1}, R"(
+            local window, sum, over = {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0
+            for i = 1, 1000000 do
+                local slot, reading = i % 8 + 1, i * 13 % 200
+                sum = sum - window[slot] + reading
+                window[slot] = reading
+                if sum // 8 > 100 then over = over + 1 end
+            end
+            return over)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr window = main.Local(kByteType, {8}), i = main.Local(kIntType),
+                              slot = main.Local(kShortType), reading = main.Local(kByteType),
+                              sum = main.Local(kShortType), average = main.Local(kShortType),
+                              over = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(slot, i % 8 + 1), Set(reading, i * 13 % 200),
+                                     Set(sum, sum - window[slot] + reading), Set(window[slot], reading),
+                                     Set(average, Cmd("整除", sum, 8)), If(average > 100, Set(over, over + 1))}),
+                              Return(over)});
+               });
+    }
+    {
+        Beside({"everyday: Fizz and Buzz joined into lines by 到文本, measured", 300'000, 1'540'743, 1}, R"(
+            local total, line = 0, ""
+            for i = 1, 300000 do
+                if i % 15 == 0 then line = line .. "FizzBuzz"
+                elseif i % 3 == 0 then line = line .. "Fizz"
+                elseif i % 5 == 0 then line = line .. "Buzz"
+                else line = line .. tostring(i) end
+                if i % 50 == 0 then total = total + #line line = "" end
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), line = main.Local(kTextType), total = main.Local(kIntType);
+                   main.Body({Count(300'000, i,
+                                    {Switch({{i % 15 == 0, Set(line, line + "FizzBuzz")},
+                                             {i % 3 == 0, Set(line, line + "Fizz")},
+                                             {i % 5 == 0, Set(line, line + "Buzz")}},
+                                            Set(line, line + Cmd("到文本", i))),
+                                     If(i % 50 == 0, {Set(total, total + Cmd("取文本长度", line)), Set(line, "")})}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"everyday: an invoice of quantities and prices, a discount over a bound", 1'000'000, 74'790'578, 1}, R"(
+            local quantities, prices, total = {}, {}, 0
+            for k = 1, 20 do quantities[k] = k % 5 + 1 prices[k] = k * 2.5 end
+            for pass = 1, 50000 do
+                quantities[pass % 20 + 1] = pass % 7
+                local subtotal = 0.0
+                for k = 1, 20 do subtotal = subtotal + quantities[k] * prices[k] end
+                if subtotal > 1200 then subtotal = subtotal * 0.95 end
+                total = total + math.floor(subtotal)
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr quantities = main.Local(kIntType, {20}), prices = main.Local(kDoubleType, {20}),
+                              k = main.Local(kIntType), pass = main.Local(kIntType), subtotal = main.Local(kDoubleType),
+                              total = main.Local(kIntType);
+                   main.Body({Count(20, k, {Set(quantities[k], k % 5 + 1), Set(prices[k], k * 2.5)}),
+                              Count(50'000, pass,
+                                    {Set(quantities[pass % 20 + 1], pass % 7), Set(subtotal, 0),
+                                     Count(20, k, Set(subtotal, subtotal + quantities[k] * prices[k])),
+                                     If(subtotal > 1200, Set(subtotal, subtotal * 0.95)),
+                                     Set(total, total + Cmd("取整", subtotal))}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"everyday: temperatures converted to doubles, the warm days counted", 1'000'000, 415'555, 1}, R"(
+            local warm, sum = 0, 0.0
+            for day = 1, 1000000 do
+                local fahrenheit = 20 + day * 37 % 80 + 0.5
+                local celsius = (fahrenheit - 32) * 5 / 9
+                if celsius > 20 then warm = warm + 1 end
+                sum = sum + celsius
+            end
+            return warm + math.floor(sum / 1000))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr day = main.Local(kIntType), fahrenheit = main.Local(kDoubleType),
+                              celsius = main.Local(kDoubleType), warm = main.Local(kIntType),
+                              sum = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, day,
+                                    {Set(fahrenheit, 20 + day * 37 % 80 + 0.5), Set(celsius, (fahrenheit - 32) * 5 / 9),
+                                     If(celsius > 20, Set(warm, warm + 1)), Set(sum, sum + celsius)}),
+                              Set(result, warm + Cmd("取整", sum / 1000)), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"everyday: a column padded by 取空白文本, its start read by 取文本左边", 500'000, 7'570'000, 1}, R"(
+            local names, total = {"ann", "bob", "christine", "dan"}, 0
+            for i = 1, 500000 do
+                local name = names[i % 4 + 1]
+                local line = name .. string.rep(" ", 12 - #name) .. tostring(i % 1000)
+                if line:sub(1, 3) == "bob" then total = total + 1 end
+                total = total + #line
+            end
+            return total)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr names = main.Local(kTextType, {4}), name = main.Local(kTextType),
+                           line = main.Local(kTextType), i = main.Local(kIntType), total = main.Local(kIntType);
+                main.Body(
+                    {Set(names[1], "ann"), Set(names[2], "bob"), Set(names[3], "christine"), Set(names[4], "dan"),
+                     Count(500'000, i,
+                           {Set(name, names[i % 4 + 1]),
+                            Set(line, name + Cmd("取空白文本", 12 - Cmd("取文本长度", name)) + Cmd("到文本", i % 1000)),
+                            If(Cmd("取文本左边", line, 3) == "bob", Set(total, total + 1)),
+                            Set(total, total + Cmd("取文本长度", line))}),
+                     Return(total)});
+            });
+    }
+    {
+        Beside({"everyday: codes checked by a logical subroutine of early returns", 1'000'000, 333'334, 1}, R"(
+            local function valid(code)
+                if #code ~= 5 then return false end
+                if code:sub(1, 1) ~= "A" then return false end
+                return code:sub(-1) ~= "0"
+            end
+            local codes, ok = {"A1230", "B2345", "A99", "A5551", "A7772", "C1"}, 0
+            for i = 1, 1000000 do if valid(codes[i % 6 + 1]) then ok = ok + 1 end end
+            return ok)",
+               [&](Program& program) {
+                   Sub& valid = program.AddSub(kLogicalType);
+                   const Expr code = valid.Param(kTextType);
+                   valid.Body({If(Cmd("取文本长度", code) != 5, Return(false)),
+                               If(Cmd("取文本左边", code, 1) != "A", Return(false)),
+                               Return(Cmd("取文本右边", code, 1) != "0")});
+                   Sub& main = program.Main();
+                   const Expr codes = main.Local(kTextType, {6}), i = main.Local(kIntType), ok = main.Local(kIntType);
+                   main.Body({Set(codes[1], "A1230"), Set(codes[2], "B2345"), Set(codes[3], "A99"),
+                              Set(codes[4], "A5551"), Set(codes[5], "A7772"), Set(codes[6], "C1"),
+                              Count(1'000'000, i, If(valid(codes[i % 6 + 1]), Set(ok, ok + 1))), Return(ok)});
+               });
+    }
+    {
+        Beside({"everyday: scores kept in a global array of records by a subroutine", 1'000'000, 7'100'000, 1}, R"(
+            local players = {}
+            for k = 1, 10 do players[k] = {hits = 0, total = 0.0} end
+            local function score(player, points)
+                players[player].hits = players[player].hits + 1
+                players[player].total = players[player].total + points
+            end
+            for i = 1, 1000000 do score(i % 10 + 1, i % 7 * 0.5) end
+            local best, bestTotal = 0, -1.0
+            for k = 1, 10 do if players[k].total > bestTotal then best, bestTotal = k, players[k].total end end
+            return best * 1000000 + players[best].hits)",
+               [&](Program& program) {
+                   RecordType& player = program.AddRecordType();
+                   const Id hits = player.Member(kIntType), points = player.Member(kDoubleType);
+                   const Expr players = program.Global(player.type, {10});
+                   Sub& score = program.AddSub();
+                   const Expr who = score.Param(kIntType), gained = score.Param(kDoubleType);
+                   score.Body({Set(players[who].Member(hits), players[who].Member(hits) + 1),
+                               Set(players[who].Member(points), players[who].Member(points) + gained)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), k = main.Local(kIntType), best = main.Local(kIntType),
+                              bestTotal = main.Local(kDoubleType), result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, i, score(i % 10 + 1, i % 7 * 0.5)), Set(bestTotal, -1),
+                              Count(10, k,
+                                    If(players[k].Member(points) > bestTotal,
+                                       {Set(best, k), Set(bestTotal, players[k].Member(points))})),
+                              Set(result, best * 1'000'000 + players[best].Member(hits)), Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"everyday: vowels found by 寻找文本 of 取文本中间's letters", 880'000, 220'000, 1}, R"(
+            local text, vowels = string.rep("the quick brown fox jumps over the lazy dog ", 20), 0
+            for pass = 1, 1000 do
+                for k = 1, #text do
+                    if string.find("aeiou", text:sub(k, k), 1, true) then vowels = vowels + 1 end
+                end
+            end
+            return vowels)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr text = main.Local(kTextType), pass = main.Local(kIntType), k = main.Local(kIntType),
+                           vowels = main.Local(kIntType);
+                main.Body({Set(text, Cmd("取重复文本", 20, "the quick brown fox jumps over the lazy dog ")),
+                           Count(1000, pass,
+                                 Count(Cmd("取文本长度", text), k,
+                                       If(Cmd("寻找文本", "aeiou", Cmd("取文本中间", text, k, 1), Omitted(), false) > 0,
+                                          Set(vowels, vowels + 1)))),
+                           Return(vowels)});
+            });
+    }
+    {
+        Beside(
+            {"everyday: days of months by 多项选择, leap years by 判断", 960'000, 29'219'400, 1}, R"(
+            local lengths, days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}, 0
+            for pass = 1, 200 do
+                for year = 1900, 2299 do
+                    for month = 1, 12 do
+                        if month == 2 and ((year % 4 == 0 and year % 100 ~= 0) or year % 400 == 0) then
+                            days = days + 29
+                        else
+                            days = days + lengths[month]
+                        end
+                    end
+                end
+            end
+            return days)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr pass = main.Local(kIntType), year = main.Local(kIntType), month = main.Local(kIntType),
+                           days = main.Local(kIntType);
+                main.Body({Count(200, pass,
+                                 For(1900, 2299, 1, year,
+                                     Count(12, month,
+                                           IfElse(month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0),
+                                                  Set(days, days + 29),
+                                                  Set(days, days + Cmd("多项选择", month, 31, 28, 31, 30, 31, 30, 31,
+                                                                       31, 30, 31, 30, 31)))))),
+                           Return(days)});
+            });
+    }
+}
+
 const Benchmark kVariants{"variants", [] {
                               CountedLoops();
                               DoublesUnderConditions();
@@ -3924,6 +4456,7 @@ const Benchmark kVariants{"variants", [] {
                               ByteSetElementsCompared();
                               MadeTextsInPlaces();
                               TextsMeasuredWhereTheyLie();
+                              ProgramsOfEveryDay();
                           }};
 
 }  // namespace
