@@ -431,6 +431,25 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
             for (const Expr& choice : {plain, table}) block += Block{Set(over, choice > 2), Print(over)};
         }
     }
+    // Of longs and floats, variables and members, and into a long and a float that are terms of their own sum.
+    RecordType& gauge = program.AddRecordType();
+    const Id level = gauge.Member(kFloatType), reach = gauge.Member(kLongType);
+    const Expr meter = main.Local(gauge.type), floats = main.Local(kFloatType), longs = main.Local(kLongType);
+    for (const auto& [truth, whole] : {std::pair{true, 3}, std::pair{false, 7}}) {
+        block += setUp(truth, whole);
+        block += Block{Set(meter.Member(level), Float(1.1f)), Set(meter.Member(reach), Long(1LL << 40))};
+        for (const auto& [plain, table] :
+             {two(flag, single, x), two(i > 4, meter.Member(level), wide), two(flag, wide, single),
+              choose({i % 3 + 1, meter.Member(reach), single, 2}), choices[0], choices[1]}) {
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(floats, Float(0.3f)), Set(floats, floats + choice), Print(floats)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(longs, Long(-3)), Set(longs, choice + longs), Print(longs)};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(real, 0.5), Set(real, choice - real), Print(real)};
+            for (const Expr& choice : {plain, table}) block += Block{Print(choice)};
+        }
+    }
     for (const auto& choice : choices) ours += Print(choice.first);
     ExpectPairsAgree(program, block, 40);
     EXPECT_EQ(Summary(program.Run(ours)),
@@ -454,6 +473,14 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
                                       +[](const Expr&n, const Expr&x) { return Block{If(x < n, Print(3))}; }}) {
             const auto run = [&](const Expr& choice) {
                 return Summary(program.Run({Set(flag, true), Set(i, 1), Print(1), statement(i, choice), Print(2)},
+                                           {.mayFail = true}));
+            };
+            EXPECT_EQ(run(plain), run(table));
+            EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+        }
+        for (const Expr& target : {floats, longs}) {
+            const auto run = [&](const Expr& choice) {
+                return Summary(program.Run({Set(flag, true), Print(1), Set(target, target + choice), Print(2)},
                                            {.mayFail = true}));
             };
             EXPECT_EQ(run(plain), run(table));

@@ -245,6 +245,7 @@ private:
     const Statement* StepGenerally(Frame& frame, const Statement* statement, Quick& result);
     Quick RunStatements(Frame& frame);
     void AssignWideCalled(const Operand& target, const Operand& source);
+    const Statement* AssignWideCombined(Frame& frame, const Statement* statement);
     void StoreWideCalled(const Operand& target, Quick value);
     const Statement* Returning(Frame& frame, const Statement* statement, Quick& result);
     const Statement* ReturningGenerally(Frame& frame, const Statement* statement, Quick& result);

@@ -1507,6 +1507,11 @@ template <std::size_t first>
         view = {{variable->type, false, variable->scalar, kQuickSizes[static_cast<int>(variable->form)]}};
         return true;
     }
+    // A long or a float, at its width, as binding views it.
+    if (variable->form == Form::Scalar && (variable->type == kLongType || variable->type == kFloatType)) {
+        view = {{variable->type, false, variable->scalar, variable->type == kLongType ? 8 : 4}};
+        return true;
+    }
     if (variable->form != Form::Block || variable->type != kTextType) return false;
     view = TextView(*variable);
     return true;

@@ -7350,12 +7350,24 @@ FLAT const Statement* Interpreter::AssignCommandCombined(Frame& frame, const Sta
     Interpreter& interpreter = *frame.interpreter;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     if (interpreter.VariableOf(target).form > Form::Logical) [[unlikely]]
-        return Then(frame, interpreter.Assigning(frame, statement));
+        return Then(frame, interpreter.AssignWideCombined(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
     const Quick value = interpreter.CombinedWithACall(source);
     Value& variable = interpreter.VariableOf(target);
     if (!StoredOnWholes(value, variable.form, variable.scalar)) interpreter.StoreResult(target, {}, value);
     return Then(frame, statement + 1);
+}
+
+// The same into a long or a float, stored as what a call of a subroutine gives is stored below; a variable that holds
+// anything else takes the general assignment.
+[[gnu::noinline]] const Statement* Interpreter::AssignWideCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    const Value& variable = VariableOf(target);
+    if (variable.form != Form::Scalar || (variable.type != kLongType && variable.type != kFloatType))
+        return Assigning(frame, statement);
+    frame.entry.nextOffset = statement->offset + 1;
+    StoreWideCalled(target, CombinedWithACall(source));
+    return statement + 1;
 }
 
 // The same into a long or a float, which takes a number as an assignment converts it, and a value of its own type as it
