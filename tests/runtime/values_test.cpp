@@ -6103,6 +6103,30 @@ TEST(Subroutines, RunsOfReferencesNameEachArgumentInItsTurn) {
               "[20, 40, 10] error 20063");
 }
 
+// A call whose every argument is a whole variable by reference renames each in its turn: a global and a local, a
+// double, an int and an array taken whole, after calls that gave an element, left a parameter out or gave other
+// variables, into a subroutine whose local starts anew on each call; and references passed on down a recursion, whose
+// deeper calls run in frames of their own.
+TEST(Subroutines, CallsOfWholeVariablesByReferenceRenameEachInItsTurn) {
+    Program program;
+    const Expr g = program.Global(kDoubleType), list = program.Global(kIntType, {2});
+    Sub& step = program.AddSub();
+    const Expr d = step.Param(kDoubleType, kOptional | kByRef), n = step.Param(kIntType, kByRef),
+               cells = step.Param(kIntType, kByRef | kArray), seen = step.Local(kIntType);
+    step.Body({Print(seen), Set(seen, n), IfElse(Cmd("是否为空", d), Set(n, n + 100), Set(d, d * 2)),
+               Set(cells[1], cells[1] + n), Set(n, n + 1)});
+    Sub& down = program.AddSub();
+    const Expr depth = down.Param(kIntType, kByRef), x = down.Param(kDoubleType, kByRef);
+    down.Body({If(depth > 0, {Set(depth, depth - 1), Set(x, x + 0.5), down(depth, x)})});
+    Sub& main = program.Main();
+    const Expr real = main.Local(kDoubleType), k = main.Local(kIntType), mine = main.Local(kIntType, {2});
+    EXPECT_EQ(Summary(program.Run({Set(g, 1.5), Set(real, 0.25), Set(k, 2), step(g, k, list), step(real, k, mine),
+                                   step(g, list[2], list), step(g, k, list), step(Omitted(), k, mine),
+                                   step(real, k, mine), Print(g, real, k, list, mine), Set(k, 3), down(k, real),
+                                   Print(k, real), Set(k, 2), down(k, g), Print(k, g)})),
+              "0 0 0 0 0 0 12.0 1.0 107 [6, 1] [214, 0] 0 2.5 0 13.0");
+}
+
 // Each case run after `setUp` on the roads that the quick cases take and on the general road that the same cases
 // take through the copy: both show the same, which is what `shown` holds.
 void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,

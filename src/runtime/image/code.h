@@ -361,8 +361,9 @@ struct Operand {
     Value* variable = nullptr;      // a root that is global or of a module
     int slot = -1;                  // a root that lies in the subroutine's frame
     std::int32_t copiedAddend = 0;  // of an argument that binding copies
-    // Of one that binding copies: where it lies, the caller's first variable taken through the mask, which is all ones
-    // for a variable of the caller's frame and none for any other, `copiedAt` bytes from it.
+    // Of one that binding copies, or a NamedWhole or NamedWholeArray: where it lies, the caller's first variable taken
+    // through the mask, which is all ones for a variable of the caller's frame and none for any other, `copiedAt` bytes
+    // from it.
     std::uintptr_t copiedMask = ~std::uintptr_t{0}, copiedAt = 0;
     TypeCode namedType = kNoType;  // of a NamedWhole, NamedWholeArray or NamedPart: the type that its parameter takes
     std::uint8_t partIndexes = 0;  // of a NamedPart: its leading items that are indexes
@@ -392,6 +393,10 @@ struct Operand {
     // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a
     // command of ours that binds plainly and gives a number or a logical, the first where both are; 0 where neither is.
     std::uint8_t callSide = 0;
+    // Of a call of a subroutine given as many arguments as it has parameters, each a whole variable that binding
+    // renames (`isReferred`, a NamedWhole or NamedWholeArray): it renames them in turn, with none of the tests of the
+    // other kinds of argument, and binds the call generally where any is not renamed so.
+    bool namesWholes = false;
     // Of a comparison among conditions joined by 并且 or 或者, or turned by 取反: the same comparison laid out flat as
     // a branch's condition, whose `decide` finds it; null where it is not laid out.
     const FlatNumbers* laidOut = nullptr;

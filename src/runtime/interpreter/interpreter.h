@@ -225,6 +225,7 @@ private:
     Quick Invoke(Routine& routine, bool wantsValue, ShortText* room, Bind bind);
     void MakeLocalArrays(Frame& frame);
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
+    [[gnu::regparm(3)]] void BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);

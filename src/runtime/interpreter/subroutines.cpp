@@ -5354,32 +5354,38 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
 // A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
 // does, bound where the parameter's last call left its own reference to a whole variable: only the ID, anchor and type
 // of the variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
-// parameter holds no such reference, or where the variable holds another value. In the loop that binds, with what it
-// needs at hand.
-HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
-    if ((operand.copy != Operand::NamedWhole && operand.copy != Operand::NamedWholeArray) ||
-        bound.form != Form::Reference) {
-        return false;
-    }
+// parameter holds no such reference, or where the variable holds another value. The variable is found as binding
+// finds what it copies (`copiedMask`, `copiedAt`), and its anchor by the same mask, `callSerial` being the caller's.
+HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers, const std::uint32_t* callSerial) {
+    if (bound.form != Form::Reference) return false;
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
-    const bool isLocal = operand.slot >= 0;
-    Value* const variable = isLocal ? &caller.variables[operand.slot] : operand.variable;
-    if (variable->form == Form::Reference) [[unlikely]] {
-        if (!RenamedOnward(body, operand, *variable)) return false;
+    Value& variable = const_cast<Value&>(CopiedFrom(callers, operand));
+    if (variable.form == Form::Reference) [[unlikely]] {
+        if (!RenamedOnward(body, operand, variable)) return false;
     } else {
-        if (!IsNamedWhole(operand, *variable)) return false;
+        if (!IsNamedWhole(operand, variable)) return false;
         StoreAs(&body.bytes[1], operand.id);
-        // Field by field, with nothing held for them while the variable is checked.
-        body.anchor.variable = variable;
-        body.anchor.callSerial = isLocal ? &caller.serial : nullptr;
-        body.anchor.serial = isLocal ? caller.serial : 0;
+        // Field by field, with nothing held for them while the variable is checked: a global's anchor is the
+        // variable alone.
+        const std::uintptr_t mask = operand.copiedMask;
+        body.anchor.variable = &variable;
+        body.anchor.callSerial =
+            reinterpret_cast<const std::uint32_t*>(reinterpret_cast<std::uintptr_t>(callSerial) & mask);
+        body.anchor.serial = *callSerial & mask;
     }
     // The type that a new designation of the whole variable would say, whatever the last call left.
     body.referredType = operand.namedType;
     bound.attributes = 0;
     return true;
+}
+
+// The same of any argument, which is renamed only where it is a NamedWhole or NamedWholeArray. In the loop that binds,
+// with what it needs at hand.
+HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
+    return (operand.copy == Operand::NamedWhole || operand.copy == Operand::NamedWholeArray) &&
+           WholeRenamed(bound, operand, caller.variables.data(), &caller.serial);
 }
 
 // A designation written over another, most often of the same size, as the last call from the same place left it: a
@@ -5587,7 +5593,9 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
         const bool takesArray =
             (parameter.attributes & (kTakesArray | kTakesEither)) == kTakesArray && argument.kind == Operand::Variable;
         if (((argument.isReferred && takesAsItIs) || takesArray) && isOfItsType && !IsUnitId(argument.id)) {
-            argument.copy = takesArray ? Operand::NamedWholeArray : Operand::NamedWhole;
+            // Found as a copy is found.
+            CopyFrom(argument, takesArray ? Operand::NamedWholeArray : Operand::NamedWhole,
+                     argument.slot >= 0 ? nullptr : argument.variable, argument.slot, 0);
             argument.namedType = parameter.type;
         }
         if (!IsPlain(parameter)) {
@@ -5627,6 +5635,12 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
         CopyFrom(argument, copy, global, slot, isWholeCopy ? static_cast<std::int32_t>(addend) : 0);
         argument.copiedNumber = addend;
     }
+    // Each parameter then takes its argument by reference, and so has no quick form.
+    operand.namesWholes = !operand.operands.empty() && operand.operands.size() == std::size_t(parameters.Count()) &&
+                          std::ranges::all_of(operand.operands, [](const Operand& argument) {
+                              return argument.isReferred && (argument.copy == Operand::NamedWhole ||
+                                                             argument.copy == Operand::NamedWholeArray);
+                          });
 }
 
 // A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
@@ -7978,12 +7992,32 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     }
 }
 
+// Each whole variable renamed where the parameter's last call left its own reference to one, as BindParameters would
+// rename it first, where a parameter by reference holds no quick form that it asks for before; at the first that is
+// not, the call is bound by BindParameters from its start, which sets the locals and renames those before it the same
+// again.
+[[gnu::noinline]] void Interpreter::BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position) {
+    const Routine& routine = *frame.routine;
+    const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
+    if (given - operand != routine.parameterCount) [[unlikely]]
+        return BindParameters(frame, operands, position);
+    if (routine.localsSetOnEntry) SetLocalsOf(frame);
+    const Value* const callers = top_->variables.data();
+    const std::uint32_t* const callSerial = &top_->serial;
+    for (Value* parameter = frame.variables.data(); operand != given; ++operand, ++parameter) {
+        if (!WholeRenamed(*parameter, *operand, callers, callSerial)) [[unlikely]]
+            return BindParameters(frame, operands, position);
+    }
+}
+
 template <bool needsValue>
 HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue, ShortText* room) {
     stack.Check();
     const Quick result = Invoke(
         call.routine ? *call.routine : RoutineCalledBy(call), wantsValue,
         room, [&](Frame & frame, int& position) __attribute__((always_inline)) {
+            if (call.namesWholes) [[unlikely]]
+                return BindNamedWholes(frame, call.operands, position);
             BindParameters(frame, call.operands, position);
         });
     if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
