@@ -3715,16 +3715,16 @@ void CopiesWidenedAndSumsOntoTheSecond() {
                });
     }
     {
-        Beside({"shapes: ints summed onto a long as its second term", 800'000, 320'000'400, 1}, R"(
+        Beside(
+            {"shapes: ints summed onto a long as its second term", 800'000, 320'000'400, 1}, R"(
             local acc = 0
             for j = 1, 800000 do acc = j + acc end
             return acc // 1000)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr j = main.Local(kIntType), acc = main.Local(kLongType), result = main.Local(kIntType);
-                   main.Body({Count(800'000, j, Set(acc, j + acc)), Set(result, Cmd("整除", acc, 1000)),
-                              Return(result)});
-               });
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr j = main.Local(kIntType), acc = main.Local(kLongType), result = main.Local(kIntType);
+                main.Body({Count(800'000, j, Set(acc, j + acc)), Set(result, Cmd("整除", acc, 1000)), Return(result)});
+            });
     }
 }
 

@@ -2849,15 +2849,17 @@ HOT Value& PlaceSeen(Value& place) {
     return place;
 }
 
-// What CopyNumber leaves of a target that holds the form that the step is for: an int copied into a double, which
-// takes its double, as the step of a calculation stores it; any other source takes that step, which converts it.
+// What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
+// it; anything else takes that step, which converts it.
 template <class Number, std::size_t layout>
 [[gnu::noinline]] FLAT const Statement* CopyNumberApart(Frame& frame, const Statement* statement) {
     if constexpr (std::is_same_v<Number, double>) {
         Value* const locals = frame.variables.data();
         const FlatNumbers& flat = statement->flat;
-        if (const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0])); source.form == Form::Int) {
-            StoreAs(PlaceSeen<layout>(At(locals, flat.target)).scalar, static_cast<double>(source.As<std::int32_t>()));
+        const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
+        Value& target = PlaceSeen<layout>(At(locals, flat.target));
+        if (source.form == Form::Int && target.form == Form::Double) {
+            StoreAs(target.scalar, static_cast<double>(source.As<std::int32_t>()));
             return Then(frame, statement + 1);
         }
     }
@@ -2865,10 +2867,10 @@ template <class Number, std::size_t layout>
 }
 
 // A plain copy of a number, from a variable or a number of the statement's own into a variable, where the forms are
-// the ones that the step is for, as their declared types make them. A target of any other form, such as a long,
-// takes the step of a calculation, which converts into it, and a source of any other CopyNumberApart. Where the
-// statement has a parameter by reference and no member (`layout` kMembers), each side is looked through where it
-// names a whole variable, as the step of a calculation looks.
+// the ones that the step is for, as their declared types make them: a target of any other form, such as a long, takes
+// the step of a calculation at once, which converts into it, and a source of any other form CopyNumberApart. Where
+// the statement has a parameter by reference and no member (`layout` kMembers), each side is looked through where it
+// names a whole variable, as the step of a calculation looks, and any other form of either is left to CopyNumberApart.
 template <class Number, std::size_t layout>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -2876,9 +2878,10 @@ FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
     const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
     Value& target = PlaceSeen<layout>(At(locals, flat.target));
-    if (target.form != form) [[unlikely]]
+    // Through a reference, both forms are looked at at once, which keeps both places in registers there.
+    if (layout == 0 && target.form != form) [[unlikely]]
         return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
-    if (source.form != form) [[unlikely]]
+    if (source.form != form || target.form != form) [[unlikely]]
         return CopyNumberApart<Number, layout>(frame, statement);
     StoreAs(target.scalar, source.As<Number>());
     return Then(frame, statement + 1);
