@@ -3699,6 +3699,35 @@ void NarrowNumbersWidened() {
     }
 }
 
+// An int copied into a double, and a long summed onto its second term.
+void CopiesWidenedAndSumsOntoTheSecond() {
+    {
+        Beside({"shapes: ints copied into a double and summed", 800'000, 320'000'400, 1}, R"(
+            local acc = 0.0
+            for j = 1, 800000 do local w = j + 0.0 acc = acc + w end
+            return acc // 1000)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr j = main.Local(kIntType), w = main.Local(kDoubleType), acc = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(800'000, j, {Set(w, j), Set(acc, acc + w)}), Set(result, Cmd("整除", acc, 1000)),
+                              Return(result)});
+               });
+    }
+    {
+        Beside(
+            {"shapes: ints summed onto a long as its second term", 800'000, 320'000'400, 1}, R"(
+            local acc = 0
+            for j = 1, 800000 do acc = j + acc end
+            return acc // 1000)",
+            [&](Program& program) {
+                Sub& main = program.Main();
+                const Expr j = main.Local(kIntType), acc = main.Local(kLongType), result = main.Local(kIntType);
+                main.Body({Count(800'000, j, Set(acc, j + acc)), Set(result, Cmd("整除", acc, 1000)), Return(result)});
+            });
+    }
+}
+
 // Choices among elements of doubles and of a global array of ints, in sums, and among the texts of an array, measured.
 void ChoicesOfElements() {
     Beside({"choices: 选择 between two elements of doubles, summed", 1'000'000, 1'583'332, 1}, R"(
@@ -4452,6 +4481,7 @@ const Benchmark kVariants{"variants", [] {
                               TextsOrderedWhereTheyLie();
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
+                              CopiesWidenedAndSumsOntoTheSecond();
                               ChoicesOfElements();
                               ByteSetElementsCompared();
                               MadeTextsInPlaces();

@@ -2667,8 +2667,9 @@ TEST(Operators, NarrowNumbersWidenIntoLongs) {
 }
 
 // A sum or difference of two longs, of a long and an int, or of a long and itself, each where it lies, into a long and
-// onto the long itself, local or global, agrees with the commands of the general library on each side of 2 to the
-// 52nd, below which a double holds any sum of two exactly, and of 2 to the 53rd, beyond which it holds no odd one.
+// onto the long itself as either term, local or global, agrees with the commands of the general library on each side of
+// 2 to the 52nd, below which a double holds any sum of two exactly, and of 2 to the 53rd, beyond which it holds no odd
+// one.
 TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
     constexpr std::int64_t kHalf = std::int64_t{1} << 52;
     const std::int64_t longs[] = {kHalf - 1,     kHalf,      -kHalf, -kHalf - 1, 2 * kHalf - 1,
@@ -2692,9 +2693,11 @@ TEST(Operators, PlacedLongsAgreeWithTheCommandsWhereDoublesStopHoldingThem) {
                               Print(fast, slow)};
                 }
                 for (const Expr& onto : {fast, kept}) {
-                    for (const Expr& right : {b, i}) {
-                        block += {Set(onto, a), Set(onto, by(command, 0, onto, right)), Set(slow, a),
-                                  Set(slow, by(command, general, slow, right)), Print(onto, slow)};
+                    for (const Expr& other : {b, i}) {
+                        block += {Set(onto, a), Set(onto, by(command, 0, onto, other)), Set(slow, a),
+                                  Set(slow, by(command, general, slow, other)), Print(onto, slow)};
+                        block += {Set(onto, a), Set(onto, by(command, 0, other, onto)), Set(slow, a),
+                                  Set(slow, by(command, general, other, slow)), Print(onto, slow)};
                     }
                 }
             }
@@ -3091,18 +3094,36 @@ TEST(Operators, ElementsOfManyDimensionsAgreeWithTheCommands) {
 }
 
 // Plain copies between numbers of each type, local and global, and of numbers of the statement's own, take the
-// target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes.
+// target's type: a short or a byte keeps the low bits, an int a double cut towards 0, a double the whole 8 bytes. So
+// do copies into what a parameter by reference names, a whole variable or an element, and out of one.
 TEST(Operators, CopiesOfNumbersTakeTheTypeOfTheirTarget) {
     Program program;
     Sub& main = program.Main();
     const Expr i = main.Local(kIntType), j = program.Global(kIntType), s = main.Local(kShortType),
                b = program.Global(kByteType), d = main.Local(kDoubleType), e = program.Global(kDoubleType);
+    const Expr reals = main.Local(kDoubleType, {2}), wholes = program.Global(kIntType, {2});
+    Sub& widen = program.AddSub();
+    const Expr into = widen.Param(kDoubleType, kByRef), from = widen.Param(kIntType, kByRef),
+               whole = widen.Local(kIntType);
+    widen.Body({Set(whole, from), Set(into, whole), Set(from, whole), Print(into)});
     const Outcome outcome = program.Run({
-        Set(i, 70000), Set(j, i), Set(s, j),  Set(b, s),     Print(i, j, s, b), Set(d, -2.75), Set(e, d),
-        Set(i, e),     Set(d, j), Set(j, -1), Set(b, j),     Set(s, b),         Print(d, e),   Print(i, j, b, s),
-        Set(e, 3),     Set(d, e), Set(i, i),  Set(e, 1e300), Set(d, e),         Set(j, s),     Print(d, e, i, j),
+        Set(i, 70000),       Set(j, i),
+        Set(s, j),           Set(b, s),
+        Print(i, j, s, b),   Set(d, -2.75),
+        Set(e, d),           Set(i, e),
+        Set(d, j),           Set(j, -1),
+        Set(b, j),           Set(s, b),
+        Print(d, e),         Print(i, j, b, s),
+        Set(e, 3),           Set(d, e),
+        Set(i, i),           Set(e, 1e300),
+        Set(d, e),           Set(j, s),
+        Print(d, e, i, j),   Set(wholes[2], -9),
+        widen(d, i),         widen(reals[2], j),
+        widen(e, wholes[2]), Print(reals, wholes),
     });
-    EXPECT_EQ(Summary(outcome), "70000 70000 4464s 112b 70000.0 -2.75 -2 -1 255b 255s 1e+300 1e+300 -2 255");
+    EXPECT_EQ(Summary(outcome),
+              "70000 70000 4464s 112b 70000.0 -2.75 -2 -1 255b 255s 1e+300 1e+300 -2 255 -2.0 255.0 "
+              "-9.0 [0.0, 255.0] [0, -9]");
 }
 
 // A divisor of 0 fails the same way on both roads, whatever the types.

@@ -2841,33 +2841,48 @@ FLAT const Statement* AssignFloats(Frame& frame, const Statement* statement) {
     return Then(frame, statement + 1);
 }
 
+// A place of a copy as its step reads it: through a reference to a whole variable where the statement has a
+// parameter by reference (`layout` kMembers), and as it lies otherwise.
+template <std::size_t layout>
+HOT Value& PlaceSeen(Value& place) {
+    if constexpr (layout == kMembers) return Referent(place);
+    return place;
+}
+
+// What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
+// it; anything else takes that step, which converts it.
+template <class Number, std::size_t layout>
+[[gnu::noinline]] FLAT const Statement* CopyNumberApart(Frame& frame, const Statement* statement) {
+    if constexpr (std::is_same_v<Number, double>) {
+        Value* const locals = frame.variables.data();
+        const FlatNumbers& flat = statement->flat;
+        const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
+        Value& target = PlaceSeen<layout>(At(locals, flat.target));
+        if (source.form == Form::Int && target.form == Form::Double) {
+            StoreAs(target.scalar, static_cast<double>(source.As<std::int32_t>()));
+            return Then(frame, statement + 1);
+        }
+    }
+    return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
+}
+
 // A plain copy of a number, from a variable or a number of the statement's own into a variable, where the forms are
-// the ones that the step is for, as their declared types make them; any other form takes the step of a calculation,
-// which converts it.
-template <class Number>
+// the ones that the step is for, as their declared types make them: a target of any other form, such as a long, takes
+// the step of a calculation at once, which converts into it, and a source of any other form CopyNumberApart. Where
+// the statement has a parameter by reference and no member (`layout` kMembers), each side is looked through where it
+// names a whole variable, as the step of a calculation looks, and any other form of either is left to CopyNumberApart.
+template <class Number, std::size_t layout>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    const Value& source = At(locals, flat.terms[0]);
-    Value& target = At(locals, flat.target);
+    const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
+    Value& target = PlaceSeen<layout>(At(locals, flat.target));
+    // Through a reference, both forms are looked at at once, which keeps both places in registers there.
+    if (layout == 0 && target.form != form) [[unlikely]]
+        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
     if (source.form != form || target.form != form) [[unlikely]]
-        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, 0>(frame, statement);
-    StoreAs(target.scalar, source.As<Number>());
-    return Then(frame, statement + 1);
-}
-
-// The same where the statement has a parameter by reference and no member: each side is looked through where it names
-// a whole variable, as the step of a calculation looks, which takes anything else.
-template <class Number>
-FLAT const Statement* CopyReferred(Frame& frame, const Statement* statement) {
-    Value* const locals = frame.variables.data();
-    const FlatNumbers& flat = statement->flat;
-    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    const Value& source = Referent(At(locals, flat.terms[0]));
-    Value& target = Referent(At(locals, flat.target));
-    if (source.form != form || target.form != form) [[unlikely]]
-        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, kMembers>(frame, statement);
+        return CopyNumberApart<Number, layout>(frame, statement);
     StoreAs(target.scalar, source.As<Number>());
     return Then(frame, statement + 1);
 }
@@ -3394,9 +3409,10 @@ HOT bool LongOrIntAt(const Value& variable, std::int64_t& value) {
 
 // Whether a long lies within 2^52 of 0, as most do: a high half that is its sign's below its 21st bit lies below 2^21
 // once 2^20 is added to it.
+HOT bool IsBelowHalfOfExactly(std::uint32_t high) { return high + (std::uint32_t{1} << 20) < std::uint32_t{1} << 21; }
+
 HOT bool IsBelowHalfOfExactly(std::int64_t number) {
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32) + (std::uint32_t{1} << 20) <
-           std::uint32_t{1} << 21;
+    return IsBelowHalfOfExactly(static_cast<std::uint32_t>(static_cast<std::uint64_t>(number) >> 32));
 }
 
 template <BuiltIn operation>
@@ -3415,50 +3431,50 @@ template <typename Apart>
     return Then(frame, statement + 1);
 }
 
+// Which term of a sum or difference of two placed longs is its target, if one is.
+enum class Onto { None, First, Second };
+
 // A sum or difference of two terms that are variables or numbers of the statement's own, into a variable, where each
 // lies: longs and ints, with the target a long, are added or taken away here where the first and what they give lie
 // within 2^52 of 0, so that the second lies within 2^53 and a double holds each of the three exactly (a sum or
 // difference that wraps past a long's range lies far beyond), and anything else, such as a larger long, a reference
 // or a short, is left to AssignLongs, which gives the same. The first is looked at before the second is read and the
-// target found after the result, so that the few values stay in registers.
-template <BuiltIn operation>
+// target found after the result, so that the few values stay in registers. A term that is the target (`onto`, as in
+// `total = total + step` or `total = step + total`) is the target found: it is taken only where it holds a long, and
+// read again once the other is known.
+template <BuiltIn operation, Onto onto>
 FLAT const Statement* AssignPlacedLongs(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
+    Value& first = At(locals, flat.terms[0]);
+    Value& second = At(locals, flat.terms[1]);
     std::int64_t a, b;
-    if (!LongOrIntAt(At(locals, flat.terms[0]), a) || !IsBelowHalfOfExactly(a) ||
-        !LongOrIntAt(At(locals, flat.terms[1]), b)) [[unlikely]] {
+    const bool isFirstFound = onto == Onto::First
+                                  ? IsLong(first) && IsBelowHalfOfExactly(LoadAs<std::uint32_t>(first.scalar + 4))
+                                  : LongOrIntAt(first, a) && IsBelowHalfOfExactly(a);
+    if (!isFirstFound || !(onto == Onto::Second ? IsLong(second) : LongOrIntAt(second, b))) [[unlikely]]
         return AssignLongsApart<operation>(frame, statement);
-    }
+    if constexpr (onto == Onto::First) a = LoadAs<std::int64_t>(first.scalar);
+    if constexpr (onto == Onto::Second) b = LoadAs<std::int64_t>(second.scalar);
     // On bits, so that a long far from 0 wraps rather than overflows.
     const auto x = static_cast<std::uint64_t>(a), y = static_cast<std::uint64_t>(b);
     const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
     if (!IsBelowHalfOfExactly(result)) [[unlikely]]
         return AssignLongsApart<operation>(frame, statement);
-    return LongStoredInto(frame, statement, At(locals, flat.target), result, AssignLongsApart<operation>);
+    if constexpr (onto == Onto::None)
+        return LongStoredInto(frame, statement, At(locals, flat.target), result, AssignLongsApart<operation>);
+    StoreAs((onto == Onto::First ? first : second).scalar, result);
+    return Then(frame, statement + 1);
 }
 
-// The same where the target is the first term (`total = total + step`): a long there, within 2^52 of 0, has the second
-// added or taken away where it lies, read again once the second is known, so that the values keep their registers;
-// anything else, an int there among them, is left to AssignLongs, which gives the same.
+// The step of a sum or difference of two placed longs by `operation`, by which of its terms is the target.
 template <BuiltIn operation>
-FLAT const Statement* AssignPlacedLongsOntoFirst(Frame& frame, const Statement* statement) {
-    Value* const locals = frame.variables.data();
-    const FlatNumbers& flat = statement->flat;
-    Value& first = At(locals, flat.terms[0]);
-    const Value& second = At(locals, flat.terms[1]);
-    std::int64_t b;
-    if (!IsLong(first) ||
-        LoadAs<std::uint32_t>(first.scalar + 4) + (std::uint32_t{1} << 20) >= std::uint32_t{1} << 21 ||
-        !LongOrIntAt(second, b)) [[unlikely]] {
-        return AssignLongsApart<operation>(frame, statement);
+FlatNumbers::Run PlacedLongsBy(Onto onto) {
+    switch (onto) {
+    case Onto::First: return &AssignPlacedLongs<operation, Onto::First>;
+    case Onto::Second: return &AssignPlacedLongs<operation, Onto::Second>;
+    default: return &AssignPlacedLongs<operation, Onto::None>;
     }
-    const auto x = LoadAs<std::uint64_t>(first.scalar), y = static_cast<std::uint64_t>(b);
-    const auto result = static_cast<std::int64_t>(operation == BuiltIn::Add ? x + y : x - y);
-    if (!IsBelowHalfOfExactly(result)) [[unlikely]]
-        return AssignLongsApart<operation>(frame, statement);
-    StoreAs(first.scalar, result);
-    return Then(frame, statement + 1);
 }
 
 // What CopyLong leaves: an int, a short or a byte widened into a long as CopyLong widens them, or a long copied as it
@@ -4512,13 +4528,9 @@ void ChooseNumberSteps(Statement& statement) {
         // A copy whose statement has a member only as a parameter by reference is one too.
         const bool isCopy = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
                             flat.first == BuiltIn::None && !flat.hasNarrow;
-        if (!isCopy) {
-            flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
-        } else if constexpr (layout == 0) {
-            flat.run = &CopyNumber<Number>;
-        } else {
-            flat.run = &CopyReferred<Number>;
-        }
+        constexpr std::size_t copied = layout == 0 ? 0 : kMembers;
+        flat.run =
+            isCopy ? &CopyNumber<Number, copied> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
@@ -4640,19 +4652,20 @@ void ChooseLongStepsOf(Statement& statement) {
         // Terms and a target that are places alone, with no element, member or reference on the way.
         const bool isPlaced = !flat.kinds[0] && !flat.kinds[1] && !flat.target.members && !flat.terms[0].members &&
                               !flat.terms[1].members;
-        // The target is the first term where both are the same place.
-        const bool isOntoFirst = isPlaced && flat.target.frameMask == flat.terms[0].frameMask &&
-                                 flat.target.address == flat.terms[0].address;
+        const auto isTarget = [&](const FlatNumbers::Place& term) {
+            return term.frameMask == flat.target.frameMask && term.address == flat.target.address;
+        };
+        // The target is the first term where both are the same place, or else the second.
+        const Onto onto = !isPlaced                 ? Onto::None
+                          : isTarget(flat.terms[0]) ? Onto::First
+                          : isTarget(flat.terms[1]) ? Onto::Second
+                                                    : Onto::None;
         switch (flat.first) {
         case BuiltIn::Add:
-            flat.run = isOntoFirst ? &AssignPlacedLongsOntoFirst<BuiltIn::Add>
-                       : isPlaced  ? &AssignPlacedLongs<BuiltIn::Add>
-                                   : &AssignLongs<2, BuiltIn::Add>;
+            flat.run = isPlaced ? PlacedLongsBy<BuiltIn::Add>(onto) : &AssignLongs<2, BuiltIn::Add>;
             return;
         case BuiltIn::Subtract:
-            flat.run = isOntoFirst ? &AssignPlacedLongsOntoFirst<BuiltIn::Subtract>
-                       : isPlaced  ? &AssignPlacedLongs<BuiltIn::Subtract>
-                                   : &AssignLongs<2, BuiltIn::Subtract>;
+            flat.run = isPlaced ? PlacedLongsBy<BuiltIn::Subtract>(onto) : &AssignLongs<2, BuiltIn::Subtract>;
             return;
         case BuiltIn::Multiply: flat.run = &AssignLongs<2, BuiltIn::Multiply>; return;
         case BuiltIn::DivideWhole: flat.run = &AssignLongs<2, BuiltIn::DivideWhole>; return;
