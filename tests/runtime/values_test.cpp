@@ -2509,9 +2509,12 @@ TEST(Operators, FloatLoopsOfOneAssignmentAgreeWithTheCommands) {
             block += setUp(commanded);
             block += loop(quick);
             block += loop(commanded);
-            block += {Print(quick.v, commanded.v),       Print(quick.last, commanded.last),
-                      Print(quick.half, commanded.half), Print(quick.limit, commanded.limit),
-                      Print(quick.pace, commanded.pace), Print(quick.other, commanded.other)};
+            // A float prints, and reads in a calculation, as six digits, which hide its lowest bits; compared
+            // with another float it is compared as it is.
+            block += {Print(quick.v, commanded.v),        Print(quick.last, commanded.last),
+                      Print(quick.half, commanded.half),  Print(quick.limit, commanded.limit),
+                      Print(quick.pace, commanded.pace),  Print(quick.other, commanded.other),
+                      Print(quick.v == commanded.v, true)};
         }
     }
     const Expr held = main.Local(kFloatType);
