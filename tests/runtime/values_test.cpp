@@ -1244,6 +1244,11 @@ TEST(Operators, CommandsOfOneNumberAndBitsWithinCalculationsAgreeWithTheCommands
             of(kAdd, of(kDivide, of(kAndBits, {k, 7}), 2), 1),
             of(kAdd, of(kSubtract, wide, k), of(kAndBits, {k, 1})),
             of(kSubtract, of(kAdd, of(kOrBits, {k, 6}), 0.5), k),
+            // Numbers of the call's own after its first operand, whole ones as they are and another as it is cut,
+            // and before it.
+            of(kAdd, of(kXorBits, {of(kAndBits, {k, 12}), 4.0}), of(kOrBits, {x, -8, k})),
+            of(kSubtract, of(kAndBits, {x, 6.75}), of(kXorBits, {255, k})),
+            of(kMultiply, of(kOrBits, {of(kInvertBits, {k}), 6, values[2]}), 2),
         };
     };
     const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
@@ -2508,6 +2513,11 @@ TEST(Operators, FloatLoopsOfOneAssignmentAgreeWithTheCommands) {
         [](const Places& p) { return Block{For(1, 60, p.pace, p.v, Set(p.pace, p.v * 0.25 + 1))}; },
         [](const Places& p) { return Block{For(999'990, 1'000'006, 3, p.v, Set(p.last, p.v + 0.5))}; },
         [](const Places& p) { return Block{For(2, p.top, 1, p.v, Set(p.other, p.v * p.v))}; },
+        // Past the ints that a float holds, where each pass's sum rounds, by steps on either side of the most that a
+        // float holds exactly.
+        [](const Places& p) { return Block{For(16'777'200, 16'777'290, 7, p.v, Set(p.last, p.v + 1))}; },
+        [](const Places& p) { return Block{For(-16'777'100, -16'777'300, -9, p.v, Set(p.other, p.v - 1))}; },
+        [](const Places& p) { return Block{For(1, 200'000'000, 16'777'217, p.v, Set(p.last, p.v * 2))}; },
     };
     Sub& through = program.AddSub();
     const Expr referred = through.Param(kFloatType, kByRef), level = through.Local(kFloatType),
@@ -2526,9 +2536,12 @@ TEST(Operators, FloatLoopsOfOneAssignmentAgreeWithTheCommands) {
             block += setUp(commanded);
             block += loop(quick);
             block += loop(commanded);
-            block += {Print(quick.v, commanded.v),       Print(quick.last, commanded.last),
-                      Print(quick.half, commanded.half), Print(quick.limit, commanded.limit),
-                      Print(quick.pace, commanded.pace), Print(quick.other, commanded.other)};
+            // A float prints, and reads in a calculation, as six digits, which hide its lowest bits; compared
+            // with another float it is compared as it is.
+            block += {Print(quick.v, commanded.v),        Print(quick.last, commanded.last),
+                      Print(quick.half, commanded.half),  Print(quick.limit, commanded.limit),
+                      Print(quick.pace, commanded.pace),  Print(quick.other, commanded.other),
+                      Print(quick.v == commanded.v, true)};
         }
     }
     const Expr held = main.Local(kFloatType);

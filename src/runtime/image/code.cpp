@@ -1776,8 +1776,20 @@ private:
         const bool isNegated = IsNegated(call);
         if (command == kNoneCalculated && !isNegated) return false;
         const bool isOfAnyNumber = command == kFloor || command == kTruncate;
+        const NumberStep::Op withNumber = command == kAndBits  ? NumberStep::AndBitsWith
+                                          : command == kOrBits ? NumberStep::OrBitsWith
+                                                               : NumberStep::XorBitsWith;
         for (std::size_t index = 0; const Operand& each : call.operands) {
             if (!isOfAnyNumber && KnownType(each) == Known::Neither) return false;
+            // A whole number after the first operand combines with what is on top at once.
+            if (const bool isBits = command == kAndBits || command == kOrBits || command == kXorBits;
+                isBits && index > 0 && each.kind == Operand::QuickLiteral && each.quick.IsNumber() &&
+                IsIntNumber(each.quick.AsDouble())) {
+                const double number = each.quick.AsDouble();
+                steps.push_back({.op = withNumber, .whole = static_cast<std::int32_t>(number), .number = number});
+                ++index;
+                continue;
+            }
             if (!AddSteps(each, steps)) return false;
             const NumberStep::Op read = steps.back().op;
             if (!isOfAnyNumber && (read == NumberStep::IntVariable || read == NumberStep::RealVariable))
@@ -1957,7 +1969,7 @@ private:
         const auto isOfInts = [&](const NumberStep& step) {
             return isInt(step) || isMeasured(step) || isWithInt(step) || isOfTwo(step) ||
                    (step.op == NumberStep::Element && step.isIntElement) ||
-                   (step.op >= NumberStep::NegativeOfInt && step.op <= NumberStep::XorBits &&
+                   (step.op >= NumberStep::NegativeOfInt && step.op <= NumberStep::XorBitsWith &&
                     step.op != NumberStep::AbsoluteValue && step.op != NumberStep::Floor &&
                     step.op != NumberStep::Truncate);
         };

@@ -115,6 +115,11 @@ struct NumberStep {
         AndBits,
         OrBits,
         XorBits,
+        // Of the value on top and the int `whole`, as the three above combine them: a number of the call's own, so
+        // that its bits need not go through the stack to meet the value that they combine with.
+        AndBitsWith,
+        OrBitsWith,
+        XorBitsWith,
     };
     static constexpr Op kCalculations = Multiply, kCalculationsBy = MultiplyBy, kComparisons = Equal,
                         kComparisonsTo = EqualTo, kComparisonsToEnd = CallTerm, kOfCalls = Negative;

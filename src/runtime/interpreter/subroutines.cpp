@@ -413,6 +413,18 @@ auto AdjustingFloatInRegisters(Value* variable) {
     };
 }
 
+// The same for a float on the passes after the first, by a step that a float holds exactly, an int no further than
+// kFloatsStepMost from 0: their sum on doubles, rounded to the float, is the sum that the float's own addition rounds,
+// as a double holds every bit of it, and the one instruction is a shorter way from one pass's variable to the next.
+constexpr int kFloatsStepMost = 1 << 24;
+auto AddingToFloat(Value* variable, float step) {
+    return [ variable, step ](int amount, bool isFirstPass) __attribute__((always_inline)) {
+        using Held [[gnu::aligned(1), gnu::may_alias]] = float;
+        Held& held = *reinterpret_cast<Held*>(variable->scalar);
+        held = isFirstPass ? static_cast<float>(amount) : held + step;
+    };
+}
+
 auto AdjustingDouble(Value* variable) {
     return [variable](int amount, bool isFirstPass) __attribute__((always_inline)) {
         using Held [[gnu::aligned(1), gnu::may_alias]] = double;
@@ -809,6 +821,9 @@ constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
         case NumberStep::AndBits: --next, top = BitsOf(*next) & BitsOf(top); continue;
         case NumberStep::OrBits: --next, top = BitsOf(*next) | BitsOf(top); continue;
         case NumberStep::XorBits: --next, top = BitsOf(*next) ^ BitsOf(top); continue;
+        case NumberStep::AndBitsWith: top = BitsOf(top) & step.whole; continue;
+        case NumberStep::OrBitsWith: top = BitsOf(top) | step.whole; continue;
+        case NumberStep::XorBitsWith: top = BitsOf(top) ^ step.whole; continue;
         default: break;
         }
         // What the steps below find is found in copies of `top` and `next`, which then stay in registers for the
@@ -1019,6 +1034,9 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
         case NumberStep::AndBits: top &= *--next; continue;
         case NumberStep::OrBits: top |= *--next; continue;
         case NumberStep::XorBits: top ^= *--next; continue;
+        case NumberStep::AndBitsWith: top &= step.whole; continue;
+        case NumberStep::OrBitsWith: top |= step.whole; continue;
+        case NumberStep::XorBitsWith: top ^= step.whole; continue;
         default: return false;  // which no steps of ints hold
         }
         if (!isFound) return false;
@@ -3796,7 +3814,10 @@ FLAT const Statement* AssignFloatPasses(Frame& frame, const Statement* statement
         return AssignFloats<first, second, alone>(frame, statement);
     const Value &a = At(locals, flat.terms[0]), &b = At(locals, flat.terms[1]), &c = At(locals, flat.terms[2]);
     Value& into = At(locals, flat.target);
+    // A fixed step that a float holds exactly is added on floats; any other is read and added after each
+    // assignment, as the tail's head adds it.
     const auto passes = [&](auto isFixed) __attribute__((always_inline))->const Statement* {
+        const float added = static_cast<float>(step);
         for (;;) {
             double result;
             if (!FloatsCombined<first, second, alone>(a, b, c, flat, result) || !FloatsStored(into, result))
@@ -3804,12 +3825,14 @@ FLAT const Statement* AssignFloatPasses(Frame& frame, const Statement* statement
                 return AssignFloatsApart<first, second, alone>(frame, statement);
             if (!isFixed && !boundsFound()) [[unlikely]]
                 return Then(frame, statement + 1);
-            const Statement* next = Flow(frame, head).For(loop, 0, target, step, AdjustingFloatInRegisters(variable));
+            const Statement* next =
+                isFixed ? Flow(frame, head).For(loop, 0, target, step, AddingToFloat(variable, added))
+                        : Flow(frame, head).For(loop, 0, target, step, AdjustingFloatInRegisters(variable));
             if (next != statement) return Then(frame, next);
         }
     };
-    const bool isFixed =
-        bounds.boundsBy[0].isHeld && !bounds.boundsBy[1].converted && IsOwnNumber(bounds, bounds.bounds[1]);
+    const bool isFixed = bounds.boundsBy[0].isHeld && !bounds.boundsBy[1].converted &&
+                         IsOwnNumber(bounds, bounds.bounds[1]) && step >= -kFloatsStepMost && step <= kFloatsStepMost;
     return isFixed ? passes(std::true_type{}) : passes(std::false_type{});
 }
 
