@@ -5412,8 +5412,32 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     Value* const callers = caller.variables.data();
     Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
     if (body.owners != 1 || whole.form == Form::Reference) return false;
-    const Operand* const items = operand.operands.data();
     const std::size_t count = operand.partIndexes;
+    const MemberPath* const path = operand.partPath;
+    // The member that the path leads to from `part` by the offsets of its records, each checked; null where one is
+    // not of its record type.
+    const auto alongPath = [path](const Value* part) __attribute__((always_inline))->const Value* {
+        for (std::size_t i = 0; i < path->count; ++i) {
+            if (part->form != Form::Record || part->type != path->records[i]) return nullptr;
+            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
+            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
+        }
+        return part;
+    };
+    const auto named = [&] __attribute__((always_inline)) {
+        body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+        body.referredType = operand.namedType;
+        bound.attributes = 0;
+        return true;
+    };
+    if (!count && path) {
+        // Members alone: the designation is written as it was made, with no index to store.
+        const Value* const member = alongPath(&whole);
+        if (!member || member->type != operand.namedType || member->IsArray()) return false;
+        CopyDesignation(body.bytes, operand.partDesignation);
+        return named();
+    }
+    const Operand* const items = operand.operands.data();
     // One index or two, found in turn.
     int indexes[2] = {};
     if (count &&
@@ -5431,21 +5455,12 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     } else if (count && !(part = PartOfList(whole, {{indexes[0], indexes[1]}, count}, false))) {
         return false;
     }
-    if (const MemberPath* path = operand.partPath) {
-        for (std::size_t i = 0; i < path->count; ++i) {
-            if (part->form != Form::Record || part->type != path->records[i]) return false;
-            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
-            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
-        }
-    }
+    if (path && !(part = alongPath(part))) return false;
     if (part && (part->type != operand.namedType || part->IsArray())) return false;
     CopyDesignation(body.bytes, operand.partDesignation);
     for (std::size_t i = 0; i < count; ++i)
         StoreAs(body.bytes.data() + kItemsOffset + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
-    body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
-    body.referredType = operand.namedType;
-    bound.attributes = 0;
-    return true;
+    return named();
 }
 
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
