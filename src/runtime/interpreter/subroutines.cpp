@@ -5412,32 +5412,8 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     Value* const callers = caller.variables.data();
     Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
     if (body.owners != 1 || whole.form == Form::Reference) return false;
-    const std::size_t count = operand.partIndexes;
-    const MemberPath* const path = operand.partPath;
-    // The member that the path leads to from `part` by the offsets of its records, each checked; null where one is
-    // not of its record type.
-    const auto alongPath = [path](const Value* part) __attribute__((always_inline))->const Value* {
-        for (std::size_t i = 0; i < path->count; ++i) {
-            if (part->form != Form::Record || part->type != path->records[i]) return nullptr;
-            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
-            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
-        }
-        return part;
-    };
-    const auto named = [&] __attribute__((always_inline)) {
-        body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
-        body.referredType = operand.namedType;
-        bound.attributes = 0;
-        return true;
-    };
-    if (!count && path) {
-        // Members alone: the designation is written as it was made, with no index to store.
-        const Value* const member = alongPath(&whole);
-        if (!member || member->type != operand.namedType || member->IsArray()) return false;
-        CopyDesignation(body.bytes, operand.partDesignation);
-        return named();
-    }
     const Operand* const items = operand.operands.data();
+    const std::size_t count = operand.partIndexes;
     // One index or two, found in turn.
     int indexes[2] = {};
     if (count &&
@@ -5455,12 +5431,44 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     } else if (count && !(part = PartOfList(whole, {{indexes[0], indexes[1]}, count}, false))) {
         return false;
     }
-    if (path && !(part = alongPath(part))) return false;
+    if (const MemberPath* path = operand.partPath) {
+        for (std::size_t i = 0; i < path->count; ++i) {
+            if (part->form != Form::Record || part->type != path->records[i]) return false;
+            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
+            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
+        }
+    }
     if (part && (part->type != operand.namedType || part->IsArray())) return false;
     CopyDesignation(body.bytes, operand.partDesignation);
     for (std::size_t i = 0; i < count; ++i)
         StoreAs(body.bytes.data() + kItemsOffset + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
-    return named();
+    body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    body.referredType = operand.namedType;
+    bound.attributes = 0;
+    return true;
+}
+
+// A NamedMembers bound as PartRenamed binds a NamedPart: the member is found along its path from the caller's variable
+// or the global, which is no reference, its records checked, and the designation written as it was made, with no index
+// to store. Apart, so that the elements' road holds nothing for it.
+[[gnu::noinline]] bool MembersRenamed(Value& bound, const Operand& operand, Frame& caller) {
+    if (bound.form != Form::Reference) return false;
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    const Value& whole = operand.variable ? *operand.variable : caller.variables[operand.slot];
+    if (body.owners != 1 || whole.form == Form::Reference) return false;
+    const MemberPath& path = *operand.partPath;
+    const Value* member = &whole;
+    for (std::size_t i = 0; i < path.count; ++i) {
+        if (member->form != Form::Record || member->type != path.records[i]) return false;
+        const auto* members = reinterpret_cast<const std::uint8_t*>(member->Body().parts.Members());
+        member = reinterpret_cast<const Value*>(members + path.offsets[i]);
+    }
+    if (member->type != operand.namedType || member->IsArray()) return false;
+    CopyDesignation(body.bytes, operand.partDesignation);
+    body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    body.referredType = operand.namedType;
+    bound.attributes = 0;
+    return true;
 }
 
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
@@ -5578,7 +5586,8 @@ void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
         }
     }
     designation.push_back(kEndOfItems);
-    argument.copy = Operand::NamedPart;
+    // With no index, the part is found along the path alone.
+    argument.copy = indexes == 0 ? Operand::NamedMembers : Operand::NamedPart;
     argument.isReferred = true;
     argument.namedType = parameter.type;
     argument.partIndexes = static_cast<std::uint8_t>(indexes);
@@ -7959,7 +7968,8 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
         // BindQuickly takes on that same test, pay nothing for renaming a reference that the last call left.
         if (plan->form > Form::Logical && operand->isReferred &&
             (RenamedWhole(*parameter, *operand, *top_) ||
-             (operand->copy == Operand::NamedPart && PartRenamed(*parameter, *operand, *top_)))) {
+             (operand->copy == Operand::NamedPart && PartRenamed(*parameter, *operand, *top_)) ||
+             (operand->copy == Operand::NamedMembers && MembersRenamed(*parameter, *operand, *top_)))) {
             continue;
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
