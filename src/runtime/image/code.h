@@ -348,9 +348,11 @@ struct Operand {
         // indexes, `partIndexes`, for a text or byte set), of a variable that is no unit, given to a parameter by
         // reference that takes its own type as it is: binding writes `partDesignation` with the indexes found.
         NamedPart,
+        // The same of a member along its `partPath` from the variable, with no index.
+        NamedMembers,
     };
-    // Of an argument of a call of a subroutine that is a whole variable, or a NamedPart, given to a parameter by
-    // reference: binding names the variable or the part first, as the general road would.
+    // Of an argument of a call of a subroutine that is a whole variable, a NamedPart or NamedMembers, given to a
+    // parameter by reference: binding names the variable or the part first, as the general road would.
     bool isReferred = false;
     Copy copy = NotCopied;
     NumberStep::IntShape intShape = NumberStep::NotOfInts;  // of an Arithmetic or Comparison

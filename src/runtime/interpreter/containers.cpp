@@ -130,6 +130,13 @@ Value Continued(const Value& reference, ByteView items) {
     return designation;
 }
 
+// The key of a member item of a designation, by where it lies: the items lie at least a member item's size apart,
+// more than the eight bytes that the key drops, so that each of a designation's has a key of its own.
+inline std::uintptr_t KeyOfItem(const std::uint8_t* item) {
+    static_assert(kMemberItemSize > 8);
+    return reinterpret_cast<std::uintptr_t>(item) >> 3;
+}
+
 // The position of a member in records of `type`, looked up in the type's layout and remembered in `slot`; -1 where the
 // type has no member so selected, which leaves the slot as it was.
 template <class Slot>
@@ -178,8 +185,8 @@ const Value* Interpreter::ReadInPlace(const Operand& operand) {
 // What a reference names, found where it lies for reading, as reading through it would find it: a live variable
 // that is no reference, an element of its array of texts, byte sets or records by one index, a member of its records,
 // or what PartReferredApart finds. Null wherever reading would go otherwise or find fault, which the general road then
-// tells.
-const Value* Interpreter::ReferredInPlace(const Value& reference) {
+// tells. Inline where the measuring of a part that a reference names makes it.
+[[gnu::always_inline]] inline const Value* Interpreter::ReferredAt(const Value& reference) {
     const ValueBody& body = reference.Body();
     const Anchor& anchor = body.anchor;
     if (!anchor.variable || !anchor.IsLive() || anchor.variable->form == Form::Reference) return nullptr;
@@ -195,7 +202,7 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
     if (size == kItemsOffset + kMemberItemSize + 1 && items[0] == kMemberItem &&
         items[kMemberItemSize] == kEndOfItems && whole.form == Form::Record) {
         // One member, by its position in its record, remembered for the item as PartReferredApart remembers it.
-        const auto key = reinterpret_cast<std::uintptr_t>(items) / kMemberItemSize;
+        const auto key = KeyOfItem(items);
         const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(items + 1), whole.type);
         return index < 0 ? nullptr : whole.Body().parts.Members() + index;
     }
@@ -207,11 +214,22 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
             whole.Body().parts.Find(static_cast<unsigned>(LoadAs<std::int32_t>(items + 2)) - 1u);
         if (!record || record->form != Form::Record) return nullptr;
         const std::uint8_t* const member = items + kIndexItemSize;
-        const auto key = reinterpret_cast<std::uintptr_t>(member) / kMemberItemSize;
+        const auto key = KeyOfItem(member);
         const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(member + 1), record->type);
         return index < 0 ? nullptr : record->Body().parts.Members() + index;
     }
     return PartReferredApart(whole, body.bytes);
+}
+
+// The same, apart, for the callers that hold what they need across it.
+const Value* Interpreter::ReferredInPlace(const Value& reference) { return ReferredAt(reference); }
+
+// The length of the text or the byte set of `type` that a reference names, found as ReferredInPlace finds it and
+// counted as a view of it would count it; -1 where it is not found so, or is of another type.
+int Interpreter::LengthReferred(const Value& reference, TypeCode type) {
+    const Value* const found = ReferredAt(reference);
+    if (!found || found->form != Form::Block || found->type != type) return -1;
+    return static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
 }
 
 // The same along members of records, each found by its position in its record as PlaceInPlace finds it, remembered
@@ -224,7 +242,7 @@ const Value* Interpreter::ReferredInPlace(const Value& reference) {
     while (item < end) {
         if (*item == kMemberItem) {
             if (place->form != Form::Record) return nullptr;
-            const auto key = reinterpret_cast<std::uintptr_t>(item) / kMemberItemSize;
+            const auto key = KeyOfItem(item);
             const int index = MemberPosition(image_.types, memberSlots_, key, LoadAs<Id>(item + 1), place->type);
             if (index < 0) return nullptr;
             place = place->Body().parts.Members() + index;

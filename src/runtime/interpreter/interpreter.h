@@ -419,6 +419,8 @@ private:
     // For reading: the same, or a part that a reference names, which VariableInPlace leaves.
     const Value* ReadInPlace(const Operand& operand);
     const Value* ReferredInPlace(const Value& reference);
+    const Value* ReferredAt(const Value& reference);
+    int LengthReferred(const Value& reference, TypeCode type);
     const Value* PartReferredApart(const Value& whole, const Bytes& designation);
     Value* PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes = {});
     bool AssignInPlace(const Operand& target, std::span<const int> indexes, const Operand& source);

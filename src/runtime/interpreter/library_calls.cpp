@@ -1353,8 +1353,17 @@ template <std::size_t first>
 // nothing, and the command, which converts it, is to be called.
 [[gnu::always_inline]] inline bool Interpreter::MeasuredWithNoView(const Operand& call, int& length) {
     if (!call.plan.measuresText && call.id != kMeasureBytes) return false;  // a change of case
-    const Value* const found = FoundWithNoView(call, 0);
     const TypeCode type = call.plan.measuresText ? kTextType : kByteSetType;
+    if (const CommandPlan::Given& how = call.plan.given[0]; how.binding == CommandPlan::Local) {
+        // A part that a parameter by reference names is measured where the reference finds it.
+        if (const Value& local = top_->variables[how.slot]; local.form == Form::Reference) {
+            const int measured = LengthReferred(local, type);
+            if (measured < 0 || !errors_.IsEmpty()) return false;
+            length = measured;
+            return true;
+        }
+    }
+    const Value* const found = FoundWithNoView(call, 0);
     if (!found || found->form != Form::Block || found->type != type || !errors_.IsEmpty()) return false;
     length = static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
     return true;

@@ -5490,6 +5490,29 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     return true;
 }
 
+// A NamedMembers bound as PartRenamed binds a NamedPart: the member is found along its path from the caller's variable
+// or the global, which is no reference, its records checked, and the designation written as it was made, with no index
+// to store. Apart, so that the elements' road holds nothing for it.
+[[gnu::noinline]] bool MembersRenamed(Value& bound, const Operand& operand, Frame& caller) {
+    if (bound.form != Form::Reference) return false;
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    const Value& whole = operand.variable ? *operand.variable : caller.variables[operand.slot];
+    if (body.owners != 1 || whole.form == Form::Reference) return false;
+    const MemberPath& path = *operand.partPath;
+    const Value* member = &whole;
+    for (std::size_t i = 0; i < path.count; ++i) {
+        if (member->form != Form::Record || member->type != path.records[i]) return false;
+        const auto* members = reinterpret_cast<const std::uint8_t*>(member->Body().parts.Members());
+        member = reinterpret_cast<const Value*>(members + path.offsets[i]);
+    }
+    if (member->type != operand.namedType || member->IsArray()) return false;
+    CopyDesignation(body.bytes, operand.partDesignation);
+    body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
+    body.referredType = operand.namedType;
+    bound.attributes = 0;
+    return true;
+}
+
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
 bool IsPlain(const VariableRecord& parameter) {
     return !(parameter.attributes & (kByReference | kTakesArray | kTakesEither)) && parameter.type != kAnyNumberType;
@@ -5605,7 +5628,8 @@ void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
         }
     }
     designation.push_back(kEndOfItems);
-    argument.copy = Operand::NamedPart;
+    // With no index, the part is found along the path alone.
+    argument.copy = indexes == 0 ? Operand::NamedMembers : Operand::NamedPart;
     argument.isReferred = true;
     argument.namedType = parameter.type;
     argument.partIndexes = static_cast<std::uint8_t>(indexes);
@@ -8006,7 +8030,8 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
         // BindQuickly takes on that same test, pay nothing for renaming a reference that the last call left.
         if (plan->form > Form::Logical && operand->isReferred &&
             (RenamedWhole(*parameter, *operand, *top_) ||
-             (operand->copy == Operand::NamedPart && PartRenamed(*parameter, *operand, *top_)))) {
+             (operand->copy == Operand::NamedPart && PartRenamed(*parameter, *operand, *top_)) ||
+             (operand->copy == Operand::NamedMembers && MembersRenamed(*parameter, *operand, *top_)))) {
             continue;
         }
         if (BindQuickly(callers, *plan, *parameter, *operand)) continue;
