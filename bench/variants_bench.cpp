@@ -3179,6 +3179,17 @@ void ArgumentsByReferenceAndMany() {
            });
 }
 
+// Ints copied one by one into a variable of a wider type and summed into another of that type.
+void IntsCopiedAndSummed(const char* name, TypeCode wider, const char* script) {
+    Beside({name, 800'000, 320'000'400, 1}, script, [wider](Program& program) {
+        Sub& main = program.Main();
+        const Expr j = main.Local(kIntType), w = main.Local(wider), acc = main.Local(wider),
+                   result = main.Local(kIntType);
+        main.Body(
+            {Count(800'000, j, {Set(w, j), Set(acc, acc + w)}), Set(result, Cmd("整除", acc, 1000)), Return(result)});
+    });
+}
+
 // Longs calculated, compared, returned and summed where ints would be: a long parameter whose calls are summed, ints
 // copied into a long and summed past what an int holds, and elements of shorts summed into a long.
 void LongsWhereIntsWouldBe() {
@@ -3193,19 +3204,10 @@ void LongsWhereIntsWouldBe() {
                    program.Main().Body({Set(result, g(26)), Return(result)});
                });
     }
-    {
-        Beside({"shapes: ints copied into a long and summed", 800'000, 320'000'400, 1}, R"(
-            local acc = 0
-            for j = 1, 800000 do local w = j acc = acc + w end
-            return acc // 1000)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr j = main.Local(kIntType), w = main.Local(kLongType), acc = main.Local(kLongType),
-                              result = main.Local(kIntType);
-                   main.Body({Count(800'000, j, {Set(w, j), Set(acc, acc + w)}), Set(result, Cmd("整除", acc, 1000)),
-                              Return(result)});
-               });
-    }
+    IntsCopiedAndSummed("shapes: ints copied into a long and summed", kLongType, R"(
+        local acc = 0
+        for j = 1, 800000 do local w = j acc = acc + w end
+        return acc // 1000)");
     {
         Beside({"shapes: shorts summed into a local long", 2'000'000, 297'800'000, 1}, R"(
             local cells, total = {}, 0
@@ -3701,19 +3703,10 @@ void NarrowNumbersWidened() {
 
 // An int copied into a double, and a long summed onto its second term.
 void CopiesWidenedAndSumsOntoTheSecond() {
-    {
-        Beside({"shapes: ints copied into a double and summed", 800'000, 320'000'400, 1}, R"(
-            local acc = 0.0
-            for j = 1, 800000 do local w = j + 0.0 acc = acc + w end
-            return acc // 1000)",
-               [&](Program& program) {
-                   Sub& main = program.Main();
-                   const Expr j = main.Local(kIntType), w = main.Local(kDoubleType), acc = main.Local(kDoubleType),
-                              result = main.Local(kIntType);
-                   main.Body({Count(800'000, j, {Set(w, j), Set(acc, acc + w)}), Set(result, Cmd("整除", acc, 1000)),
-                              Return(result)});
-               });
-    }
+    IntsCopiedAndSummed("shapes: ints copied into a double and summed", kDoubleType, R"(
+        local acc = 0.0
+        for j = 1, 800000 do local w = j + 0.0 acc = acc + w end
+        return acc // 1000)");
     {
         Beside(
             {"shapes: ints summed onto a long as its second term", 800'000, 320'000'400, 1}, R"(
