@@ -6532,7 +6532,8 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
 // A 返回 of a calculation whose first or last operand measures a text or a byte set that a parameter by reference
 // names gives what the command gives: of a member, an element, an element's member and a whole variable, of what the
 // callee wrote through the parameter, of a part that holds what the command converts, and of a member whose record
-// was replaced before the 返回, which the reference then names in the record that took its place.
+// was replaced before the 返回, which the reference then names in the record that took its place; beside a call of
+// a subroutine too. So does one that measures a local that holds a copy of the part.
 TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
     BesideACopy beside;
     Program& program = beside.program;
@@ -6541,14 +6542,22 @@ TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
     const Id label = card.Member(kTextType), weight = card.Member(kIntType), blob = card.Member(kByteSetType);
     const Expr names = program.Global(kTextType, {3}), cards = program.Global(card.type, {2}),
                single = program.Global(card.type), spare = program.Global(card.type);
-    // A subroutine of ints whose 返回 measures `given` by `of`, in the shape that `how` picks.
-    const auto measuring = [&](const CommandsOf& of, Id command, TypeCode type) -> Sub& {
+    Sub& same = program.AddSub(kIntType);
+    same.Body({Return(same.Param(kIntType))});
+    // A subroutine of ints whose 返回 measures `given` by `of`, in the shape that `how` picks; where `isCopied`, a
+    // local that holds a copy of it is measured in its place.
+    const auto measuring = [&](const CommandsOf& of, Id command, TypeCode type, bool isCopied = false) -> Sub& {
         Sub& sub = program.AddSub(kIntType);
         const Expr given = sub.Param(type, kByRef), how = sub.Param(kIntType);
-        Block body = {If(how == 1, Return(of(command, {given}) * 3)), If(how == 2, Return(how - of(command, {given}))),
-                      If(how == 3, Block{Set(single, spare), Return(of(command, {given}) + how)})};
-        if (type == kTextType) body += If(how == 4, Block{Set(given, given + "!"), Return(of(command, {given}) * 2)});
-        body += Return(of(command, {given}) + of(command, {given}));
+        const Expr measured = isCopied ? sub.Local(type) : given;
+        Block body = isCopied ? Block{Set(measured, given)} : Block{};
+        body += {If(how == 1, Return(of(command, {measured}) * 3)), If(how == 2, Return(how - of(command, {measured}))),
+                 If(how == 3, Block{Set(single, spare), Return(of(command, {measured}) + how)})};
+        if (type == kTextType)
+            body += If(how == 4, Block{Set(measured, measured + "!"), Return(of(command, {measured}) * 2)});
+        // Beside a call of a subroutine, which leaves the calculation no steps.
+        body += If(how == 6, Return(of(command, {measured}) + same(how)));
+        body += Return(of(command, {measured}) + of(command, {measured}));
         sub.Body(body);
         return sub;
     };
@@ -6556,6 +6565,8 @@ TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
         &textsCopied = measuring(beside.copied, kLength, kTextType);
     Sub &bytes = measuring(beside.ours, kBytesLength, kByteSetType),
         &bytesCopied = measuring(beside.copied, kBytesLength, kByteSetType);
+    Sub &textsOfALocal = measuring(beside.ours, kLength, kTextType, true),
+        &bytesOfALocal = measuring(beside.ours, kBytesLength, kByteSetType, true);
     Sub& main = program.Main();
     const Expr k = main.Local(kIntType), own = main.Local(kTextType), data = main.Local(kByteSetType);
     const Block setUp = {Set(names[2], "oak"),
@@ -6589,6 +6600,7 @@ TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
         if (how == 2) return Block{Print(2 - length)};
         if (how == 3) return Block{Set(single, spare), Print(length + 3)};
         if (how == 4 && command == kLength) return Block{Set(part, part + "!"), Print(length * 2)};
+        if (how == 6) return Block{Print(length + 6)};
         return Block{Print(length + length)};
     };
     const auto agreeDirectly = [&](Sub& ours, Id command, const Expr& part, int how) {
@@ -6598,11 +6610,15 @@ TEST(Subroutines, PartsByReferenceMeasuredInAReturnAsTheCommandsMeasureThem) {
         directly += Print(part);
         EXPECT_EQ(Summary(program.Run(quickly)), Summary(program.Run(directly))) << how;
     };
-    for (int how = 1; how <= 5; ++how) {
+    for (int how = 1; how <= 6; ++how) {
         for (const Expr& part : textParts) agree(texts, textsCopied, part, how);
         for (const Expr& part : byteParts) agree(bytes, bytesCopied, part, how);
         for (std::size_t i = 0; i < 4; ++i) agreeDirectly(texts, kLength, textParts[i], how);
         for (std::size_t i = 0; i < 2; ++i) agreeDirectly(bytes, kBytesLength, byteParts[i], how);
+        // A copy measures as its part did, where the 返回 changes neither.
+        if (how == 3 || how == 4) continue;
+        for (std::size_t i = 0; i < 4; ++i) agreeDirectly(textsOfALocal, kLength, textParts[i], how);
+        for (std::size_t i = 0; i < 2; ++i) agreeDirectly(bytesOfALocal, kBytesLength, byteParts[i], how);
     }
 }
 

@@ -232,6 +232,24 @@ int Interpreter::LengthReferred(const Value& reference, TypeCode type) {
     return static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size());
 }
 
+// A call of ours that reads with no view made, as MeasuredOrEvaluatedApart answers it: the text or the byte set that
+// a local gives the command that measures one, or the part that a parameter by reference names, found as
+// ReferredInPlace finds it, is measured here, with no frame between; where it is not found so, which has changed
+// nothing, the call is evaluated as that answers it. Apart, so that the frames that fetch hold nothing for it.
+[[gnu::noinline]] Quick Interpreter::MeasuredOrEvaluated(const Operand& call) {
+    const CommandPlan& plan = call.plan;
+    if (call.id == kCompareTexts || (!plan.measuresText && call.id != kMeasureBytes) ||
+        plan.given[0].binding != CommandPlan::Local) {
+        return MeasuredOrEvaluatedApart(call);
+    }
+    const Value& local = top_->variables[plan.given[0].slot];
+    const Value* const found = local.form == Form::Reference ? ReferredAt(local) : &local;
+    const TypeCode type = plan.measuresText ? kTextType : kByteSetType;
+    if (!found || found->form != Form::Block || found->type != type || !errors_.IsEmpty()) [[unlikely]]
+        return Evaluate(call);
+    return {Quick::kInt, static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size())};
+}
+
 // The same along members of records, each found by its position in its record as PlaceInPlace finds it, remembered
 // for the item, and an element by the two indexes of its array, from `whole`, which the designation's root names.
 [[gnu::noinline]] const Value* Interpreter::PartReferredApart(const Value& whole, const Bytes& designation) {

@@ -83,6 +83,8 @@ inline bool IsByReferenceType(TypeCode type) { return type != kTextType && IsRef
 
 // The command of ours that orders two texts, as -1, 0 or 1.
 constexpr Id kCompareTexts = 99;
+// The command that counts the bytes of a byte set.
+constexpr Id kMeasureBytes = 101;
 
 // What that command gives for two texts found where they lie, whether case matters given by its third argument's
 // binding, `how`, as a logical of the call's own or a local that holds one: by their bytes where case matters and by
@@ -275,6 +277,7 @@ private:
     template <bool measuresAtOnce = false>
     Quick Fetch(const Operand& operand);
     Quick MeasuredOrEvaluated(const Operand& call);
+    Quick MeasuredOrEvaluatedApart(const Operand& call);
     Quick Evaluate(const Operand& operand);
     Quick EvaluateRarer(const Operand& operand);
     Quick Arithmetic(const Operand& call);

@@ -232,8 +232,6 @@ template <class T>
 
 // The command that draws the next of a sequence of random numbers, which moves on at each call.
 constexpr Id kRandomNumber = 37;
-// The command that counts the bytes of a byte set.
-constexpr Id kMeasureBytes = 101;
 // The commands that change the case of a text's letters of one byte.
 constexpr Id kToUpper = 84, kToLower = 85;
 
@@ -1415,9 +1413,9 @@ template <std::size_t first>
 }
 
 // A call of ours that reads with no view made, as ValueCalledOnViews would answer it where no debugger watches: the
-// text or the byte set that a command that measures one is given, such as a part that a parameter by reference names,
-// is measured where it lies, and anything else is evaluated. Apart, so that the frames that fetch hold nothing for it.
-[[gnu::noinline]] Quick Interpreter::MeasuredOrEvaluated(const Operand& call) {
+// text or the byte set that a command that measures one is given is measured where it lies, and anything else is
+// evaluated. What a parameter by reference names is measured first, by MeasuredOrEvaluated.
+[[gnu::noinline]] Quick Interpreter::MeasuredOrEvaluatedApart(const Operand& call) {
     if (int length; call.id != kCompareTexts && MeasuredWithNoView(call, length)) return {Quick::kInt, length};
     return Evaluate(call);
 }
