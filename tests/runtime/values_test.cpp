@@ -280,7 +280,7 @@ TEST(Operators, CallsOfOursCombinedFailAsTheCommandsDo) {
 // The commands by their numbers, for calculations written twice: with the operators and commands of ours, and through
 // another library's copy of them, which the general road calls as it calls any library's.
 constexpr Id kMultiply = 15, kDivide = 16, kRemainder = 18, kAdd = 19, kSubtract = 20, kNegate = 21, kSign = 22,
-             kAbsolute = 23, kFloor = 24, kRound = 26, kPower = 27, kSquareRoot = 28;
+             kAbsolute = 23, kFloor = 24, kRound = 26, kPower = 27, kSquareRoot = 28, kChoose = 201;
 
 // Calls of the commands of one library by their numbers.
 struct CommandsOf {
@@ -360,6 +360,122 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
         };
         EXPECT_EQ(run(ours[i]), run(copied[i])) << i;
         EXPECT_NE(run(ours[i]).find("error"), std::string::npos) << i;
+    }
+}
+
+// A number of each type beside a call that gives each number type, 选择 of two variables of that type, 取绝对值 or
+// 取整 of one, or a subroutine that returns it, combined by each operator either way round and stored into each number
+// type, agrees with the copy, whose operator's command reads a float rounded to six digits: a float of many binary
+// digits, one past the ints that a float holds exactly, whose sums round, and one near the most that a float holds,
+// whose sums and products leave the floats. Floats are compared as floats, which print as six digits. A divisor of 0
+// and an operand that is no number fail as the copy does, in the same statement.
+TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    Sub& main = program.Main();
+    const TypeCode types[] = {kByteType, kShortType, kIntType, kLongType, kFloatType, kDoubleType};
+    const Expr flag = main.Local(kLogicalType);
+    std::vector<Expr> held, other, targets, twins;
+    std::vector<Sub*> giving;
+    for (const TypeCode type : types) {
+        held.push_back(main.Local(type));
+        other.push_back(main.Local(type));
+        targets.push_back(main.Local(type));
+        twins.push_back(main.Local(type));
+        Sub& gives = program.AddSub(type);
+        const Expr given = gives.Param(type);
+        gives.Body(Return(given));
+        giving.push_back(&gives);
+    }
+    constexpr std::size_t kFloat = 4;
+    const auto calls = [&](const CommandsOf& of) {
+        std::vector<Expr> made;
+        for (std::size_t t = 0; t < std::size(types); ++t) {
+            made.push_back(of(kChoose, {flag, held[t], other[t]}));
+            made.push_back((*giving[t])(other[t]));
+        }
+        for (const std::size_t t : {std::size_t{2}, kFloat, std::size_t{5}}) {
+            made.push_back(of(kAbsolute, {held[t]}));
+            made.push_back(of(kFloor, {other[t]}));
+        }
+        return made;
+    };
+    const std::vector<Expr> ours = calls(beside.ours), copied = calls(beside.copied);
+    const Id operators[] = {kAdd, kSubtract, kMultiply, kDivide};
+    Block block;
+    const auto setUp = [&](bool truth, const Block& numbers) {
+        block += Block{Set(flag, truth)};
+        block += numbers;
+    };
+    const Block firstNumbers = {Set(held[0], Byte(200)),   Set(other[0], Byte(3)),
+                                Set(held[1], Short(-300)), Set(other[1], Short(12)),
+                                Set(held[2], 7),           Set(other[2], -4),
+                                Set(held[3], Long(-5)),    Set(other[3], Long(1LL << 40)),
+                                Set(held[4], Float(1.1f)), Set(other[4], Float(16'777'216.0f)),
+                                Set(held[5], 2.75),        Set(other[5], -0.1)};
+    const Block secondNumbers = {Set(held[0], Byte(1)),
+                                 Set(other[0], Byte(255)),
+                                 Set(held[1], Short(32767)),
+                                 Set(other[1], Short(-1)),
+                                 Set(held[2], -2147483647),
+                                 Set(other[2], 3),
+                                 Set(held[3], Long((1LL << 53) + 1)),
+                                 Set(other[3], Long(9)),
+                                 Set(held[4], Float(3.0e38f)),
+                                 Set(other[4], Float(-0.3f)),
+                                 Set(held[5], 1e300),
+                                 Set(other[5], 2.5)};
+    for (const auto& [truth, numbers] : {std::pair{true, firstNumbers}, std::pair{false, secondNumbers}}) {
+        setUp(truth, numbers);
+        std::size_t turn = 0;
+        for (const Id operation : operators) {
+            for (std::size_t c = 0; c < ours.size(); ++c) {
+                for (const Expr& operand : held) {
+                    for (const bool isCallFirst : {false, true}) {
+                        const Expr quick = isCallFirst ? beside.ours(operation, ours[c], operand)
+                                                       : beside.ours(operation, operand, ours[c]);
+                        const Expr general = isCallFirst ? beside.copied(operation, copied[c], operand)
+                                                         : beside.copied(operation, operand, copied[c]);
+                        // Every target where the operator adds, and one in turn for the others.
+                        const std::size_t inTurn = (turn++ + c) % targets.size();
+                        for (std::size_t t = 0; t < targets.size(); ++t) {
+                            if (operation != kAdd && t != inTurn) continue;
+                            block += Block{Set(targets[t], quick), Set(twins[t], general), Print(targets[t]),
+                                           Print(twins[t])};
+                            if (t == kFloat) block += Block{Print(targets[t] == twins[t]), Print(true)};
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ExpectPairsAgree(program, block, 3000);
+
+    const Expr texts[] = {main.Local(kTextType), main.Local(kTextType)}, zero = main.Local(kIntType);
+    const auto failures = [&](const CommandsOf& of) {
+        return std::vector<Block>{
+            {Set(targets[kFloat], of(kDivide, held[kFloat], of(kChoose, {flag, zero, other[2]})))},
+            {Set(targets[kFloat], of(kDivide, of(kAbsolute, {held[kFloat]}), zero))},
+            {Set(targets[3], of(kAdd, held[kFloat], of(kChoose, {flag, texts[0], texts[1]})))},
+            {Set(targets[5], of(kSubtract, of(kChoose, {flag, texts[0], other[kFloat]}), held[kFloat]))},
+            {Set(targets[kFloat], of(kDivide, of(kChoose, {flag, other[kFloat], held[kFloat]}), of(kFloor, {zero})))},
+        };
+    };
+    Block failing = {Set(flag, true),
+                     Set(held[kFloat], Float(1.1f)),
+                     Set(other[kFloat], Float(2.5f)),
+                     Set(other[2], 3),
+                     Set(texts[0], "a"),
+                     Set(texts[1], "b"),
+                     Print(1)};
+    std::vector<Block> quick = failures(beside.ours), general = failures(beside.copied);
+    for (Block& each : quick) each += Print(2);
+    for (Block& each : general) each += Print(2);
+    ExpectBlocksAgree(program, failing, quick, general);
+    for (const Block& each : quick) {
+        Block run = failing;
+        run += each;
+        EXPECT_NE(Summary(program.Run(run, {.mayFail = true})).find("error"), std::string::npos);
     }
 }
 

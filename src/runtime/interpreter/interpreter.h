@@ -118,6 +118,10 @@ bool ChosenTextMeasured(Value* locals, const Operand& call, int& length);
 // The text itself, where it lies; null where it is not found so.
 const Value* TextChosenAmongTexts(Value* locals, const Operand& call);
 
+// A variable that holds a long or a float, read as the operator commands read it to calculate: a long that an int
+// holds as that int, any other as its double, and a float as the double that it rounds to (RoundFloatToDouble).
+Quick WideAsCalculated(const Value& wide);
+
 // What an element of an array of numbers or logicals holds, where it lies: the array's type, the element's bytes and
 // their count; false where it is not found so, which has changed nothing.
 bool ElementScalarFound(Value* locals, const Operand& operand, TypeCode& type, std::uint64_t& bits, std::size_t& size);
@@ -322,7 +326,7 @@ private:
     template <bool onWholes>
     [[gnu::regparm(3)]] Quick CalculatedAside(const Operand& call, const Operand* operand, Quick total, Quick next);
     [[gnu::regparm(3)]] Quick CombinedAside(const Operand& calculation, bool isSecondFound, Quick a, Quick b);
-    Quick TakenBesideACall(const Operand& operand, bool isCall);
+    Quick TakenBesideACall(const Operand& operand, bool isCall, bool isCalculated);
     void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
                                  Quick second);
     Quick Coerce(Quick value, TypeCode type);
@@ -394,6 +398,8 @@ private:
     Quick LengthAfter(const Operand& call, Quick called, ShortText& room, ShortText* shortText);
     Quick ValueCalledOnAChoice(const Operand& call, ShortText* shortText);
     Quick ValueChosen(const Operand& call, ShortText* shortText, bool givesWay = false);
+    Quick WideChosen(const Value& variable);
+    Quick ValueChosenToCalculate(const Operand& call);
     Quick ChoiceFoundApart(const Operand& call, ShortText* shortText, bool givesWay);
     bool ChoiceViewed(const Operand& call, std::size_t i, AnyValue& view, PlainResult::Bits& copy);
     std::size_t ChoiceFound(const Operand& call);

@@ -1072,8 +1072,9 @@ inline bool IsChoiceOfText(const Operand& call) {
 // finds the choice, among int and double literals, variables that are no references, elements of numbers, members one
 // step along and calculations. Each that is not chosen is found as ChoiceFound finds it, and the one chosen read as
 // ValueChosen reads it, an int or a double. kSpilled where any is not so, which has changed nothing, for ValueChosen to
-// find it all again.
-[[gnu::always_inline]] inline Quick NumberChosenHere(Value* locals, const Operand& call) {
+// find it all again; where all are found so but the one chosen is a variable that holds a float or a long, which has
+// no quick form, that variable is left in `wide`, for ValueChosen to put aside.
+[[gnu::always_inline]] inline Quick NumberChosenHere(Value* locals, const Operand& call, const Value** wide = nullptr) {
     constexpr Quick kNot(Quick::kSpilled);
     const CommandPlan& plan = call.plan;
     const CommandPlan::Given* how = plan.given.data();
@@ -1082,6 +1083,7 @@ inline bool IsChoiceOfText(const Operand& call) {
     if (choice == 0) return kNot;
     const int count = plan.plainCount;
     Quick chosen = kNot;
+    const Value* wideChosen = nullptr;
     for (int i = 1; i < count; ++i) {
         ++how;
         ++operand;
@@ -1110,8 +1112,14 @@ inline bool IsChoiceOfText(const Operand& call) {
             continue;
         }
         if (variable->form == Form::Reference) return kNot;
-        if (i == choice) chosen = NumberHeld(*variable, how->wanted);
+        if (i == choice) {
+            chosen = NumberHeld(*variable, how->wanted);
+            const bool isWide = variable->form == Form::Scalar && !variable->HasBody() && !variable->IsNone() &&
+                                (variable->type == kFloatType || variable->type == kLongType);
+            if (wide && isWide && TakenAsItIs(how->wanted, variable->type)) wideChosen = variable;
+        }
     }
+    if (wide && chosen.Is(Quick::kSpilled)) *wide = wideChosen;
     return chosen;
 }
 
@@ -1584,6 +1592,13 @@ template <std::size_t first>
     return static_cast<std::size_t>(choice);
 }
 
+// A float or a long that a variable holds, put aside as a call that chooses it gives it.
+[[gnu::noinline]] Quick Interpreter::WideChosen(const Value& variable) {
+    std::uint64_t bits;
+    BitsAtWidth(variable.scalar, variable.type == kFloatType ? 4 : 8, bits);
+    return Spill(ValueOfScalar(variable.type, bits));
+}
+
 // A call that `chooses`, its choice found by ChoiceFound. The one chosen is read by its binding where that is plain, or
 // found where it lies, as ChoiceViewed finds it, and read there at its width, as RunPlainly takes what the command sets
 // of it: a number or logical at once as its quick value, a text into the caller's room; a calculation of ints chosen is
@@ -1593,10 +1608,21 @@ template <std::size_t first>
 [[gnu::noinline]] Quick Interpreter::ValueChosen(const Operand& call, ShortText* shortText, bool givesWay) {
     // The caller that leaves the way to the others to it has found the plainest already.
     if (!givesWay) {
-        if (const Quick quick = NumberChosenHere(top_->variables.data(), call); !quick.Is(Quick::kSpilled))
+        const Value* wide = nullptr;
+        if (const Quick quick = NumberChosenHere(top_->variables.data(), call, &wide); !quick.Is(Quick::kSpilled))
             return quick;
+        if (wide) return WideChosen(*wide);
     }
     return ChoiceFoundApart(call, shortText, givesWay);
+}
+
+// The same for a call whose number a calculation reads as the operator's command reads it: a float or a long chosen
+// from a variable is read so where it lies (WideAsCalculated), not put aside.
+[[gnu::noinline]] Quick Interpreter::ValueChosenToCalculate(const Operand& call) {
+    const Value* wide = nullptr;
+    if (const Quick quick = NumberChosenHere(top_->variables.data(), call, &wide); !quick.Is(Quick::kSpilled))
+        return quick;
+    return wide ? WideAsCalculated(*wide) : ChoiceFoundApart(call, nullptr, false);
 }
 
 // The rest of ValueChosen, apart, so that a number found at once pays for none of its frame.

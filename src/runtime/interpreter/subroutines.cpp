@@ -5143,19 +5143,29 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
 
 HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar && variable.type == kLongType; }
 
-// What a call gave that is put aside, where it is a long, as the operator commands read it to calculate: a long that
-// an int holds as that int, and any other as its double, so that it takes the short roads of the numbers; anything
-// else as it was. Apart, so that the frames that run calls hold no double and keep no register for it.
-[[gnu::noinline]] Quick AsCalculated(Quick value, const Value* spilled) {
-    if (!value.Is(Quick::kSpilled) || !IsLong(*spilled) || spilled->HasBody()) return value;
-    const auto low = LoadAs<std::int32_t>(spilled->scalar), high = LoadAs<std::int32_t>(spilled->scalar + 4);
+}  // namespace
+
+// Apart, so that the frames that run calls hold no double and keep no register for it.
+[[gnu::noinline]] Quick WideAsCalculated(const Value& wide) {
+    if (wide.type == kFloatType) return Quick::Real(RoundFloatToDouble(wide.As<float>()));
+    const auto low = LoadAs<std::int32_t>(wide.scalar), high = LoadAs<std::int32_t>(wide.scalar + 4);
     if (high == low >> 31) return {Quick::kInt, low};
-    return Quick::Real(static_cast<double>(spilled->As<std::int64_t>()));
+    return Quick::Real(static_cast<double>(wide.As<std::int64_t>()));
 }
 
-// `total` combined by `operation` with `next` where `next` is such a long put aside, read as AsCalculated reads it;
-// false, `total` as it was, where it is anything else or the quick rules leave them. Apart, so that the frames that
-// run calls keep no second operand for it.
+namespace {
+
+// What a call gave that is put aside, where it is a long or a float, as WideAsCalculated reads it, so that it takes
+// the short roads of the numbers; anything else as it was. Apart, so that the frames that run calls keep no register
+// for it.
+[[gnu::noinline]] Quick AsCalculated(Quick value, const Value* spilled) {
+    if (!value.Is(Quick::kSpilled) || spilled->HasBody() || (!IsFloat(*spilled) && !IsLong(*spilled))) return value;
+    return WideAsCalculated(*spilled);
+}
+
+// `total` combined by `operation` with `next` where `next` is such a long or float put aside, read as AsCalculated
+// reads it; false, `total` as it was, where it is anything else or the quick rules leave them. Apart, so that the
+// frames that run calls keep no second operand for it.
 [[gnu::noinline]] bool CalculatedWithLongAside(BuiltIn operation, Quick* total, Quick next, const Value* spilled) {
     if (next.IsNumber()) return false;
     const Quick number = AsCalculated(next, spilled);
@@ -6440,8 +6450,11 @@ __attribute__((always_inline)) inline Quick Interpreter::CalledAfterACall(const 
 
 // An operand beside a call of ours in a calculation of two: the call as any operand is called for its value, straight
 // on its views where it binds so, a variable where it lies, anything else as Fetch finds it. A call that only measures
-// the text of a subroutine's call makes that call itself (SubCallMeasured).
-__attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall) {
+// the text of a subroutine's call makes that call itself (SubCallMeasured). A float variable of a calculation
+// (`isCalculated`), not of a comparison, which compares two floats as floats, is read as the operator's command reads
+// it.
+__attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const Operand& operand, bool isCall,
+                                                                          bool isCalculated) {
     if (isCall) {
         if (operand.plan.bindsOnViews && !observer) [[likely]]
             return ValueCalledOnViews(operand, nullptr);  // which checks the stack as CalledForValue does
@@ -6452,7 +6465,7 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
         }
         if (operand.plan.chooses && !observer) {
             stack.Check();
-            return ValueChosen(operand, nullptr);
+            return isCalculated ? ValueChosenToCalculate(operand) : ValueChosen(operand, nullptr);
         }
         return CalledForValue(operand);
     }
@@ -6461,7 +6474,8 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     if (variable.form == Form::Int) [[likely]]
         return {Quick::kInt, variable.As<std::int32_t>()};
     const Quick value = Quick::Of(variable.form, variable.scalar);
-    return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    if (!value.Is(Quick::kSpilled)) return value;
+    return isCalculated && IsFloat(variable) ? WideAsCalculated(variable) : Fetch(operand);
 }
 
 // A call of ours that gives a number combined with one other operand, in a frame that holds no double and keeps the
@@ -6469,29 +6483,28 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
 // steps, and the operator's command, apart, where one is no number or the result leaves the quick rules.
 [[gnu::noinline]] Quick Interpreter::CombinedWithACall(const Operand& calculation) {
     const bool isComparison = calculation.kind == Operand::Comparison;
-    const Quick a = TakenBesideACall(calculation.operands[0], calculation.callSide == 1);
+    const Quick a = TakenBesideACall(calculation.operands[0], calculation.callSide == 1, !isComparison);
     if (!a.IsNumber()) [[unlikely]]
         return isComparison ? ComparedAfter(calculation, a, nullptr) : CombinedAside(calculation, false, a, a);
-    const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
+    const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2, !isComparison);
+    if (!b.IsNumber()) [[unlikely]]
+        return isComparison ? FinishGenerally(calculation, 2, a, b) : CombinedAside(calculation, true, a, b);
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    if (isQuick) [[likely]]
-        return result;
-    return isComparison || b.IsNumber() ? FinishGenerally(calculation, 2, a, b)
-                                        : CombinedAside(calculation, true, a, b);
+    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
 }
 
-// The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long that
-// a call put aside is calculated with as its number, as the command reads it, the second operand found after the
-// first as before; the operator's command where either is still no number or the result leaves the quick rules.
-// Apart, so that the frame that runs the call holds nothing for it.
+// The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long or a
+// float that a call or Fetch put aside is calculated with as its number, as the command reads it, the second operand
+// found after the first as before; the operator's command where either is still no number or the result leaves the
+// quick rules. Apart, so that the frame that runs the call holds nothing for it.
 [[gnu::noinline, gnu::regparm(3)]] Quick Interpreter::CombinedAside(const Operand& calculation, bool isSecondFound,
                                                                     Quick a, Quick b) {
     if (!isSecondFound) {
         a = AsCalculated(a, &spilled_);
         if (!a.IsNumber()) return FinishGenerally(calculation, 1, a);
-        b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2);
+        b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2, true);
     }
     if (!b.IsNumber()) b = AsCalculated(b, &spilled_);
     Quick result;
@@ -7354,15 +7367,20 @@ FLAT const Statement* Interpreter::AssignChosenNumber(Frame& frame, const Statem
     return Then(frame, statement + 1);
 }
 
-// What a call combined with one other operand leaves to the general rules: the operator's command where an operand is
-// no number, `next` being the one that it goes on from, and a result that leaves the quick rules, stored as Assign
-// stores it. Apart, since what the command's road takes would have the step's frame realigned.
+// What a call combined with one other operand leaves to the general rules: a long or a float put aside read as
+// AsCalculated reads it, the second operand found after the first where the first is so; the operator's command where
+// an operand is still no number, `next` being the one that it goes on from, and a result that leaves the quick rules,
+// stored as Assign stores it. Apart, since what the command's road takes would have the step's frame realigned.
 [[gnu::noinline]] void Interpreter::AssignCombinedGenerally(const Operand& target, const Operand& source,
                                                             std::size_t next, Quick first, Quick second) {
     Quick total;
     if (next == 1) {
+        first = AsCalculated(first, &spilled_);
+        if (first.IsNumber()) second = Fetch(source.operands[1]), next = 2;
+    }
+    if (next == 1) {
         total = FinishGenerally(source, 1, first);
-    } else if (!CalculatedInRegisters(source.builtIn, first, second, total)) {
+    } else if (second = AsCalculated(second, &spilled_); !CalculatedInRegisters(source.builtIn, first, second, total)) {
         total = FinishGenerally(source, 2, first, second);
     }
     Value& variable = VariableOf(target);
