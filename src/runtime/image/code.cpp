@@ -1429,6 +1429,16 @@ private:
         call.plan.choosesTexts = IsChoiceOfTexts(call);
         if (numberOptions_ && IsChoiceOfNumbers(call))
             call.numberOptions = &numberOptions_->emplace_back(NumberOptionsOf(call));
+        if (call.plan.choosesTexts || call.numberOptions) {
+            // Literals and variables are found without fail; only parts are looked for.
+            CommandPlan& plan = call.plan;
+            plan.lookedFrom = plan.lookedTo = 1;
+            for (std::uint8_t i = 1; i < plan.plainCount; ++i) {
+                if (plan.given[i].binding != CommandPlan::Part) continue;
+                if (plan.lookedFrom == plan.lookedTo) plan.lookedFrom = i;
+                plan.lookedTo = i + 1;
+            }
+        }
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either
