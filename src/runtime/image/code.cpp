@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <ranges>
 #include <type_traits>
 
 #include "frame/gbk.h"
@@ -1429,16 +1430,9 @@ private:
         call.plan.choosesTexts = IsChoiceOfTexts(call);
         if (numberOptions_ && IsChoiceOfNumbers(call))
             call.numberOptions = &numberOptions_->emplace_back(NumberOptionsOf(call));
-        if (call.plan.choosesTexts || call.numberOptions) {
-            // Literals and variables are found without fail; only parts are looked for.
-            CommandPlan& plan = call.plan;
-            plan.lookedFrom = plan.lookedTo = 1;
-            for (std::uint8_t i = 1; i < plan.plainCount; ++i) {
-                if (plan.given[i].binding != CommandPlan::Part) continue;
-                if (plan.lookedFrom == plan.lookedTo) plan.lookedFrom = i;
-                plan.lookedTo = i + 1;
-            }
-        }
+        const auto isPart = [](const CommandPlan::Given& how) { return how.binding == CommandPlan::Part; };
+        call.plan.looksForParts = (call.plan.choosesTexts || call.numberOptions) &&
+                                  std::ranges::any_of(call.plan.given | std::views::drop(1), isPart);
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either

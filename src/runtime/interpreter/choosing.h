@@ -47,11 +47,10 @@ template <class Number, bool mayHoldMembers = false>
     const auto at = [locals](std::uintptr_t mask, std::uintptr_t address) -> const Value& {
         return *reinterpret_cast<const Value*>((reinterpret_cast<std::uintptr_t>(locals) & mask) + address);
     };
-    // The options lie by argument after the first; only those from `lookedFrom` up to `lookedTo` are looked for.
-    const Option* const options = call.numberOptions->data();
-    const Option* const chosen = options + (choice - 1);
-    const Option* option = options + (call.plan.lookedFrom - 1);
-    const Option* const end = options + (call.plan.lookedTo - 1);
+    const Option* option = call.numberOptions->data();
+    const Option* const chosen = option + (choice - 1);
+    // Where none is a part, none is looked for.
+    const Option* const end = call.plan.looksForParts ? option + call.numberOptions->size() : option;
     const void* found = nullptr;  // where the one chosen lies, at its width; of a member, the member
     for (; option != end; ++option) {
         if (option->kind != Option::Element) [[likely]] {

@@ -1208,8 +1208,8 @@ inline bool IsChoiceOfText(const Operand& call) {
     if (choice == 0) return nullptr;
     const CommandPlan::Given* how = call.plan.given.data();
     const Operand* operand = call.operands.data();
-    // The one chosen, where it is no element, is found at once; each element is looked for, chosen or not, and the
-    // elements lie from `lookedFrom` up to `lookedTo`.
+    // The one chosen, where it is no element, is found at once; each element is looked for, chosen or not, where
+    // there are any.
     const Value* chosen = nullptr;
     if (const CommandPlan::Given& given = how[choice]; given.binding != CommandPlan::Part) {
         const Operand& place = operand[choice];
@@ -1217,10 +1217,8 @@ inline bool IsChoiceOfText(const Operand& call) {
                  : place.kind == Operand::Literal    ? &place.value
                                                      : place.variable;
     }
-    const int from = call.plan.lookedFrom, to = call.plan.lookedTo;
-    how += from - 1;
-    operand += from - 1;
-    for (int i = from; i < to; ++i) {
+    const int count = call.plan.looksForParts ? call.plan.plainCount : 1;
+    for (int i = 1; i < count; ++i) {
         ++how;
         ++operand;
         if (how->binding != CommandPlan::Part) [[likely]]
