@@ -479,10 +479,11 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
     }
 }
 
-// 多项选择 of more arguments than a call binds where it runs, which the table binds; and 选择 and 多项选择 as they are
-// written, each beside the same choice made by the table.
+// 多项选择 of more arguments than a call binds where it runs, the last of them given by a call that chooses it, which
+// the table binds; and 选择 and 多项选择 as they are written, each beside the same choice made by the table.
 Expr TabledChoice(std::vector<Expr> arguments) {
-    arguments.resize(10, Expr(0));
+    if (arguments.size() < 10) arguments.resize(10, Expr(0));
+    arguments.back() = Cmd("多项选择", 1, arguments.back());
     return CallCommand("多项选择", arguments);
 }
 std::pair<Expr, Expr> ChoiceOfTwo(const Expr& truth, const Expr& a, const Expr& b) {
@@ -605,6 +606,120 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
     }
     EXPECT_EQ(Summary(program.Run({Set(text, "a"), Print(Cmd("选择", text, 1, 2))}, {.mayFail = true})),
               Summary(program.Run({Set(text, "a"), Print(tabled({text, 1, 2}))}, {.mayFail = true})));
+}
+
+void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,
+                                const std::vector<Block>& general, std::span<const char* const> shown);
+
+// 多项选择 of many arguments finds its choice where they lie, as one of few does: among numbers of each type, literals,
+// variables of the frame and of the program, elements by a constant and by a variable, and members, and among texts,
+// into a sum of ints, of doubles, of longs and of floats, a comparison, a text and its length, each beside the table.
+// An index of none, past the last or of another type fails as the table's, and so does an element out of its array that
+// is not chosen; an argument that a call gives is evaluated, chosen or not.
+TEST(Operators, ChoicesOfManyArgumentsAgreeWithTheTable) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id low = pair.Member(kIntType), high = pair.Member(kDoubleType);
+    const Expr g = program.Global(kIntType), gx = program.Global(kDoubleType), gt = program.Global(kTextType);
+    Sub& noisy = program.AddSub(kIntType);
+    noisy.Body({Print("noisy"), Set(g, g + 1), Return(4)});
+    Sub& main = program.Main();
+    const Expr at = main.Local(kIntType), k = main.Local(kIntType), i = main.Local(kIntType),
+               x = main.Local(kDoubleType), wide = main.Local(kLongType), single = main.Local(kFloatType),
+               small = main.Local(kShortType), text = main.Local(kTextType), ints = main.Local(kIntType, {3}),
+               reals = main.Local(kDoubleType, {2}), words = main.Local(kTextType, {2}), box = main.Local(pair.type),
+               total = main.Local(kIntType), real = main.Local(kDoubleType), longs = main.Local(kLongType),
+               floats = main.Local(kFloatType), word = main.Local(kTextType), half = main.Local(kDoubleType);
+    const Block setUp = {Set(g, 40),
+                         Set(gx, 0.125),
+                         Set(gt, "global"),
+                         Set(i, 6),
+                         Set(x, 2.75),
+                         Set(wide, Long(1LL << 40)),
+                         Set(single, Float(0.5f)),
+                         Set(small, Short(-3)),
+                         Set(text, "中文"),
+                         Set(ints[1], 11),
+                         Set(ints[2], 12),
+                         Set(reals[2], 1.5),
+                         Set(words[1], "w1"),
+                         Set(words[2], "w2"),
+                         Set(box.Member(low), 8),
+                         Set(box.Member(high), 0.75),
+                         Set(half, 2.5),
+                         Set(k, 2)};
+    // Elements first and last among literals; members, globals and variables; numbers of other types and texts;
+    // texts alone.
+    const auto shapes = [&](const Expr& by) {
+        return std::vector<std::vector<Expr>>{
+            {by, ints[1], 31, 28, 31, 30, 31, 30, 31, 31, 30, 2.5, 31, ints[k]},
+            {by, 1, box.Member(low), 2, i, x, g, gx, 3, reals[k], 4, box.Member(high), 5},
+            {by, wide, single, small, 1, 2, 3, 4, 5, 6, x, "t", text},
+            {by, "a", text, gt, words[1], "b", "c", "d", "e", "f", "g", words[k], "h"},
+        };
+    };
+    const auto uses = [&](const Expr& choice) {
+        return std::vector<Block>{
+            {Print(choice)},
+            {Set(total, 1), Set(total, total + choice), Print(total)},
+            {Set(real, 0.5), Set(real, real + choice), Print(real)},
+            {Set(longs, Long(-3)), Set(longs, choice + longs), Print(longs)},
+            {Set(floats, Float(0.25f)), Set(floats, floats + choice), Print(floats)},
+            {If(choice > 2, Print("over"))},
+            {Set(word, choice), Print(word, Cmd("取文本长度", choice))},
+        };
+    };
+    std::vector<Block> quick, general;
+    for (const Expr& by : {Expr(at), at + 1}) {
+        for (const int index : {0, 1, 2, 5, 11, 12, 13, -1}) {
+            for (const int element : {2, 3}) {
+                const std::vector<std::vector<Expr>> ours = shapes(by), tabled = shapes(by);
+                for (std::size_t n = 0; n < ours.size(); ++n) {
+                    const std::vector<Block> plain = uses(CallCommand("多项选择", ours[n])),
+                                             table = uses(TabledChoice(tabled[n]));
+                    for (std::size_t u = 0; u < plain.size(); ++u) {
+                        quick.push_back({Set(at, index), Set(k, element)});
+                        quick.back() += plain[u];
+                        general.push_back({Set(at, index), Set(k, element)});
+                        general.back() += table[u];
+                    }
+                }
+            }
+        }
+    }
+    ExpectBlocksAgree(program, setUp, quick, general);
+
+    // What each gives, beside the table: an int chosen into a double sum, a long, a float, a text, a member; an index
+    // of none, past the last, below the first, a double and a text; an element out of its array that is not chosen; a
+    // call that is not chosen, and one that fails.
+    const Expr wrong = Cmd("取文本中间", "abc", "x", 1);
+    const auto cases = [&](const auto& choose) {
+        return std::vector<Block>{
+            {Set(real, 0.5), Set(real, real + choose({Expr(at), 1.5, 7, 3, 4, 5, 6, 7, 8, 9})), Print(real)},
+            {Print(choose({at + 1, 1, wide, single, 2, 3, 4, 5, 6, 7, 8}))},
+            {Print(choose({at + 2, 1, wide, single, 2, 3, 4, 5, 6, 7, 8}))},
+            {Set(word, choose({at + 10, "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", text})), Print(word)},
+            {Print(choose({at * 8, 1, 2, 3, 4, 5, 6, 7, box.Member(high), 9, 10}))},
+            {Print(choose({at - 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))},
+            {Print(choose({at + 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))},
+            {Print(choose({at - 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))},
+            {Print(choose({half, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))},
+            {Print(choose({"2", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))},
+            {Set(k, 7), Print(choose({Expr(at), 1, 2, 3, 4, 5, 6, 7, 8, 9, ints[k]}))},
+            {Print(choose({Expr(at), 1, 2, 3, noisy(), 5, 6, 7, 8, 9, 10}), g)},
+            {Print(1), Print(choose({Expr(at), 1, 2, 3, 4, 5, 6, wrong, 8, 9, 10})), Print(2)},
+        };
+    };
+    const char* const none = "error: “多项选择”命令的指定索引位置处未提供相应参数";
+    const char* const shown[] = {
+        "2.0", "1099511627776L", "0.5f",        R"("中文")",       "0.75",          none, none, none,
+        "2",   "error 20026",    "error 20063", R"("noisy" 1 41)", "1 error 20026",
+    };
+    Block atOne = setUp;
+    atOne += Set(at, 1);
+    ExpectBesideTheGeneralRoad(
+        program, atOne, cases([](const std::vector<Expr>& arguments) { return CallCommand("多项选择", arguments); }),
+        cases(TabledChoice), shown);
 }
 
 // Choices among members and parameters by reference, and two choices in a sum of three terms, which a flat statement

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <ranges>
 #include <type_traits>
 
 #include "frame/gbk.h"
@@ -1429,6 +1430,9 @@ private:
         call.plan.choosesTexts = IsChoiceOfTexts(call);
         if (numberOptions_ && IsChoiceOfNumbers(call))
             call.numberOptions = &numberOptions_->emplace_back(NumberOptionsOf(call));
+        const auto isPart = [](const CommandPlan::Given& how) { return how.binding == CommandPlan::Part; };
+        call.plan.looksForParts = (call.plan.choosesTexts || call.numberOptions) &&
+                                  std::ranges::any_of(call.plan.given | std::views::drop(1), isPart);
     }
 
     // The type that a variable is declared with, when nothing else can be found in it: none for a parameter of either

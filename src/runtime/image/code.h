@@ -269,6 +269,9 @@ struct CommandPlan {
     bool readsWithNoView = false;
     // Of a call that binds plainly: the operands given, and the arguments bound, given or not.
     std::uint8_t plainGiven = 0, plainCount = 0;
+    // Of one that `choosesTexts` or has `numberOptions`: whether an argument after the first is a part (an element
+    // or a member), which is looked for where it lies, chosen or not; literals and variables are found without fail.
+    bool looksForParts = false;
     std::vector<Argument> arguments;  // by described argument; a repeated last one has the last
     std::vector<Given> given;         // of a call that binds plainly, by argument, given or not
 

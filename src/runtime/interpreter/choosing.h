@@ -48,8 +48,9 @@ template <class Number, bool mayHoldMembers = false>
         return *reinterpret_cast<const Value*>((reinterpret_cast<std::uintptr_t>(locals) & mask) + address);
     };
     const Option* option = call.numberOptions->data();
-    const Option* const end = option + call.numberOptions->size();
     const Option* const chosen = option + (choice - 1);
+    // Where none is a part, none is looked for.
+    const Option* const end = call.plan.looksForParts ? option + call.numberOptions->size() : option;
     const void* found = nullptr;  // where the one chosen lies, at its width; of a member, the member
     for (; option != end; ++option) {
         if (option->kind != Option::Element) [[likely]] {

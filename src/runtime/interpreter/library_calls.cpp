@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "frame/command.h"
 #include "frame/gbk.h"
@@ -235,7 +236,8 @@ constexpr Id kRandomNumber = 37;
 // The commands that change the case of a text's letters of one byte.
 constexpr Id kToUpper = 84, kToLower = 85;
 
-void PlanCommandCall(const CProgramImage& image, Operand& call) {
+// The plan of a call whose arguments bind plainly where there are at most `most` of them.
+static void PlanCommandCallOf(const CProgramImage& image, Operand& call, std::size_t most) {
     // An argument that may be an array or not is bound by value all the same: one that holds an array is made a value
     // and viewed as the table views it, and any other is viewed as a plain value is.
     constexpr std::uint32_t kNotByValue =
@@ -262,7 +264,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     }
     const std::size_t given = call.operands.size(), described = plan.arguments.size();
     const bool fits = (given <= described || (command.flags & kCommandRepeatsLast && described > 0)) &&
-                      std::max(given, described) <= CommandPlan::kMostPlain;
+                      std::max(given, described) <= most;
     plan.bindsPlainly = plan.direct && plan.library->execute && !plan.isLeftOut &&
                         command.category != kMethodCategory && !call.Object() && fits &&
                         std::ranges::all_of(plan.arguments, &CommandPlan::Argument::isPlain);
@@ -285,7 +287,7 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
     plan.plainCount = plan.bindsPlainly ? std::max(given, described) : 0;
     plan.given.assign(plan.countsMembers || plan.testsOmission ? 0 : plan.plainCount, {});
     // Each argument takes a value or a room, and one that a call gives takes two rooms and then maybe a value.
-    std::size_t spare = CommandPlan::kMostPlain - plan.plainCount;
+    std::size_t spare = plan.plainCount < CommandPlan::kMostPlain ? CommandPlan::kMostPlain - plan.plainCount : 0;
     const bool choosesAnArgument = plan.direct && CommandCatalogue::Instance().choosesAnArgument[call.id];
     for (std::size_t i = 0; i < plan.given.size(); ++i) {
         CommandPlan::Given& how = plan.given[i];
@@ -368,6 +370,19 @@ void PlanCommandCall(const CProgramImage& image, Operand& call) {
                                        command.category == static_cast<std::uint16_t>(Category::Arithmetic) &&
                                        (IsNumericType(command.resultType) || command.resultType == kAnyNumberType) &&
                                        call.id != kRandomNumber && std::ranges::all_of(plan.given, isNumber));
+}
+
+// A call that chooses one of its arguments binds plainly with any number of them where it `chooses`: its choice is
+// found where the arguments lie, and the road of the others takes the table for more than kMostPlain, whose rooms
+// the plain binding holds no more of. Any other call binds plainly with at most kMostPlain.
+void PlanCommandCall(const CProgramImage& image, Operand& call) {
+    const bool choosesAnArgument = image.GetLibraryInfo(call.library) == GetLibInf() &&
+                                   call.id < CommandCatalogue::Instance().choosesAnArgument.size() &&
+                                   CommandCatalogue::Instance().choosesAnArgument[call.id];
+    PlanCommandCallOf(image, call,
+                      choosesAnArgument ? std::numeric_limits<std::uint8_t>::max() : CommandPlan::kMostPlain);
+    if (call.plan.plainCount > CommandPlan::kMostPlain && !call.plan.chooses)
+        PlanCommandCallOf(image, call, CommandPlan::kMostPlain);
 }
 
 Interpreter::Interpreter(CProgramImage& image, CErrorList& errors, int& lastDbError)
@@ -641,8 +656,11 @@ void Interpreter::TranslateStatus(const LibInf& library, int status) {
                                                              std::span<Value> evaluated, std::size_t next,
                                                              ShortText* shortText, Value* arrayInto) {
     const CommandPlan& plan = call.plan;
-    if (plan.countsMembers || plan.testsOmission) [[unlikely]]
+    if (plan.countsMembers || plan.testsOmission || plan.plainCount > CommandPlan::kMostPlain) [[unlikely]] {
+        // A choice of more arguments than the plain binding holds rooms for binds them into a table.
+        if (plan.plainCount > CommandPlan::kMostPlain) return CallThroughTable(call, wantsValue, evaluated, next);
         return WholeVariableRead(call, wantsValue, evaluated, next);
+    }
     if (plan.resetsDbError) lastDbError_ = 0;
     // Nothing evaluated yet, as when the call is an operand: what it binds is known from its plan.
     const bool isWhole = evaluated.empty() && next == 0;
@@ -1196,8 +1214,8 @@ inline bool IsChoiceOfText(const Operand& call) {
     if (choice == 0) return nullptr;
     const CommandPlan::Given* how = call.plan.given.data();
     const Operand* operand = call.operands.data();
-    const int count = call.plan.plainCount;
-    // The one chosen, where it is no element, is found at once; each element is looked for, chosen or not.
+    // The one chosen, where it is no element, is found at once; each element is looked for, chosen or not, where
+    // there are any.
     const Value* chosen = nullptr;
     if (const CommandPlan::Given& given = how[choice]; given.binding != CommandPlan::Part) {
         const Operand& place = operand[choice];
@@ -1205,6 +1223,7 @@ inline bool IsChoiceOfText(const Operand& call) {
                  : place.kind == Operand::Literal    ? &place.value
                                                      : place.variable;
     }
+    const int count = call.plan.looksForParts ? call.plan.plainCount : 1;
     for (int i = 1; i < count; ++i) {
         ++how;
         ++operand;
