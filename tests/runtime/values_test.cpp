@@ -6392,6 +6392,33 @@ TEST(Subroutines, CallsOfWholeVariablesByReferenceRenameEachInItsTurn) {
               "0 0 0 0 0 0 12.0 1.0 107 [6, 1] [214, 0] 0 2.5 0 13.0");
 }
 
+// Copies and sums through one parameter by reference follow what each call names, whatever the call before named: a
+// local, an element, a member, a global, nothing, a reference passed on to a whole variable and to an element, and an
+// element by an index that the copy calculates, which the general binding takes.
+TEST(Subroutines, CopiesThroughAReferenceFollowWhatEachCallNames) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& point = program.AddRecordType();
+    const Id across = point.Member(kDoubleType);
+    const Expr g = program.Global(kDoubleType), reals = program.Global(kDoubleType, {3}),
+               spot = program.Global(point.type), at = program.Global(kIntType);
+    Sub& twice = program.AddSub();
+    const Expr d = twice.Param(kDoubleType, kOptional | kByRef), held = twice.Local(kDoubleType);
+    twice.Body({IfElse(Cmd("是否为空", d), Print(-1), {Set(held, d), Set(d, held + held), Set(held, d), Print(held)})});
+    Sub& relay = program.AddSub();
+    const Expr onward = relay.Param(kDoubleType, kByRef);
+    relay.Body({twice(onward), twice(reals[at]), twice(onward)});
+    Sub& main = program.Main();
+    const Expr real = main.Local(kDoubleType);
+    const Outcome outcome = program.Run(
+        {Set(g, 1.0), Set(real, 0.5), Set(reals[1], 0.25), Set(reals[2], 3.0), Set(at, 2),
+         Set(spot.Member(across), 5.0), twice(real), twice(reals[at]), twice(real), twice(spot.Member(across)),
+         twice(g), twice(Omitted()), twice(real), relay(g), relay(reals[1]), twice(reals[beside.copied(kAdd, {at, 0})]),
+         twice(real), Print(real, g, reals, spot.Member(across))});
+    EXPECT_EQ(Summary(outcome),
+              "1.0 6.0 2.0 10.0 2.0 -1 4.0 4.0 12.0 8.0 0.5 24.0 1.0 48.0 8.0 8.0 8.0 [1.0, 48.0, 0.0] 10.0");
+}
+
 // Each case run after `setUp` on the roads that the quick cases take and on the general road that the same cases
 // take through the copy: both show the same, which is what `shown` holds.
 void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,

@@ -21,6 +21,13 @@
 namespace corl {
 namespace {
 
+// A reference to a whole variable that a call binds keeps the variable's address in its own number, which no
+// reference uses otherwise: the binding that names the variable writes it, and one that names anything else clears
+// it. The variable lies in a caller's frame, or is a global, so it outlives the call; a copy keeps the address with
+// the body that says the same. Null where it is not kept, where the designation is the one to read.
+HOT Value* KeptWhole(const Value& reference) { return LoadAs<Value*>(reference.scalar); }
+HOT void KeepWhole(Value& reference, Value* variable) { StoreAs(reference.scalar, variable); }
+
 // A parameter passed by reference is as quick as the variable that it names, when it names a whole one.
 HOT Value& Referent(Value& variable) {
     if (variable.form != Form::Reference) [[likely]]
@@ -28,6 +35,17 @@ HOT Value& Referent(Value& variable) {
     const ValueBody& reference = variable.Body();
     const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable;
     return isWhole && reference.anchor.IsLive() ? *reference.anchor.variable : variable;
+}
+
+// The same by the address that the reference keeps, where a step of numbers reads or writes through it at once; the
+// designation is read only where it keeps none. Apart from Referent, so that the roads where a reference is rare, such
+// as those along members, hold nothing more for it.
+HOT Value& WholeReferent(Value& variable) {
+    if (variable.form != Form::Reference) [[likely]]
+        return variable;
+    if (Value* const named = KeptWhole(variable)) [[likely]]
+        return *named;
+    return Referent(variable);
 }
 
 struct Indexes {
@@ -1965,7 +1983,7 @@ HOT Value* MemberAt(Value* locals, const FlatNumbers::Place& place, bool isForWr
 template <bool mayBeMember = false>
 HOT Value* PlaceAt(Value* locals, const FlatNumbers::Place& place, bool isForWriting) {
     if (!mayBeMember) return &At(locals, place);
-    return place.members ? MemberAt(locals, place, isForWriting) : &Referent(At(locals, place));
+    return place.members ? MemberAt(locals, place, isForWriting) : &WholeReferent(At(locals, place));
 }
 
 template <class Number>
@@ -2705,6 +2723,8 @@ HOT Value* NumbersTargetFirst(Value* locals, const FlatNumbers& flat) {
     Value& variable = At(locals, flat.target);
     if (variable.form != Form::Reference) [[likely]]
         return &variable;
+    if (Value* const named = KeptWhole(variable)) [[likely]]
+        return named;
     const ValueBody& reference = variable.Body();
     if (reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable && reference.anchor.IsLive())
         return reference.anchor.variable;
@@ -2863,7 +2883,7 @@ FLAT const Statement* AssignFloats(Frame& frame, const Statement* statement) {
 // parameter by reference (`layout` kMembers), and as it lies otherwise.
 template <std::size_t layout>
 HOT Value& PlaceSeen(Value& place) {
-    if constexpr (layout == kMembers) return Referent(place);
+    if constexpr (layout == kMembers) return WholeReferent(place);
     return place;
 }
 
@@ -5394,6 +5414,7 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     }
     body.anchor = isLocal ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
+    KeepWhole(bound, const_cast<Value*>(&variable));
     return true;
 }
 
@@ -5410,8 +5431,10 @@ HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers
     Value& variable = const_cast<Value&>(CopiedFrom(callers, operand));
     if (variable.form == Form::Reference) [[unlikely]] {
         if (!RenamedOnward(body, operand, variable)) return false;
+        KeepWhole(bound, body.anchor.variable);
     } else {
         if (!IsNamedWhole(operand, variable)) return false;
+        KeepWhole(bound, &variable);
         StoreAs(&body.bytes[1], operand.id);
         // Field by field, with nothing held for them while the variable is checked: a global's anchor is the
         // variable alone.
@@ -5497,6 +5520,7 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
     bound.attributes = 0;
+    KeepWhole(bound, nullptr);
     return true;
 }
 
@@ -5520,6 +5544,7 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
     bound.attributes = 0;
+    KeepWhole(bound, nullptr);
     return true;
 }
 
@@ -7660,7 +7685,11 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     Value& variable = frame.variables[index];
     if (argument.isByReference) {
         variable = std::move(argument.source);
-        variable.OwnBody().referredType = parameter.type;
+        const ValueBody& reference = variable.OwnBody();
+        const_cast<ValueBody&>(reference).referredType = parameter.type;
+        // Whatever the designation's copy kept, the variable that it names now, where it names a whole one.
+        const bool isWhole = reference.bytes.size() == kItemsOffset + 1 && reference.anchor.variable;
+        KeepWhole(variable, isWhole && reference.anchor.IsLive() ? reference.anchor.variable : nullptr);
     } else if (!argument.value.IsNone()) {
         variable = std::move(argument.value);
         variable.attributes = 0;
@@ -7714,6 +7743,7 @@ HOT Quick Interpreter::Invoke(Routine& routine, bool wantsValue, ShortText* room
     body.anchor = anchor;
     body.referredType = parameter.type;
     bound.attributes = 0;
+    KeepWhole(bound, anchor.variable);
     return true;
 }
 
@@ -7826,6 +7856,7 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
         const_cast<ValueBody&>(bound.Body()).anchor =
             operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
         bound.attributes = 0;
+        KeepWhole(bound, nullptr);
         return true;
     }
     int indexes[2] = {};
@@ -7890,6 +7921,7 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     body.anchor = operand.slot >= 0 ? top_->AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = parameter.type;
     bound.attributes = 0;
+    KeepWhole(bound, nullptr);
     return true;
 }
 
