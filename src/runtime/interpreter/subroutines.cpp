@@ -868,8 +868,7 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 2 && IsLoad(step[0]) && IsWithNumber(step[1])) {
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
-    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element &&
-        step[2].op != NumberStep::MemberOfElement && step[2].op != NumberStep::MeasuredElement) {
+    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && IsOfTwo(step[2])) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
@@ -6029,7 +6028,9 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
         const FlatNumbers::Run reals = ReturnRealsStep(routine, returned);
         return reals ? reals : &ReturnOnDoubles;
     }
-    const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
+    // A call that its steps calculate returns the value of its own type that the call gives.
+    const bool isFound = returned.kind == Operand::QuickLiteral ||
+                         ((returned.intShape || !returned.steps.empty()) && returned.kind != Operand::Command);
     return isFound ? &ReturnFound : &Unflat;
 }
 
