@@ -1520,6 +1520,135 @@ TEST(Operators, CommandsOfOneNumberAndBitsWithinCalculationsAgreeWithTheCommands
     ExpectPairsAgree(beside.program, block, 500);
 }
 
+// The bit commands standing alone, of two operands or three, nested and within products, agree with the copy stored
+// into each type of variable, element and member, compared in a condition and as a loop's bound, and returned: of
+// ints, doubles with a fraction and beyond the ints, shorts, bytes, elements of one index and of three, members, and
+// of a long and a float, whose results the command gives. An operand that fails fails as the copy's does.
+TEST(Operators, BitCommandsAloneAgreeWithTheCommands) {
+    constexpr Id kInvertBits = 48, kAndBits = 49, kOrBits = 50, kXorBits = 51, kEqual = 38, kGreater = 41;
+    BesideACopy beside;
+    Program& program = beside.program;
+    Sub& main = program.Main();
+    RecordType& record = program.AddRecordType();
+    const Id ofInt = record.Member(kIntType), ofShort = record.Member(kShortType),
+             ofDouble = record.Member(kDoubleType), ofLong = record.Member(kLongType);
+    const Expr k = main.Local(kIntType), m = main.Local(kIntType), x = main.Local(kDoubleType),
+               narrow = main.Local(kShortType), small = main.Local(kByteType), wide = main.Local(kLongType),
+               single = main.Local(kFloatType), values = main.Local(kIntType, {3}),
+               shorts = program.Global(kShortType, {2}), reals = main.Local(kDoubleType, {2}),
+               cube = program.Global(kIntType, {2, 2, 2}), one = main.Local(record.type),
+               many = program.Global(record.type, {2});
+    const Expr targets[] = {main.Local(kIntType),
+                            main.Local(kShortType),
+                            main.Local(kByteType),
+                            main.Local(kLongType),
+                            main.Local(kDoubleType),
+                            main.Local(kFloatType),
+                            values[3],
+                            shorts[1],
+                            reals[1],
+                            one.Member(ofInt),
+                            many[2].Member(ofLong),
+                            cube[2][1][2]};
+    // Returned by a subroutine of ints and by one of doubles, beside the copy's.
+    std::vector<Sub*> returning;
+    for (const CommandsOf& of : {beside.ours, beside.copied}) {
+        Sub& bits = program.AddSub(kIntType);
+        const Expr p = bits.Param(kIntType), q = bits.Param(kShortType);
+        bits.Body(Return(of(kXorBits, {of(kAndBits, {p, 255}), q})));
+        Sub& real = program.AddSub(kDoubleType);
+        const Expr r = real.Param(kIntType);
+        real.Body(Return(of(kOrBits, {r, 1})));
+        returning.insert(returning.end(), {&bits, &real});
+    }
+    const auto calculations = [&](const CommandsOf& of) {
+        const auto andOf = [&](const Expr& a, const Expr& b) { return of(kAndBits, {a, b}); };
+        return std::vector<Expr>{
+            of(kOrBits, {of(kMultiply, andOf(k, 255), 256), andOf(of(kMultiply, k, 7), 255)}),
+            of(kXorBits, {k, m}),
+            of(kXorBits, {k, m, 0x5A5A}),
+            andOf(k, 1),
+            of(kInvertBits, {k}),
+            of(kInvertBits, {of(kXorBits, {andOf(k, m), of(kOrBits, {m, 3})})}),
+            of(kOrBits, {of(kMultiply, andOf(k, 15), andOf(m, 15)), 1}),
+            of(kAndBits, {of(kMultiply, k, m), -1}),
+            of(kXorBits, {x, k}),
+            of(kAndBits, {x, 6.75}),
+            of(kOrBits, {of(kMultiply, x, 1e10), 1}),
+            of(kXorBits, {narrow, small, k}),
+            andOf(narrow, 0xFF),
+            of(kOrBits, {values[2], m}),
+            of(kXorBits, {shorts[2], values[1]}),
+            of(kAndBits, {reals[2], k}),
+            of(kOrBits, {cube[1][2][2], k}),
+            of(kXorBits, {one.Member(ofShort), many[1].Member(ofDouble), k}),
+            of(kOrBits, {one.Member(ofInt), 1}),
+            of(kAndBits, {wide, k}),
+            of(kXorBits, {many[1].Member(ofLong), 7}),
+            of(kOrBits, {single, k}),
+            of(kInvertBits, {small}),
+            of(kInvertBits, {shorts[2]}),
+            of(kInvertBits, {one.Member(ofShort)}),
+        };
+    };
+    const std::vector<Expr> ours = calculations(beside.ours), copied = calculations(beside.copied);
+    const Expr passes = main.Local(kIntType), j = main.Local(kIntType);
+    struct Numbers {
+        int k, m;
+        Expr x;
+    };
+    const Numbers numbers[] = {{0, 0, -2.5},
+                               {std::numeric_limits<int>::min(), -1, 3.75},
+                               {-7, 12345, 1e30},
+                               {std::numeric_limits<int>::max(), 40000, Cmd("求平方根", -1)}};
+    Block block;
+    for (const auto& [first, second, number] : numbers) {
+        block += Block{Set(k, first),
+                       Set(m, second),
+                       Set(x, number),
+                       Set(narrow, -32768),
+                       Set(small, 200),
+                       Set(wide, Long((1LL << 40) + 3)),
+                       Set(single, Float(-2.5f)),
+                       Set(values[1], first),
+                       Set(values[2], second),
+                       Set(shorts[2], 1234),
+                       Set(reals[2], number),
+                       Set(cube[1][2][2], second),
+                       Set(one.Member(ofShort), -5),
+                       Set(one.Member(ofInt), first),
+                       Set(many[1].Member(ofDouble), 2.5),
+                       Set(many[1].Member(ofLong), Long((1LL << 36) + 1))};
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            for (const Expr& target : targets)
+                block += Block{Set(target, ours[i]), Print(target), Set(target, copied[i]), Print(target)};
+            block += Block{Print(ours[i]),
+                           Print(copied[i]),
+                           IfElse(ours[i] == 1, Print(true), Print(false)),
+                           Print(beside.copied(kEqual, copied[i], 1)),
+                           IfElse(ours[i] > k, Print(true), Print(false)),
+                           Print(beside.copied(kGreater, copied[i], k)),
+                           Set(passes, 0),
+                           Count(beside.ours(kAndBits, {ours[i], 7}), j, Set(passes, passes + 1)),
+                           Print(passes),
+                           Set(passes, 0),
+                           Count(beside.copied(kAndBits, {copied[i], 7}), j, Set(passes, passes + 1)),
+                           Print(passes)};
+        }
+        block += Block{Print((*returning[0])(k, narrow)), Print((*returning[2])(k, narrow)), Print((*returning[1])(k)),
+                       Print((*returning[3])(k))};
+    }
+    ExpectPairsAgree(program, block, 1000);
+
+    // An element out of its array fails in the bit command as in the copy.
+    const auto failing = [&](const CommandsOf& of) {
+        return Summary(
+            program.Run({Set(k, 5), Print(1), Set(m, of(kOrBits, {values[k], 1})), Print(m)}, {.mayFail = true}));
+    };
+    EXPECT_EQ(failing(beside.ours), failing(beside.copied));
+    EXPECT_NE(failing(beside.ours).find("error"), std::string::npos) << failing(beside.ours);
+}
+
 // Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as
 // a value stored into a double, a float and a long, as an argument and as a condition: of doubles, ints, a long and a
 // float, where the ints leave their range, and where a number of a read divides by 0, which fails as the copy does.

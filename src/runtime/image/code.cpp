@@ -129,9 +129,10 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
-            } else if (const TypeCode narrow = TargetType(arguments[0]); (narrow == kIntType || narrow == kFloatType) &&
-                                                                         arguments[1].kind == Operand::Arithmetic &&
-                                                                         IsCalculation(arguments[1])) {
+            } else if (const TypeCode narrow = TargetType(arguments[0]);
+                       (narrow == kIntType || narrow == kFloatType) &&
+                       (arguments[1].kind == Operand::Arithmetic || IsBitsCalculated(arguments[1])) &&
+                       IsCalculation(arguments[1])) {
                 // The double that its steps find, converted into the int or the float as any number stored there is.
                 flat.way = FlatNumbers::AssignDouble;
                 flat.target = PlaceOf(arguments[0]);
@@ -452,10 +453,11 @@ private:
         return IsWideType(read) && !(read == kLongType && type == kLongType);
     }
 
-    // A calculation of doubles, or an element, that its steps find; of ints, where no shape of two or three ints has
-    // a run of its own.
+    // A calculation of doubles, an element or a call of a bit command, that its steps find; of ints, where no shape of
+    // two or three ints has a run of its own.
     static bool IsCalculation(const Operand& operand) {
-        const bool isCalculation = operand.kind == Operand::Arithmetic || operand.kind == Operand::Element;
+        const bool isCalculation =
+            operand.kind == Operand::Arithmetic || operand.kind == Operand::Element || IsBitsCalculated(operand);
         const bool isOfInts = operand.intShape != NumberStep::NotOfInts && operand.intShape != NumberStep::IntSteps;
         return isCalculation && !operand.steps.empty() && !isOfInts;
     }
@@ -1426,6 +1428,10 @@ private:
         if (call.kind == Operand::Arithmetic || call.kind == Operand::Comparison) {
             call.steps = StepsOf(call);
             call.intShape = IntShapeOf(call.steps);
+        } else if (IsOfBits(CalculatedBy(call))) {
+            // Calculated by its steps wherever it is stored or compared; called, where its value is wanted as it is.
+            call.steps = CallStepsOf(call);
+            call.intShape = IntShapeOf(call.steps);
         }
         call.plan.choosesTexts = IsChoiceOfTexts(call);
         if (numberOptions_ && IsChoiceOfNumbers(call))
@@ -1742,6 +1748,13 @@ private:
         default: return kNoneCalculated;
         }
     }
+    static bool IsOfBits(CalculatedCommand command) {
+        return command == kInvertBits || command == kAndBits || command == kOrBits || command == kXorBits;
+    }
+    // A call of a bit command that its steps calculate.
+    static bool IsBitsCalculated(const Operand& operand) {
+        return operand.kind == Operand::Command && !operand.steps.empty() && IsOfBits(CalculatedBy(operand));
+    }
     static bool IsNegated(const Operand& call) {
         return call.kind == Operand::Command && call.builtIn == BuiltIn::Negate && call.operands.size() == 1;
     }
@@ -1772,19 +1785,49 @@ private:
         }
     }
 
+    // An operand that the bit commands take as their steps find it: an int or a double that decoding knows, or an
+    // element or member declared an int or a double, of an array that no parameter names, and where `isCombined` (of
+    // 位与, 位或 and 位异或, which give an int of them) a short or a byte so or a variable that names no other. None
+    // of them is a long, with which the command takes 64 bits and gives a long, nor a float, which the steps round,
+    // nor a short or a byte inverted, which stays one.
+    bool IsOperandOfBits(const Operand& operand, bool isCombined) const {
+        if (KnownType(operand) != Known::Neither) return true;
+        const auto isNarrow = [&](TypeCode type) { return isCombined && (type == kShortType || type == kByteType); };
+        const auto isTaken = [&](TypeCode type) { return isNarrow(type) || type == kIntType || type == kDoubleType; };
+        if (!operand.memberSteps.empty()) return isTaken(operand.memberSteps.back().members->type);
+        if (IsReferenceParameter(operand)) return false;
+        if (operand.kind == Operand::Variable) return isNarrow(DeclaredType(operand, false));
+        const bool isElement = (operand.kind == Operand::Element && !operand.steps.empty()) ||
+                               (operand.kind == Operand::Container && IsDeepElement(operand));
+        return isElement && isTaken(DeclaredType(operand, true));
+    }
+
+    // The steps of such a call alone, with the int numbers that its steps of ints take; none where an operand has none.
+    std::vector<NumberStep> CallStepsOf(const Operand& call) const {
+        std::vector<NumberStep> steps;
+        if (!AddCallSteps(call, steps)) return {};
+        for (NumberStep& each : steps) {
+            if (IsIntNumber(each.number)) each.whole = static_cast<std::int32_t>(each.number);
+        }
+        return steps;
+    }
+
     // The steps of a call of ours that they calculate, as it gives its number: 负 and 取绝对值 keep the type of their
     // operand, and the bit commands take an int's bits as they are but a double cut to a whole number, so that each
-    // operand of them is an int or a double that decoding knows. 取整 and 绝对取整 take any number as a double.
+    // operand of them is an int or a double (IsOperandOfBits). 取整 and 绝对取整 take any number as a double.
     bool AddCallSteps(const Operand& call, std::vector<NumberStep>& steps) const {
         const CalculatedCommand command = CalculatedBy(call);
         const bool isNegated = IsNegated(call);
         if (command == kNoneCalculated && !isNegated) return false;
-        const bool isOfAnyNumber = command == kFloor || command == kTruncate;
+        const bool isOfAnyNumber = command == kFloor || command == kTruncate, isOfBits = IsOfBits(command);
         const NumberStep::Op withNumber = command == kAndBits  ? NumberStep::AndBitsWith
                                           : command == kOrBits ? NumberStep::OrBitsWith
                                                                : NumberStep::XorBitsWith;
         for (std::size_t index = 0; const Operand& each : call.operands) {
-            if (!isOfAnyNumber && KnownType(each) == Known::Neither) return false;
+            if (isOfBits ? !IsOperandOfBits(each, command != kInvertBits)
+                         : !isOfAnyNumber && KnownType(each) == Known::Neither) {
+                return false;
+            }
             // A whole number after the first operand combines with what is on top at once.
             if (const bool isBits = command == kAndBits || command == kOrBits || command == kXorBits;
                 isBits && index > 0 && each.kind == Operand::QuickLiteral && each.quick.IsNumber() &&

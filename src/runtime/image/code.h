@@ -391,8 +391,10 @@ struct Operand {
     std::vector<Operand> operands;  // arguments, items, or the members of a set
     std::vector<Operand> object;    // of a call: none or one
     Value value;
-    ByteView head;                  // a call's record up to its arguments
-    std::vector<NumberStep> steps;  // of an Arithmetic, Comparison or Element made only of steps, if not too many
+    ByteView head;  // a call's record up to its arguments
+    // Of an Arithmetic, Comparison or Element made only of steps, if not too many, or of a call of a bit command whose
+    // operands have them, which is still called where its value is wanted as it is.
+    std::vector<NumberStep> steps;
     // Of a Container that names a number or logical member of the records that its variable is declared with: the
     // steps that read it, which the steps of a calculation take in.
     std::vector<NumberStep> memberSteps;

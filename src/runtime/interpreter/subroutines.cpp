@@ -886,8 +886,7 @@ HOT bool RunFewSteps(Value* locals, const std::vector<NumberStep>& steps, double
     if (steps.size() == 2 && IsLoad(step[0]) && IsWithNumber(step[1])) {
         return Load(locals, step[0], a) && Apply(step[1].op, a, step[1].number, result);
     }
-    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && step[2].op != NumberStep::Element &&
-        step[2].op != NumberStep::MemberOfElement && step[2].op != NumberStep::MeasuredElement) {
+    if (steps.size() == 3 && IsLoad(step[0]) && IsLoad(step[1]) && IsOfTwo(step[2])) {
         return Load(locals, step[0], a) && Load(locals, step[1], b) && Apply(step[2].op, a, b, result);
     }
     if (steps.size() == 3 && IsLoad(step[0]) && IsWithNumber(step[1]) && IsWithNumber(step[2])) {
@@ -1097,11 +1096,13 @@ constexpr BuiltIn OperationOfStep(NumberStep::Op operation) {
 }
 
 // The steps of ints of two reads combined by the last, or of one read with the number of the next, a length among
-// them, by the operation that they were made for: as RunIntSteps runs them, without its stack.
+// them, by the operation that they were made for, a bit command's too: as RunIntSteps runs them, without its stack.
 template <NumberStep::Op operation, bool mayChoose>
 [[gnu::noinline, gnu::regparm(3)]] bool RunReadsOfInts(Value* locals, const Operand& operand, int& result) {
+    constexpr bool isOfBits = operation >= NumberStep::AndBits;
     constexpr bool isOfTwoReads = operation < NumberStep::kCalculationsBy ||
-                                  (operation >= NumberStep::kComparisons && operation < NumberStep::kComparisonsTo);
+                                  (operation >= NumberStep::kComparisons && operation < NumberStep::kComparisonsTo) ||
+                                  (isOfBits && operation < NumberStep::AndBitsWith);
     const NumberStep* step = operand.steps.data();
     int a, b;
     if (!IntRead<mayChoose>(locals, step[0], a)) return false;
@@ -1110,20 +1111,30 @@ template <NumberStep::Op operation, bool mayChoose>
     } else {
         b = step[1].whole;
     }
-    return OnInts<OperationOfStep(operation)>(a, b, result);
+    if constexpr (isOfBits) {
+        constexpr int bits = (operation - NumberStep::AndBits) % (NumberStep::AndBitsWith - NumberStep::AndBits);
+        result = bits == 0 ? a & b : bits == 1 ? a | b : a ^ b;
+        return true;
+    } else {
+        return OnInts<OperationOfStep(operation)>(a, b, result);
+    }
 }
 
-template <bool mayChoose, std::size_t... operations>
+template <bool mayChoose, NumberStep::Op first, std::size_t... operations>
 constexpr auto ReadsOfIntsTable(std::index_sequence<operations...>) {
     return std::array<IntRun, sizeof...(operations)>{
-        &RunReadsOfInts<static_cast<NumberStep::Op>(NumberStep::kCalculations + operations), mayChoose>...};
+        &RunReadsOfInts<static_cast<NumberStep::Op>(first + operations), mayChoose>...};
 }
 
 // By the operation's place from 相乘 on, up to the comparisons with a number; the second of reads that a length of a
 // chosen text is among.
 template <bool mayChoose>
-constexpr auto kReadsOfIntsRuns =
-    ReadsOfIntsTable<mayChoose>(std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
+constexpr auto kReadsOfIntsRuns = ReadsOfIntsTable<mayChoose, NumberStep::kCalculations>(
+    std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
+// The same of the bit commands, from the combination of two reads by 位与 on.
+template <bool mayChoose>
+constexpr auto kBitsOfIntsRuns = ReadsOfIntsTable<mayChoose, NumberStep::AndBits>(
+    std::make_index_sequence<NumberStep::XorBitsWith + 1 - NumberStep::AndBits>());
 
 // The run of steps of ints of two reads, or of one with a number, of which RunReadsOfInts is made; RunIntSteps for
 // any other.
@@ -1135,15 +1146,22 @@ IntRun IntStepsRunFor(const std::vector<NumberStep>& steps) {
         const bool isComparison =
             isOfTwo ? step.op >= NumberStep::kComparisons && step.op < NumberStep::kComparisonsTo
                     : step.op >= NumberStep::kComparisonsTo && step.op < NumberStep::kComparisonsToEnd;
-        return isCalculation || isComparison;
+        const bool isOfBits = isOfTwo ? step.op >= NumberStep::AndBits && step.op <= NumberStep::XorBits
+                                      : step.op >= NumberStep::AndBitsWith && step.op <= NumberStep::XorBitsWith;
+        return isCalculation || isComparison || isOfBits;
     };
     const bool isOfTwoReads =
         steps.size() == 3 && IsIntRead(steps[0]) && IsIntRead(steps[1]) && isOperation(steps[2], true);
     const bool isWithNumber = steps.size() == 2 && IsIntRead(steps[0]) && isOperation(steps[1], false);
     if (!isOfTwoReads && !isWithNumber) return &RunIntSteps;
-    const std::size_t place = steps.back().op - NumberStep::kCalculations;
     const auto isChoice = [](const NumberStep& step) { return step.op == NumberStep::MeasuredChoice; };
-    return std::ranges::any_of(steps, isChoice) ? kReadsOfIntsRuns<true>[place] : kReadsOfIntsRuns<false>[place];
+    const bool mayChoose = std::ranges::any_of(steps, isChoice);
+    if (const NumberStep::Op last = steps.back().op; last >= NumberStep::AndBits) {
+        const std::size_t place = last - NumberStep::AndBits;
+        return mayChoose ? kBitsOfIntsRuns<true>[place] : kBitsOfIntsRuns<false>[place];
+    }
+    const std::size_t place = steps.back().op - NumberStep::kCalculations;
+    return mayChoose ? kReadsOfIntsRuns<true>[place] : kReadsOfIntsRuns<false>[place];
 }
 
 // A calculation or comparison of ints, on ints; false where the result would leave them.
@@ -6064,7 +6082,9 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
         const FlatNumbers::Run reals = ReturnRealsStep(routine, returned);
         return reals ? reals : &ReturnOnDoubles;
     }
-    const bool isFound = returned.kind == Operand::QuickLiteral || returned.intShape || !returned.steps.empty();
+    // A call that its steps calculate returns the value of its own type that the call gives.
+    const bool isFound = returned.kind == Operand::QuickLiteral ||
+                         ((returned.intShape || !returned.steps.empty()) && returned.kind != Operand::Command);
     return isFound ? &ReturnFound : &Unflat;
 }
 
