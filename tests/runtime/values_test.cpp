@@ -3576,8 +3576,8 @@ int CommandIndex(const char* name) {
 }
 
 // Conditions joined by 或者 and 并且 or turned by 取反, nested and with a logical variable among them, of ints,
-// elements, doubles and texts, decide branches, while loops and do loops' tails as the commands decide them when
-// another library calls them.
+// elements, doubles, texts, text members of elements and logicals compared, decide branches, while loops and do loops'
+// tails as the commands decide them when another library calls them.
 TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -3595,6 +3595,9 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                other = main.Local(kLogicalType), truths = main.Local(kLogicalType, {4});
     RecordType& state = program.AddRecordType();
     const Expr ready = main.Local(state.type).Member(state.Member(kLogicalType));
+    RecordType& resident = program.AddRecordType();
+    const Id age = resident.Member(kIntType), city = resident.Member(kTextType);
+    const Expr folk = program.Global(resident.type, {4});
     Block block;
     for (const int x : {-1, 0, 1, 2}) {
         for (const int y : {0, 1, 3}) {
@@ -3603,6 +3606,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                 block += {Set(ages[1], x * 2), Set(ages[4], y), Set(grid[2][y + 1], x)};
                 block += {Set(d, x * 0.75), Set(text, f ? "m" : "za"), Set(wide, y * 3)};
                 block += {Set(other, x > 0), Set(truths[y + 1], x == 1 || f), Set(ready, x + y != 1)};
+                block += {Set(folk[y + 1].Member(age), x * 2), Set(folk[y + 1].Member(city), f ? "oslo" : "lima")};
                 for (const int library : {0, general}) {
                     const Expr first = both(library, either(library, a > b, a == 1), b < 3),
                                second =
@@ -3614,8 +3618,14 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                                fifth = either(library, both(library, flag, isNot(library, other)),
                                               both(library, isNot(library, flag), isNot(library, truths[b + 1]))),
                                sixth = either(library, both(library, isNot(library, ready), other),
-                                              both(library, ready, isNot(library, flag)));
-                    for (const Expr& condition : {first, second, third, fourth, fifth, sixth}) {
+                                              both(library, ready, isNot(library, flag))),
+                               seventh =
+                                   both(library, folk[b + 1].Member(age) >= a, folk[b + 1].Member(city) == "oslo"),
+                               eighth = either(library, isNot(library, text != folk[b + 1].Member(city)),
+                                               both(library, text < "n", flag == other)),
+                               ninth = either(library, both(library, folk[b + 1].Member(city) > text, d < 0.5),
+                                              isNot(library, truths[b + 1] != flag));
+                    for (const Expr& condition : {first, second, third, fourth, fifth, sixth, seventh, eighth, ninth}) {
                         const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
                         block += {IfElse(condition, Print(true), Print(false)),
                                   Set(passes, 0),
@@ -3630,7 +3640,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
         }
     }
     // For each set of values, the conditions print three lines each by this library, then the same by the other.
-    constexpr std::size_t kLines = 6 * 3;
+    constexpr std::size_t kLines = 9 * 3;
     const Outcome outcome = program.Run(block);
     ASSERT_EQ(outcome.exitValue, 0) << Summary(outcome);
     ASSERT_EQ(outcome.printed.size(), 4u * 3 * 2 * 2 * kLines);
@@ -3641,7 +3651,9 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
 }
 
 // A joined condition takes its parts in order: the first that decides it, unless it is a variable, leaves the rest
-// unread, and an element out of range that is read fails the statement with its own error. So does one stored.
+// unread, and an element out of range that is read fails the statement with its own error. So does one stored. The
+// same holds where the parts compare texts, members and logicals, and a part that calls a subroutine is called only
+// where it is reached.
 TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
     Program program;
     Sub& main = program.Main();
@@ -3649,6 +3661,11 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
                d = main.Local(kDoubleType), truths = main.Local(kLogicalType, {3});
     RecordType& state = program.AddRecordType();
     const Expr ready = program.Global(state.type).Member(state.Member(kLogicalType));
+    RecordType& resident = program.AddRecordType();
+    const Id age = resident.Member(kIntType), city = resident.Member(kTextType);
+    const Expr folk = main.Local(resident.type, {2}), word = program.Global(kTextType);
+    Sub& noted = program.AddSub(kIntType);
+    noted.Body({Print("noted"), Return(0)});
     const std::pair<Block, const char*> cases[] = {
         {If(a > 0 || ages[9] > 0, Print(2)), "1 2 4"},
         {If(flag || ages[9] > 0, Print(2)), "1 error 20063"},
@@ -3672,8 +3689,19 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
         {{Set(truths[3], truths[2] || ages[9] > 0), Print(truths[3])}, "1 error 20063"},
         {{Set(truths[a], !(a > 5) && !truths[1]), Set(flag, !flag), Print(truths[1], flag)}, "1 true false 4"},
         {{Set(ready, !ready), Set(truths[3], ready && (flag || a == 0)), Print(truths[3])}, "1 true 4"},
+        {If(word == "oslo" || ages[9] > 0, Print(2)), "1 2 4"},
+        {If(word != "oslo" || ages[9] > 0, Print(2)), "1 error 20063"},
+        {If(ages[a] >= 0 && folk[a + 8].Member(city) == word, Print(2)), "1 error 20063"},
+        {If(!(folk[a].Member(city) < word) && ages[a + 8] > 0, Print(2)), "1 4"},
+        {If(a > 0 && word == 1, Print(2)), "1 error: 待比较数据的数据类型不匹配"},
+        {If(word > "a" && flag == truths[a], Print(2)), "1 4"},
+        {If(flag == truths[a + 1] && word > folk[a].Member(city), Print(2)), "1 2 4"},
+        {If(folk[a].Member(city) == "" || noted() > 0, Print(2)), "1 2 4"},
+        {If(folk[a].Member(city) != "" || noted() > 0, Print(2)), "1 \"noted\" 4"},
+        {{Set(flag, word == "oslo" && folk[a].Member(age) < 0), Print(flag)}, "1 false 4"},
     };
-    ExpectEachAfter(program, {Set(a, 1), Set(flag, true), Set(d, 0.5), Set(truths[2], true), Print(1)}, cases,
+    ExpectEachAfter(program,
+                    {Set(a, 1), Set(flag, true), Set(d, 0.5), Set(truths[2], true), Set(word, "oslo"), Print(1)}, cases,
                     {Print(4)});
 }
 
@@ -5428,6 +5456,104 @@ TEST(Containers, RecordsNestAndCopiesStayApart) {
     const Outcome outcome = program.Run({.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"(true false {78 00 00 00} {78 00 ff ff} [] 5s 9 "宋体" error 20031)");
     EXPECT_EQ(Summary(program.Run(Cmd("加入成员", a.Member(none), ""), {.mayFail = true})), "error 20061");
+}
+
+void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,
+                                const std::vector<Block>& general, std::span<const char* const> shown);
+
+// A record copied whole between locals, globals, parameters and elements, of a type with a member of each kind, a
+// record within it and an array, agrees with the same copy made through the copy's 选择 or an index that the copy
+// calculates, which take the general road: changing either side afterwards, a text member joined onto among them,
+// leaves the other as it was, and so does copying into an array that another variable shares; a record copied onto
+// itself, an element that was never written, another type of record and an index out of the array do as the general
+// road does.
+TEST(Containers, WholeRecordsCopiedAgreeWithTheGeneralRoad) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType &inner = program.AddRecordType(), &person = program.AddRecordType(), &other = program.AddRecordType();
+    const Id note = inner.Member(kTextType), name = person.Member(kTextType), score = person.Member(kIntType),
+             weight = person.Member(kDoubleType), flag = person.Member(kLogicalType), big = person.Member(kLongType),
+             blob = person.Member(kByteSetType), nested = person.Member(inner.type),
+             marks = person.Member(kIntType, {2});
+    other.Member(kTextType);
+    const Expr g = program.Global(person.type), h = program.Global(person.type),
+               people = program.Global(person.type, {3}), sharing = program.Global(person.type, {3}),
+               stranger = program.Global(other.type), k = program.Global(kIntType);
+    const auto shown = [&](const Expr& record) {
+        return Print(record.Member(name), record.Member(score), record.Member(weight), record.Member(flag),
+                     record.Member(big), record.Member(blob), record.Member(nested).Member(note),
+                     record.Member(marks)[2]);
+    };
+    const auto cases = [&](const auto& at, const auto& copied) {
+        Sub& byValue = program.AddSub();
+        const Expr given = byValue.Param(person.type), mine = byValue.Local(person.type);
+        byValue.Body({Set(mine, copied(given)), Set(given.Member(name), "given"), Set(mine.Member(score), 8),
+                      shown(mine), shown(given)});
+        Sub& fresh = program.AddSub();
+        const Expr unwritten = fresh.Local(person.type, {2}), held = fresh.Local(person.type);
+        fresh.Body({Set(held, copied(unwritten[at(0)])), Set(held.Member(name), "held"),
+                    Set(unwritten[at(1)], copied(g)), Set(unwritten[at(1)].Member(score), 9), shown(held),
+                    shown(unwritten[1]), shown(unwritten[2])});
+        Sub& local = program.AddSub();
+        const Expr mine2 = local.Local(person.type);
+        local.Body({Set(mine2, copied(people[at(0)])), Set(mine2.Member(name), mine2.Member(name) + "!"),
+                    Set(mine2.Member(nested).Member(note), "in"), Set(mine2.Member(marks)[1], 9), shown(mine2),
+                    shown(people[1])});
+        return std::vector<Block>{
+            {local()},
+            {Set(people[at(1)], copied(g)), Set(g.Member(name), "g"), Set(g.Member(blob), Bytes{9}),
+             Set(g.Member(marks)[2], 4), shown(people[2]), shown(g)},
+            {Set(h, copied(g)), Set(h.Member(name), h.Member(name) + "?"), Set(h.Member(flag), false),
+             Set(g.Member(nested).Member(note), "moved"), shown(h), shown(g)},
+            {Set(people[at(0)], copied(people[at(1)])), Set(people[at(1)].Member(weight), 0.5), shown(people[1]),
+             shown(people[2])},
+            {Set(people[at(0)], copied(people[at(0)])), Set(g, copied(g)), shown(people[1]), shown(g)},
+            {Set(sharing, people), Set(people[at(1)], copied(g)), Set(people[at(0)], copied(sharing[3])),
+             shown(sharing[2]), shown(sharing[1]), shown(people[2]), shown(people[1])},
+            {byValue(people[1])},
+            {fresh(), shown(g)},
+            {Set(people[at(0)], copied(stranger)), shown(people[1])},
+            {Set(g, copied(people[at(3)])), shown(g)},
+            {Set(people[at(3)], copied(g)), shown(g)},
+        };
+    };
+    const Block setUp = {Set(k, 1),
+                         Set(people[1].Member(name), "ann"),
+                         Set(people[1].Member(score), 3),
+                         Set(people[1].Member(weight), 1.25),
+                         Set(people[1].Member(flag), true),
+                         Set(people[1].Member(big), Long(5'000'000'000)),
+                         Set(people[1].Member(blob), Bytes{1, 2}),
+                         Set(people[1].Member(nested).Member(note), "a"),
+                         Set(people[1].Member(marks)[2], 7),
+                         Set(g.Member(name), "gus"),
+                         Set(g.Member(score), -4),
+                         Set(g.Member(weight), 2.5),
+                         Set(g.Member(blob), Bytes{3}),
+                         Set(g.Member(nested).Member(note), "b"),
+                         Set(g.Member(marks)[2], 6)};
+    const auto choose = [&](const Expr& record) { return beside.copied(CommandIndex("选择"), {true, record, record}); };
+    const std::vector<Block> quick = cases([&](int by) { return by ? k + by : k; },
+                                           [](const Expr&record) { return record; }),
+                             general = cases(
+                                 [&](int by) {
+                                     return beside.copied(kAdd, {k, by});
+                                 },
+                                 choose);
+    const char* const expected[] = {
+        "\"ann!\" 3 1.25 true 5000000000L <01 02> \"in\" 7 \"ann\" 3 1.25 true 5000000000L <01 02> \"a\" 7",
+        "\"gus\" -4 2.5 false 0L <03> \"b\" 6 \"g\" -4 2.5 false 0L <09> \"b\" 4",
+        "\"gus?\" -4 2.5 false 0L <03> \"b\" 6 \"gus\" -4 2.5 false 0L <03> \"moved\" 6",
+        "\"\" 0 0.0 false 0L <> \"\" 0 \"\" 0 0.5 false 0L <> \"\" 0",
+        "\"ann\" 3 1.25 true 5000000000L <01 02> \"a\" 7 \"gus\" -4 2.5 false 0L <03> \"b\" 6",
+        "\"\" 0 0.0 false 0L <> \"\" 0 \"ann\" 3 1.25 true 5000000000L <01 02> \"a\" 7 \"gus\" -4 2.5 false 0L <03> \"b\" 6 \"\" 0 0.0 false 0L <> \"\" 0",
+        "\"ann\" 8 1.25 true 5000000000L <01 02> \"a\" 7 \"given\" 3 1.25 true 5000000000L <01 02> \"a\" 7",
+        "\"held\" 0 0.0 false 0L <> \"\" 0 \"\" 0 0.0 false 0L <> \"\" 0 \"gus\" 9 2.5 false 0L <03> \"b\" 6 \"gus\" -4 2.5 false 0L <03> \"b\" 6",
+        "error 20026",
+        "error 20063",
+        "error 20063",
+    };
+    ExpectBesideTheGeneralRoad(program, setUp, quick, general, expected);
 }
 
 TEST(Containers, ImpossibleVariablesFailWhereTheyAreMade) {

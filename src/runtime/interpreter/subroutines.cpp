@@ -1574,6 +1574,22 @@ HOT const Value* TextFound(Value* locals, const Operand& operand) {
     return text && IsText(*text) ? text : nullptr;
 }
 
+// A record stored whole into a variable or an element of an array of records from another of its type that lies where
+// it is read, as any copy of a record is made: the target shares the source's body until one of them changes it, and
+// keeps its own attributes. False, with the target as it was, for anything else, which the general road stores. The
+// target is found first, for writing, so that making its array its own moves nothing that the source is found in.
+[[gnu::noinline]] bool RecordShared(Value* locals, Value* target, const Operand& source) {
+    if (!target || target->form != Form::Record || source.kind == Operand::Arithmetic) return false;
+    const Value* record = source.kind == Operand::Literal ? nullptr : TextPlace(locals, source, false);
+    if (!record || record->form != Form::Record || record->type != target->type) return false;
+    if (record != target) {
+        const std::uint16_t attributes = target->attributes;
+        *target = *record;
+        target->attributes = attributes;
+    }
+    return true;
+}
+
 // The same for a text or a byte set.
 HOT const Value* BlockFound(Value* locals, const Operand& operand) {
     const Value* place = operand.kind == Operand::Literal ? &operand.value : TextPlace(locals, operand, false);
@@ -1721,13 +1737,15 @@ HOT bool IntStepsHold(Value* locals, const Operand& comparison, bool& truth) {
 
 // A condition that joins none, or one turned by 取反 that joins none, apart, so that the frame of the conditions joined
 // stays as small as their comparisons need: a comparison by the steps of its flat form, a logical that a variable, an
-// element or a member holds where it lies, and anything else by its operands' steps.
+// element or a member holds where it lies, a comparison with no steps of texts, byte sets or logicals that lie where
+// they are read, as a condition of them alone compares them, and anything else by its operands' steps.
 [[gnu::noinline]] bool UnjoinedFound(Value* locals, const Operand& operand, bool& truth) {
     const bool isTurned = operand.kind == Operand::Not;
     const Operand& part = isTurned ? operand.operands[0] : operand;
     if (part.kind == Operand::Logic || part.kind == Operand::Not) return LogicFound(locals, operand, truth);
     if (const FlatNumbers* flat = part.laidOut; flat && flat->decide) {
         if (!flat->decide(locals, *flat, truth)) return false;
+    } else if (part.kind == Operand::Comparison && part.steps.empty() && TextsOrLogicalsCompared(locals, part, truth)) {
     } else if (Quick value; !part.memberSteps.empty() && MemberValueFound(locals, part, value)) {
         if (!value.Is(Quick::kLogical)) return false;
         truth = value.Payload() != 0;
@@ -1755,8 +1773,8 @@ HOT bool LogicalVariableRead(Value* locals, const Operand& operand, bool isTurne
 }
 
 // A condition among conditions joined by 或者 or 并且: a comparison by the steps of its flat form where it has one,
-// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies,
-// and anything else apart.
+// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies, a
+// comparison with no steps of texts, byte sets or logicals where they lie, and anything else apart.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
     if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
@@ -1770,6 +1788,9 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
             truth = !truth;
             return true;
         }
+    } else if (operand.kind == Operand::Comparison && operand.steps.empty() &&
+               TextsOrLogicalsCompared(locals, operand, truth)) {
+        return true;
     }
     return UnjoinedFound(locals, operand, truth);
 }
@@ -1841,9 +1862,10 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     return Found<true>(locals, source, value) && value.StoreInto(target);
 }
 
-// Into a variable or member of a number or logical type.
+// Into a variable or member of a number or logical type, or a variable that holds a record.
 HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
     if (target.form <= Form::Logical) return StoreFound(locals, source, target.form, target.scalar);
+    if (target.form == Form::Record) return RecordShared(locals, &target, source);
     return (target.type == kLongType || target.type == kFloatType) && StoreScalarFound(locals, source, target);
 }
 
@@ -1851,6 +1873,11 @@ HOT bool StoreFoundInto(Value* locals, const Operand& source, Value& target) {
 [[gnu::noinline]] bool AssignMemberFound(Value* locals, const Operand& target, const Operand& source) {
     Value* member;
     return MemberFound(locals, target, true, member) && StoreFoundInto(locals, source, *member);
+}
+
+// Into an element of an array of records, as RecordShared stores it; false for an element of any other list.
+[[gnu::noinline]] bool ElementRecordShared(Value* locals, Value& whole, const Indexes& indexes, const Operand& source) {
+    return RecordShared(locals, PartOfList(whole, indexes, true), source);
 }
 
 HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source) {
@@ -1865,6 +1892,7 @@ HOT bool AssignFound(Value* locals, const Operand& target, const Operand& source
     const Indexes indexes{{first, second}, count};
     if (const ElementPlace place = PlaceOfElement(whole, indexes))
         return StoreFound(locals, source, place.form, whole.OwnBody().bytes.data() + place.offset);
+    if (whole.form == Form::List) return ElementRecordShared(locals, whole, indexes, source);
     std::size_t offset;
     Quick value;
     if (!LongElementAt(whole, indexes, offset) || !Found(locals, source, value) || !value.IsNumber()) return false;
@@ -4294,15 +4322,17 @@ bool AppendJoined(Value* locals, Bytes& bytes, const Value* self, std::size_t ow
 
 // Into a text variable, an element of an array of texts or a text member: texts that lie where they can be read joined
 // onto it, or a text or constant stored there. The target is made its own first, which no one can tell: a copy that
-// shared its array or records keeps what it held, and what is found in them afterwards reads the same. Anything else
-// gives way to the general road with everything as it was. Only running out of memory can fail here.
+// shared its array or records keeps what it held, and what is found in them afterwards reads the same. A variable or an
+// element that holds a record takes a record of its type as RecordShared stores it. Anything else gives way to the
+// general road with everything as it was. Only running out of memory can fail here.
 // Where the first term names the target whatever the variables hold, it is not looked for again.
 template <bool isOntoItself>
 FLAT const Statement* AssignTexts(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const Operand *const arguments = statement->call.operands.data(), &target = arguments[0], &source = arguments[1];
     Value* const place = TextPlace(locals, target, true);
-    if (!place || !IsText(*place)) return GiveWay(statement);
+    if (!place || !IsText(*place)) [[unlikely]]
+        return RecordShared(locals, place, source) ? Then(frame, statement + 1) : GiveWay(statement);
     if (source.kind == Operand::Arithmetic) {
         frame.entry.nextOffset = statement->offset + 1;
         if (!TextsJoinedOnto(locals, *place, source, isOntoItself)) return GiveWay(statement);
@@ -5089,8 +5119,18 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
     const auto isJoined = [](const Operand& operand) {
         return operand.kind == Operand::Logic || operand.kind == Operand::Not;
     };
+    // A comparison among them with no steps may be of texts, byte sets or logicals that lie where they are read.
+    const auto mayBeComparedWhereTheyLie = [&](const Operand& operand) {
+        const bool isEquality = operand.builtIn == BuiltIn::Equal || operand.builtIn == BuiltIn::NotEqual;
+        return operand.kind == Operand::Comparison && operand.steps.empty() &&
+               (std::ranges::all_of(operand.operands, mayBeCompared) ||
+                (isEquality && std::ranges::all_of(operand.operands, mayBeLogical)));
+    };
     const auto mayBeDecided = [&](const auto& self, const Operand& operand) -> bool {
-        if (!isJoined(operand)) return (operand.laidOut && operand.laidOut->decide) || mayBeFound(operand);
+        if (!isJoined(operand)) {
+            return (operand.laidOut && operand.laidOut->decide) || mayBeFound(operand) ||
+                   mayBeComparedWhereTheyLie(operand);
+        }
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
     if (isJoined(condition) && statement.kind != Statement::Assign && mayBeDecided(mayBeDecided, condition)) {
