@@ -19,6 +19,12 @@
 #define DECIDE [[gnu::regparm(3)]]
 
 namespace corl {
+
+// The ways of binding that decoding chooses beside BindAnyCall.
+__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
+__attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                 int& position);
+
 namespace {
 
 // A parameter passed by reference is as quick as the variable that it names, when it names a whole one.
@@ -5328,6 +5334,12 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
         }
         return true;
     }
+    // A comparison of ints for a logical, as its truth.
+    if (form == Form::Logical && operand.kind == Operand::Comparison && operand.intShape &&
+        operand.onInts(callers, operand, whole)) {
+        StoreAs<std::int16_t>(parameter.scalar, ToLogical(whole != 0));
+        return true;
+    }
     // A member last, so that the roads of variables and calculations above pay nothing for it.
     return operand.kind == Operand::Container && MemberBound(callers, plan, parameter, operand);
 }
@@ -5662,6 +5674,11 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
             MarkPartNamed(argument, parameter);
             continue;
         }
+        if (parameter.type == kTextType && (argument.kind == Operand::Element || (argument.kind == Operand::Container &&
+                                                                                  !argument.textMemberSteps.empty()))) {
+            argument.copy = Operand::SharedInPlace;
+            continue;
+        }
         if (argument.kind == Operand::Container && !argument.memberSteps.empty()) {
             argument.copy = Operand::CopiedMember;
             continue;
@@ -5701,6 +5718,12 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
                               return argument.isReferred && (argument.copy == Operand::NamedWhole ||
                                                              argument.copy == Operand::NamedWholeArray);
                           });
+    const auto isCopied = [](const Operand& argument) {
+        return argument.copy == Operand::CopiedPlainly || argument.copy == Operand::CopiedWide;
+    };
+    const bool isOfCopies =
+        operand.operands.size() == std::size_t(parameters.Count()) && std::ranges::all_of(operand.operands, isCopied);
+    operand.binds = operand.namesWholes ? &BindWholesNamed : isOfCopies ? &BindCopies : &BindAnyCall;
 }
 
 // A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
@@ -8002,6 +8025,10 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     continue;
                 }
                 break;
+            case Operand::SharedInPlace:
+                // A text found where it lies, shared as BindText shares it, with none of the tests of numbers before.
+                if (BindText(frame, static_cast<int>(plan - first), *operand)) continue;
+                break;
             case Operand::CopiedMember:
                 // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the
                 // other operands before.
@@ -8071,15 +8098,57 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     }
 }
 
+__attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                             int& position) {
+    interpreter.BindParameters(frame, call.operands, position);
+}
+
+__attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                 int& position) {
+    interpreter.BindNamedWholes(frame, call.operands, position);
+}
+
+// A call given as many arguments as it has parameters, each a whole number or a logical copied plainly, or a long or a
+// float copied wide: each bound as BindParameters binds its copy, with none of the tests of the other kinds of argument
+// or of those left out. At the first that is not bound so, the call is bound by BindParameters from its start, which
+// sets the locals and binds those before it the same again, since a copy changes nothing that it reads.
+__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                            int& position) {
+    const Routine& routine = *frame.routine;
+    const Value* plan = routine.initialValues.data();
+    Value* parameter = frame.variables.data();
+    if (const int locals = routine.localsSetOnEntry) {
+        const int at = routine.firstLocalSet;
+        SetLocals(parameter + at, plan + at, locals);
+    }
+    // The caller's frame is still the top one.
+    Value* const callers = interpreter.top_->variables.data();
+    for (const Operand& operand : call.operands) {
+        if (operand.copy == Operand::CopiedPlainly) {
+            const Value& source = CopiedFrom(callers, operand);
+            int low;
+            if (source.form != plan->form || parameter->HasBody() ||
+                __builtin_add_overflow(source.As<std::int32_t>(), operand.copiedAddend, &low)) [[unlikely]] {
+                return interpreter.BindParameters(frame, call.operands, position);
+            }
+            StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
+            StoreAs(parameter->scalar, low);
+            StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
+        } else if (!BindLongOnInts(callers, *plan, *parameter, operand) &&
+                   !BindWideCopy(callers, *plan, *parameter, operand)) [[unlikely]] {
+            return interpreter.BindParameters(frame, call.operands, position);
+        }
+        ++plan, ++parameter;
+    }
+}
+
 template <bool needsValue>
 HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue, ShortText* room) {
     stack.Check();
     const Quick result = Invoke(
         call.routine ? *call.routine : RoutineCalledBy(call), wantsValue,
         room, [&](Frame & frame, int& position) __attribute__((always_inline)) {
-            if (call.namesWholes) [[unlikely]]
-                return BindNamedWholes(frame, call.operands, position);
-            BindParameters(frame, call.operands, position);
+            call.binds(*this, frame, call, position);
         });
     if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
         Fail(kErrNoValueGiven);
