@@ -5993,7 +5993,7 @@ TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
         {show(byte, half, whole, wide, real, single, truth), "200b -300s 7 9007199254740993L 2.5 1.5f true 0 \"\" 7"},
         {show(200, -300, w, l, real, single, t),
          "200b -300s 2147483647 -9223372036854775808L 2.5 1.5f false 0 \"\" 647"},
-        {show(byte, half, whole - 1, l + 1, real, single, true),
+        {show(byte, half, whole - 1, l + 1, real, single, truth),
          "200b -300s 6 -9223372036854775808L 2.5 1.5f true 0 \"\" 6"},
         {show(byte, half, whole, wide - 1, real, single, truth),
          "200b -300s 7 9007199254740991L 2.5 1.5f true 0 \"\" 7"},
@@ -7288,6 +7288,14 @@ TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
     EXPECT_EQ(
         Summary(program.Run({set, Set(people[1], stranger), Print(mark(people[1].Member(name)))}, {.mayFail = true})),
         "error 20026");
+    // The same among arguments of other kinds, each into its own parameter.
+    Sub& among = program.AddSub(kIntType);
+    const Expr first = among.Param(kTextType), count = among.Param(kIntType), second = among.Param(kTextType),
+               truth = among.Param(kLogicalType);
+    among.Body({Print(first, count, second, truth), Return(count)});
+    EXPECT_EQ(Summary(program.Run({set, Print(among(grid[k][1], k, words[k], k > 1)),
+                                   Print(among(who.Member(name), k + 1, people[k].Member(name), k < 1))})),
+              R"("xyz" 2 "abc" true 2 "中文" 3 "pq" false 3)");
 }
 
 // A text that a subroutine's 返回 joins, read at once by a command, is what the same join gives there: at each length

@@ -342,7 +342,8 @@ struct Operand {
         CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
         // A whole variable declared a text, given to a parameter that takes a text by value, which shares it while it
-        // holds one.
+        // holds one; or an element or a text member so given, which binding shares where it lies, and which is found
+        // at an int's zero, no text, so that the whole variable's test tells it apart.
         CopiedText,
         // A number or logical member of the records that a variable is declared with, found where it lies by its
         // `memberSteps`, for a plain parameter, which takes it as an assignment would.
@@ -360,9 +361,6 @@ struct Operand {
         NamedPart,
         // The same of a member along its `partPath` from the variable, with no index.
         NamedMembers,
-        // An element or a text member given to a parameter that takes a text by value, which shares the text found
-        // where it lies.
-        SharedInPlace,
     };
     // Of an argument of a call of a subroutine that is a whole variable, a NamedPart or NamedMembers, given to a
     // parameter by reference: binding names the variable or the part first, as the general road would.

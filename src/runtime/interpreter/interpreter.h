@@ -230,6 +230,7 @@ private:
     // all copies, and one that names whole variables.
     friend __attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                         int& position);
+    template <Operand::Copy one>
     friend __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                        int& position);
     friend __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
