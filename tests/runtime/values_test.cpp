@@ -6341,6 +6341,30 @@ TEST(Subroutines, DoubleParametersTakeSumsAndCalculationsOfInts) {
               "1.5 1.0 0.5 2.75 2147483654.0 -2147483651.25 -14.0 5.0 -19.0 4.5 28.0 8.0 0.0");
 }
 
+// A logical parameter given a comparison takes its truth, as any comparison finds it: of ints, of ints whose sum
+// leaves their range, of an int and a double, beside a comparison that an int parameter refuses as before.
+TEST(Subroutines, LogicalParametersTakeTheTruthsOfComparisons) {
+    Program program;
+    const Expr big = program.Global(kIntType);
+    Sub& tell = program.AddSub(kIntType);
+    const Expr holds = tell.Param(kLogicalType), n = tell.Param(kIntType);
+    tell.Body({Print(holds), Return(n)});
+    Sub& main = program.Main();
+    const Expr i = main.Local(kIntType), real = main.Local(kDoubleType);
+    const Block setUp = {Set(i, 7), Set(real, 2.5), Set(big, 2147483647)};
+    const std::pair<Expr, const char*> cases[] = {
+        {tell(i % 2 == 0, i), "false 7"},        {tell(i % 2 != 0, i - 1), "true 6"},
+        {tell(i * 3 >= big, 1), "false 1"},      {tell(i + big > 0, 2), "true 2"},
+        {tell(big - i < i - big, 3), "false 3"}, {tell(i < real, 4), "false 4"},
+        {tell(i > 6, i < 8), "error 20026"},
+    };
+    for (const auto& [call, shown] : cases) {
+        Block body = setUp;
+        body += Print(call);
+        EXPECT_EQ(Summary(program.Run(body, {.mayFail = true})), shown) << shown;
+    }
+}
+
 // A long or a float parameter takes what it is given as an assignment converts it: a variable of its own type or of
 // another, a literal, a calculation, a call, a reference passed on; what is no number is refused as before.
 TEST(Subroutines, LongAndFloatParametersConvertWhatTheyAreGiven) {
@@ -6422,6 +6446,56 @@ TEST(Subroutines, LongParametersTakeSumsAtTheEdges) {
          "-9223372036854775808L -9223372036854775808L 2147483648L"},
     };
     for (const auto& [given, shown] : cases) EXPECT_EQ(Summary(program.Run(sums(Long(given)))), shown) << given;
+}
+
+// A call whose every argument is a copy binds each as any call binds it: numbers of each plain type and a logical, of
+// the call's own and globals, literals, sums, longs beyond an int's range and the least long. Where a sum leaves what
+// the copy holds, or a parameter holds the reference that the last call made of it, the call binds from its start
+// again; its locals start as declared either way, and the caller's variables keep what they held.
+TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
+    Program program;
+    const Expr byte = program.Global(kByteType), half = program.Global(kShortType), whole = program.Global(kIntType),
+               wide = program.Global(kLongType), real = program.Global(kDoubleType),
+               single = program.Global(kFloatType), truth = program.Global(kLogicalType);
+    Sub& show = program.AddSub(kIntType);
+    const Expr p[] = {show.Param(kByteType),   show.Param(kShortType), show.Param(kIntType),    show.Param(kLongType),
+                      show.Param(kDoubleType), show.Param(kFloatType), show.Param(kLogicalType)};
+    const Expr count = show.Local(kIntType), note = show.Local(kTextType);
+    show.Body({Print(p[0], p[1], p[2], p[3], p[4], p[5], p[6], count, note), Set(count, p[2] % 1000), Set(note, "held"),
+               Set(p[3], p[3] + 1), Cmd("参考", p[2], whole), Return(count)});
+    Sub& main = program.Main();
+    const Expr w = main.Local(kIntType), l = main.Local(kLongType), t = main.Local(kLogicalType);
+    const Block setUp = {Set(byte, 200),
+                         Set(half, -300),
+                         Set(whole, 7),
+                         Set(wide, Long((1LL << 53) + 1)),
+                         Set(real, 2.5),
+                         Set(single, Float(1.5f)),
+                         Set(truth, true),
+                         Set(w, 2147483647),
+                         Set(l, Long(-(1LL << 62) * 2)),
+                         Set(t, false)};
+    const std::pair<Expr, const char*> cases[] = {
+        {show(byte, half, whole, wide, real, single, truth), "200b -300s 7 9007199254740993L 2.5 1.5f true 0 \"\" 7"},
+        {show(200, -300, w, l, real, single, t),
+         "200b -300s 2147483647 -9223372036854775808L 2.5 1.5f false 0 \"\" 647"},
+        {show(byte, half, whole - 1, l + 1, real, single, truth),
+         "200b -300s 6 -9223372036854775808L 2.5 1.5f true 0 \"\" 6"},
+        {show(byte, half, whole, wide - 1, real, single, truth),
+         "200b -300s 7 9007199254740991L 2.5 1.5f true 0 \"\" 7"},
+        {show(byte, half, whole, w + 1, real, single, truth), "200b -300s 7 2147483648L 2.5 1.5f true 0 \"\" 7"},
+        {show(byte, half, w + 1, wide, real, single, truth),
+         "200b -300s -2147483648 9007199254740993L 2.5 1.5f true 0 \"\" -648"},
+        {show(Byte(255), Short(-32768), -2147483647, 100, real, single, false),
+         "255b -32768s -2147483647 100L 2.5 1.5f false 0 \"\" -647"},
+    };
+    for (const auto& [call, shown] : cases) {
+        Block body = setUp;
+        body += {Print(call), Print(call), Print(byte, half, whole, wide, w, l)};
+        EXPECT_EQ(Summary(program.Run(body)),
+                  std::string(shown) + " " + shown + " 200b -300s 7 9007199254740993L 2147483647 -9223372036854775808L")
+            << shown;
+    }
 }
 
 // A parameter of each plain number type takes a number of the call's own, a global and a global with a number added as
@@ -7743,6 +7817,14 @@ TEST(Subroutines, TextParametersTakeElementsAndMembersAsCopies) {
     EXPECT_EQ(
         Summary(program.Run({set, Set(people[1], stranger), Print(mark(people[1].Member(name)))}, {.mayFail = true})),
         "error 20026");
+    // The same among arguments of other kinds, each into its own parameter.
+    Sub& among = program.AddSub(kIntType);
+    const Expr first = among.Param(kTextType), count = among.Param(kIntType), second = among.Param(kTextType),
+               truth = among.Param(kLogicalType);
+    among.Body({Print(first, count, second, truth), Return(count)});
+    EXPECT_EQ(Summary(program.Run({set, Print(among(grid[k][1], k, words[k], k > 1)),
+                                   Print(among(who.Member(name), k + 1, people[k].Member(name), k < 1))})),
+              R"("xyz" 2 "abc" true 2 "中文" 3 "pq" false 3)");
 }
 
 // A text that a subroutine's 返回 joins, read at once by a command, is what the same join gives there: at each length

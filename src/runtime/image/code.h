@@ -290,6 +290,16 @@ __attribute__((regparm(3))) bool RunOnIntsOfAnyShape(Value* locals, const Operan
 // Runs a calculation or comparison on doubles, as its steps do: false where a step gives way.
 using DoubleRun = bool(__attribute__((regparm(3))) *)(Value* locals, const Operand& operand, Quick& result);
 
+class Interpreter;
+struct Frame;
+// Binds the arguments of a call of a subroutine into the frame leased for it, keeping `position` at the parameter that
+// it works on. The interpreter gives each call of its routines the way that its arguments and parameters take; this
+// one, of any call, is the others' fallback.
+using Binding = void(__attribute__((regparm(3))) *)(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                    int& position);
+__attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                             int& position);
+
 struct Operand {
     enum Kind : std::uint8_t {
         QuickLiteral,
@@ -335,7 +345,8 @@ struct Operand {
         CopiedPlainly,  // a number or logical of a quick form, an int with the int `copiedAddend` added on ints
         CopiedWide,     // a long or float as it lies, a long with `copiedAddend` added where doubles hold both
         // A whole variable declared a text, given to a parameter that takes a text by value, which shares it while it
-        // holds one.
+        // holds one; or an element or a text member so given, which binding shares where it lies, and which is found
+        // at an int's zero, no text, so that the whole variable's test tells it apart.
         CopiedText,
         // A number or logical member of the records that a variable is declared with, found where it lies by its
         // `memberSteps`, for a plain parameter, which takes it as an assignment would.
@@ -409,6 +420,8 @@ struct Operand {
     // renames (`isReferred`, a NamedWhole or NamedWholeArray): it renames them in turn, with none of the tests of the
     // other kinds of argument, and binds the call generally where any is not renamed so.
     bool namesWholes = false;
+    // Of a call of a subroutine: how its arguments are bound, chosen from what they are and what its parameters take.
+    Binding binds = &BindAnyCall;
     // Of a comparison among conditions joined by 并且 or 或者, or turned by 取反: the same comparison laid out flat as
     // a branch's condition, whose `decide` finds it; null where it is not laid out.
     const FlatNumbers* laidOut = nullptr;

@@ -232,6 +232,15 @@ private:
     void MakeLocalArrays(Frame& frame);
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     [[gnu::regparm(3)]] void BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position);
+    // The ways of binding that a call's decoding chooses (Operand::binds): any call's, a call whose arguments are
+    // all copies, and one that names whole variables.
+    friend __attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                        int& position);
+    template <Operand::Copy one>
+    friend __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                       int& position);
+    friend __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                            int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);

@@ -19,6 +19,13 @@
 #define DECIDE [[gnu::regparm(3)]]
 
 namespace corl {
+
+// The ways of binding that decoding chooses beside BindAnyCall.
+template <Operand::Copy one>
+__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
+__attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                 int& position);
+
 namespace {
 
 // A reference to a whole variable that a call binds keeps the variable's address in its own number, which no
@@ -5274,6 +5281,21 @@ HOT const Value& CopiedFrom(const Value* callers, const Operand& operand) {
     return *reinterpret_cast<const Value*>(first + operand.copiedAt);
 }
 
+// Of a long or an int copied wide, with its number added (CopiedWide), where an int holds both.
+HOT bool WholeCopied(const Value* callers, const Operand& operand, int& whole) {
+    const Value& source = CopiedFrom(callers, operand);
+    const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
+    const bool isHeld = source.form == Form::Int || (source.type == kLongType && source.form == Form::Scalar &&
+                                                     !source.HasBody() && high == low >> 31);
+    return isHeld && !__builtin_add_overflow(low, operand.copiedAddend, &whole);
+}
+
+HOT void StoreLongOnInts(const Value& plan, Value& parameter, int whole) {
+    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+    StoreAs(parameter.scalar, whole);
+    StoreAs(parameter.scalar + sizeof whole, whole >> 31);
+}
+
 // A plain long given a variable declared a long, with an int number added or none, where the long and the sum lie in
 // an int's range, or given an int so or a calculation that runs on ints: made on ints, which is what the general
 // road's doubles give, and stored as the long. False for anything else.
@@ -5281,17 +5303,11 @@ HOT bool BindLongOnInts(Value* callers, const Value& plan, Value& parameter, con
     if (plan.type != kLongType || parameter.HasBody()) return false;
     int whole;
     if (operand.copy == Operand::CopiedWide) {
-        const Value& source = CopiedFrom(callers, operand);
-        const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
-        const bool isHeld = source.form == Form::Int || (source.type == kLongType && source.form == Form::Scalar &&
-                                                         !source.HasBody() && high == low >> 31);
-        if (!isHeld || __builtin_add_overflow(low, operand.copiedAddend, &whole)) return false;
+        if (!WholeCopied(callers, operand, whole)) return false;
     } else if (operand.kind != Operand::Arithmetic || !operand.intShape || !operand.onInts(callers, operand, whole)) {
         return false;
     }
-    StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-    StoreAs(parameter.scalar, whole);
-    StoreAs(parameter.scalar + sizeof whole, whole >> 31);
+    StoreLongOnInts(plan, parameter, whole);
     return true;
 }
 
@@ -5414,6 +5430,12 @@ HOT bool BindQuickly(Value* callers, const Value& plan, Value& parameter, const 
         } else {
             StoreWholeAsDouble(parameter.scalar, whole);
         }
+        return true;
+    }
+    // A comparison of ints for a logical, as its truth.
+    if (form == Form::Logical && operand.kind == Operand::Comparison && operand.intShape &&
+        operand.onInts(callers, operand, whole)) {
+        StoreAs<std::int16_t>(parameter.scalar, ToLogical(whole != 0));
         return true;
     }
     // A member last, so that the roads of variables and calculations above pay nothing for it.
@@ -5755,6 +5777,11 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
             MarkPartNamed(argument, parameter);
             continue;
         }
+        if (parameter.type == kTextType && (argument.kind == Operand::Element || (argument.kind == Operand::Container &&
+                                                                                  !argument.textMemberSteps.empty()))) {
+            CopyFrom(argument, Operand::CopiedText, &kZeroInt, -1, 0);
+            continue;
+        }
         if (argument.kind == Operand::Container && !argument.memberSteps.empty()) {
             argument.copy = Operand::CopiedMember;
             continue;
@@ -5794,6 +5821,21 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
                               return argument.isReferred && (argument.copy == Operand::NamedWhole ||
                                                              argument.copy == Operand::NamedWholeArray);
                           });
+    const auto isCopied = [](const Operand& argument) {
+        return argument.copy == Operand::CopiedPlainly || argument.copy == Operand::CopiedWide;
+    };
+    const std::vector<Operand>& arguments = operand.operands;
+    const bool isOfCopies =
+        arguments.size() == std::size_t(parameters.Count()) && std::ranges::all_of(arguments, isCopied);
+    // One argument, whose copy the decoding knows: plain, or wide into a long.
+    Binding copies = &BindCopies<Operand::NotCopied>;
+    if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedPlainly) {
+        copies = &BindCopies<Operand::CopiedPlainly>;
+    } else if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedWide &&
+               parameters.GetAt(0)->type == kLongType) {
+        copies = &BindCopies<Operand::CopiedWide>;
+    }
+    operand.binds = operand.namesWholes ? &BindWholesNamed : isOfCopies ? copies : &BindAnyCall;
 }
 
 // A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
@@ -8111,6 +8153,9 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
                     parameter->attributes = 0;
                     continue;
                 }
+                // An element or a text member, shared where it lies, with none of the tests of numbers before.
+                if (operand->kind != Operand::Variable && BindText(frame, static_cast<int>(plan - first), *operand))
+                    continue;
                 break;
             case Operand::CopiedMember:
                 // A member of a number or a logical, bound as BindQuickly binds one, with none of its tests of the
@@ -8181,15 +8226,78 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     }
 }
 
+__attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                             int& position) {
+    interpreter.BindParameters(frame, call.operands, position);
+}
+
+__attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                 int& position) {
+    interpreter.BindNamedWholes(frame, call.operands, position);
+}
+
+// An argument of a call of copies (BindCopies), bound as BindParameters binds it: a whole number or a logical copied
+// plainly, or a long or a float copied wide, as BindLongOnInts and then BindWideCopy bind it. `known` is its copy where
+// the call's decoding knows it, CopiedWide for a long, and NotCopied where it is told here. False where the call is to
+// be bound from its start.
+template <Operand::Copy known>
+HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    if (known == Operand::CopiedPlainly || (known == Operand::NotCopied && operand.copy == Operand::CopiedPlainly)) {
+        const Value& source = CopiedFrom(callers, operand);
+        int low;
+        if (source.form != plan.form || parameter.HasBody() ||
+            __builtin_add_overflow(source.As<std::int32_t>(), operand.copiedAddend, &low)) {
+            return false;
+        }
+        StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+        StoreAs(parameter.scalar, low);
+        StoreAs(parameter.scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
+        return true;
+    }
+    if (int whole; known == Operand::CopiedWide && !parameter.HasBody() && WholeCopied(callers, operand, whole)) {
+        StoreLongOnInts(plan, parameter, whole);
+        return true;
+    }
+    if (known == Operand::NotCopied && BindLongOnInts(callers, plan, parameter, operand)) return true;
+    return BindWideCopy(callers, plan, parameter, operand);
+}
+
+// A call given as many arguments as it has parameters, each a whole number or a logical copied plainly, or a long or a
+// float copied wide: each bound as BindParameters binds its copy, with none of the tests of the other kinds of argument
+// or of those left out; `one`, where it is a copy and no NotCopied, is that of a call of one argument, which is bound
+// with no loop. At the first that is not bound so, the call is bound by BindParameters from its start, which sets the
+// locals and binds those before it the same again, since a copy changes nothing that it reads.
+template <Operand::Copy one>
+__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                            int& position) {
+    const Routine& routine = *frame.routine;
+    const Value* plan = routine.initialValues.data();
+    Value* parameter = frame.variables.data();
+    if (const int locals = routine.localsSetOnEntry) {
+        const int at = routine.firstLocalSet;
+        SetLocals(parameter + at, plan + at, locals);
+    }
+    // The caller's frame is still the top one.
+    Value* const callers = interpreter.top_->variables.data();
+    if constexpr (one != Operand::NotCopied) {
+        if (!CopyBound<one>(callers, *plan, *parameter, call.operands.front())) [[unlikely]]
+            return interpreter.BindParameters(frame, call.operands, position);
+    } else {
+        for (const Operand& operand : call.operands) {
+            if (!CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand)) [[unlikely]]
+                return interpreter.BindParameters(frame, call.operands, position);
+            ++plan, ++parameter;
+        }
+    }
+}
+
 template <bool needsValue>
 HOT Quick Interpreter::CalledSub(const Operand& call, bool wantsValue, ShortText* room) {
     stack.Check();
     const Quick result = Invoke(
         call.routine ? *call.routine : RoutineCalledBy(call), wantsValue,
         room, [&](Frame & frame, int& position) __attribute__((always_inline)) {
-            if (call.namesWholes) [[unlikely]]
-                return BindNamedWholes(frame, call.operands, position);
-            BindParameters(frame, call.operands, position);
+            call.binds(*this, frame, call, position);
         });
     if (needsValue && result.Is(Quick::kNothing)) [[unlikely]]
         Fail(kErrNoValueGiven);
