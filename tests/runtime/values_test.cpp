@@ -722,6 +722,64 @@ TEST(Operators, ChoicesOfManyArgumentsAgreeWithTheTable) {
         cases(TabledChoice), shown);
 }
 
+// 多项选择 of many arguments beside the table where its index is a short, a byte, a long beyond the ints or below
+// them, a float, a NaN, a double beyond the ints or with a fraction, and a parameter by reference; where what it
+// chooses is a parameter by value or by reference, one left out, a member through a reference, or the last of 255 or
+// 256; and in a recursion.
+TEST(Operators, ChoicesOfManyArgumentsByAnyIndexAgreeWithTheTable) {
+    Program program;
+    RecordType& pair = program.AddRecordType();
+    const Id low = pair.Member(kIntType);
+    const Expr g = program.Global(kIntType), ints = program.Global(kIntType, {3});
+    const auto cases = [&](const auto& choose) {
+        const auto many = [&](const Expr& by, const Expr& last, std::size_t count = 12) {
+            std::vector<Expr> arguments = {by};
+            for (std::size_t i = 1; i + 1 < count; ++i) arguments.push_back(Expr(static_cast<int>(i * 3)));
+            arguments.push_back(last);
+            return choose(arguments);
+        };
+        Sub& within = program.AddSub(kIntType);
+        const Expr at = within.Param(kIntType, kByRef), v = within.Param(kIntType), r = within.Param(kIntType, kByRef),
+                   o = within.Param(kIntType, kOptional), held = within.Param(pair.type, kByRef);
+        within.Body({Print(many(at, v), many(at + 10, r), many(at + 10, held.Member(low))), Print(many(at + 10, o)),
+                     Return(many(at, o))});
+        Sub& deep = program.AddSub(kIntType);
+        const Expr n = deep.Param(kIntType);
+        deep.Body({If(n < 1, Return(0)), Return(many(n, deep(n - 1)) + 1)});
+        Sub& main = program.Main();
+        const Expr small = main.Local(kShortType), tiny = main.Local(kByteType), wide = main.Local(kLongType),
+                   single = main.Local(kFloatType), x = main.Local(kDoubleType), k = main.Local(kIntType),
+                   box = main.Local(pair.type);
+        std::vector<Block> blocks = {
+            {Set(small, Short(3)), Print(many(small, 1)), Set(small, Short(-1)), Print(many(small, 1))},
+            {Set(tiny, Byte(12)), Print(many(tiny, 1)), Set(tiny, Byte(255)), Print(many(tiny, 1))},
+            {Set(wide, Long((1LL << 32) + 2)), Print(many(wide, 1))},
+            {Set(wide, Long(-(1LL << 32) + 2)), Print(many(wide, 1))},
+            {Set(wide, Long(11)), Print(many(wide, g))},
+            {Set(single, Float(2.0f)), Print(many(single, 1))},
+            {Set(x, Cmd("求平方根", -1)), Print(many(x, 1))},
+            {Set(x, 1e10), Print(many(x, 1))},
+            {Set(x, -1e10), Print(many(x, 1))},
+            {Set(x, 11.99), Print(many(x, 1))},
+            {Set(x, 0.5), Print(many(x, 1))},
+            {Set(k, 1), Set(box.Member(low), 77), Print(within(k, 5, g, Omitted(), box))},
+            {Set(k, 1), Set(ints[2], 12), Print(within(k, 5, ints[2], 6, box))},
+            {Set(k, 255), Print(many(k, 99, 256))},
+            {Set(k, 254), Print(many(k, 99, 255))},
+            {Set(k, 255), Print(many(k, 99, 257))},
+            {Print(deep(5))},
+        };
+        for (Block& block : blocks) {
+            Block set = Set(g, 40);
+            set += block;
+            block = set;
+        }
+        return blocks;
+    };
+    const auto plain = [](const std::vector<Expr>& arguments) { return CallCommand("多项选择", arguments); };
+    ExpectBlocksAgree(program, {}, cases(plain), cases(TabledChoice));
+}
+
 // Choices among members and parameters by reference, and two choices in a sum of three terms, which a flat statement
 // takes as its terms, on ints and on doubles, each agree with the same choice that the table makes; a choice that
 // gives what the ints do not take gives way to the general road. A sum with a term that fails fails as the table's
@@ -1647,6 +1705,62 @@ TEST(Operators, BitCommandsAloneAgreeWithTheCommands) {
     };
     EXPECT_EQ(failing(beside.ours), failing(beside.copied));
     EXPECT_NE(failing(beside.ours).find("error"), std::string::npos) << failing(beside.ours);
+}
+
+// The bit commands standing alone of shorts and bytes that are globals, parameters by value and by reference, members
+// of elements and elements that a parameter names, of a double beyond the ints inverted, and in a recursion, stored
+// into ints and floats beside the copy's.
+TEST(Operators, BitCommandsAloneOfAnyPlaceAgreeWithTheCommands) {
+    constexpr Id kInvertBits = 48, kAndBits = 49, kOrBits = 50, kXorBits = 51;
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& record = program.AddRecordType();
+    const Id ofShort = record.Member(kShortType), ofByte = record.Member(kByteType);
+    const Expr gs = program.Global(kShortType), gb = program.Global(kByteType), gx = program.Global(kDoubleType),
+               many = program.Global(record.type, {2}), shorts = program.Global(kShortType, {2}),
+               at = program.Global(kIntType);
+    const auto cases = [&](const CommandsOf& of) {
+        Sub& bits = program.AddSub(kIntType);
+        const Expr s = bits.Param(kShortType), b = bits.Param(kByteType), rs = bits.Param(kShortType, kByRef),
+                   rb = bits.Param(kByteType, kByRef), array = bits.Param(kShortType, kByRef | kArray),
+                   n = bits.Param(kIntType), whole = bits.Local(kIntType), single = bits.Local(kFloatType);
+        bits.Body({Set(whole, of(kXorBits, {s, b, rs})), Print(whole), Set(single, of(kOrBits, {rb, array[2], n})),
+                   Print(single), Set(whole, of(kAndBits, {array[1], s})), Print(whole),
+                   Set(whole, of(kInvertBits, {rs})), Print(whole), If(n > 0, Print(bits(rs, rb, s, b, array, n - 1))),
+                   Return(of(kOrBits, {s, rb}))});
+        Sub& any = program.AddSub();
+        const Expr given = any.Param(kAnyType);
+        any.Body(Print(given));
+        Sub& main = program.Main();
+        const Expr i = main.Local(kIntType), f = main.Local(kFloatType), truth = main.Local(kLogicalType),
+                   text = main.Local(kTextType);
+        return std::vector<Block>{
+            {Set(truth, of(kAndBits, {gs, 1})), Print(truth)},
+            {Set(truth, of(kAndBits, {gx, 1})), Print(truth)},
+            {Set(text, of(kOrBits, {gs, gb})), Print(text)},
+            {Set(text, of(kXorBits, {gx, 5})), Print(text)},
+            {any(of(kOrBits, {gs, gb})), any(of(kAndBits, {gx, 7})), any(of(kInvertBits, {gb}))},
+            {Print(Cmd("到文本", of(kOrBits, {gs, gb})), Cmd("到文本", of(kAndBits, {gx, 7})))},
+            {Set(i, of(kAndBits, {gs, gb})), Print(i), Set(f, of(kXorBits, {gs, gb, 1})), Print(f)},
+            {Set(i, of(kOrBits, {many[at].Member(ofShort), many[at + 1].Member(ofByte)})), Print(i),
+             Set(f, of(kAndBits, {many[at + 1].Member(ofShort), -1})), Print(f)},
+            {Set(i, of(kInvertBits, {gx})), Print(i), Set(f, of(kInvertBits, {gx})), Print(f),
+             Set(i, of(kOrBits, {gx, 1})), Print(i)},
+            {Print(bits(gs, gb, gs, gb, shorts, 2), gs, gb)},
+            {Print(bits(many[1].Member(ofShort), Byte(7), shorts[at], many[at + 1].Member(ofByte), shorts, 1))},
+            {Set(i, of(kOrBits, {shorts[at + 5], 1})), Print(i)},
+        };
+    };
+    const Block setUp = {Set(gs, Short(-2)),
+                         Set(gb, Byte(250)),
+                         Set(gx, -3e9),
+                         Set(many[1].Member(ofShort), Short(0x7ff0)),
+                         Set(many[2].Member(ofByte), Byte(0x81)),
+                         Set(many[2].Member(ofShort), Short(-32768)),
+                         Set(shorts[1], Short(0x0f0f)),
+                         Set(shorts[2], Short(-256)),
+                         Set(at, 1)};
+    ExpectBlocksAgree(program, setUp, cases(beside.ours), cases(beside.copied));
 }
 
 // Two reads, each with numbers of its own, combined (`1 + k % 7 * 0.01`, `(x - 1) * (k + 2)`), agree with the copy as
@@ -3705,6 +3819,63 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
                     {Print(4)});
 }
 
+// Texts, byte sets and logicals compared among conditions joined by 并且 and 或者 agree with the copy's commands:
+// texts of 31 to 33 bytes, empty and of two-byte letters, ordered and equal, byte sets, logicals of members and of a
+// parameter by reference, and a text beside a number, which fails as the copy's comparison does.
+TEST(Operators, TextsAndLogicalsComparedAmongJoinedConditionsAgreeWithTheCommands) {
+    constexpr Id kEqual = 38, kNotEqual = 39, kLess = 40, kGreater = 41;
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& state = program.AddRecordType();
+    const Id ready = state.Member(kLogicalType), label = state.Member(kTextType);
+    const Expr texts = program.Global(kTextType, {4}), blob = program.Global(kByteSetType),
+               spot = program.Global(state.type), flag = program.Global(kLogicalType), k = program.Global(kIntType);
+    const auto cases = [&](const auto& both, const auto& either, const auto& compare) {
+        Sub& within = program.AddSub();
+        const Expr t = within.Param(kTextType, kByRef), f = within.Param(kLogicalType, kByRef);
+        within.Body(
+            {IfElse(both(compare(kEqual, t, texts[k]), compare(kEqual, f, spot.Member(ready))), Print(1), Print(0)),
+             IfElse(either(compare(kLess, t, ""), compare(kNotEqual, f, flag)), Print(1), Print(0))});
+        return std::vector<Block>{
+            {IfElse(both(compare(kLess, texts[1], texts[2]), compare(kGreater, texts[3], texts[2])), Print(1),
+                    Print(0))},
+            {IfElse(either(compare(kEqual, texts[2], texts[k + 1]), compare(kEqual, texts[4], "")), Print(1),
+                    Print(0))},
+            {IfElse(both(compare(kEqual, texts[4], ""), compare(kLess, "甲", texts[k])), Print(1), Print(0))},
+            {IfElse(either(compare(kEqual, blob, Bytes{1, 2}), compare(kGreater, k, 5)), Print(1), Print(0))},
+            {IfElse(both(compare(kNotEqual, blob, Bytes{1, 2, 3}), compare(kEqual, spot.Member(label), "")), Print(1),
+                    Print(0))},
+            {IfElse(either(compare(kEqual, flag, spot.Member(ready)), compare(kEqual, k, 5)), Print(1), Print(0))},
+            {within(texts[2], flag), within(spot.Member(label), spot.Member(ready))},
+            {IfElse(both(compare(kGreater, k, 0), compare(kEqual, texts[1], 1)), Print(1), Print(0))},
+            {IfElse(either(compare(kEqual, flag, k), compare(kEqual, k, 1)), Print(1), Print(0))},
+        };
+    };
+    const Block setUp = {Set(k, 1),
+                         Set(texts[1], "0123456789012345678901234567890"),
+                         Set(texts[2], "01234567890123456789012345678901"),
+                         Set(texts[3], "012345678901234567890123456789012"),
+                         Set(blob, Bytes{1, 2}),
+                         Set(spot.Member(ready), true),
+                         Set(flag, false)};
+    const auto ours = [](Id comparison, const Expr& a, const Expr& b) {
+        switch (comparison) {
+        case kEqual: return a == b;
+        case kNotEqual: return a != b;
+        case kLess: return a < b;
+        default: return a > b;
+        }
+    };
+    const auto copied = [&](Id comparison, const Expr& a, const Expr& b) { return beside.copied(comparison, a, b); };
+    const std::vector<Block> quick = cases([](const Expr&a, const Expr&b) { return a && b; },
+                                           [](const Expr&a, const Expr&b) { return a || b; }, ours),
+                             general = cases(
+                                 [&](const Expr&a, const Expr&b) { return beside.copied(CommandIndex("并且"), a, b); },
+                                 [&](const Expr&a, const Expr&b) { return beside.copied(CommandIndex("或者"), a, b); },
+                                 copied);
+    ExpectBlocksAgree(program, setUp, quick, general);
+}
+
 // Logicals that locals, globals, elements and parameters by reference hold, turned by 取反 and joined, decide and are
 // stored as their values say, and so do conditions joined and then turned, once or twice. A variable alone decides a
 // branch and a loop of each kind by the logical that it holds, a parameter by reference, by value or of any type too;
@@ -5556,6 +5727,77 @@ TEST(Containers, WholeRecordsCopiedAgreeWithTheGeneralRoad) {
     ExpectBesideTheGeneralRoad(program, setUp, quick, general, expected);
 }
 
+// Whole records copied into members, through parameters by reference, into optional parameters left out, into arrays
+// of records that a member holds or a parameter names, and in a recursion, each beside the same copy that the general
+// road makes: changing either side afterwards leaves the other as it was, and 是否为空 tells what the general road's
+// copy tells.
+TEST(Containers, RecordsCopiedThroughReferencesAndMembersAgreeWithTheGeneralRoad) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType &inner = program.AddRecordType(), &person = program.AddRecordType();
+    const Id note = inner.Member(kTextType), count = inner.Member(kIntType), name = person.Member(kTextType),
+             nested = person.Member(inner.type), kids = person.Member(inner.type, {2});
+    const Expr g = program.Global(person.type), h = program.Global(person.type),
+               people = program.Global(person.type, {3}), k = program.Global(kIntType);
+    const auto shown = [&](const Expr& record) {
+        return Print(record.Member(name), record.Member(nested).Member(note), record.Member(nested).Member(count),
+                     record.Member(kids)[1].Member(note), record.Member(kids)[2].Member(note));
+    };
+    const auto cases = [&](const auto& copied) {
+        Sub& intoReference = program.AddSub();
+        const Expr r = intoReference.Param(person.type, kByRef);
+        intoReference.Body({Set(r, copied(g)), Set(g.Member(name), "g2"), Set(r.Member(nested).Member(note), "r"),
+                            shown(r), shown(g)});
+        Sub& fromReference = program.AddSub();
+        const Expr s = fromReference.Param(person.type, kByRef), mine = fromReference.Local(person.type);
+        fromReference.Body({Set(mine, copied(s)), Set(s.Member(name), "s2"),
+                            Set(mine.Member(kids)[1].Member(note), "m"), shown(mine), shown(s), Set(s, copied(s)),
+                            Set(h, copied(s)), shown(h)});
+        Sub& leftOut = program.AddSub();
+        const Expr o = leftOut.Param(person.type, kOptional), q = leftOut.Param(person.type, kOptional | kByRef);
+        leftOut.Body({Print(Cmd("是否为空", o), Cmd("是否为空", q)), Set(o, copied(g)), Print(Cmd("是否为空", o)),
+                      shown(o), Set(q, copied(g)), Print(Cmd("是否为空", q)), shown(q)});
+        Sub& ofArray = program.AddSub();
+        const Expr many = ofArray.Param(person.type, kByRef | kArray);
+        ofArray.Body({Set(many[k], copied(many[k + 1])), Set(many[k + 1].Member(name), "late"), shown(many[1]),
+                      shown(many[2]), Set(many[k + 2], copied(g)), Set(g.Member(nested).Member(count), 5),
+                      shown(many[3])});
+        Sub& deep = program.AddSub();
+        const Expr n = deep.Param(kIntType), held = deep.Local(person.type);
+        deep.Body({Set(held, copied(g)), Set(held.Member(name), held.Member(name) + "."),
+                   If(n > 0, {deep(n - 1), Set(g, copied(held))}), shown(held)});
+        return std::vector<Block>{
+            {Set(g.Member(nested), copied(h.Member(nested))), Set(h.Member(nested).Member(note), "h2"), shown(g),
+             shown(h)},
+            {Set(g.Member(kids)[k], copied(g.Member(nested))), Set(g.Member(nested).Member(count), 9),
+             Set(g.Member(kids)[k + 1], copied(g.Member(kids)[k])), Set(g.Member(kids)[1].Member(note), "k1"),
+             shown(g)},
+            {Set(people[k].Member(nested), copied(people[k + 1].Member(kids)[k])), shown(people[1])},
+            {intoReference(people[2]), shown(people[2]), intoReference(g), intoReference(h), shown(h)},
+            {fromReference(people[1]), fromReference(g), shown(g), shown(people[1])},
+            {leftOut(), leftOut(people[1], h), shown(h)},
+            {ofArray(people), shown(people[1]), shown(people[3])},
+            {deep(3), shown(g)},
+            {Set(h, copied(people[k])), Set(people[k], copied(h)), Set(h.Member(name), "h3"), shown(people[1]),
+             shown(h)},
+        };
+    };
+    const Block setUp = {Set(k, 1),
+                         Set(g.Member(name), "gus"),
+                         Set(g.Member(nested).Member(note), "gn"),
+                         Set(g.Member(nested).Member(count), 2),
+                         Set(g.Member(kids)[2].Member(note), "gk"),
+                         Set(h.Member(name), "hal"),
+                         Set(h.Member(nested).Member(note), "hn"),
+                         Set(people[1].Member(name), "ann"),
+                         Set(people[1].Member(kids)[1].Member(note), "ak"),
+                         Set(people[2].Member(name), "bob"),
+                         Set(people[2].Member(kids)[1].Member(note), "bk"),
+                         Set(people[2].Member(nested).Member(count), 7)};
+    const auto choose = [&](const Expr& record) { return beside.copied(CommandIndex("选择"), {true, record, record}); };
+    ExpectBlocksAgree(program, setUp, cases([](const Expr& record) { return record; }), cases(choose));
+}
+
 TEST(Containers, ImpossibleVariablesFailWhereTheyAreMade) {
     const std::tuple<TypeCode, Dims, int> cases[] = {{kIntType, {65537, 65537}, 20016},
                                                      {kLongType, {0x20000000}, 20016},
@@ -6498,6 +6740,81 @@ TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
     }
 }
 
+// Calls that bind copies, comparisons for logicals and texts found where they lie agree with the same calls given
+// what the copy's 选择 and comparisons give, which the general binding takes: a comparison of a long beyond the ints, a
+// short, a double, a NaN and a sum that leaves the ints; an element of texts of each length about a short text's, out
+// of its array, by an index of a double, of numbers, a member of an element, changed by the callee while it holds it;
+// copies from parameters by reference and in a recursion.
+TEST(Subroutines, CallsBindAsTheGeneralBindingOfWhatTheCopyGives) {
+    constexpr Id kEqual = 38, kGreater = 41;
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& resident = program.AddRecordType();
+    const Id city = resident.Member(kTextType);
+    const Expr words = program.Global(kTextType, {3}), numbers = program.Global(kIntType, {2}),
+               folk = program.Global(resident.type, {2}), gi = program.Global(kIntType);
+    const auto cases = [&](const auto& as, const auto& greater, const auto& equal) {
+        Sub& tell = program.AddSub(kIntType);
+        const Expr b = tell.Param(kLogicalType), t = tell.Param(kTextType), n = tell.Param(kIntType);
+        tell.Body({Set(words[1], "moved"), Print(b, t, n, Cmd("取文本长度", t)), Set(t, t + "!"), Print(t), Return(n)});
+        Sub& show = program.AddSub(kIntType);
+        const Expr p[] = {show.Param(kShortType), show.Param(kIntType), show.Param(kLongType),
+                          show.Param(kLogicalType)};
+        show.Body({Print(p[0], p[1], p[2], p[3]), Set(p[1], p[1] + 1), Return(p[1])});
+        Sub& relay = program.AddSub(kIntType);
+        const Expr rs = relay.Param(kShortType, kByRef), ri = relay.Param(kIntType, kByRef),
+                   rl = relay.Param(kLongType, kByRef), rb = relay.Param(kLogicalType, kByRef);
+        relay.Body({Print(show(as(rs), as(ri), as(rl), as(rb))), Return(ri)});
+        Sub& fib = program.AddSub(kIntType);
+        const Expr m = fib.Param(kIntType), s = fib.Param(kShortType), l = fib.Param(kLongType);
+        fib.Body({If(m < 2, Return(m)), Return(fib(as(m) - 1, as(s), as(l)) + fib(as(m) - 2, as(s), as(l)))});
+        Sub& main = program.Main();
+        const Expr k = main.Local(kIntType), x = main.Local(kDoubleType), wide = main.Local(kLongType),
+                   small = main.Local(kShortType), truth = main.Local(kLogicalType), big = main.Local(kIntType),
+                   half = main.Local(kDoubleType);
+        const Block setUp = {Set(k, 1),
+                             Set(x, Cmd("求平方根", -1)),
+                             Set(wide, Long((1LL << 32) + 1)),
+                             Set(small, Short(-4)),
+                             Set(truth, true),
+                             Set(big, 2147483647),
+                             Set(half, 1.5),
+                             Set(gi, 3),
+                             Set(words[1], "甲"),
+                             Set(words[2], "0123456789012345678901234567890"),
+                             Set(words[3], "01234567890123456789012345678901"),
+                             Set(numbers[2], 42),
+                             Set(folk[2].Member(city), "012345678901234567890123456789012")};
+        std::vector<Block> blocks = {
+            {Print(tell(greater(wide, 3), as(words[k]), 1), tell(equal(wide, 1), as(words[k + 1]), 2))},
+            {Print(tell(greater(small, -5), as(words[k + 2]), 3),
+                   tell(greater(k, 0.5), as(folk[k + 1].Member(city)), 4))},
+            {Print(tell(equal(x, x), as(words[half]), 5), tell(greater(big + 1, big), as(words[k]), 6))},
+            {Print(tell(greater(k + gi, gi), as(numbers[k + 1]), 7))},
+            {Print(tell(equal(k, gi), as(words[k + 3]), 8))},
+            {Print(tell(greater(k, k), as(folk[k].Member(city)), 9), words[1])},
+            {Print(show(as(small), as(big), as(wide), as(truth)), show(as(small), as(big), as(wide), as(truth)))},
+            {Print(relay(small, big, wide, truth), small, big, wide, truth)},
+            {Print(fib(as(Expr(12)), as(small), as(wide)))},
+        };
+        for (Block& block : blocks) {
+            Block whole = setUp;
+            whole += block;
+            block = whole;
+        }
+        return blocks;
+    };
+    const auto choose = [&](const Expr& value) { return beside.copied(CommandIndex("选择"), {true, value, value}); };
+    const auto same = [](const Expr& value) { return value; };
+    const std::vector<Block> quick = cases(
+                                 same, [](const Expr&a, const Expr&b) { return a > b; },
+                                 [](const Expr&a, const Expr&b) { return a == b; }),
+                             general = cases(
+                                 choose, [&](const Expr&a, const Expr&b) { return beside.copied(kGreater, a, b); },
+                                 [&](const Expr&a, const Expr&b) { return beside.copied(kEqual, a, b); });
+    ExpectBlocksAgree(program, {}, quick, general);
+}
+
 // A parameter of each plain number type takes a number of the call's own, a global and a global with a number added as
 // an assignment of the same to a global of its type converts it: at the edges of each type, and of an int's range
 // where the sum leaves it.
@@ -6746,6 +7063,39 @@ TEST(Subroutines, CopiesThroughAReferenceFollowWhatEachCallNames) {
          twice(real), Print(real, g, reals, spot.Member(across))});
     EXPECT_EQ(Summary(outcome),
               "1.0 6.0 2.0 10.0 2.0 -1 4.0 4.0 12.0 8.0 0.5 24.0 1.0 48.0 8.0 8.0 8.0 [1.0, 48.0, 0.0] 10.0");
+}
+
+// References to whole variables made at each depth of a recursion, passed on, given a variable of another type or a
+// member, read and written by calculations of doubles and of ints, agree with the same references made to elements,
+// which the general binding takes.
+TEST(Subroutines, ReferencesInARecursionAgreeWithReferencesToElements) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& point = program.AddRecordType();
+    const Id across = point.Member(kDoubleType), steps = point.Member(kIntType);
+    const Expr g = program.Global(kDoubleType), gi = program.Global(kIntType), spot = program.Global(point.type);
+    const auto cases = [&](const auto& local) {
+        Sub& deep = program.AddSub();
+        const Expr d = deep.Param(kDoubleType, kByRef), c = deep.Param(kIntType, kByRef), n = deep.Param(kIntType);
+        const Expr x = local(deep, kDoubleType), i = local(deep, kIntType);
+        deep.Body({Set(x, n), Set(i, n * 10), If(n > 0, {deep(x, i, n - 1), deep(d, c, n - 1)}), Set(d, d + x),
+                   Set(c, c + i + 1), If(d > 20, Set(d, d - 20)), Print(n, x, i, d, c)});
+        Sub& main = program.Main();
+        const Expr real = local(main, kDoubleType), whole = local(main, kIntType), small = local(main, kShortType),
+                   wide = local(main, kLongType);
+        return std::vector<Block>{
+            {Set(real, 0.5), deep(real, whole, 2), deep(g, gi, 2), deep(real, gi, 1), Print(real, whole, g, gi)},
+            {deep(spot.Member(across), spot.Member(steps), 2), deep(g, spot.Member(steps), 1),
+             Print(spot.Member(across), spot.Member(steps), g)},
+            {deep(whole, small, 1), Print(whole, small)},
+            {Set(wide, Long((1LL << 40) + 5)), deep(real, wide, 1), Print(real, wide)},
+        };
+    };
+    const std::vector<Block> quick = cases([](Sub&sub, TypeCode type) { return sub.Local(type); }),
+                             general = cases([&](Sub&sub, TypeCode type) {
+                                 return sub.Local(type, {2})[beside.copied(kAdd, {1, 0})];
+                             });
+    ExpectBlocksAgree(program, {}, quick, general);
 }
 
 // Each case run after `setUp` on the roads that the quick cases take and on the general road that the same cases
