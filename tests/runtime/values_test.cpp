@@ -1723,11 +1723,13 @@ TEST(Operators, BitCommandsAloneOfAnyPlaceAgreeWithTheCommands) {
         Sub& bits = program.AddSub(kIntType);
         const Expr s = bits.Param(kShortType), b = bits.Param(kByteType), rs = bits.Param(kShortType, kByRef),
                    rb = bits.Param(kByteType, kByRef), array = bits.Param(kShortType, kByRef | kArray),
-                   n = bits.Param(kIntType), whole = bits.Local(kIntType), single = bits.Local(kFloatType);
+                   n = bits.Param(kIntType), box = bits.Param(record.type, kByRef), whole = bits.Local(kIntType),
+                   single = bits.Local(kFloatType);
         bits.Body({Set(whole, of(kXorBits, {s, b, rs})), Print(whole), Set(single, of(kOrBits, {rb, array[2], n})),
                    Print(single), Set(whole, of(kAndBits, {array[1], s})), Print(whole),
-                   Set(whole, of(kInvertBits, {rs})), Print(whole), If(n > 0, Print(bits(rs, rb, s, b, array, n - 1))),
-                   Return(of(kOrBits, {s, rb}))});
+                   Set(whole, of(kInvertBits, {rs})), Print(whole),
+                   Set(single, of(kXorBits, {box.Member(ofShort), box.Member(ofByte), n})), Print(single),
+                   If(n > 0, Print(bits(rs, rb, s, b, array, n - 1))), Return(of(kOrBits, {s, rb}))});
         Sub& any = program.AddSub();
         const Expr given = any.Param(kAnyType);
         any.Body(Print(given));
@@ -1746,8 +1748,9 @@ TEST(Operators, BitCommandsAloneOfAnyPlaceAgreeWithTheCommands) {
              Set(f, of(kAndBits, {many[at + 1].Member(ofShort), -1})), Print(f)},
             {Set(i, of(kInvertBits, {gx})), Print(i), Set(f, of(kInvertBits, {gx})), Print(f),
              Set(i, of(kOrBits, {gx, 1})), Print(i)},
-            {Print(bits(gs, gb, gs, gb, shorts, 2), gs, gb)},
-            {Print(bits(many[1].Member(ofShort), Byte(7), shorts[at], many[at + 1].Member(ofByte), shorts, 1))},
+            {Print(bits(gs, gb, gs, gb, shorts, 2, many[2]), gs, gb)},
+            {Print(
+                bits(many[1].Member(ofShort), Byte(7), shorts[at], many[at + 1].Member(ofByte), shorts, 1, many[at]))},
             {Set(i, of(kOrBits, {shorts[at + 5], 1})), Print(i)},
         };
     };
