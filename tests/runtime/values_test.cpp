@@ -7068,6 +7068,25 @@ TEST(Subroutines, CopiesThroughAReferenceFollowWhatEachCallNames) {
               "1.0 6.0 2.0 10.0 2.0 -1 4.0 4.0 12.0 8.0 0.5 24.0 1.0 48.0 8.0 8.0 8.0 [1.0, 48.0, 0.0] 10.0");
 }
 
+// A whole variable given by reference again by the same call of its caller, as a loop gives it, and given in a frame
+// that an earlier call of the caller left, whose local lies where the last call's did: what the reference names is
+// read and written through the variable's address, through a command and by 是否为空 alike, a global's too, in a
+// recursion of the caller and after it.
+TEST(Subroutines, ReferencesGivenAgainByTheSameCallNameTheVariableOfThatCall) {
+    Program program;
+    const Expr g = program.Global(kDoubleType);
+    Sub& twice = program.AddSub();
+    const Expr d = twice.Param(kDoubleType, kByRef), held = twice.Local(kDoubleType);
+    twice.Body({Set(held, d), Set(d, held + held), Print(Cmd("到文本", d), Cmd("是否为空", d))});
+    Sub& outer = program.AddSub();
+    const Expr n = outer.Param(kIntType), x = outer.Local(kDoubleType), k = outer.Local(kIntType);
+    outer.Body(
+        {Set(x, n + 0.5), Count(2, k, twice(x)), twice(g), twice(g), If(n > 0, outer(n - 1)), twice(x), Print(x)});
+    EXPECT_EQ(
+        Summary(program.Run({Set(g, 0.25), outer(1), outer(2), Print(g)})),
+        R"("3" false "6" false "0.5" false "1" false "1" false "2" false "2" false "4" false "4" false 4.0 "12" false 12.0 "5" false "10" false "8" false "16" false "3" false "6" false "32" false "64" false "1" false "2" false "128" false "256" false "4" false 4.0 "12" false 12.0 "20" false 20.0 256.0)");
+}
+
 // References to whole variables made at each depth of a recursion, passed on, given a variable of another type or a
 // member, read and written by calculations of doubles and of ints, agree with the same references made to elements,
 // which the general binding takes.

@@ -5502,13 +5502,24 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
 // does, bound where the parameter's last call left its own reference to a whole variable: only the ID, anchor and type
 // of the variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
 // parameter holds no such reference, or where the variable holds another value. The variable is found as binding
-// finds what it copies (`copiedMask`, `copiedAt`), and its anchor by the same mask, `callSerial` being the caller's.
-HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers, const std::uint32_t* callSerial) {
+// finds what it copies (`copiedMask`, `copiedAt`), and its anchor by the same mask, `callSerial` being the caller's and
+// `serial` what it holds.
+HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers, const std::uint32_t* callSerial,
+                      std::uint32_t serial) {
     if (bound.form != Form::Reference) return false;
-    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
     Value& variable = const_cast<Value&>(CopiedFrom(callers, operand));
+    // Where the reference keeps this variable's address and its anchor is of this call of the caller, the last call
+    // from this caller named the same variable, as the calls of a loop do: the body already says all that is written
+    // below, whoever else holds it, for the same slot of the same call is the same variable with the same ID, and a
+    // parameter's reference is always of the parameter's type. A global's anchor is the variable alone.
+    if (KeptWhole(bound) == &variable && body.anchor.serial == (serial & operand.copiedMask) &&
+        IsNamedWhole(operand, variable)) [[likely]] {
+        bound.attributes = 0;
+        return true;
+    }
+    // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
+    if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
     if (variable.form == Form::Reference) [[unlikely]] {
         if (!RenamedOnward(body, operand, variable)) return false;
         KeepWhole(bound, body.anchor.variable);
@@ -5522,7 +5533,7 @@ HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers
         body.anchor.variable = &variable;
         body.anchor.callSerial =
             reinterpret_cast<const std::uint32_t*>(reinterpret_cast<std::uintptr_t>(callSerial) & mask);
-        body.anchor.serial = *callSerial & mask;
+        body.anchor.serial = serial & mask;
     }
     // The type that a new designation of the whole variable would say, whatever the last call left.
     body.referredType = operand.namedType;
@@ -5534,7 +5545,7 @@ HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers
 // with what it needs at hand.
 HOT bool RenamedWhole(Value& bound, const Operand& operand, Frame& caller) {
     return (operand.copy == Operand::NamedWhole || operand.copy == Operand::NamedWholeArray) &&
-           WholeRenamed(bound, operand, caller.variables.data(), &caller.serial);
+           WholeRenamed(bound, operand, caller.variables.data(), &caller.serial, caller.serial);
 }
 
 // A designation written over another, most often of the same size, as the last call from the same place left it: a
@@ -8211,17 +8222,16 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
 // Each whole variable renamed where the parameter's last call left its own reference to one, as BindParameters would
 // rename it first, where a parameter by reference holds no quick form that it asks for before; at the first that is
 // not, the call is bound by BindParameters from its start, which sets the locals and renames those before it the same
-// again.
+// again. Its decoding gave the call as many arguments as the subroutine has parameters.
 [[gnu::noinline]] void Interpreter::BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position) {
     const Routine& routine = *frame.routine;
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
-    if (given - operand != routine.parameterCount) [[unlikely]]
-        return BindParameters(frame, operands, position);
     if (routine.localsSetOnEntry) SetLocalsOf(frame);
     const Value* const callers = top_->variables.data();
     const std::uint32_t* const callSerial = &top_->serial;
+    const std::uint32_t serial = *callSerial;
     for (Value* parameter = frame.variables.data(); operand != given; ++operand, ++parameter) {
-        if (!WholeRenamed(*parameter, *operand, callers, callSerial)) [[unlikely]]
+        if (!WholeRenamed(*parameter, *operand, callers, callSerial, serial)) [[unlikely]]
             return BindParameters(frame, operands, position);
     }
 }
