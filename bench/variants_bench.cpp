@@ -3721,6 +3721,46 @@ void CopiesWidenedAndSumsOntoTheSecond() {
     }
 }
 
+// A number combined with a call of a subroutine that returns another type of number, stored into a long and a float.
+void CallsCombinedIntoWideNumbers() {
+    {
+        Beside({"calls: a long subroutine's call less a short, added into a long", 1'000'000, 1'500'001, 1},
+               R"(
+            local function triple(n) return n * 3 end
+            local total, step = 0, 2
+            for i = 1, 1000000 do total = total + (triple(i) - step) end
+            return (total + 2000000) // 1000000)",
+               [&](Program& program) {
+                   Sub& triple = program.AddSub(kLongType);
+                   const Expr n = triple.Param(kLongType);
+                   triple.Body({Return(n * 3)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), total = main.Local(kLongType), step = main.Local(kShortType),
+                              result = main.Local(kIntType);
+                   main.Body({Set(step, 2), Count(1'000'000, i, Set(total, total + (triple(i) - step))),
+                              Set(result, Cmd("整除", total + 2'000'000, 1'000'000)), Return(result)});
+               });
+    }
+    {
+        Beside({"calls: an int times a double subroutine's call, less a float, into a float", 1'000'000, -2, 1}, R"(
+            local function quarter(n) return n * 0.25 end
+            local level, three, half = 0.0, 3, 0.5
+            for i = 1, 1000000 do level = three * quarter(i % 4) - half end
+            return math.floor(level * 4))",
+               [&](Program& program) {
+                   Sub& quarter = program.AddSub(kDoubleType);
+                   const Expr n = quarter.Param(kIntType);
+                   quarter.Body({Return(n * 0.25)});
+                   Sub& main = program.Main();
+                   const Expr i = main.Local(kIntType), level = main.Local(kFloatType), three = main.Local(kIntType),
+                              half = main.Local(kFloatType), result = main.Local(kIntType);
+                   main.Body({Set(three, 3), Set(half, Float(0.5f)),
+                              Count(1'000'000, i, Set(level, three * quarter(i % 4) - half)), Set(result, level * 4),
+                              Return(result)});
+               });
+    }
+}
+
 // Choices among elements of doubles and of a global array of ints, in sums, and among the texts of an array, measured.
 void ChoicesOfElements() {
     Beside({"choices: 选择 between two elements of doubles, summed", 1'000'000, 1'583'332, 1}, R"(
@@ -4475,6 +4515,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
                               CopiesWidenedAndSumsOntoTheSecond();
+                              CallsCombinedIntoWideNumbers();
                               ChoicesOfElements();
                               ByteSetElementsCompared();
                               MadeTextsInPlaces();

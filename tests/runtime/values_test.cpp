@@ -8007,9 +8007,14 @@ TEST(Subroutines, CallsWithinJoinedConditionsBindAsAnyCallBinds) {
 TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     Program program;
     const Expr g = program.Global(kIntType), d = program.Global(kDoubleType), s = program.Global(kShortType),
-               y = program.Global(kByteType), l = program.Global(kLongType), t = program.Global(kTextType);
+               y = program.Global(kByteType), l = program.Global(kLongType), t = program.Global(kTextType),
+               f = program.Global(kFloatType);
     Sub& bump = program.AddSub(kIntType);
     bump.Body({Set(g, 100), Set(d, 0.25), Return(1)});
+    Sub& wide = program.AddSub(kLongType);
+    wide.Body({Set(l, 5), Return(Long((1LL << 40) + 3))});
+    Sub& shrink = program.AddSub(kIntType);
+    shrink.Body({Set(f, Float(4.5f)), Return(3)});
     Sub& half = program.AddSub(kDoubleType);
     const Expr n = half.Param(kIntType);
     half.Body(Return(n * 0.5));
@@ -8022,8 +8027,8 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
     negated.Body(Return(m * -0.5));
     Sub& none = program.AddSub();
     none.Body(Set(g, 3));
-    const Block setUp = {Set(g, 7),  Set(d, 1.5), Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
-                         Set(t, "x")};
+    const Block setUp = {Set(g, 7),   Set(d, 1.5),        Set(s, 32767), Set(y, 255), Set(l, Long((1LL << 40) + 1)),
+                         Set(t, "x"), Set(f, Float(1.5f))};
     const std::pair<Block, const char*> cases[] = {
         {{Set(g, g + bump()), Print(g, d)}, "8 0.25"},
         {{Set(d, d * bump()), Print(g, d)}, "100 1.5"},
@@ -8055,6 +8060,17 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
          "-0.25 0b"},
         {{Set(g, CallRecord(19, 0, {g, word(), bump()})), Print(g)}, "error: 进行算术运算不能使用非数值型的数据"},
         {{Set(g, CallRecord(17, 0, {g, zero(), bump()})), Print(g)}, "error: 被除数不能为零"},
+        // Into a long and a float, which the callee may change before it is stored, each operand read in its turn.
+        {{Set(l, l + bump()), Set(f, bump() - f), Print(l, f, g)}, "1099511627778L -0.5f 100"},
+        {{Set(l, wide() - l), Set(f, f * shrink()), Print(l, f), Set(f, shrink() * f), Print(f)},
+         "1099511627774L 4.5f 13.5f"},
+        {{Set(l, l + (wide() - s)), Set(f, half(4) + d), Print(l, f)}, "2199023222789L 3.5f"},
+        {{Set(l, Long(-(1LL << 62) * 2)), Set(l, l + zero()), Set(f, Float(3.0f)), Set(f, f / half(4)), Print(l, f)},
+         "-9223372036854775808L 1.5f"},
+        {{Set(l, t + bump()), Print(l)}, "error: 文本数据不能与其它类型的数据相加"},
+        {{Set(f, f + word()), Print(f)}, "error: 进行算术运算不能使用非数值型的数据"},
+        {{Set(l, l / zero()), Print(l)}, "error: 被除数不能为零"},
+        {{Set(f, none() * f), Print(f)}, "error 20014"},
     };
     ExpectEachAfter(program, setUp, cases);
 }
@@ -8069,13 +8085,13 @@ TEST(Subroutines, CallsCombinedAgreeWithTheCommands) {
         {kDoubleType, {-0.0, 1.5, INFINITY, NAN, 1e308, 4294967296.0}},
         {kShortType, {-300}},
         {kByteType, {200}},
-        {kLongType, {1099511627776.0}},
+        {kLongType, {1099511627776.0, -9223372036854775808.0}},
         {kFloatType, {0.1}},
     };
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
     std::vector<Expr> targets;
-    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kByteType, kLongType})
+    for (const TypeCode type : {kIntType, kDoubleType, kShortType, kByteType, kLongType, kFloatType})
         targets.push_back(program.Global(type));
     Block block;
     for (const auto& [type, numbers] : kinds) {

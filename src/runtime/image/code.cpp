@@ -85,7 +85,8 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
             } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&
-                       (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType)) {
+                       (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType ||
+                        IsWideType(TargetType(arguments[0])))) {
                 flat.way = FlatNumbers::AssignCallCombined;
                 // Where the target lies, and the operand that is no call where it is a variable.
                 flat.target = FlatNumbers::Place::Of(arguments[0].variable, arguments[0].slot);

@@ -338,6 +338,8 @@ private:
     Quick TakenBesideACall(const Operand& operand, bool isCall, bool isCalculated);
     void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
                                  Quick second);
+    Quick CombinedGenerally(const Operand& source, std::size_t next, Quick first, Quick second);
+    const Statement* AssignWideCallCombined(Frame& frame, const Statement* statement);
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
     bool TruthOf(Quick value);

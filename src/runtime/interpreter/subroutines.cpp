@@ -5284,10 +5284,13 @@ HOT const Value& CopiedFrom(const Value* callers, const Operand& operand) {
 // Of a long or an int copied wide, with its number added (CopiedWide), where an int holds both.
 HOT bool WholeCopied(const Value* callers, const Operand& operand, int& whole) {
     const Value& source = CopiedFrom(callers, operand);
-    const auto low = LoadAs<std::int32_t>(source.scalar), high = LoadAs<std::int32_t>(source.scalar + 4);
-    const bool isHeld = source.form == Form::Int || (source.type == kLongType && source.form == Form::Scalar &&
-                                                     !source.HasBody() && high == low >> 31);
-    return isHeld && !__builtin_add_overflow(low, operand.copiedAddend, &whole);
+    const auto low = LoadAs<std::int32_t>(source.scalar);
+    // The high half is read only where it is compared, so that no register holds it before.
+    if (source.form != Form::Int && (source.type != kLongType || source.form != Form::Scalar || source.HasBody() ||
+                                     LoadAs<std::int32_t>(source.scalar + 4) != low >> 31)) {
+        return false;
+    }
+    return !__builtin_add_overflow(low, operand.copiedAddend, &whole);
 }
 
 HOT void StoreLongOnInts(const Value& plan, Value& parameter, int whole) {
@@ -7505,12 +7508,9 @@ FLAT const Statement* Interpreter::AssignChosenNumber(Frame& frame, const Statem
     return Then(frame, statement + 1);
 }
 
-// What a call combined with one other operand leaves to the general rules: a long or a float put aside read as
-// AsCalculated reads it, the second operand found after the first where the first is so; the operator's command where
-// an operand is still no number, `next` being the one that it goes on from, and a result that leaves the quick rules,
-// stored as Assign stores it. Apart, since what the command's road takes would have the step's frame realigned.
-[[gnu::noinline]] void Interpreter::AssignCombinedGenerally(const Operand& target, const Operand& source,
-                                                            std::size_t next, Quick first, Quick second) {
+// What AssignCombinedGenerally below stores: the second operand found after the first where `next` is 1, a long or
+// a float put aside read as AsCalculated reads it, and the two combined by the quick rules or the operator's command.
+HOT Quick Interpreter::CombinedGenerally(const Operand& source, std::size_t next, Quick first, Quick second) {
     Quick total;
     if (next == 1) {
         first = AsCalculated(first, &spilled_);
@@ -7521,8 +7521,34 @@ FLAT const Statement* Interpreter::AssignChosenNumber(Frame& frame, const Statem
     } else if (second = AsCalculated(second, &spilled_); !CalculatedInRegisters(source.builtIn, first, second, total)) {
         total = FinishGenerally(source, 2, first, second);
     }
+    return total;
+}
+
+// What a call combined with one other operand leaves to the general rules: a long or a float put aside read as
+// AsCalculated reads it, the second operand found after the first where the first is so; the operator's command where
+// an operand is still no number, `next` being the one that it goes on from, and a result that leaves the quick rules,
+// stored as Assign stores it. Apart, since what the command's road takes would have the step's frame realigned.
+[[gnu::noinline]] void Interpreter::AssignCombinedGenerally(const Operand& target, const Operand& source,
+                                                            std::size_t next, Quick first, Quick second) {
+    const Quick total = CombinedGenerally(source, next, first, second);
     Value& variable = VariableOf(target);
     if (!StoredOnWholes(total, variable.form, variable.scalar)) StoreResult(target, {}, total);
+}
+
+// The same into a variable declared a long or a float: the operands in their order, each as the general evaluation
+// finds it, combined as AssignCombinedGenerally combines them, and stored as a call's number is stored into a long or
+// a float (StoreWideCalled), so that the result is the general assignment's. A variable that holds anything else
+// takes the general assignment. Apart, where the frames of the other targets' step hold none of it.
+[[gnu::noinline]] const Statement* Interpreter::AssignWideCallCombined(Frame& frame, const Statement* statement) {
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    if (const Value& variable = Referent(At(frame.variables.data(), statement->flat.target));
+        !IsLong(variable) && !IsFloat(variable)) {
+        return Assigning(frame, statement);
+    }
+    frame.entry.nextOffset = statement->offset + 1;
+    const Quick first = Fetch(source.operands[0]);
+    StoreWideCalled(target, CombinedGenerally(source, 1, first, first));
+    return statement + 1;
 }
 
 // As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
@@ -7537,7 +7563,7 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     Value& variable = Referent(At(locals, flat.target));
     if (variable.form > Form::Logical) [[unlikely]]
-        return Then(frame, interpreter.Assigning(frame, statement));
+        return Then(frame, interpreter.AssignWideCallCombined(frame, statement));
     frame.entry.nextOffset = statement->offset + 1;
     // The operand that is a variable lies at the first term's place.
     const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
