@@ -122,9 +122,10 @@ public:
                                   (IsDeclared(arguments[1], kLongType) || IsDeclaredWhole(arguments[1]));
                 flat.isWidened = flat.isLongCopy && IsDeclaredWhole(arguments[1]);
             } else if (const TypeCode wide = TargetType(arguments[0]);
-                       IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
-                       !IsWideAlone(arguments[1], wide)) {
-                // Calculated on doubles, and converted into the long or float as any number stored there is.
+                       IsWideType(wide) && arguments[1].kind != Operand::Comparison &&
+                       TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], wide)) {
+                // Calculated on doubles, calls of ours among the terms, and converted into the long or float as any
+                // number stored there is.
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -1589,7 +1590,9 @@ private:
     bool IsChoiceOfNumbers(const Operand& call) const {
         const CommandPlan& plan = call.plan;
         if (!IsPlainChoice(call)) return false;
-        const auto isNumber = [](TypeCode type) { return type == kIntType || type == kDoubleType; };
+        const auto isNumber = [](TypeCode type) {
+            return type == kIntType || type == kDoubleType || type == kFloatType || type == kLongType;
+        };
         for (std::size_t i = 1; i < plan.plainCount; ++i) {
             const Operand& each = call.operands[i];
             const CommandPlan::Given& how = plan.given[i];
@@ -1629,6 +1632,13 @@ private:
         return path.count == 1 && !path.isOfElement;
     }
 
+    static void TypeOption(CommandPlan::NumberOption& option, TypeCode type) {
+        option.isDouble = type == kDoubleType;
+        option.isWide = type == kFloatType || type == kLongType;
+        option.type = type;
+        option.shift = type == kDoubleType || type == kLongType ? 3 : 2;
+    }
+
     // The options of a call that IsChoiceOfNumbers, as it lays them out.
     std::vector<CommandPlan::NumberOption> NumberOptionsOf(const Operand& call) const {
         const auto place = [](const Operand& variable, std::uintptr_t& mask, std::uintptr_t& address) {
@@ -1655,11 +1665,12 @@ private:
                 option.index = step.members->offsets[0];
                 option.records = step.members->records[0];
                 option.isDouble = step.members->type == kDoubleType;
+                TypeOption(option, step.members->type);
                 continue;
             }
             place(each, option.mask, option.address);
             const bool isElement = each.kind == Operand::Element;
-            option.isDouble = DeclaredType(each, isElement) == kDoubleType;
+            TypeOption(option, DeclaredType(each, isElement));
             if (!isElement) {
                 option.kind = CommandPlan::NumberOption::Variable;
                 continue;
