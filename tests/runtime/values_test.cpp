@@ -392,8 +392,8 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
     // Floats and longs chosen among elements, by a constant and by a variable, members and a global.
     RecordType& gauge = program.AddRecordType();
     const Id level = gauge.Member(kFloatType), reach = gauge.Member(kLongType);
-    const Expr meter = main.Local(gauge.type), floats = main.Local(kFloatType, {3}),
-               longs = main.Local(kLongType, {3}), at = main.Local(kIntType), global = program.Global(kFloatType);
+    const Expr meter = main.Local(gauge.type), floats = main.Local(kFloatType, {3}), longs = main.Local(kLongType, {3}),
+               at = main.Local(kIntType), global = program.Global(kFloatType);
     const auto calls = [&](const CommandsOf& of) {
         std::vector<Expr> made;
         for (std::size_t t = 0; t < std::size(types); ++t) {
@@ -422,11 +422,7 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
                                 Set(held[2], 7),           Set(other[2], -4),
                                 Set(held[3], Long(-5)),    Set(other[3], Long(1LL << 40)),
                                 Set(held[4], Float(1.1f)), Set(other[4], Float(16'777'216.0f)),
-                                Set(held[5], 2.75),        Set(other[5], -0.1),
-                                Set(at, 2),                Set(floats[2], Float(0.3f)),
-                                Set(floats[1], Float(2.5f)), Set(meter.Member(level), Float(-1e-7f)),
-                                Set(global, Float(123456.7f)), Set(longs[2], Long(-(1LL << 53))),
-                                Set(longs[3], Long(7)),    Set(meter.Member(reach), Long(1LL << 40))};
+                                Set(held[5], 2.75),        Set(other[5], -0.1)};
     const Block secondNumbers = {Set(held[0], Byte(1)),
                                  Set(other[0], Byte(255)),
                                  Set(held[1], Short(32767)),
@@ -438,16 +434,25 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
                                  Set(held[4], Float(3.0e38f)),
                                  Set(other[4], Float(-0.3f)),
                                  Set(held[5], 1e300),
-                                 Set(other[5], 2.5),
-                                 Set(at, 3),
-                                 Set(floats[3], Float(-3.0e38f)),
-                                 Set(floats[1], Float(16'777'217.0f)),
-                                 Set(meter.Member(level), Float(0.1f)),
-                                 Set(global, Float(-0.0f)),
-                                 Set(longs[3], Long((1LL << 53) + 2)),
-                                 Set(meter.Member(reach), Long(-9))};
+                                 Set(other[5], 2.5)};
+    const Block firstPlaces = {Set(at, 2),
+                               Set(floats[2], Float(0.3f)),
+                               Set(floats[1], Float(2.5f)),
+                               Set(meter.Member(level), Float(-1e-7f)),
+                               Set(global, Float(123456.7f)),
+                               Set(longs[2], Long(-(1LL << 53))),
+                               Set(longs[3], Long(7)),
+                               Set(meter.Member(reach), Long(1LL << 40))};
+    const Block secondPlaces = {Set(at, 3),
+                                Set(floats[3], Float(-3.0e38f)),
+                                Set(floats[1], Float(16'777'217.0f)),
+                                Set(meter.Member(level), Float(0.1f)),
+                                Set(global, Float(-0.0f)),
+                                Set(longs[3], Long((1LL << 53) + 1)),
+                                Set(meter.Member(reach), Long(-9))};
     for (const auto& [truth, numbers] : {std::pair{true, firstNumbers}, std::pair{false, secondNumbers}}) {
         setUp(truth, numbers);
+        block += truth ? firstPlaces : secondPlaces;
         std::size_t turn = 0;
         for (const Id operation : operators) {
             for (std::size_t c = 0; c < ours.size(); ++c) {
