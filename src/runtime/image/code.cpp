@@ -123,7 +123,8 @@ public:
                 flat.isWidened = flat.isLongCopy && IsDeclaredWhole(arguments[1]);
             } else if (const TypeCode wide = TargetType(arguments[0]);
                        IsWideType(wide) && arguments[1].kind != Operand::Comparison &&
-                       TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], wide)) {
+                       TakeReals(arguments[1], flat, true) && AreCallsOfNumbers(flat) &&
+                       !IsWideAlone(arguments[1], wide)) {
                 // Calculated on doubles, calls of ours among the terms, and converted into the long or float as any
                 // number stored there is.
                 flat.way = FlatNumbers::Assign;
@@ -887,6 +888,19 @@ private:
         return false;
     }
 
+    // Whether each call of ours among a statement's terms gives an int or a double as far as the body shows, or chooses
+    // among options laid out, which the steps read whatever number each holds; one that may give a long or a float is
+    // left to the road of calls combined, which reads what it gives as the operator's command does, with no second
+    // call.
+    bool AreCallsOfNumbers(const FlatNumbers& flat) const {
+        for (std::size_t term = 0; term < std::size(flat.kinds); ++term) {
+            if (flat.kinds[term] != FlatNumbers::kCallTerm) continue;
+            const TypeCode given = GivenType(*flat.calls[term]);
+            if (given != kIntType && given != kDoubleType) return false;
+        }
+        return true;
+    }
+
     // The type of number that a call of ours that calculates gives as far as the body shows: an int or a double that
     // its command gives, or, of a choice, an int where each that it may choose is an int, a double where each is an
     // int or a double, as a variable, an element or a member is declared or a number of the program's own is; else
@@ -1636,6 +1650,7 @@ private:
         option.isDouble = type == kDoubleType;
         option.isWide = type == kFloatType || type == kLongType;
         option.type = type;
+        option.form = option.isDouble ? Form::Double : option.isWide ? Form::Scalar : Form::Int;
         option.shift = type == kDoubleType || type == kLongType ? 3 : 2;
     }
 
@@ -1653,6 +1668,7 @@ private:
             CommandPlan::NumberOption& option = options.emplace_back();
             if (how.binding == CommandPlan::Literal) {
                 option.isDouble = how.type == kDoubleType;
+                option.form = option.isDouble ? Form::Double : Form::Int;
                 option.bits = how.bits;
                 continue;
             }

@@ -247,6 +247,7 @@ struct CommandPlan {
         // operator commands round it and a long as the double that holds it exactly.
         bool isWide = false;
         TypeCode type = kIntType;   // as declared, or of the elements
+        Form form = Form::Int;      // that a variable or a member chosen holds, Scalar where it is wide
         std::uint8_t shift = 2;     // of an element's index, to its offset
         bool isIndexFixed = false;  // of an Element: by `index`, from 0; else by the int variable at `indexAt`
         // Of an Element, as `isIndexFixed` says; of a Member, where it lies, in bytes from the first member of the

@@ -83,31 +83,31 @@ template <class Number, bool mayHoldMembers = false, bool isCalculated = false>
         if (index >= bytes.size() >> shift) return false;
         if (option == chosen) found = bytes.data() + (std::size_t{index} << shift);
     }
+    const Value* held = nullptr;  // of a variable or a member
     if (chosen->kind == Option::Literal) {
         found = &chosen->bits;
     } else if (chosen->kind != Option::Element) {
-        const Value& held = !mayHoldMembers || chosen->kind == Option::Variable ? at(chosen->mask, chosen->address)
-                                                                                : *static_cast<const Value*>(found);
-        if (chosen->isWide) [[unlikely]] {
-            if (held.form != Form::Scalar || held.type != chosen->type || held.HasBody()) return false;
-        } else if (held.form != (chosen->isDouble ? Form::Double : Form::Int)) {
-            return false;
-        }
-        found = held.scalar;
+        held = !mayHoldMembers || chosen->kind == Option::Variable ? &at(chosen->mask, chosen->address)
+                                                                   : static_cast<const Value*>(found);
+        if (held->form != chosen->form) return false;
+        found = held->scalar;
     }
-    if (chosen->isWide) [[unlikely]] {
-        if constexpr (!isCalculated || std::is_same_v<Number, int>) {
-            return false;
-        } else if (chosen->type == kFloatType) {
-            value = RoundFloatToDouble(LoadAs<float>(found));
-            return true;
-        } else {
+    if constexpr (isCalculated && std::is_same_v<Number, double>) {
+        if (chosen->form == Form::Scalar) {
+            if (held && (held->type != chosen->type || held->HasBody())) return false;
+            if (chosen->type == kFloatType) {
+                const float single = LoadAs<float>(found);
+                value = IsShortDecimal(single) ? single : RoundFloatToSixDigits(single);
+                return true;
+            }
             constexpr std::int64_t kExact = std::int64_t{1} << 53;
             const auto whole = LoadAs<std::int64_t>(found);
             if (whole > kExact || whole < -kExact) return false;
             value = static_cast<double>(whole);
             return true;
         }
+    } else if (chosen->form == Form::Scalar) [[unlikely]] {
+        return false;
     }
     if (!chosen->isDouble) {
         value = LoadAs<std::int32_t>(found);
