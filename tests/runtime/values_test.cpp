@@ -365,7 +365,8 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
 
 // A number of each type beside a call that gives each number type, 选择 of two variables of that type, 取绝对值 or
 // 取整 of one, or a subroutine that returns it, combined by each operator either way round and stored into each number
-// type, agrees with the copy, whose operator's command reads a float rounded to six digits: a float of many binary
+// type, agrees with the copy, whose operator's command reads a float rounded to six digits; so do floats and longs
+// chosen among elements, members and a global, a long past the doubles' exact ints among them: a float of many binary
 // digits, one past the ints that a float holds exactly, whose sums round, and one near the most that a float holds,
 // whose sums and products leave the floats. Floats are compared as floats, which print as six digits. A divisor of 0
 // and an operand that is no number fail as the copy does, in the same statement.
@@ -388,12 +389,21 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
         giving.push_back(&gives);
     }
     constexpr std::size_t kFloat = 4;
+    // Floats and longs chosen among elements, by a constant and by a variable, members and a global.
+    RecordType& gauge = program.AddRecordType();
+    const Id level = gauge.Member(kFloatType), reach = gauge.Member(kLongType);
+    const Expr meter = main.Local(gauge.type), floats = main.Local(kFloatType, {3}), longs = main.Local(kLongType, {3}),
+               at = main.Local(kIntType), global = program.Global(kFloatType);
     const auto calls = [&](const CommandsOf& of) {
         std::vector<Expr> made;
         for (std::size_t t = 0; t < std::size(types); ++t) {
             made.push_back(of(kChoose, {flag, held[t], other[t]}));
             made.push_back((*giving[t])(other[t]));
         }
+        made.push_back(of(kChoose, {flag, floats[at], meter.Member(level)}));
+        made.push_back(of(kChoose, {flag, global, floats[1]}));
+        made.push_back(of(kChoose, {flag, longs[at], meter.Member(reach)}));
+        made.push_back(of(kChoose, {flag, meter.Member(reach), longs[3]}));
         for (const std::size_t t : {std::size_t{2}, kFloat, std::size_t{5}}) {
             made.push_back(of(kAbsolute, {held[t]}));
             made.push_back(of(kFloor, {other[t]}));
@@ -425,8 +435,24 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
                                  Set(other[4], Float(-0.3f)),
                                  Set(held[5], 1e300),
                                  Set(other[5], 2.5)};
+    const Block firstPlaces = {Set(at, 2),
+                               Set(floats[2], Float(0.3f)),
+                               Set(floats[1], Float(2.5f)),
+                               Set(meter.Member(level), Float(-1e-7f)),
+                               Set(global, Float(123456.7f)),
+                               Set(longs[2], Long(-(1LL << 53))),
+                               Set(longs[3], Long(7)),
+                               Set(meter.Member(reach), Long(1LL << 40))};
+    const Block secondPlaces = {Set(at, 3),
+                                Set(floats[3], Float(-3.0e38f)),
+                                Set(floats[1], Float(16'777'217.0f)),
+                                Set(meter.Member(level), Float(0.1f)),
+                                Set(global, Float(-0.0f)),
+                                Set(longs[3], Long((1LL << 53) + 1)),
+                                Set(meter.Member(reach), Long(-9))};
     for (const auto& [truth, numbers] : {std::pair{true, firstNumbers}, std::pair{false, secondNumbers}}) {
         setUp(truth, numbers);
+        block += truth ? firstPlaces : secondPlaces;
         std::size_t turn = 0;
         for (const Id operation : operators) {
             for (std::size_t c = 0; c < ours.size(); ++c) {

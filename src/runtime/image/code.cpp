@@ -123,9 +123,11 @@ public:
                                   (IsDeclared(arguments[1], kLongType) || IsDeclaredWhole(arguments[1]));
                 flat.isWidened = flat.isLongCopy && IsDeclaredWhole(arguments[1]);
             } else if (const TypeCode wide = TargetType(arguments[0]);
-                       IsWideType(wide) && arguments[1].kind != Operand::Comparison && TakeReals(arguments[1], flat) &&
+                       IsWideType(wide) && arguments[1].kind != Operand::Comparison &&
+                       TakeReals(arguments[1], flat, true) && AreCallsOfNumbers(flat) &&
                        !IsWideAlone(arguments[1], wide)) {
-                // Calculated on doubles, and converted into the long or float as any number stored there is.
+                // Calculated on doubles, calls of ours among the terms, and converted into the long or float as any
+                // number stored there is.
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -887,6 +889,19 @@ private:
         return false;
     }
 
+    // Whether each call of ours among a statement's terms gives an int or a double as far as the body shows, or chooses
+    // among options laid out, which the steps read whatever number each holds; one that may give a long or a float is
+    // left to the road of calls combined, which reads what it gives as the operator's command does, with no second
+    // call.
+    bool AreCallsOfNumbers(const FlatNumbers& flat) const {
+        for (std::size_t term = 0; term < std::size(flat.kinds); ++term) {
+            if (flat.kinds[term] != FlatNumbers::kCallTerm) continue;
+            const TypeCode given = GivenType(*flat.calls[term]);
+            if (given != kIntType && given != kDoubleType) return false;
+        }
+        return true;
+    }
+
     // The type of number that a call of ours that calculates gives as far as the body shows: an int or a double that
     // its command gives, or, of a choice, an int where each that it may choose is an int, a double where each is an
     // int or a double, as a variable, an element or a member is declared or a number of the program's own is; else
@@ -1590,7 +1605,9 @@ private:
     bool IsChoiceOfNumbers(const Operand& call) const {
         const CommandPlan& plan = call.plan;
         if (!IsPlainChoice(call)) return false;
-        const auto isNumber = [](TypeCode type) { return type == kIntType || type == kDoubleType; };
+        const auto isNumber = [](TypeCode type) {
+            return type == kIntType || type == kDoubleType || type == kFloatType || type == kLongType;
+        };
         for (std::size_t i = 1; i < plan.plainCount; ++i) {
             const Operand& each = call.operands[i];
             const CommandPlan::Given& how = plan.given[i];
@@ -1630,6 +1647,14 @@ private:
         return path.count == 1 && !path.isOfElement;
     }
 
+    static void TypeOption(CommandPlan::NumberOption& option, TypeCode type) {
+        option.isDouble = type == kDoubleType;
+        option.isWide = type == kFloatType || type == kLongType;
+        option.type = type;
+        option.form = option.isDouble ? Form::Double : option.isWide ? Form::Scalar : Form::Int;
+        option.shift = type == kDoubleType || type == kLongType ? 3 : 2;
+    }
+
     // The options of a call that IsChoiceOfNumbers, as it lays them out.
     std::vector<CommandPlan::NumberOption> NumberOptionsOf(const Operand& call) const {
         const auto place = [](const Operand& variable, std::uintptr_t& mask, std::uintptr_t& address) {
@@ -1644,6 +1669,7 @@ private:
             CommandPlan::NumberOption& option = options.emplace_back();
             if (how.binding == CommandPlan::Literal) {
                 option.isDouble = how.type == kDoubleType;
+                option.form = option.isDouble ? Form::Double : Form::Int;
                 option.bits = how.bits;
                 continue;
             }
@@ -1656,11 +1682,12 @@ private:
                 option.index = step.members->offsets[0];
                 option.records = step.members->records[0];
                 option.isDouble = step.members->type == kDoubleType;
+                TypeOption(option, step.members->type);
                 continue;
             }
             place(each, option.mask, option.address);
             const bool isElement = each.kind == Operand::Element;
-            option.isDouble = DeclaredType(each, isElement) == kDoubleType;
+            TypeOption(option, DeclaredType(each, isElement));
             if (!isElement) {
                 option.kind = CommandPlan::NumberOption::Variable;
                 continue;

@@ -235,14 +235,20 @@ struct CommandPlan {
     // variables or elements of one index declared texts hold, or text literals: each is found where it lies.
     bool choosesTexts = false;
     // Of one that `chooses` by the same choosers, among numbers where each lies: an int or double literal, a variable
-    // declared an int or a double, an element of an array declared of them by one index, an int literal or
-    // variable, or a member of them of a record variable, one step along; none a parameter by reference. Where it lies
-    // is found as a place of a flat statement is: `address` bytes from the frame's first variable taken through
-    // `mask`, all ones for the frame and none for a global, whose address `address` then is.
+    // declared an int, a double, a float or a long, an element of an array declared of them by one index, an int
+    // literal or variable, or a member of them of a record variable, one step along; none a parameter by reference.
+    // Where it lies is found as a place of a flat statement is: `address` bytes from the frame's first variable taken
+    // through `mask`, all ones for the frame and none for a global, whose address `address` then is.
     struct NumberOption {
         enum Kind : std::uint8_t { Literal, Variable, Element, Member };
         Kind kind = Literal;
-        bool isDouble = false;      // declared a double, or of doubles; else an int, or of ints
+        bool isDouble = false;  // declared a double, or of doubles; else an int, or of ints
+        // Declared a float or a long, or of them: only a calculation takes it, which reads a float rounded as the
+        // operator commands round it and a long as the double that holds it exactly.
+        bool isWide = false;
+        TypeCode type = kIntType;   // as declared, or of the elements
+        Form form = Form::Int;      // that a variable or a member chosen holds, Scalar where it is wide
+        std::uint8_t shift = 2;     // of an element's index, to its offset
         bool isIndexFixed = false;  // of an Element: by `index`, from 0; else by the int variable at `indexAt`
         // Of an Element, as `isIndexFixed` says; of a Member, where it lies, in bytes from the first member of the
         // records of type `records` that the variable holds.

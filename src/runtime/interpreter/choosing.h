@@ -1,6 +1,10 @@
 // What a call that `chooses` chooses, found where its arguments lie: shared by the roads of numbers and of texts.
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
+#include "frame/types.h"
 #include "runtime/image/code.h"
 
 namespace corl {
@@ -34,12 +38,14 @@ namespace corl {
 }
 
 // The number that a call with `numberOptions` chooses, as an int or a double, into `value`: an int chosen is an int, a
-// double a double, which a `Number` of ints does not take. Each element among the others, and where `mayHoldMembers`
-// each member, is looked for as the command's road finds it, and one out of range, records of another type than
-// declared, or an index, a variable or a member that holds another form than declared, is not found. False where the
-// first chooses none or one is not found so, which has changed nothing. Only calls whose options hold a member
+// double a double, which a `Number` of ints does not take. A float or a long chosen is taken only by a calculation
+// (`isCalculated`) on doubles, as the operator commands read it: a float rounded to six digits, and a long that a
+// double holds exactly as that double. Each element among the others, and where `mayHoldMembers` each member, is
+// looked for as the command's road finds it, and one out of range, records of another type than declared, or an
+// index, a variable or a member that holds another form or type than declared, is not found. False where the first
+// chooses none or one is not found so, which has changed nothing. Only calls whose options hold a member
 // (`CommandPlan::NumberOption::Member`) need `mayHoldMembers`, so that the others pay nothing for them.
-template <class Number, bool mayHoldMembers = false>
+template <class Number, bool mayHoldMembers = false, bool isCalculated = false>
 [[gnu::always_inline]] inline bool NumberAmongNumbers(Value* locals, const Operand& call, Number& value) {
     using Option = CommandPlan::NumberOption;
     const int choice = ChoiceHere(locals, call);
@@ -71,19 +77,37 @@ template <class Number, bool mayHoldMembers = false>
             if (held.form != Form::Int) return false;
             index = held.As<std::int32_t>() - 1u;
         }
-        const bool isWide = option->isDouble;
-        if (whole.form != Form::Array || whole.type != (isWide ? kDoubleType : kIntType)) return false;
+        const unsigned shift = option->shift;
+        if (whole.form != Form::Array || whole.type != option->type) return false;
         const Bytes& bytes = whole.Body().bytes;
-        if (index >= bytes.size() >> (isWide ? 3 : 2)) return false;
-        if (option == chosen) found = bytes.data() + (std::size_t{index} << (isWide ? 3 : 2));
+        if (index >= bytes.size() >> shift) return false;
+        if (option == chosen) found = bytes.data() + (std::size_t{index} << shift);
     }
+    const Value* held = nullptr;  // of a variable or a member
     if (chosen->kind == Option::Literal) {
         found = &chosen->bits;
     } else if (chosen->kind != Option::Element) {
-        const Value& held = !mayHoldMembers || chosen->kind == Option::Variable ? at(chosen->mask, chosen->address)
-                                                                                : *static_cast<const Value*>(found);
-        if (held.form != (chosen->isDouble ? Form::Double : Form::Int)) return false;
-        found = held.scalar;
+        held = !mayHoldMembers || chosen->kind == Option::Variable ? &at(chosen->mask, chosen->address)
+                                                                   : static_cast<const Value*>(found);
+        if (held->form != chosen->form) return false;
+        found = held->scalar;
+    }
+    if constexpr (isCalculated && std::is_same_v<Number, double>) {
+        if (chosen->form == Form::Scalar) {
+            if (held && (held->type != chosen->type || held->HasBody())) return false;
+            if (chosen->type == kFloatType) {
+                const float single = LoadAs<float>(found);
+                value = IsShortDecimal(single) ? single : RoundFloatToSixDigits(single);
+                return true;
+            }
+            constexpr std::int64_t kExact = std::int64_t{1} << 53;
+            const auto whole = LoadAs<std::int64_t>(found);
+            if (whole > kExact || whole < -kExact) return false;
+            value = static_cast<double>(whole);
+            return true;
+        }
+    } else if (chosen->form == Form::Scalar) [[unlikely]] {
+        return false;
     }
     if (!chosen->isDouble) {
         value = LoadAs<std::int32_t>(found);

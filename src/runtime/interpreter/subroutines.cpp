@@ -2578,7 +2578,7 @@ template <class Number>
 
 template <class Number>
 [[gnu::noinline, gnu::regparm(3)]] bool NumberChosenAsTerm(Frame& frame, const Operand& call, Number& value) {
-    if (NumberAmongNumbers(frame.variables.data(), call, value)) [[likely]]
+    if (NumberAmongNumbers<Number, false, true>(frame.variables.data(), call, value)) [[likely]]
         return true;
     return NumberCalledApart(frame, call, value);
 }
@@ -6197,12 +6197,13 @@ bool IsChoiceOfTextsAssigned(const Statement& statement) {
            arguments[1].plan.choosesTexts;
 }
 
-// An assignment into a variable of the number that a call of ours that chooses among numbers each found where it lies
-// chooses.
+// An assignment into a variable of the number that a call of ours that chooses among ints and doubles each found where
+// it lies chooses.
 bool IsChoiceOfNumbersAssigned(const Statement& statement) {
     const std::vector<Operand>& arguments = statement.call.operands;
     return arguments.size() == 2 && arguments[0].kind == Operand::Variable && arguments[0].memberSteps.empty() &&
-           arguments[1].kind == Operand::Command && arguments[1].numberOptions;
+           arguments[1].kind == Operand::Command && arguments[1].numberOptions &&
+           std::ranges::none_of(*arguments[1].numberOptions, &CommandPlan::NumberOption::isWide);
 }
 
 // The step of a statement that none of the flat ways takes: the end of the body ends the run, a call of a subroutine
@@ -6628,12 +6629,14 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     if (!a.IsNumber()) [[unlikely]]
         return isComparison ? ComparedAfter(calculation, a, nullptr) : CombinedAside(calculation, false, a, a);
     const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2, !isComparison);
-    if (!b.IsNumber()) [[unlikely]]
-        return isComparison ? FinishGenerally(calculation, 2, a, b) : CombinedAside(calculation, true, a, b);
+    // The quick rules take no operand that is no number.
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
+    if (isQuick) [[likely]]
+        return result;
+    return isComparison || b.IsNumber() ? FinishGenerally(calculation, 2, a, b)
+                                        : CombinedAside(calculation, true, a, b);
 }
 
 // The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long or a
