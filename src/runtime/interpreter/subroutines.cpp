@@ -6614,12 +6614,14 @@ __attribute__((always_inline)) inline Quick Interpreter::TakenBesideACall(const 
     if (!a.IsNumber()) [[unlikely]]
         return isComparison ? ComparedAfter(calculation, a, nullptr) : CombinedAside(calculation, false, a, a);
     const Quick b = TakenBesideACall(calculation.operands[1], calculation.callSide == 2, !isComparison);
-    if (!b.IsNumber()) [[unlikely]]
-        return isComparison ? FinishGenerally(calculation, 2, a, b) : CombinedAside(calculation, true, a, b);
+    // The quick rules take no operand that is no number.
     Quick result;
     const bool isQuick = isComparison ? ComparedOnWholes(calculation.builtIn, a, b, result)
                                       : CalculatedOnWholes(calculation.builtIn, a, b, result);
-    return isQuick ? result : FinishGenerally(calculation, 2, a, b);
+    if (isQuick) [[likely]]
+        return result;
+    return isComparison || b.IsNumber() ? FinishGenerally(calculation, 2, a, b)
+                                        : CombinedAside(calculation, true, a, b);
 }
 
 // The same where the quick rules left an operand that was no number: `a`, or `b` where `isSecondFound`. A long or a
