@@ -1780,8 +1780,8 @@ HOT bool LogicalVariableRead(Value* locals, const Operand& operand, bool isTurne
 }
 
 // A condition among conditions joined by 或者 or 并且: a comparison by the steps of its flat form where it has one,
-// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies, a
-// comparison with no steps of texts, byte sets or logicals where they lie, and anything else apart.
+// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies,
+// and anything else apart, a comparison with no steps of texts, byte sets or logicals too.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
     if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
@@ -1795,9 +1795,6 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
             truth = !truth;
             return true;
         }
-    } else if (operand.kind == Operand::Comparison && operand.steps.empty() &&
-               TextsOrLogicalsCompared(locals, operand, truth)) {
-        return true;
     }
     return UnjoinedFound(locals, operand, truth);
 }
