@@ -4099,6 +4099,21 @@ FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     return Then(frame, Decided(frame, statement, truth));
 }
 
+// The truth of conditions laid out as junctions, or -1 where one is not found; apart, so that the step that goes on
+// from it holds nothing in memory and jumps on to the next.
+[[gnu::noinline]] int JunctionsTruth(Value* locals, const FlatNumbers& flat) {
+    bool truth;
+    return JunctionsDecided(locals, flat, truth) ? truth : -1;
+}
+
+// A branch or a do loop's tail whose condition is laid out as junctions.
+FLAT const Statement* ConditionOfJunctions(Frame& frame, const Statement* statement) {
+    const int truth = JunctionsTruth(frame.variables.data(), statement->flat);
+    if (truth < 0) [[unlikely]]
+        return GiveWay(statement);
+    return Then(frame, Decided(frame, statement, truth != 0));
+}
+
 template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool truth;
@@ -5239,8 +5254,13 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         return operand.kind == Operand::Comparison && mayBeComparedWhereTheyLie(operand);
     };
     if (isJoined(condition) && statement.kind != Statement::Assign && mayBeDecided(mayBeDecided, condition)) {
-        JunctionsLaidOut(condition, flat, isComparedWhereTheyLie) ? DecideLaidOut<&JunctionsDecided>(statement)
-                                                                  : DecideBy<&LogicFound>(statement);
+        if (!JunctionsLaidOut(condition, flat, isComparedWhereTheyLie)) {
+            DecideBy<&LogicFound>(statement);
+        } else if (statement.kind == Statement::While) {
+            DecideLaidOut<&JunctionsDecided>(statement);
+        } else {
+            flat.run = &ConditionOfJunctions;
+        }
         return;
     }
     // A condition or a loop's head that holds a call of ours or of a subroutine has a step of its own, which the
