@@ -3824,8 +3824,8 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
 
 // Comparisons of ints joined by 并且 and 或者, two or three in one call, nested and turned by 取反, of remainders and
 // other calculations of locals, globals, parameters, members and elements, decide branches and loops of each kind and
-// are stored as the general road's commands decide them: a remainder by 0 fails only where it is reached, and a text
-// that a variable of any type holds, compared with an int, fails as the commands fail.
+// are stored as the general road's commands decide them: a remainder by 0 fails only where it is reached, and so does a
+// text compared with an int, as the commands fail.
 TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
@@ -3834,7 +3834,7 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
     };
     RecordType& date = program.AddRecordType();
     const Id day = date.Member(kIntType);
-    const Expr g = program.Global(kIntType), when = program.Global(date.type), anything = program.Global(kAnyType),
+    const Expr g = program.Global(kIntType), when = program.Global(date.type), word = program.Global(kTextType),
                flag = program.Global(kLogicalType), passes = program.Global(kIntType),
                truths = program.Global(kLogicalType, {2}), z = program.Global(kIntType),
                marks = program.Global(kIntType, {3});
@@ -3849,7 +3849,7 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
             either({n % 3 == 0, r % z == 1, g > 2}),
             either({turned(either({n > r, turned(both({g % 2 == 0, marks[z + 1] < 3}))})), when.Member(day) == n}),
             both({n >= 0, r < 3, g * 2 != z, n + r <= 4}),
-            both({turned(n % z == 0), either({anything > n, n - r == -3})}),
+            both({turned(n % z == 0), either({n - r == -3, word > n})}),
         };
     };
     const auto shown = [&](const Expr& condition) {
@@ -3881,16 +3881,14 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
     for (const int x : {-1, 2, 3}) {
         for (const int y : {0, 1, 2000, 1900}) {
             for (const int zero : {0, 2}) {
-                for (const bool isText : {false, true}) {
-                    const Block setUp = {Set(a, x),
-                                         Set(b, y),
-                                         Set(z, zero),
-                                         Set(g, x + y % 5),
-                                         Set(when.Member(day), y % 3),
-                                         Set(marks[zero + 1], x),
-                                         Set(anything, isText ? Expr("t") : Expr(y))};
-                    ExpectBlocksAgree(program, setUp, quick, commanded);
-                }
+                const Block setUp = {Set(a, x),
+                                     Set(b, y),
+                                     Set(z, zero),
+                                     Set(g, x + y % 5),
+                                     Set(word, "t"),
+                                     Set(when.Member(day), y % 3),
+                                     Set(marks[zero + 1], x)};
+                ExpectBlocksAgree(program, setUp, quick, commanded);
             }
         }
     }

@@ -1835,24 +1835,31 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     return TextsOrLogicalsCompared(locals, comparison, truth) || UnjoinedFound(locals, comparison, truth);
 }
 
-// Conditions joined as their junctions lay them out, each taken in turn, so that the first that decides decides
-// without the rest, as the general road takes them. Finding one has no side effect, so that where one is not found,
-// the general road can take the condition from its start.
-DECIDE bool JunctionsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+// The truth of conditions joined as their junctions lay them out, each taken in turn, so that the first that decides
+// decides without the rest, as the general road takes them, or -1 where one is not found. Finding one has no side
+// effect, so that where one is not found, the general road can take the condition from its start. Apart, so that the
+// step of a branch that goes on from it holds nothing in memory and jumps on to the next statement.
+[[gnu::noinline]] int JunctionsTruth(Value* locals, const FlatNumbers& flat) {
     using Junction = FlatNumbers::Junction;
     const Junction* const junctions = flat.junctions.data();
-    std::uint8_t next = 0;
-    do {
-        const Junction& junction = junctions[next];
+    const Junction* junction = junctions;
+    for (;;) {
         bool holds;
-        if (!(junction.flat ? junction.decide(locals, *junction.flat, holds)
-                            : junction.find(locals, *junction.operand, holds))) {
-            return false;
+        if (!(junction->flat ? junction->decide(locals, *junction->flat, holds)
+                             : junction->find(locals, *junction->operand, holds))) {
+            return -1;
         }
-        next = holds ? junction.ifHolds : junction.ifFails;
-    } while (next < Junction::kHolds);
-    truth = next == Junction::kHolds;
-    return true;
+        const std::uint8_t next = holds ? junction->ifHolds : junction->ifFails;
+        if (next >= Junction::kHolds) return next == Junction::kHolds;
+        junction = junctions + next;
+    }
+}
+
+// The same as a part of conditions joined, a while loop's head or an assignment decides it.
+DECIDE bool JunctionsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const int found = JunctionsTruth(locals, flat);
+    truth = found > 0;
+    return found >= 0;
 }
 
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
@@ -4097,13 +4104,6 @@ FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     bool truth;
     if (!decide(frame.variables.data(), statement->call.operands[0], truth)) return GiveWay(statement);
     return Then(frame, Decided(frame, statement, truth));
-}
-
-// The truth of conditions laid out as junctions, or -1 where one is not found; apart, so that the step that goes on
-// from it holds nothing in memory and jumps on to the next.
-[[gnu::noinline]] int JunctionsTruth(Value* locals, const FlatNumbers& flat) {
-    bool truth;
-    return JunctionsDecided(locals, flat, truth) ? truth : -1;
 }
 
 // A branch or a do loop's tail whose condition is laid out as junctions.
