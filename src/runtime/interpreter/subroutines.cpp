@@ -5254,7 +5254,9 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         return operand.kind == Operand::Comparison && mayBeComparedWhereTheyLie(operand);
     };
     if (isJoined(condition) && statement.kind != Statement::Assign && mayBeDecided(mayBeDecided, condition)) {
-        if (!JunctionsLaidOut(condition, flat, isComparedWhereTheyLie)) {
+        const bool isDecided = statement.kind == Statement::Branch || statement.kind == Statement::While ||
+                               statement.kind == Statement::DoEnd;
+        if (!isDecided || !JunctionsLaidOut(condition, flat, isComparedWhereTheyLie)) {
             DecideBy<&LogicFound>(statement);
         } else if (statement.kind == Statement::While) {
             DecideLaidOut<&JunctionsDecided>(statement);
