@@ -3848,6 +3848,78 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
                     {Print(4)});
 }
 
+// Comparisons of ints joined by 并且 and 或者, two or three in one call, nested and turned by 取反, of remainders and
+// other calculations of locals, globals, parameters, members and elements, decide branches and loops of each kind and
+// are stored as the general road's commands decide them: a remainder by 0 fails only where it is reached, and so does a
+// text compared with an int, as the commands fail.
+TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const auto call = [&](const char* command, int library, std::vector<Expr> parts) {
+        return CallRecord(CommandIndex(command), library, std::move(parts));
+    };
+    RecordType& date = program.AddRecordType();
+    const Id day = date.Member(kIntType);
+    const Expr g = program.Global(kIntType), when = program.Global(date.type), word = program.Global(kTextType),
+               flag = program.Global(kLogicalType), passes = program.Global(kIntType),
+               truths = program.Global(kLogicalType, {2}), z = program.Global(kIntType),
+               marks = program.Global(kIntType, {3});
+    Sub& main = program.Main();
+    const Expr a = main.Local(kIntType), b = main.Local(kIntType);
+    const auto conditions = [&](int library, const Expr& n, const Expr& r) {
+        const auto both = [&](std::vector<Expr> parts) { return call("并且", library, std::move(parts)); };
+        const auto either = [&](std::vector<Expr> parts) { return call("或者", library, std::move(parts)); };
+        const auto turned = [&](const Expr& part) { return call("取反", library, {part}); };
+        return std::vector<Expr>{
+            both({n == 2, either({both({r % 4 == 0, r % 100 != 0}), r % 400 == 0})}),
+            either({n % 3 == 0, r % z == 1, g > 2}),
+            either({turned(either({n > r, turned(both({g % 2 == 0, marks[z + 1] < 3}))})), when.Member(day) == n}),
+            both({n >= 0, r < 3, g * 2 != z, n + r <= 4}),
+            both({turned(n % z == 0), either({n - r == -3, word > n})}),
+        };
+    };
+    const auto shown = [&](const Expr& condition) {
+        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
+        return Block{IfElse(condition, Print(true), Print(false)),
+                     Set(passes, 0),
+                     While(condition, twice),
+                     Print(passes),
+                     Set(passes, 0),
+                     DoWhile(twice, condition),
+                     Print(passes),
+                     Set(flag, condition),
+                     Set(truths[2], condition),
+                     Print(flag, truths[2])};
+    };
+    // Each condition of the frame's variables, then of a subroutine's parameters.
+    const auto cases = [&](int library) {
+        std::vector<Block> blocks;
+        for (std::size_t n = 0; n < conditions(library, a, b).size(); ++n) {
+            Sub& within = program.AddSub();
+            const Expr given = within.Param(kIntType), named = within.Param(kIntType, kByRef);
+            within.Body(shown(conditions(library, given, named)[n]));
+            blocks.push_back(shown(conditions(library, a, b)[n]));
+            blocks.back() += Block(within(a, b));
+        }
+        return blocks;
+    };
+    const std::vector<Block> quick = cases(0), commanded = cases(general);
+    for (const int x : {-1, 2, 3}) {
+        for (const int y : {0, 1, 2000, 1900}) {
+            for (const int zero : {0, 2}) {
+                const Block setUp = {Set(a, x),
+                                     Set(b, y),
+                                     Set(z, zero),
+                                     Set(g, x + y % 5),
+                                     Set(word, "t"),
+                                     Set(when.Member(day), y % 3),
+                                     Set(marks[zero + 1], x)};
+                ExpectBlocksAgree(program, setUp, quick, commanded);
+            }
+        }
+    }
+}
+
 // Texts, byte sets and logicals compared among conditions joined by 并且 and 或者 agree with the copy's commands:
 // texts of 31 to 33 bytes, empty and of two-byte letters, ordered and equal, byte sets, logicals of members and of a
 // parameter by reference, and a text beside a number, which fails as the copy's comparison does.

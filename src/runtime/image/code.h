@@ -659,6 +659,22 @@ struct FlatNumbers {
     // Of a condition of a branch: what its step decides by, for a part of conditions joined by 并且 or 或者, where the
     // interpreter chooses one.
     Decide decide = nullptr;
+    // Of a condition, or of the logical that an assignment stores, that joins conditions by 并且 or 或者, turned by
+    // 取反 or not, none of the conditions joined a variable or an element: the conditions at its ends, in the order in
+    // which they are taken, each decided by the `decide` of its flat form, or else found by `find`, and the one taken
+    // next where it holds and where it does not, or kHolds or kFails where the whole is then decided. The interpreter
+    // lays them out, and `decide` then takes them.
+    struct Junction {
+        static constexpr std::uint8_t kHolds = 0xfe, kFails = 0xff;
+        using Find = bool (*)(Value* locals, const Operand& operand, bool& truth);
+
+        Decide decide = nullptr;
+        const FlatNumbers* flat = nullptr;
+        Find find = nullptr;
+        const Operand* operand = nullptr;
+        std::uint8_t ifHolds = kHolds, ifFails = kFails;
+    };
+    std::vector<Junction> junctions;
 };
 
 struct Statement {

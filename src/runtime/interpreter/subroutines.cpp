@@ -1780,8 +1780,8 @@ HOT bool LogicalVariableRead(Value* locals, const Operand& operand, bool isTurne
 }
 
 // A condition among conditions joined by 或者 or 并且: a comparison by the steps of its flat form where it has one,
-// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies, a
-// comparison with no steps of texts, byte sets or logicals where they lie, and anything else apart.
+// conditions joined by theirs, turned by 取反 or not, a variable that holds a logical, turned or not, where it lies,
+// and anything else apart, a comparison with no steps of texts, byte sets or logicals too.
 HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     if (const FlatNumbers* flat = operand.laidOut; flat && flat->decide) return flat->decide(locals, *flat, truth);
     if (operand.kind == Operand::Logic) return LogicFound(locals, operand, truth);
@@ -1795,9 +1795,6 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
             truth = !truth;
             return true;
         }
-    } else if (operand.kind == Operand::Comparison && operand.steps.empty() &&
-               TextsOrLogicalsCompared(locals, operand, truth)) {
-        return true;
     }
     return UnjoinedFound(locals, operand, truth);
 }
@@ -1827,6 +1824,44 @@ HOT bool PartFound(Value* locals, const Operand& operand, bool& truth) {
     return true;
 }
 
+// A condition among junctions that no flat form decides, found as a part of conditions joined is.
+[[gnu::noinline]] bool JunctionFound(Value* locals, const Operand& operand, bool& truth) {
+    return PartFound(locals, operand, truth);
+}
+
+// One that compares with no steps what may be texts, byte sets or logicals, compared where they lie, or else found as
+// one that is none.
+[[gnu::noinline]] bool JunctionCompared(Value* locals, const Operand& comparison, bool& truth) {
+    return TextsOrLogicalsCompared(locals, comparison, truth) || UnjoinedFound(locals, comparison, truth);
+}
+
+// The truth of conditions joined as their junctions lay them out, each taken in turn, so that the first that decides
+// decides without the rest, as the general road takes them, or -1 where one is not found. Finding one has no side
+// effect, so that where one is not found, the general road can take the condition from its start. Apart, so that the
+// step of a branch that goes on from it holds nothing in memory and jumps on to the next statement.
+[[gnu::noinline]] int JunctionsTruth(Value* locals, const FlatNumbers& flat) {
+    using Junction = FlatNumbers::Junction;
+    const Junction* const junctions = flat.junctions.data();
+    const Junction* junction = junctions;
+    for (;;) {
+        bool holds;
+        if (!(junction->flat ? junction->decide(locals, *junction->flat, holds)
+                             : junction->find(locals, *junction->operand, holds))) {
+            return -1;
+        }
+        const std::uint8_t next = holds ? junction->ifHolds : junction->ifFails;
+        if (next >= Junction::kHolds) return next == Junction::kHolds;
+        junction = junctions + next;
+    }
+}
+
+// The same as a part of conditions joined, a while loop's head or an assignment decides it.
+DECIDE bool JunctionsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
+    const int found = JunctionsTruth(locals, flat);
+    truth = found > 0;
+    return found >= 0;
+}
+
 // Stores what an operand gives into a number or logical; false where the general rules must decide. A calculation
 // for a double is stored as the double that it gives.
 HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data) {
@@ -1834,7 +1869,8 @@ HOT bool StoreFound(Value* locals, const Operand& source, Form form, void* data)
     const bool isJoined = source.kind == Operand::Logic || source.kind == Operand::Not;
     if (form == Form::Logical && ((flat && flat->decide) || isJoined)) {
         bool truth;
-        if (!(isJoined ? LogicFound(locals, source, truth) : flat->decide(locals, *flat, truth))) return false;
+        if (!(flat && flat->decide ? flat->decide(locals, *flat, truth) : LogicFound(locals, source, truth)))
+            return false;
         StoreAs(data, ToLogical(truth));
         return true;
     }
@@ -4070,6 +4106,14 @@ FLAT const Statement* ConditionBy(Frame& frame, const Statement* statement) {
     return Then(frame, Decided(frame, statement, truth));
 }
 
+// A branch or a do loop's tail whose condition is laid out as junctions.
+FLAT const Statement* ConditionOfJunctions(Frame& frame, const Statement* statement) {
+    const int truth = JunctionsTruth(frame.variables.data(), statement->flat);
+    if (truth < 0) [[unlikely]]
+        return GiveWay(statement);
+    return Then(frame, Decided(frame, statement, truth != 0));
+}
+
 template <bool (*decide)(Value*, const Operand&, bool&)>
 FLAT_HEAD const Statement* WhileBy(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     bool truth;
@@ -4871,6 +4915,71 @@ void DecideBy(Statement& statement) {
         flat.run = &FirstPass, flat.again = &WhileBy<decide>, flat.end = &LoopEndOf<&WhileBy<decide>>;
 }
 
+// Whether a condition turned by 取反 is laid out among junctions by what it turns, taken the other way: conditions
+// joined or turned, or one that its flat form decides.
+bool IsTurnedThrough(const Operand& turned) {
+    const Operand& part = turned.operands[0];
+    return part.kind == Operand::Logic || part.kind == Operand::Not || (part.laidOut && part.laidOut->decide);
+}
+
+std::size_t JunctionsOf(const Operand& condition) {
+    if (condition.kind == Operand::Not && IsTurnedThrough(condition)) return JunctionsOf(condition.operands[0]);
+    if (condition.kind != Operand::Logic) return 1;
+    std::size_t count = 0;
+    for (const Operand& each : condition.operands) count += JunctionsOf(each);
+    return count;
+}
+
+// Lays out a condition as junctions after those laid out, its ends going on to `ifHolds` where it holds and to
+// `ifFails` where it does not: each condition that 并且 joins goes on to the next where it holds, and each that 或者
+// joins where it fails. False where a variable or an element is joined, which decides only after the rest are found,
+// or there are too many; `isCompared` tells a comparison that may be of texts, byte sets or logicals where they lie.
+template <class IsCompared>
+bool LayJunctions(const Operand& condition, std::uint8_t ifHolds, std::uint8_t ifFails,
+                  std::vector<FlatNumbers::Junction>& junctions, const IsCompared& isCompared) {
+    using Junction = FlatNumbers::Junction;
+    if (condition.kind == Operand::Not && IsTurnedThrough(condition))
+        return LayJunctions(condition.operands[0], ifFails, ifHolds, junctions, isCompared);
+    if (condition.kind == Operand::Logic) {
+        const bool isOr = condition.builtIn == BuiltIn::Or;
+        const std::size_t count = condition.operands.size();
+        for (std::size_t at = 0; at < count; ++at) {
+            const Operand& each = condition.operands[at];
+            const std::size_t following = junctions.size() + JunctionsOf(each);
+            if (each.IsContainer() || following >= Junction::kHolds) return false;
+            const bool isLast = at + 1 == count;
+            const auto next = static_cast<std::uint8_t>(following);
+            if (!LayJunctions(each, isOr || isLast ? ifHolds : next, !isOr || isLast ? ifFails : next, junctions,
+                              isCompared)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (junctions.size() >= Junction::kHolds) return false;
+    Junction& junction = junctions.emplace_back();
+    if (condition.laidOut && condition.laidOut->decide) {
+        junction.decide = condition.laidOut->decide, junction.flat = condition.laidOut;
+    } else {
+        junction.find = isCompared(condition) ? &JunctionCompared : &JunctionFound, junction.operand = &condition;
+    }
+    junction.ifHolds = ifHolds, junction.ifFails = ifFails;
+    return true;
+}
+
+// Lays out the junctions of a condition that joins two or more, into `flat`, which then decides it; false, with
+// `flat` as it was, where they are not laid out.
+template <class IsCompared>
+bool JunctionsLaidOut(const Operand& condition, FlatNumbers& flat, const IsCompared& isCompared) {
+    std::vector<FlatNumbers::Junction> junctions;
+    if (JunctionsOf(condition) < 2 ||
+        !LayJunctions(condition, FlatNumbers::Junction::kHolds, FlatNumbers::Junction::kFails, junctions, isCompared))
+        return false;
+    flat.junctions = std::move(junctions);
+    flat.decide = &JunctionsDecided;
+    return true;
+}
+
 template <FlatNumbers::Again again>
 void HeadBy(FlatNumbers& flat) {
     flat.run = &FirstPass, flat.again = again, flat.end = &LoopEndOf<again>;
@@ -5140,8 +5249,20 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         }
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
+    // Where none of them is a variable or an element, they are laid out as junctions, each decided in turn.
+    const auto isComparedWhereTheyLie = [&](const Operand& operand) {
+        return operand.kind == Operand::Comparison && mayBeComparedWhereTheyLie(operand);
+    };
     if (isJoined(condition) && statement.kind != Statement::Assign && mayBeDecided(mayBeDecided, condition)) {
-        DecideBy<&LogicFound>(statement);
+        const bool isDecided = statement.kind == Statement::Branch || statement.kind == Statement::While ||
+                               statement.kind == Statement::DoEnd;
+        if (!isDecided || !JunctionsLaidOut(condition, flat, isComparedWhereTheyLie)) {
+            DecideBy<&LogicFound>(statement);
+        } else if (statement.kind == Statement::While) {
+            DecideLaidOut<&JunctionsDecided>(statement);
+        } else {
+            flat.run = &ConditionOfJunctions;
+        }
         return;
     }
     // A condition or a loop's head that holds a call of ours or of a subroutine has a step of its own, which the
@@ -5197,8 +5318,10 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         return;
     }
     // An assignment of conditions joined or turned, each of which may be found, stores the truth that they find.
+    // Those laid out as junctions are decided by them.
     if (statement.kind == Statement::Assign && isJoined(source) && mayBeFound(target) &&
         mayBeDecided(mayBeDecided, source)) {
+        if (JunctionsLaidOut(source, flat, isComparedWhereTheyLie)) statement.call.operands[1].laidOut = &flat;
         flat.run = &AssignFound;
         return;
     }
