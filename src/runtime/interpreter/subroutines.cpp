@@ -3674,7 +3674,23 @@ FLAT_HEAD const Statement* CounterOfMembers(Frame& frame, const Statement* head,
     return CountPasses<mayBeMember, mayBeNarrow>(frame, head, loop, passes);
 }
 
-template <BuiltIn first, BuiltIn second, std::size_t layout>
+// A head's target that is held (`isHeld`), as TargetAlone reads one: on a pass after the first, what the pass before
+// it read, and otherwise as the heads of ints read it, kept for the next pass where no debugger watches.
+template <bool mayBeMember>
+HOT bool HeldBoundAt(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int& target) {
+    Frame::HeldTarget& held = frame.heldTarget;
+    if (held.head == head && loop) {
+        target = held.value;
+        return true;
+    }
+    if (!BoundAt<mayBeMember>(frame.variables.data(), head->flat, 0, target)) return false;
+    if (frame.flatStackFloor != kObservedFloor) [[likely]]
+        held = {head, target};
+    return true;
+}
+
+// A For head of ints; one whose target is held (`isHeld`) takes it as HeldBoundAt finds it.
+template <BuiltIn first, BuiltIn second, std::size_t layout, bool isHeld = false>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
@@ -3682,7 +3698,9 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     if (mayBeMember && flat.hasTarget && !variable) return nullptr;
     int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
-    if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
+    if (!Combined<int, first, second, layout>(locals, flat, start) ||
+        !(isHeld ? HeldBoundAt<mayBeMember>(frame, head, loop, target)
+                 : BoundAt<mayBeMember>(locals, flat, 0, target)) ||
         !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
@@ -4155,15 +4173,22 @@ FLAT_HEAD const Statement* WhileOmitted(Frame& frame, const Statement* head, Mem
     return OmissionRead(frame, head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth) : nullptr;
 }
 
-// What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, or the
-// element of the array there; null where the element is none.
+// What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, the
+// element of the array there, or the member along its path from either; null where the element is none, or a record
+// on the way is not of the type that the path was decoded for.
 HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
     const Value* place = &Referent(At(locals, flat.terms[term]));
-    if (flat.textElements & (1u << term)) {
+    if (flat.textElements & ((1u | FlatNumbers::kMemberOfTerm) << term)) {
         int index;
-        if (place->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
-            !place->Body().parts.Find(index - 1u, place)) {
+        if (flat.textElements & (1u << term) &&
+            (place->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
+             !place->Body().parts.Find(index - 1u, place))) {
             return nullptr;
+        }
+        if (flat.textElements & (FlatNumbers::kMemberOfTerm << term)) {
+            Value* member = const_cast<Value*>(place);
+            if (!AlongMembers(locals, member, *flat.terms[term].members, false)) return nullptr;
+            place = member;
         }
     }
     return place;
@@ -4194,9 +4219,22 @@ DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth
     return true;
 }
 
+// A record copied so into a record of its type, as RecordShared copies it; anything else gives way.
+[[gnu::noinline]] FLAT const Statement* RecordCopied(Frame& frame, const Statement* statement, Value& target,
+                                                     const Value& record) {
+    if (target.form != Form::Record || record.form != Form::Record || record.type != target.type)
+        return GiveWay(statement);
+    if (&record != &target) {
+        const std::uint16_t attributes = target.attributes;
+        target = record;
+        target.attributes = attributes;
+    }
+    return Then(frame, statement + 1);
+}
+
 // A text that lies where it can be read stored into a text variable or an element of an array of texts, shared until
 // one of its holders changes it. The element's array is made the variable's own first, which no one can tell: a copy
-// that shared it keeps what it held.
+// that shared it keeps what it held. A record is copied into a record so too (`RecordCopied`).
 template <bool isIntoElement>
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
@@ -4209,8 +4247,10 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
             return GiveWay(statement);
         }
     }
-    const Value* text = TextAt(locals, flat, 0);
-    if (!text || !IsText(*target)) return GiveWay(statement);
+    const Value* text = PlaceAt(locals, flat, 0);
+    if (!text) return GiveWay(statement);
+    if (!IsText(*text) || !IsText(*target)) [[unlikely]]
+        return RecordCopied(frame, statement, *target, *text);
     ShareText(*target, *text);
     return Then(frame, statement + 1);
 }
@@ -4636,6 +4676,14 @@ void ChooseNumberSteps(Statement& statement) {
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
+        // A start of one term, which most heads have, keeps a target that is held.
+        if constexpr (layout == 0 || layout == kMembers) {
+            constexpr FlatNumbers::Again alone = &ForOfInts<BuiltIn::None, BuiltIn::None, layout>;
+            if (flat.boundsBy[0].isHeld && flat.again == alone) {
+                flat.again = &ForOfInts<BuiltIn::None, BuiltIn::None, layout, true>;
+                flat.end = &LoopEndOf<&ForOfInts<BuiltIn::None, BuiltIn::None, layout, true>>;
+            }
+        }
     } else if (statement.kind != Statement::While) {
         flat.run = kFlatTable<ConditionSteps<Number, Deciding::Branch, layout>>[pair];
         flat.decide = kFlatTable<ConditionSteps<Number, Deciding::Alone, layout>>[pair];
@@ -4918,6 +4966,23 @@ bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
            !(record.attributes & (kTakesArray | kTakesEither));
 }
 
+// Whether an operand is an element of an array declared of records of any type, or of other values with bodies but
+// texts and byte sets, whose number steps would only give way.
+bool IsElementOfRecords(const CSubDef* sub, const Operand& operand) {
+    if (operand.kind != Operand::Element) return false;
+    TypeCode type = kNoType;
+    if (operand.variable) {
+        if (operand.variable->IsArray()) type = operand.variable->type;
+    } else if (const int parameters = sub ? sub->parameters.Count() : 0;
+               sub && operand.slot >= 0 && operand.slot < parameters + sub->locals.Count()) {
+        const VariableRecord& record = operand.slot < parameters ? *(sub->parameters.begin() + operand.slot)
+                                                                 : *(sub->locals.begin() + (operand.slot - parameters));
+        const bool isArray = !record.dimensions.empty() || record.attributes & kTakesArray;
+        if (isArray && !(record.attributes & kTakesEither)) type = record.type;
+    }
+    return IsReferenceType(type) && type != kTextType && type != kByteSetType;
+}
+
 // The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
 // may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
 // declared a float, and whether its target is held. A head whose only member is a converted target that is held, which
@@ -5108,13 +5173,15 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         if (!IsJoinOfTexts(operand)) return mayBeTextOrMember(operand);
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
+    // An element of records is found as a text is, and takes a record as RecordShared stores it.
     const bool isTextPlace = target.kind == Operand::Variable ||
-                             (target.kind == Operand::Element && target.steps.empty()) || isTextMember(target);
+                             (target.kind == Operand::Element && target.steps.empty()) || isTextMember(target) ||
+                             IsElementOfRecords(sub, target);
     // Whether the first term is the target itself is known only when the step finds both.
     const bool isJoin = IsJoinOfTexts(source) && mayBeJoined(mayBeJoined, source);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
-        (source.kind == Operand::Element && source.steps.empty()) ||
+        (source.kind == Operand::Element && source.steps.empty()) || IsElementOfRecords(sub, source) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || isTextMember(source)));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
         flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target)    ? &AssignTexts<true>
@@ -6269,7 +6336,9 @@ bool ReadsOnlyLocals(const CSubDef& sub, const Operand& operand, std::vector<int
 void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
     for (std::size_t at = 0; at < statements.size(); ++at) {
         Statement& head = statements[at];
-        if (head.kind != Statement::For || !IsWideHead(head.flat) || head.call.operands.size() < 4) continue;
+        const bool isOfInts = head.flat.way == FlatNumbers::For && !head.flat.isOnLongs && !head.flat.isElementCounted;
+        if (head.kind != Statement::For || !(isOfInts || IsWideHead(head.flat)) || head.call.operands.size() < 4)
+            continue;
         std::vector<int> slots;
         if (!ReadsOnlyLocals(sub, head.call.operands[1], slots)) continue;
         const Operand* operands = head.call.operands.data();
