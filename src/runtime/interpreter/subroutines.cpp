@@ -4173,25 +4173,28 @@ FLAT_HEAD const Statement* WhileOmitted(Frame& frame, const Statement* head, Mem
     return OmissionRead(frame, head->call.operands[0], truth) ? Flow(frame, head).While(loop, truth) : nullptr;
 }
 
-// What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, the
-// element of the array there, or the member along its path from either; null where the element is none, or a record
-// on the way is not of the type that the path was decoded for.
+// What a term of a condition laid out flat names, whatever it holds: the literal or variable of its term, or the
+// element of the array there; null where the element is none.
 HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
     const Value* place = &Referent(At(locals, flat.terms[term]));
-    if (flat.textElements & ((1u | FlatNumbers::kMemberOfTerm) << term)) {
+    if (flat.textElements & (1u << term)) {
         int index;
-        if (flat.textElements & (1u << term) &&
-            (place->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
-             !place->Body().parts.Find(index - 1u, place))) {
+        if (place->form != Form::List || !BoundAt<false, true>(locals, flat, term, index) ||
+            !place->Body().parts.Find(index - 1u, place)) {
             return nullptr;
-        }
-        if (flat.textElements & (FlatNumbers::kMemberOfTerm << term)) {
-            Value* member = const_cast<Value*>(place);
-            if (!AlongMembers(locals, member, *flat.terms[term].members, false)) return nullptr;
-            place = member;
         }
     }
     return place;
+}
+
+// The same where a term may be a member along its path from what PlaceAt names (`kMemberOfTerm`); null where a record
+// on the way is not of the type that the path was decoded for. Apart, so that the terms of no member pay nothing.
+template <bool mayBeMember>
+HOT const Value* TermAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* place = PlaceAt(locals, flat, term);
+    if (!mayBeMember || !place || !(flat.textElements & (FlatNumbers::kMemberOfTerm << term))) return place;
+    Value* member = const_cast<Value*>(place);
+    return AlongMembers(locals, member, *flat.terms[term].members, false) ? member : nullptr;
 }
 
 // The same where it is a text; null where it is none.
@@ -4209,9 +4212,10 @@ HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term
 
 // Two texts compared by the comparisons' rules, or two byte sets asked whether they are equal, where they lie; false
 // for anything else, which the general road compares or finds fault with.
+template <bool mayBeMember>
 DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
-    const Value* a = PlaceAt(locals, flat, 0);
-    const Value* b = a ? PlaceAt(locals, flat, 1) : nullptr;
+    const Value* a = TermAt<mayBeMember>(locals, flat, 0);
+    const Value* b = a ? TermAt<mayBeMember>(locals, flat, 1) : nullptr;
     if (!b) return false;
     if (!IsText(*a) || !IsText(*b)) [[unlikely]]
         return ByteSetsDecided(flat.first, *a, *b, truth);
@@ -4235,7 +4239,7 @@ DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth
 // A text that lies where it can be read stored into a text variable or an element of an array of texts, shared until
 // one of its holders changes it. The element's array is made the variable's own first, which no one can tell: a copy
 // that shared it keeps what it held. A record is copied into a record so too (`RecordCopied`).
-template <bool isIntoElement>
+template <bool isIntoElement, bool mayBeMember>
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
@@ -4247,7 +4251,7 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
             return GiveWay(statement);
         }
     }
-    const Value* text = PlaceAt(locals, flat, 0);
+    const Value* text = TermAt<mayBeMember>(locals, flat, 0);
     if (!text) return GiveWay(statement);
     if (!IsText(*text) || !IsText(*target)) [[unlikely]]
         return RecordCopied(frame, statement, *target, *text);
@@ -5108,10 +5112,19 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         break;
     case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
-    case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
-    case FlatNumbers::TextCopy:
-        flat.run = flat.textElements & (1u << FlatNumbers::kTargetIndex) ? &CopyText<true> : &CopyText<false>;
+    case FlatNumbers::TextCondition: {
+        const bool hasMember = (flat.textElements & FlatNumbers::kMemberOfTerm * 3) != 0;
+        hasMember ? DecideLaidOut<&TextsDecided<true>>(statement) : DecideLaidOut<&TextsDecided<false>>(statement);
         break;
+    }
+    case FlatNumbers::TextCopy: {
+        const bool isIntoElement = (flat.textElements & 1u << FlatNumbers::kTargetIndex) != 0;
+        if ((flat.textElements & FlatNumbers::kMemberOfTerm) != 0)
+            flat.run = isIntoElement ? &CopyText<true, true> : &CopyText<false, true>;
+        else
+            flat.run = isIntoElement ? &CopyText<true, false> : &CopyText<false, false>;
+        break;
+    }
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
