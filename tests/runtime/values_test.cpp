@@ -2897,6 +2897,40 @@ TEST(Operators, LoopsOverParametersByReferenceAgreeWithTheCommands) {
     }
 }
 
+// Runs of a loop of each case, its target and what its body changes, that count its passes in `passes` and those of
+// the loops nested in it in `inner`: after `setUp`, and again after `between` changes the target, with the variable
+// `quick` and then with `general`, which the command counts. Each pair printed shows what both ways gave.
+struct LoopRuns {
+    Block operator()(std::span<const std::pair<Expr, Block>> cases, const Block& setUp, const Block& between,
+                     const Expr& quick, const Expr& general) const {
+        const Expr &sum = kept[0], &counted = kept[1], &total = kept[2], &other = kept[3];
+        const auto loop = [&](const Expr& target, const Block& change, const Expr& variable, const Expr& into) {
+            Block body = {Set(passes, passes + 1), Set(into, into * 2 + variable)};
+            body += change;
+            body += {If(passes == 20, Cmd("跳出循环"))};
+            return For(1, target, 1, variable, body);
+        };
+        Block block;
+        for (const auto& [target, change] : cases) {
+            block += setUp;
+            block += {Set(sum, 0), loop(target, change, quick, sum), Set(counted, passes)};
+            block += between;
+            block += {Set(passes, 0), loop(target, change, quick, sum),
+                      Set(counted, counted * 100 + passes + inner * 10000)};
+            block += setUp;
+            block += {Set(total, 0), loop(target, change, general, total), Set(other, passes)};
+            block += between;
+            block += {Set(passes, 0), loop(target, change, general, total),
+                      Set(other, other * 100 + passes + inner * 10000)};
+            block += {Print(sum, total), Print(counted, other), Print(quick, general)};
+        }
+        return block;
+    }
+
+    Expr passes, inner;
+    std::array<Expr, 4> kept;  // the sums and counts of the runs of each way
+};
+
 // A loop's target is read on every pass where anything that the loop runs may change it, as the loop's command reads
 // it, and one that nothing in the loop names keeps what it read: a float or a double local, a float member of a local
 // record, a double member of an element of local records by an index variable, and a global, changed on the second
@@ -2939,37 +2973,61 @@ TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
         {f, {For(1, small, 1, w, Set(inner, inner + 1))}},
         {boxLimit, {For(1, small, 1, w, Set(inner, inner + 1)), For(1, d, 1, w, Set(inner, inner + 1))}},
     };
-    const auto loop = [&](const Expr& target, const Block& change, const Expr& variable, const Expr& into) {
-        Block body = {Set(passes, passes + 1), Set(into, into * 2 + variable)};
-        body += change;
-        body += {If(passes == 20, Cmd("跳出循环"))};
-        return For(1, target, 1, variable, body);
+    const Block setUp = {Set(f, 9.5),
+                         Set(d, 9.25),
+                         Set(boxLimit, 9.5),
+                         Set(spare.Member(limit), 12),
+                         Set(at, 1),
+                         Set(cellWide, 9.75),
+                         Set(boxes[3].Member(wide), 13.5),
+                         Set(global, 9.5),
+                         Set(small, 3),
+                         Set(passes, 0),
+                         Set(inner, 0)};
+    const LoopRuns runs{passes, inner, {sum, counted, total, other}};
+    ExpectPairsAgree(program, runs(cases, setUp, {Set(f, 5.5), Set(boxLimit, 4.5)}, v, element), 40);
+}
+
+// The same of loops of ints, whose target is calculated or read: of a local, of a member of a local record, of a
+// global, changed on the second pass directly, as a whole record, by a subroutine given it by reference or one that
+// changes the global, or changed only between two runs of the loop, with a loop of a calculated target of its own
+// nested in the body, so that two heads that hold their targets take turns. The variable is an int, beside an element
+// of three dimensions, whose head the command runs.
+TEST(Operators, IntLoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
+    Program program;
+    Sub& main = program.Main();
+    RecordType& record = program.AddRecordType();
+    const Id limit = record.Member(kIntType);
+    Sub& raise = program.AddSub();
+    const Expr raised = raise.Param(kIntType, kByRef);
+    raise.Body({Set(raised, raised + 3)});
+    Sub& lift = program.AddSub();
+    const Expr global = program.Global(kIntType);
+    lift.Body({Set(global, global + 3)});
+    const Expr top = main.Local(kIntType), box = main.Local(record.type), spare = main.Local(record.type),
+               low = main.Local(kIntType), v = main.Local(kIntType), w = main.Local(kIntType),
+               element = main.Local(kIntType, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
+               inner = main.Local(kIntType), sum = main.Local(kIntType), counted = main.Local(kIntType),
+               total = main.Local(kIntType), other = main.Local(kIntType);
+    const Expr boxLimit = box.Member(limit);
+    const Block none;
+    const std::pair<Expr, Block> cases[] = {
+        {top - 1, none},
+        {top, none},
+        {top * 2 - 9, none},
+        {top - 1, {If(passes == 2, Set(top, top + 3))}},
+        {top - 1, {If(passes == 2, raise(top))}},
+        {boxLimit - 1, none},
+        {boxLimit - 1, {If(passes == 2, Set(box, spare))}},
+        {global - 1, none},
+        {global - 1, {If(passes == 2, lift())}},
+        {top - 1, {For(1, low + 1, 1, w, Set(inner, inner + 1))}},
+        {boxLimit - 1, {For(1, low - 1, 1, w, Set(inner, inner + 1)), For(1, top - 2, 1, w, Set(inner, inner + 1))}},
     };
-    Block block;
-    for (const auto& [target, change] : cases) {
-        const Block setUp = {Set(f, 9.5),
-                             Set(d, 9.25),
-                             Set(boxLimit, 9.5),
-                             Set(spare.Member(limit), 12),
-                             Set(at, 1),
-                             Set(cellWide, 9.75),
-                             Set(boxes[3].Member(wide), 13.5),
-                             Set(global, 9.5),
-                             Set(small, 3),
-                             Set(passes, 0),
-                             Set(inner, 0)};
-        block += setUp;
-        block += {Set(sum, 0), loop(target, change, v, sum), Set(counted, passes)};
-        // Run again once the target has changed between the runs.
-        block += {Set(f, 5.5), Set(boxLimit, 4.5), Set(passes, 0), loop(target, change, v, sum),
-                  Set(counted, counted * 100 + passes)};
-        block += setUp;
-        block += {Set(total, 0), loop(target, change, element, total), Set(other, passes)};
-        block += {Set(f, 5.5), Set(boxLimit, 4.5), Set(passes, 0), loop(target, change, element, total),
-                  Set(other, other * 100 + passes)};
-        block += {Print(sum, total), Print(counted, other), Print(v, element)};
-    }
-    ExpectPairsAgree(program, block, 40);
+    const Block setUp = {Set(top, 9),    Set(boxLimit, 8), Set(spare.Member(limit), 12), Set(global, 7), Set(low, 3),
+                         Set(passes, 0), Set(inner, 0)};
+    const LoopRuns runs{passes, inner, {sum, counted, total, other}};
+    ExpectPairsAgree(program, runs(cases, setUp, {Set(top, 6), Set(boxLimit, 5)}, v, element), 40);
 }
 
 // A loop whose variable is declared a float and whose body is one assignment of floats counts on as the loop's command
@@ -5387,6 +5445,88 @@ TEST(Texts, ComparedAndJoinedWhereTheyLieAgreeWithTheCommands) {
               Set(people[one].Member(name), CallRecord(19, 0, {people[two].Member(name), "y"})),
               Print(people[one].Member(name), CallRecord(19, general, {"q", "y"}))};
     ExpectPairsAgree(program, block, 3000);
+}
+
+// Text and byte set members of records, of elements of arrays of them by an index of each kind (a variable, a number,
+// one calculated) and of records within them, locals, globals and through parameters by reference, compared by each
+// comparison under a branch, a while loop's head and into a logical, and copied into a text variable and an element of
+// texts, agree with the copy's commands and 选择, which take the general road: GBK texts, texts that differ only in
+// length or case, an element never written, a copy whose member changes afterwards, byte sets ordered, which the
+// command refuses, and an index out of the array.
+TEST(Texts, MembersOfElementsComparedAgreeWithTheGeneralRoad) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType &inner = program.AddRecordType(), &person = program.AddRecordType();
+    const Id note = inner.Member(kTextType), name = person.Member(kTextType), tag = person.Member(kByteSetType),
+             nested = person.Member(inner.type);
+    const Expr people = program.Global(person.type, {4}), g = program.Global(person.type), k = program.Global(kIntType),
+               flag = program.Global(kLogicalType), word = program.Global(kTextType),
+               words = program.Global(kTextType, {2});
+    const auto cases = [&](const CommandsOf& of, const auto& copied) {
+        const auto compared = [&](const Expr& a, const Expr& b) {
+            Block block;
+            for (const Id comparison : {38, 39, 40, 41, 42, 43})
+                block +=
+                    {IfElse(of(comparison, a, b), Print(1), Print(0)), Set(flag, of(comparison, b, a)), Print(flag)};
+            return block;
+        };
+        Sub& byReference = program.AddSub();
+        const Expr r = byReference.Param(person.type, kByRef), many = byReference.Param(person.type, kByRef | kArray);
+        byReference.Body({compared(r.Member(name), many[k + 1].Member(name)),
+                          compared(many[k].Member(nested).Member(note), r.Member(nested).Member(note))});
+        Sub& local = program.AddSub();
+        const Expr mine = local.Local(person.type, {3}), i = local.Local(kIntType), passes = local.Local(kIntType);
+        local.Body(
+            {Set(i, 1), Set(mine[2].Member(name), "pearl"), Set(mine[3].Member(name), "pear"),
+             compared(mine[i + 1].Member(name), mine[i * 2 + 1].Member(name)),
+             compared(mine[i].Member(name), mine[3].Member(name)), Set(passes, 0),
+             While(of(40, mine[i].Member(name), mine[i + 1].Member(name)), {Set(i, i + 1), Set(passes, passes + 1)}),
+             Print(passes, i)});
+        return std::vector<Block>{
+            compared(people[k].Member(name), people[k + 1].Member(name)),
+            compared(people[k + 2].Member(name), people[3].Member(name)),
+            compared(g.Member(name), people[k * 2 - 1].Member(name)),
+            compared(people[k].Member(nested).Member(note), g.Member(nested).Member(note)),
+            compared(people[4].Member(name), people[k + 3].Member(name)),
+            {local()},
+            {byReference(people[2], people)},
+            {Set(word, copied(people[k + 1].Member(name))),
+             Set(words[k], copied(people[k].Member(nested).Member(note))), Set(people[k + 1].Member(name), "changed"),
+             Set(people[k].Member(nested).Member(note), "moved"),
+             Print(word, words[1], people[2].Member(name), people[1].Member(nested).Member(note))},
+            {IfElse(of(38, people[k].Member(tag), people[k + 1].Member(tag)), Print(1), Print(0)),
+             IfElse(of(39, people[k].Member(tag), g.Member(tag)), Print(1), Print(0))},
+            compared(people[k].Member(tag), people[k + 1].Member(tag)),
+            compared(people[k].Member(name), people[k + 4].Member(name)),
+        };
+    };
+    const Block setUp = {Set(k, 1),
+                         Set(people[1].Member(name), "pear"),
+                         Set(people[2].Member(name), "pearl"),
+                         Set(people[3].Member(name), "\xd6\xd0"),
+                         Set(people[1].Member(nested).Member(note), "a"),
+                         Set(people[1].Member(tag), Bytes{1, 2}),
+                         Set(people[2].Member(tag), Bytes{1, 2}),
+                         Set(g.Member(name), "PEAR"),
+                         Set(g.Member(nested).Member(note), "\xb0\xa1"),
+                         Set(g.Member(tag), Bytes{1})};
+    const auto choose = [&](const Expr& text) { return beside.copied(CommandIndex("选择"), {true, text, text}); };
+    const std::vector<Block> quick = cases(beside.ours, [](const Expr&text) { return text; }),
+                             general = cases(beside.copied, choose);
+    const char* const expected[] = {
+        "0 false 1 true 1 false 0 true 1 false 0 true",
+        "1 true 0 false 0 false 0 false 1 true 1 true",
+        "0 false 1 true 1 false 0 true 1 false 0 true",
+        "0 false 1 true 1 false 0 true 1 false 0 true",
+        "1 true 0 false 0 false 0 false 1 true 1 true",
+        "0 false 1 true 0 true 1 false 0 true 1 false 0 false 1 true 1 false 0 true 1 false 0 true 1 2",
+        "1 true 0 false 0 false 0 false 1 true 1 true 0 false 1 true 0 true 1 false 0 true 1 false",
+        "\"pearl\" \"a\" \"changed\" \"moved\"",
+        "1 1",
+        "1 true 0 false error: 只能使用“等于”或“不等于”命令对字节集进行比较",
+        "error 20063",
+    };
+    ExpectBesideTheGeneralRoad(program, setUp, quick, general, expected);
 }
 
 // A text literal stored where a text lies: a local, a global, an element, a member, and what a parameter by reference

@@ -149,7 +149,8 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
-            } else if (TakeTextCopy(arguments[0], arguments[1], flat)) {
+            } else if (TakeTextCopy(arguments[0], arguments[1], flat) ||
+                       TakeRecordCopy(arguments[0], arguments[1], flat)) {
                 flat.way = FlatNumbers::TextCopy;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
@@ -738,8 +739,9 @@ private:
         return true;
     }
 
-    // The term of an index of `terms` that may be a text where it lies: a text literal, a variable, or an element by
-    // an index that the ints find; false for any other operand.
+    // The term of an index of `terms` that may be a text where it lies: a text literal, a variable, an element by
+    // an index that the ints find, or a text or byte set member along its path, of the variable's records or of an
+    // element of its array of them by one such index; false for any other operand.
     bool TakeText(Operand& text, FlatNumbers& flat, std::size_t term) const {
         if (text.kind == Operand::Literal && IsText(text.value)) {
             flat.terms[term] = FlatNumbers::Place::Of(&text.value, 0);
@@ -749,6 +751,13 @@ private:
                    TakeElementIndex(text.operands[0], flat, term + 3)) {
             flat.terms[term] = PlaceOf(text);
             flat.textElements |= 1u << term;
+        } else if (!text.textMemberSteps.empty() && text.textMemberSteps.back().indexes <= 1) {
+            // A path that starts at an element by an int variable or number finds the element itself.
+            const NumberStep& member = text.textMemberSteps.back();
+            if (member.indexes == 1 && !TakeElementIndex(text.operands[0], flat, term + 3)) return false;
+            flat.terms[term] = FlatNumbers::Place::Of(text.variable, text.slot);
+            flat.terms[term].members = member.members;
+            flat.textElements |= (member.indexes == 1 ? 1u : 0u) << term | FlatNumbers::kMemberOfTerm << term;
         } else {
             return false;
         }
@@ -773,6 +782,39 @@ private:
         }
         if (isElement) flat.textElements |= 1u << FlatNumbers::kTargetIndex;
         return true;
+    }
+
+    // A whole record copied as a text is (`TakeTextCopy`): into a variable declared a record of any type, or an
+    // element of an array declared of them by an index that the ints find, from a variable or such an element by an
+    // index that the ints find, which the step checks the records of; false, with `flat` cleared, for any other.
+    bool TakeRecordCopy(const Operand& target, const Operand& source, FlatNumbers& flat) const {
+        const bool isElement = target.kind == Operand::Element;
+        if (!IsDeclaredRecord(target) || (isElement && target.operands.size() != 1)) return false;
+        flat = {};
+        if (source.kind == Operand::Variable) {
+            flat.terms[0] = PlaceOf(source);
+        } else if (source.kind == Operand::Element && source.operands.size() == 1 && IsDeclaredRecord(source) &&
+                   TakeElementIndex(source.operands[0], flat, 3)) {
+            flat.terms[0] = PlaceOf(source);
+            flat.textElements |= 1u;
+        } else {
+            flat = {};
+            return false;
+        }
+        if (isElement && !TakeIndex(target.operands[0], flat, FlatNumbers::kTargetIndex + 3, false)) {
+            flat = {};
+            return false;
+        }
+        if (isElement) flat.textElements |= 1u << FlatNumbers::kTargetIndex;
+        return true;
+    }
+
+    // A variable or element declared a record of any type, or another value with a body but a text or a byte set.
+    bool IsDeclaredRecord(const Operand& operand) const {
+        const bool isElement = operand.kind == Operand::Element;
+        if (!isElement && operand.kind != Operand::Variable) return false;
+        const TypeCode type = DeclaredType(operand, isElement);
+        return IsReferenceType(type) && type != kTextType && type != kByteSetType;
     }
 
     // Where the number of a step that reads a variable or gives a number lies, as an int or as a double.

@@ -503,7 +503,7 @@ struct FlatNumbers {
         AssignWhole,    // `target`, an int, = the doubles combined, cut to an int as any number stored in an int is
         // Of a branch, a while loop's head or a do loop's tail: the texts or byte sets at `terms[0]` and `terms[1]`
         // compared by `first`, each a literal or variable or, where its bit from 1 is in `textElements`, an element
-        // of the array at its term by the index at `bounds` of the same number.
+        // of the array at its term by the index at `bounds` of the same number, or a member (kMemberOfTerm).
         TextCondition,
         // `target`, a variable declared a text, = the text at `terms[0]`, as a condition's texts lie; or where the bit
         // of kTargetIndex is in `textElements`, the element of the array at `target` by the index at `bounds` of that
@@ -651,7 +651,10 @@ struct FlatNumbers {
     Calculation boundsBy[2];  // of an element's index, or of a head's target and step, that is calculated
     std::uint8_t textElements = 0;
     static constexpr std::size_t kTargetIndex = 1;  // of the element that a TextCopy stores into, among `bounds`
-    Value numbers[7];                               // for the terms, then the bounds, then the columns
+    // Shifted by a term's number, in `textElements`: the term is the member along the path of its place's `members`,
+    // from the element that its bit from 1 names, if that is set, or else from what its place holds.
+    static constexpr unsigned kMemberOfTerm = 0x10;
+    Value numbers[7];  // for the terms, then the bounds, then the columns
     ElementTerm elementTerms[2];
     Run run = nullptr;  // chosen by the interpreter for the way and the operations
     Again again = nullptr;

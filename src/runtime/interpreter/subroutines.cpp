@@ -3710,7 +3710,23 @@ FLAT_HEAD const Statement* CounterOfMembers(Frame& frame, const Statement* head,
     return CountPasses<mayBeMember, mayBeNarrow>(frame, head, loop, passes);
 }
 
-template <BuiltIn first, BuiltIn second, std::size_t layout>
+// A head's target that is held (`isHeld`), as TargetAlone reads one: on a pass after the first, what the pass before
+// it read, and otherwise as the heads of ints read it, kept for the next pass where no debugger watches.
+template <bool mayBeMember>
+HOT bool HeldBoundAt(Frame& frame, const Statement* head, MemBuffer::Pair* loop, int& target) {
+    Frame::HeldTarget& held = frame.heldTarget;
+    if (held.head == head && loop) {
+        target = held.value;
+        return true;
+    }
+    if (!BoundAt<mayBeMember>(frame.variables.data(), head->flat, 0, target)) return false;
+    if (frame.flatStackFloor != kObservedFloor) [[likely]]
+        held = {head, target};
+    return true;
+}
+
+// A For head of ints; one whose target is held (`isHeld`) takes it as HeldBoundAt finds it.
+template <BuiltIn first, BuiltIn second, std::size_t layout, bool isHeld = false>
 FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuffer::Pair* loop) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = head->flat;
@@ -3718,7 +3734,9 @@ FLAT_HEAD const Statement* ForOfInts(Frame& frame, const Statement* head, MemBuf
     Value* variable = flat.hasTarget ? PlaceAt<mayBeMember>(locals, flat.target, true) : nullptr;
     if (mayBeMember && flat.hasTarget && !variable) return nullptr;
     int start = 0, target, step;  // taken by value, which a checked build cannot tell is set first
-    if (!Combined<int, first, second, layout>(locals, flat, start) || !BoundAt<mayBeMember>(locals, flat, 0, target) ||
+    if (!Combined<int, first, second, layout>(locals, flat, start) ||
+        !(isHeld ? HeldBoundAt<mayBeMember>(frame, head, loop, target)
+                 : BoundAt<mayBeMember>(locals, flat, 0, target)) ||
         !BoundAt<mayBeMember>(locals, flat, 1, step)) {
         return nullptr;
     }
@@ -4213,6 +4231,16 @@ HOT const Value* PlaceAt(Value* locals, const FlatNumbers& flat, std::size_t ter
     return place;
 }
 
+// The same where a term may be a member along its path from what PlaceAt names (`kMemberOfTerm`); null where a record
+// on the way is not of the type that the path was decoded for. Apart, so that the terms of no member pay nothing.
+template <bool mayBeMember>
+HOT const Value* TermAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
+    const Value* place = PlaceAt(locals, flat, term);
+    if (!mayBeMember || !place || !(flat.textElements & (FlatNumbers::kMemberOfTerm << term))) return place;
+    Value* member = const_cast<Value*>(place);
+    return AlongMembers(locals, member, *flat.terms[term].members, false) ? member : nullptr;
+}
+
 // The same where it is a text; null where it is none.
 HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term) {
     const Value* text = PlaceAt(locals, flat, term);
@@ -4228,9 +4256,10 @@ HOT const Value* TextAt(Value* locals, const FlatNumbers& flat, std::size_t term
 
 // Two texts compared by the comparisons' rules, or two byte sets asked whether they are equal, where they lie; false
 // for anything else, which the general road compares or finds fault with.
+template <bool mayBeMember>
 DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth) {
-    const Value* a = PlaceAt(locals, flat, 0);
-    const Value* b = a ? PlaceAt(locals, flat, 1) : nullptr;
+    const Value* a = TermAt<mayBeMember>(locals, flat, 0);
+    const Value* b = a ? TermAt<mayBeMember>(locals, flat, 1) : nullptr;
     if (!b) return false;
     if (!IsText(*a) || !IsText(*b)) [[unlikely]]
         return ByteSetsDecided(flat.first, *a, *b, truth);
@@ -4238,10 +4267,23 @@ DECIDE HOT bool TextsDecided(Value* locals, const FlatNumbers& flat, bool& truth
     return true;
 }
 
+// A record copied so into a record of its type, as RecordShared copies it; anything else gives way.
+[[gnu::noinline]] FLAT const Statement* RecordCopied(Frame& frame, const Statement* statement, Value& target,
+                                                     const Value& record) {
+    if (target.form != Form::Record || record.form != Form::Record || record.type != target.type)
+        return GiveWay(statement);
+    if (&record != &target) {
+        const std::uint16_t attributes = target.attributes;
+        target = record;
+        target.attributes = attributes;
+    }
+    return Then(frame, statement + 1);
+}
+
 // A text that lies where it can be read stored into a text variable or an element of an array of texts, shared until
 // one of its holders changes it. The element's array is made the variable's own first, which no one can tell: a copy
-// that shared it keeps what it held.
-template <bool isIntoElement>
+// that shared it keeps what it held. A record is copied into a record so too (`RecordCopied`).
+template <bool isIntoElement, bool mayBeMember>
 FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
@@ -4253,8 +4295,10 @@ FLAT const Statement* CopyText(Frame& frame, const Statement* statement) {
             return GiveWay(statement);
         }
     }
-    const Value* text = TextAt(locals, flat, 0);
-    if (!text || !IsText(*target)) return GiveWay(statement);
+    const Value* text = TermAt<mayBeMember>(locals, flat, 0);
+    if (!text) return GiveWay(statement);
+    if (!IsText(*text) || !IsText(*target)) [[unlikely]]
+        return RecordCopied(frame, statement, *target, *text);
     ShareText(*target, *text);
     return Then(frame, statement + 1);
 }
@@ -4680,6 +4724,14 @@ void ChooseNumberSteps(Statement& statement) {
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
+        // A start of one term, which most heads have, keeps a target that is held.
+        if constexpr (layout == 0 || layout == kMembers) {
+            constexpr FlatNumbers::Again alone = &ForOfInts<BuiltIn::None, BuiltIn::None, layout>;
+            if (flat.boundsBy[0].isHeld && flat.again == alone) {
+                flat.again = &ForOfInts<BuiltIn::None, BuiltIn::None, layout, true>;
+                flat.end = &LoopEndOf<&ForOfInts<BuiltIn::None, BuiltIn::None, layout, true>>;
+            }
+        }
     } else if (statement.kind != Statement::While) {
         flat.run = kFlatTable<ConditionSteps<Number, Deciding::Branch, layout>>[pair];
         flat.decide = kFlatTable<ConditionSteps<Number, Deciding::Alone, layout>>[pair];
@@ -5027,6 +5079,23 @@ bool IsLoopVariableFloat(const CSubDef* sub, const Statement& statement) {
            !(record.attributes & (kTakesArray | kTakesEither));
 }
 
+// Whether an operand is an element of an array declared of records of any type, or of other values with bodies but
+// texts and byte sets, whose number steps would only give way.
+bool IsElementOfRecords(const CSubDef* sub, const Operand& operand) {
+    if (operand.kind != Operand::Element) return false;
+    TypeCode type = kNoType;
+    if (operand.variable) {
+        if (operand.variable->IsArray()) type = operand.variable->type;
+    } else if (const int parameters = sub ? sub->parameters.Count() : 0;
+               sub && operand.slot >= 0 && operand.slot < parameters + sub->locals.Count()) {
+        const VariableRecord& record = operand.slot < parameters ? *(sub->parameters.begin() + operand.slot)
+                                                                 : *(sub->locals.begin() + (operand.slot - parameters));
+        const bool isArray = !record.dimensions.empty() || record.attributes & kTakesArray;
+        if (isArray && !(record.attributes & kTakesEither)) type = record.type;
+    }
+    return IsReferenceType(type) && type != kTextType && type != kByteSetType;
+}
+
 // The steps of such a head by which way its step goes where it is an int of its own, whether its variable or a bound
 // may be a member, whether its start is an int of its own, whether a bound is converted, and whether its variable is
 // declared a float, and whether its target is held. A head whose only member is a converted target that is held, which
@@ -5152,10 +5221,19 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         break;
     case FlatNumbers::AssignDeepElement: flat.run = &AssignDeepElement; break;
     case FlatNumbers::Counter: ChooseCounterSteps(flat); break;
-    case FlatNumbers::TextCondition: DecideLaidOut<&TextsDecided>(statement); break;
-    case FlatNumbers::TextCopy:
-        flat.run = flat.textElements & (1u << FlatNumbers::kTargetIndex) ? &CopyText<true> : &CopyText<false>;
+    case FlatNumbers::TextCondition: {
+        const bool hasMember = (flat.textElements & FlatNumbers::kMemberOfTerm * 3) != 0;
+        hasMember ? DecideLaidOut<&TextsDecided<true>>(statement) : DecideLaidOut<&TextsDecided<false>>(statement);
         break;
+    }
+    case FlatNumbers::TextCopy: {
+        const bool isIntoElement = (flat.textElements & 1u << FlatNumbers::kTargetIndex) != 0;
+        if ((flat.textElements & FlatNumbers::kMemberOfTerm) != 0)
+            flat.run = isIntoElement ? &CopyText<true, true> : &CopyText<false, true>;
+        else
+            flat.run = isIntoElement ? &CopyText<true, false> : &CopyText<false, false>;
+        break;
+    }
     case FlatNumbers::LoopEnd:
         // Its head, which comes before it, has its steps already.
         flat.run = statement.target && statement.target->flat.end ? statement.target->flat.end : &LoopEndFlat;
@@ -5217,13 +5295,15 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
         if (!IsJoinOfTexts(operand)) return mayBeTextOrMember(operand);
         return std::ranges::all_of(operand.operands, [&](const Operand& each) { return self(self, each); });
     };
+    // An element of records is found as a text is, and takes a record as RecordShared stores it.
     const bool isTextPlace = target.kind == Operand::Variable ||
-                             (target.kind == Operand::Element && target.steps.empty()) || isTextMember(target);
+                             (target.kind == Operand::Element && target.steps.empty()) || isTextMember(target) ||
+                             IsElementOfRecords(sub, target);
     // Whether the first term is the target itself is known only when the step finds both.
     const bool isJoin = IsJoinOfTexts(source) && mayBeJoined(mayBeJoined, source);
     const bool isText =
         (source.kind == Operand::Literal && IsText(source.value)) ||
-        (source.kind == Operand::Element && source.steps.empty()) ||
+        (source.kind == Operand::Element && source.steps.empty()) || IsElementOfRecords(sub, source) ||
         (target.kind != Operand::Variable && (source.kind == Operand::Variable || isTextMember(source)));
     if (statement.kind == Statement::Assign && isTextPlace && (isJoin || isText)) {
         flat.run = isJoin && NamesTheSamePlace(FirstTerm(source), target)    ? &AssignTexts<true>
@@ -6407,7 +6487,9 @@ bool ReadsOnlyLocals(const CSubDef& sub, const Operand& operand, std::vector<int
 void MarkHeldTargets(const CSubDef& sub, std::span<Statement> statements) {
     for (std::size_t at = 0; at < statements.size(); ++at) {
         Statement& head = statements[at];
-        if (head.kind != Statement::For || !IsWideHead(head.flat) || head.call.operands.size() < 4) continue;
+        const bool isOfInts = head.flat.way == FlatNumbers::For && !head.flat.isOnLongs && !head.flat.isElementCounted;
+        if (head.kind != Statement::For || !(isOfInts || IsWideHead(head.flat)) || head.call.operands.size() < 4)
+            continue;
         std::vector<int> slots;
         if (!ReadsOnlyLocals(sub, head.call.operands[1], slots)) continue;
         const Operand* operands = head.call.operands.data();
