@@ -8350,12 +8350,9 @@ template <Operand::Copy one>
 __attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                 int& position) {
     const Routine& routine = *frame.routine;
+    if (routine.localsSetOnEntry) SetLocalsOf(frame);
     const Value* plan = routine.initialValues.data();
     Value* parameter = frame.variables.data();
-    if (const int locals = routine.localsSetOnEntry) {
-        const int at = routine.firstLocalSet;
-        SetLocals(parameter + at, plan + at, locals);
-    }
     // The caller's frame is still the top one.
     Frame& caller = *interpreter.top_;
     if constexpr (one != Operand::NotCopied) {
