@@ -7584,7 +7584,7 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     const Id stamp = card.Member(kDateTimeType), blob = card.Member(kByteSetType), flag = card.Member(kLogicalType);
     const Expr names = program.Global(kTextType, {3}), grid = program.Global(kTextType, {2, 2}),
                counts = program.Global(kIntType, {3}), cards = program.Global(card.type, {2}),
-               single = program.Global(card.type), total = program.Global(kIntType);
+               single = program.Global(card.type), total = program.Global(kIntType), pass = program.Global(kIntType);
     // Each line that a case shows is shown twice, by ours and by the copy or by the same twice.
     const auto twice = [](const Expr& shown) { return Block{Print(shown), Print(shown)}; };
     const auto bothRead = [&](Id command, const std::vector<Expr>& arguments) {
@@ -7624,6 +7624,16 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     Sub& flagged = program.AddSub();
     const Expr on = flagged.Param(kLogicalType), onward = flagged.Param(kLogicalType, kByRef);
     flagged.Body({twice(on), Set(onward, !on), twice(on), twice(onward)});
+    // Parts by reference among numbers, before them and after, written through and measured.
+    Sub& scaled = program.AddSub(kIntType);
+    const Expr scaledWord = scaled.Param(kTextType, kByRef), factor = scaled.Param(kIntType);
+    scaled.Body({Set(scaledWord, scaledWord + "."), Return(Cmd("取文本长度", scaledWord) * factor)});
+    Sub& lengthened = program.AddSub(kIntType);
+    const Expr times = lengthened.Param(kIntType), lengthenedSet = lengthened.Param(kByteSetType, kByRef),
+               more = lengthened.Param(kDoubleType);
+    Block lengthening = bothRead(kBytesLength, {lengthenedSet});
+    lengthening += Block{Return(Cmd("取字节集长度", lengthenedSet) * times + more)};
+    lengthened.Body(lengthening);
     // Records are taken by reference, as the parameter need not say.
     Sub& renamed = program.AddSub();
     const Expr entry = renamed.Param(card.type);
@@ -7637,6 +7647,8 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
             {flagged(of.Member(flag), of.Member(flag)), twice(of.Member(flag))},
             {mix(of.Member(weight), of.Member(ratio), of.Member(ratio), of.Member(weight))},
             {bump(of.Member(weight)), twice(of.Member(weight))},
+            {Set(total, scaled(of.Member(label), 2) + lengthened(of.Member(weight), of.Member(blob), of.Member(ratio))),
+             twice(total), twice(of.Member(label))},
         };
     };
     Sub& through = program.AddSub();
@@ -7696,6 +7708,21 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
             {Set(total, weigh(names[at])), bump(counts[at]), Set(total, total + weigh(single.Member(label))),
              bump(single.Member(weight)), Set(total, total + weigh(grid[at][at])), twice(total), twice(grid[2][2]),
              twice(names[2]), twice(single.Member(label)), twice(counts[2]), twice(single.Member(weight))},
+            {Set(total, scaled(single.Member(label), at + 1)), Set(total, total + scaled(single.Member(label), at)),
+             twice(total), twice(single.Member(label))},
+            {Set(total, scaled(cards[at].Member(label), at * 2) + lengthened(at, single.Member(blob), at)),
+             twice(total), twice(cards[2].Member(label))},
+            {Set(total, scaled(cards[at + 1].Member(label), 3)), twice(total)},
+            {Set(total, scaled(cards[at].Member(label), 2.5) + scaled(cards[at].Member(label), at > 1)), twice(total),
+             twice(cards[2].Member(label))},
+            {Set(total, 0),
+             Count(
+                 3, pass,
+                 {Set(total, total + scaled(cards[at].Member(label), pass) + lengthened(pass, single.Member(blob), 0)),
+                  Set(cards[2], own), Set(single.Member(blob), Bytes{7})}),
+             twice(total), twice(cards[2].Member(label)), twice(own.Member(label))},
+            {Set(total, scaled(names[at], at) + scaled(grid[at][2], 1)), twice(total), twice(names[2]),
+             twice(grid[2][2])},
         };
     };
     const std::vector<Block> quick = cases(k), general = cases(beside.copied(kAdd, {k, 0}));

@@ -241,6 +241,9 @@ private:
                                                        int& position);
     friend __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                             int& position);
+    template <Operand::Copy one>
+    friend __attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                           int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);

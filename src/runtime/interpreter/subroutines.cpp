@@ -25,6 +25,9 @@ template <Operand::Copy one>
 __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
 __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                  int& position);
+template <Operand::Copy one>
+__attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                int& position);
 
 namespace {
 
@@ -5777,8 +5780,9 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
 // it lies in the caller's variable or the global, which is no reference, its indexes on the ints and its records
 // checked along the way, and the designation made when the body was decoded is written with the indexes found, as
 // BindPartReference would write it. An element of an array of numbers is of the parameter's type and lies within the
-// array. False, with nothing changed, wherever BindPartReference is to decide.
-[[gnu::noinline]] bool PartRenamed(Value& bound, const Operand& operand, Frame& caller) {
+// array. False, with nothing changed, wherever BindPartReference is to decide. Inline where a call of parts named binds
+// it (BindPartsNamed), and apart for BindParameters.
+[[gnu::always_inline]] inline bool RenamePart(Value& bound, const Operand& operand, Frame& caller) {
     if (bound.form != Form::Reference) return false;
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     Value* const callers = caller.variables.data();
@@ -5821,10 +5825,15 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     return true;
 }
 
+[[gnu::noinline]] bool PartRenamed(Value& bound, const Operand& operand, Frame& caller) {
+    return RenamePart(bound, operand, caller);
+}
+
 // A NamedMembers bound as PartRenamed binds a NamedPart: the member is found along its path from the caller's variable
 // or the global, which is no reference, its records checked, and the designation written as it was made, with no index
-// to store. Apart, so that the elements' road holds nothing for it.
-[[gnu::noinline]] bool MembersRenamed(Value& bound, const Operand& operand, Frame& caller) {
+// to store. Inline where a call of parts named binds it (BindPartsNamed); apart, as MembersRenamed, so that the
+// elements' road holds nothing for it.
+[[gnu::always_inline]] inline bool RenameMembers(Value& bound, const Operand& operand, Frame& caller) {
     if (bound.form != Form::Reference) return false;
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     const Value& whole = operand.variable ? *operand.variable : caller.variables[operand.slot];
@@ -5843,6 +5852,10 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     bound.attributes = 0;
     KeepWhole(bound, nullptr);
     return true;
+}
+
+[[gnu::noinline]] bool MembersRenamed(Value& bound, const Operand& operand, Frame& caller) {
+    return RenameMembers(bound, operand, caller);
 }
 
 // A parameter that takes a number or a logical by value, which is plain where its form is one of those.
@@ -5874,6 +5887,24 @@ Operand::Copy CopyOf(const Operand& argument, TypeCode type, bool isSum, double 
     if (Value::Scalar(type, {}).form > Form::Logical) return Operand::NotCopied;
     const bool isIntSum = type == kIntType && argument.intShape == NumberStep::IntWithInt && isWhole;
     return !isSum || isIntSum ? Operand::CopiedPlainly : Operand::NotCopied;
+}
+
+// An argument that a copy or BindQuickly binds wherever it is bound as it is given, with no call made: a copy, a
+// variable, a number or a logical of the call's own, a number or logical member, or a calculation or a comparison on
+// ints, given to a plain number or logical.
+bool IsTakenQuickly(const Operand& argument, const VariableRecord& parameter) {
+    const Form form = Value::Scalar(parameter.type, {}).form;
+    if (!IsPlain(parameter) || !parameter.dimensions.empty() ||
+        (form > Form::Logical && parameter.type != kLongType && parameter.type != kFloatType)) {
+        return false;
+    }
+    if (argument.copy <= Operand::CopiedWide || argument.copy == Operand::CopiedDouble ||
+        argument.copy == Operand::CopiedMember) {
+        return true;
+    }
+    const bool isOnInts = argument.kind == Operand::Arithmetic || argument.kind == Operand::Comparison;
+    return argument.kind == Operand::Variable || argument.kind == Operand::QuickLiteral ||
+           (isOnInts && argument.intShape != NumberStep::NotOfInts);
 }
 
 // The parameter or local that lies in a slot of a subroutine's frame.
@@ -6052,7 +6083,24 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
                parameters.GetAt(0)->type == kLongType) {
         copies = &BindCopies<Operand::CopiedWide>;
     }
-    operand.binds = operand.namesWholes ? &BindWholesNamed : isOfCopies ? copies : &BindAnyCall;
+    // Elements and members named by reference, one or more, among arguments that binding takes quickly.
+    // A part of a parameter of the caller's is of records or an array that it holds by reference, which the renaming
+    // refuses, and is left to BindAnyCall.
+    const auto isPart = [&](const Operand& argument) {
+        return (argument.copy == Operand::NamedPart || argument.copy == Operand::NamedMembers) &&
+               (argument.variable || argument.slot >= caller.parameters.Count());
+    };
+    bool namesParts = arguments.size() == std::size_t(parameters.Count()) && std::ranges::any_of(arguments, isPart);
+    for (int index = 0; namesParts && index < parameters.Count(); ++index)
+        namesParts = isPart(arguments[index]) || IsTakenQuickly(arguments[index], *parameters.GetAt(index));
+    // One argument, which is such a part, is bound with no loop.
+    Binding parts = &BindPartsNamed<Operand::NotCopied>;
+    if (arguments.size() == 1 && arguments[0].copy == Operand::NamedMembers) {
+        parts = &BindPartsNamed<Operand::NamedMembers>;
+    } else if (arguments.size() == 1 && arguments[0].copy == Operand::NamedPart) {
+        parts = &BindPartsNamed<Operand::NamedPart>;
+    }
+    operand.binds = operand.namesWholes ? &BindWholesNamed : isOfCopies ? copies : namesParts ? parts : &BindAnyCall;
 }
 
 // A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
@@ -8529,6 +8577,49 @@ __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& fra
     } else {
         for (const Operand& operand : call.operands) {
             if (!CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand)) [[unlikely]]
+                return interpreter.BindParameters(frame, call.operands, position);
+            ++plan, ++parameter;
+        }
+    }
+}
+
+// A call given as many arguments as its subroutine has parameters, of which one or more is an element or a member
+// named by reference (NamedPart, NamedMembers) and each other one that a copy or BindQuickly takes: each renamed as
+// BindParameters renames it where the parameter's last call left a reference that nothing else holds, or bound as it
+// binds the other, in turn, with none of the tests of the other kinds of argument. At the first that is not bound so,
+// the call is bound by BindParameters from its start, which sets the locals and binds those before it the same again,
+// since none of these changes anything that it reads or raises an error. `one`, where it is a part's and no
+// NotCopied, is that of a call of one argument, which is bound with no loop.
+template <Operand::Copy one>
+__attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                int& position) {
+    const Routine& routine = *frame.routine;
+    if (routine.localsSetOnEntry) SetLocalsOf(frame);
+    const Value* plan = routine.initialValues.data();
+    Value* parameter = frame.variables.data();
+    // The caller's frame is still the top one.
+    Frame& caller = *interpreter.top_;
+    if constexpr (one != Operand::NotCopied) {
+        const Operand& operand = call.operands.front();
+        const bool isBound =
+            plan->form > Form::Logical && (one == Operand::NamedMembers ? RenameMembers(*parameter, operand, caller)
+                                                                        : RenamePart(*parameter, operand, caller));
+        if (!isBound) [[unlikely]]
+            return interpreter.BindParameters(frame, call.operands, position);
+    } else {
+        Value* const callers = caller.variables.data();
+        for (const Operand& operand : call.operands) {
+            bool isBound;
+            if (operand.copy == Operand::NamedMembers) {
+                isBound = plan->form > Form::Logical && RenameMembers(*parameter, operand, caller);
+            } else if (operand.copy == Operand::NamedPart) {
+                isBound = plan->form > Form::Logical && RenamePart(*parameter, operand, caller);
+            } else if (operand.copy <= Operand::CopiedWide) {
+                isBound = CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand);
+            } else {
+                isBound = BindQuickly(callers, *plan, *parameter, operand);
+            }
+            if (!isBound) [[unlikely]]
                 return interpreter.BindParameters(frame, call.operands, position);
             ++plan, ++parameter;
         }
