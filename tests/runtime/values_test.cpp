@@ -505,6 +505,144 @@ TEST(Operators, NumbersBesideCallsOfEachTypeAgreeWithTheCommands) {
     }
 }
 
+int CommandIndex(const char* name);
+
+// Floats and longs chosen by 选择 and 多项选择 among variables, elements, members, globals and parameters by value and
+// by reference, as terms of calculations into each number type, agree with the copy: floats that are NaN, infinite or
+// past the ints that a float holds exactly, longs at and past the doubles' exact ints and the least long; an element's
+// index out of its array, and a choice's index of none, negative, past the last or a double.
+TEST(Operators, FloatsAndLongsChosenAsTermsAgreeWithTheCommands) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& gauge = program.AddRecordType();
+    const Id level = gauge.Member(kFloatType), reach = gauge.Member(kLongType);
+    const Expr gf = program.Global(kFloatType), gl = program.Global(kLongType), flag = program.Global(kLogicalType),
+               at = program.Global(kIntType), by = program.Global(kIntType), half = program.Global(kDoubleType),
+               x = program.Global(kDoubleType), i = program.Global(kIntType), floats = program.Global(kFloatType, {2}),
+               longs = program.Global(kLongType, {2}), meter = program.Global(gauge.type);
+    const Id many = static_cast<Id>(CommandIndex("多项选择"));
+    // The statements of each case, within a subroutine whose float is a parameter by value and whose long one by
+    // reference, and whose targets are its own.
+    const auto cases = [&](const CommandsOf& of) {
+        std::vector<Block> made;
+        const auto add = [&](const auto& choice) {
+            for (const Id operation : {kAdd, kSubtract, kMultiply, kDivide}) {
+                for (const bool isFirst : {true, false}) {
+                    Sub& within = program.AddSub();
+                    const Expr f = within.Param(kFloatType), l = within.Param(kLongType, kByRef);
+                    const Expr targets[] = {within.Local(kFloatType), within.Local(kLongType),
+                                            within.Local(kDoubleType), within.Local(kIntType),
+                                            within.Local(kShortType)};
+                    Block body;
+                    for (const Expr& operand : {Expr(x), Expr(i), Expr(f), Expr(l), Expr(gl)}) {
+                        const Expr chosen = choice(f, l);
+                        const Expr calculated =
+                            isFirst ? of(operation, chosen, operand) : of(operation, operand, chosen);
+                        for (const Expr& target : targets) body += Block{Set(target, calculated), Print(target)};
+                        body += Block{Set(targets[0], of(kAdd, of(kMultiply, chosen, 2), x)), Print(targets[0])};
+                    }
+                    within.Body(body);
+                    made.push_back({within(gf, gl), Print(gl)});
+                }
+            }
+        };
+        add([&](const Expr& f, const Expr& l) { return of(kChoose, {flag, f, l}); });
+        add([&](const Expr&, const Expr&) { return of(kChoose, {flag, floats[at], meter.Member(reach)}); });
+        add([&](const Expr&, const Expr&) { return of(kChoose, {flag, gl, floats[2]}); });
+        add([&](const Expr&, const Expr& l) { return of(kChoose, {flag, longs[at], l}); });
+        add([&](const Expr&, const Expr&) { return of(kChoose, {flag, meter.Member(level), gf}); });
+        add([&](const Expr& f, const Expr&) { return of(many, {by, f, longs[1], 2.5, meter.Member(level), gl, i}); });
+        add([&](const Expr&, const Expr&) { return of(many, {half, x, floats[at], longs[at]}); });
+        return made;
+    };
+    const std::vector<Block> quick = cases(beside.ours), general = cases(beside.copied);
+    const float kNaN = std::numeric_limits<float>::quiet_NaN(), kInfinity = std::numeric_limits<float>::infinity();
+    const std::int64_t kExact = std::int64_t{1} << 53;
+    const Block values[] = {
+        {Set(flag, true), Set(at, 1), Set(by, 1), Set(half, 2.0), Set(gf, Float(kNaN)), Set(gl, Long(kExact)),
+         Set(floats[1], Float(kInfinity)), Set(floats[2], Float(-0.0f)), Set(meter.Member(level), Float(1.1f)),
+         Set(meter.Member(reach), Long(kExact + 1)), Set(longs[1], Long(std::numeric_limits<std::int64_t>::min())),
+         Set(longs[2], Long(7)), Set(i, 0), Set(x, 1e300)},
+        {Set(flag, false), Set(at, 2), Set(by, 2), Set(half, 3.0), Set(gf, Float(16'777'217.0f)),
+         Set(gl, Long(-kExact - 1)), Set(floats[2], Float(-kInfinity)), Set(meter.Member(level), Float(3.0e38f)),
+         Set(meter.Member(reach), Long(-kExact)), Set(longs[2], Long(kExact - 1)), Set(i, -2147483647), Set(x, -0.1)},
+        {Set(flag, true), Set(at, 2), Set(by, 4), Set(half, 4.0), Set(gf, Float(0.3f)), Set(gl, Long(0)),
+         Set(floats[2], Float(123456.7f)), Set(meter.Member(level), Float(-1e-7f)), Set(longs[2], Long(3)), Set(i, 2),
+         Set(x, 0.0)},
+        {Set(flag, false), Set(by, 6), Set(half, 1.5), Set(gf, Float(2.5f)), Set(gl, Long(9)), Set(i, 5), Set(x, 2.0),
+         Set(at, 0)},
+        {Set(flag, true), Set(by, 0), Set(half, -1.0), Set(gf, Float(2.5f)), Set(gl, Long(9)), Set(i, 5), Set(x, 2.0),
+         Set(at, 3)},
+        {Set(by, 8), Set(half, 9.0), Set(gf, Float(2.5f)), Set(gl, Long(9)), Set(at, -1)},
+        {Set(by, -1), Set(half, 0.5), Set(gf, Float(2.5f)), Set(gl, Long(9)), Set(at, 1)},
+    };
+    for (const Block& setUp : values) ExpectBlocksAgree(program, setUp, quick, general);
+}
+
+// Calls of ours that give an int or a double, as terms of calculations into a float or a long, agree with the copy:
+// of each number type, doubles with a fraction, past the ints, NaN and infinite, longs past 32 bits and past the
+// doubles' exact ints, bit commands of them, and random numbers, whose sequence goes on as the copy's does; a divisor
+// of 0 fails as the copy does.
+TEST(Operators, CallsOfOursAsTermsIntoFloatsAndLongsAgreeWithTheCommands) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    Sub& main = program.Main();
+    const Expr f = main.Local(kFloatType), l = main.Local(kLongType), zero = main.Local(kIntType);
+    const Expr numbers[] = {main.Local(kIntType),   main.Local(kDoubleType), main.Local(kLongType),
+                            main.Local(kFloatType), main.Local(kShortType),  main.Local(kByteType)};
+    constexpr Id kTruncate = 25, kBitNot = 48, kBitAnd = 49, kBitOr = 50, kBitXor = 51;
+    const Id kSeed = static_cast<Id>(CommandIndex("置随机数种子")), kRandom = static_cast<Id>(CommandIndex("取随机数"));
+    const auto cases = [&](const CommandsOf& of) {
+        std::vector<Block> made;
+        for (const Expr& n : numbers) {
+            const std::vector<Expr> calls = {
+                of(kFloor, {n}),      of(kTruncate, {n}), of(kSign, {n}),        of(kSquareRoot, {n}),
+                of(kRound, {n, 1}),   of(kPower, {n, 2}), of(kBitAnd, {n, 255}), of(kBitOr, {n, zero}),
+                of(kBitXor, {n, -1}), of(kBitNot, {n}),   of(kRandom, {1, 100}), of(kAbsolute, {n}),
+            };
+            for (const Expr& call : calls) {
+                for (const Expr& target : {f, l}) {
+                    made.push_back({Set(target, of(kAdd, target, call)), Print(target),
+                                    Set(target, of(kSubtract, of(kMultiply, call, 2), n)), Print(target),
+                                    Set(target, of(kAdd, n, call)), Print(target), Print(of(kRandom, {1, 1000})),
+                                    Set(target, of(kDivide, call, zero)), Print(target)});
+                }
+            }
+        }
+        for (Block& each : made) {
+            Block seeded = {CallRecord(kSeed, 0, {7}), CallRecord(kSeed, of.library, {7})};
+            seeded += each;
+            each = seeded;
+        }
+        return made;
+    };
+    const std::vector<Block> quick = cases(beside.ours), general = cases(beside.copied);
+    const double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = std::numeric_limits<double>::infinity();
+    const auto set = [&](double real, std::int64_t wide, float single, int whole) {
+        return Block{Set(numbers[0], whole),
+                     Set(numbers[1], Double(real)),
+                     Set(numbers[2], Long(wide)),
+                     Set(numbers[3], Float(single)),
+                     Set(numbers[4], Short(static_cast<std::int16_t>(whole))),
+                     Set(numbers[5], Byte(static_cast<std::uint8_t>(whole))),
+                     Set(f, Float(single)),
+                     Set(l, Long(wide))};
+    };
+    const Block values[] = {
+        set(2.75, (std::int64_t{1} << 40) + 5, 1.1f, 7),
+        set(-2.5, (std::int64_t{1} << 53) + 1, -0.3f, -3),
+        set(1e300, std::numeric_limits<std::int64_t>::min(), 3.0e38f, 2147483647),
+        set(kNaN, -(std::int64_t{1} << 33), std::numeric_limits<float>::quiet_NaN(), 0),
+        set(-kInfinity, 9, 16'777'217.0f, -2147483647),
+    };
+    for (Block setUp : values) {
+        setUp += Set(zero, 0);
+        ExpectBlocksAgree(program, setUp, quick, general);
+        setUp += Set(zero, 2);
+        ExpectBlocksAgree(program, setUp, quick, general);
+    }
+}
+
 // 多项选择 of more arguments than a call binds where it runs, the last of them given by a call that chooses it, which
 // the table binds; and 选择 and 多项选择 as they are written, each beside the same choice made by the table.
 Expr TabledChoice(std::vector<Expr> arguments) {
@@ -3976,6 +4114,96 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
             }
         }
     }
+}
+
+// Conditions joined by 并且 and 或者 of comparisons of doubles, longs, floats, shorts and bytes, NaNs and infinities
+// among them, of texts of 31 to 33 bytes and empty, of calculations that leave the ints or divide by 0, turned by 取反
+// three deep, and of many parts, 254 and past them, decide branches and loops and are stored into logicals, elements
+// and members, and into a variable of another type, as the general road's commands decide them.
+TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const auto call = [&](const char* command, int library, std::vector<Expr> parts) {
+        return CallRecord(CommandIndex(command), library, std::move(parts));
+    };
+    RecordType& box = program.AddRecordType();
+    const Id truth = box.Member(kLogicalType);
+    const Expr x = program.Global(kDoubleType), y = program.Global(kDoubleType), l = program.Global(kLongType),
+               f = program.Global(kFloatType), s = program.Global(kShortType), b = program.Global(kByteType),
+               n = program.Global(kIntType), z = program.Global(kIntType), t = program.Global(kTextType),
+               u = program.Global(kTextType), passes = program.Global(kIntType), held = program.Global(box.type),
+               truths = program.Global(kLogicalType, {2}), at = program.Global(kIntType),
+               whole = program.Global(kIntType), word = program.Global(kTextType);
+    const auto conditions = [&](int library) {
+        const auto both = [&](std::vector<Expr> parts) { return call("并且", library, std::move(parts)); };
+        const auto either = [&](std::vector<Expr> parts) { return call("或者", library, std::move(parts)); };
+        const auto turned = [&](const Expr& part) { return call("取反", library, {part}); };
+        std::vector<Expr> many, most;
+        for (int k = 0; k < 260; ++k) many.push_back(n == k * 3);
+        for (int k = 0; k < 254; ++k) most.push_back(n != k - 200);
+        return std::vector<Expr>{
+            both({x < y, either({x == y, x > 0.5})}),
+            either({turned(x >= y), turned(turned(turned(either({x != x, y == y}))))}),
+            both({l > n, either({l == Long(9007199254740993LL), f < x})}),
+            either({f == x, both({s<n, b> s}), l <= b}),
+            both({t < u, either({t == u, t != "", u > t})}),
+            either({both({t == word, n > 0}), turned(either({u == "", n % z == 1}))}),
+            either({n * 65536 > 0, n + 2147483647 < 0, n - z * 2 == 3}),
+            both({n % z == 0, x > y}),
+            either({n / z > 1, x < y}),
+            both({turned(n > 0), either({t > n, x < y})}),
+            either(many),
+            both(most),
+            either({both({x > 1, either({y < 1, both({n > 0, either({z == 0, turned(l < 0)})})})}), f > 100}),
+            either({x > y, held.Member(truth), n % z == 0}),
+            both({turned(held.Member(truth)), truths[at], n / z > 1}),
+            either({turned(either({x < y, t == u})), both({truths[2], n > 0})}),
+            both({call("取随机数", library, {1, 100}) > 0, n * 65536 > 0, call("取随机数", library, {1, 100}) > 0}),
+            either({call("取随机数", library, {1, 100}) < 0, n / z > 1}),
+        };
+    };
+    const auto shown = [&](const Expr& condition) {
+        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
+        return Block{IfElse(condition, Print(true), Print(false)),
+                     Set(passes, 0),
+                     While(condition, twice),
+                     Print(passes),
+                     Set(passes, 0),
+                     DoWhile(twice, condition),
+                     Print(passes),
+                     Set(held.Member(truth), condition),
+                     Set(truths[at], condition),
+                     Print(held.Member(truth), truths[2])};
+    };
+    const auto cases = [&](int library) {
+        std::vector<Block> blocks;
+        for (const Expr& condition : conditions(library)) {
+            // The random numbers go on as each condition drew them.
+            blocks.push_back({call("置随机数种子", 0, {5}), call("置随机数种子", general, {5})});
+            blocks.back() += shown(condition);
+            blocks.back() += Print(call("取随机数", library, {1, 1000}));
+        }
+        for (const Expr& target : {whole, word, x}) {
+            blocks.push_back({Set(target, conditions(library)[0]), Print(target)});
+            blocks.push_back({Set(target, conditions(library)[6]), Print(target)});
+        }
+        return blocks;
+    };
+    const std::vector<Block> quick = cases(0), commanded = cases(general);
+    const double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = std::numeric_limits<double>::infinity();
+    const Block values[] = {
+        {Set(x, 0.25), Set(y, 0.75), Set(l, Long(9007199254740993LL)), Set(f, Float(0.1f)), Set(s, Short(-3)),
+         Set(b, Byte(200)), Set(n, 3), Set(z, 2), Set(t, std::string(31, 'a')), Set(u, std::string(32, 'a')),
+         Set(word, std::string(31, 'a')), Set(at, 2)},
+        {Set(x, kNaN), Set(y, 1.0), Set(l, Long(-1)), Set(f, Float(1.0f)), Set(s, Short(32767)), Set(b, Byte(0)),
+         Set(n, 40000), Set(z, 0), Set(t, std::string(33, 'b')), Set(u, std::string(33, 'b')), Set(at, 2)},
+        {Set(x, kInfinity), Set(y, kInfinity), Set(l, Long(std::numeric_limits<std::int64_t>::min())),
+         Set(f, Float(std::numeric_limits<float>::infinity())), Set(n, -2147483647), Set(z, -1), Set(t, ""), Set(u, ""),
+         Set(at, 2)},
+        {Set(x, 2.0), Set(y, kNaN), Set(n, 0), Set(z, 3), Set(t, "中文"), Set(u, std::string(32, 'z')), Set(at, 3)},
+        {Set(x, -0.0), Set(y, 0.0), Set(n, 3 * 259), Set(z, 1), Set(at, 1)},
+    };
+    for (const Block& setUp : values) ExpectBlocksAgree(program, setUp, quick, commanded);
 }
 
 // Texts, byte sets and logicals compared among conditions joined by 并且 and 或者 agree with the copy's commands:
@@ -7753,6 +7981,57 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     }
 }
 
+// Elements and members of a recursive subroutine's own locals named by reference among arguments of numbers, as each
+// depth and the call after the recursion give them, agree with the same named through an index that the copy
+// calculates: a number argument whose int calculation leaves the ints, an optional parameter left out and seen by
+// 是否为空, a part passed on by the callee, one whose index is out of its array, texts of 31 to 33 bytes joined onto.
+TEST(Subroutines, PartsOfLocalsByReferenceInARecursionBindAsTheGeneralRoadBindsThem) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType), weight = card.Member(kIntType);
+    const Expr total = program.Global(kIntType);
+    Sub& scaled = program.AddSub(kIntType);
+    const Expr word = scaled.Param(kTextType, kByRef), factor = scaled.Param(kIntType);
+    scaled.Body({Set(word, word + "."), Print(factor), Return(Cmd("取文本长度", word))});
+    Sub& tagged = program.AddSub(kIntType);
+    const Expr tag = tagged.Param(kTextType, kByRef), count = tagged.Param(kIntType, kOptional),
+               weighed = tagged.Param(kIntType, kByRef);
+    tagged.Body({Set(tag, tag + "#"), Set(weighed, weighed + 1), Print(Cmd("是否为空", count), count),
+                 Return(Cmd("取文本长度", tag) + count)});
+    Sub& relay = program.AddSub(kIntType);
+    const Expr relayed = relay.Param(kTextType, kByRef), relayedWeight = relay.Param(kIntType, kByRef);
+    relay.Body({Return(tagged(relayed, 2, relayedWeight) + scaled(relayed, 1))});
+    const auto walking = [&](const auto& index) {
+        Sub& walk = program.AddSub();
+        const Expr depth = walk.Param(kIntType), at = walk.Param(kIntType), mine = walk.Local(kTextType, {2}),
+                   rec = walk.Local(card.type), recs = walk.Local(card.type, {2});
+        walk.Body({Set(mine[1], std::string(31, 'm')), Set(mine[2], std::string(33, 'w')),
+                   Set(rec.Member(label), std::string(32, 'r')), Set(recs[2].Member(label), ""),
+                   Set(total, total + scaled(mine[index(at)], depth * 1073741824)),
+                   Set(total, total + tagged(mine[index(at)], Omitted(), rec.Member(weight))),
+                   Set(total, total + tagged(rec.Member(label), depth, recs[index(at)].Member(weight))),
+                   Set(total, total + tagged(recs[index(at)].Member(label), depth + 0.5, rec.Member(weight))),
+                   If(depth > 0, walk(depth - 1, at)),
+                   Set(total, total + relay(mine[index(at)], recs[index(at)].Member(weight))),
+                   Set(total, total + scaled(mine[index(at)], depth)),
+                   Print(mine[1], mine[2], rec.Member(label), rec.Member(weight), recs[2].Member(label),
+                         recs[2].Member(weight), total)});
+        return &walk;
+    };
+    Sub& quick = *walking([](const Expr& at) { return at; });
+    Sub& general = *walking([&](const Expr& at) { return beside.copied(kAdd, {at, 0}); });
+    for (const int at : {1, 2, 3, 0}) {
+        const Outcome outcome = program.Run({quick(2, at)}, {.mayFail = true});
+        EXPECT_EQ(Summary(outcome), Summary(program.Run({general(2, at)}, {.mayFail = true}))) << at;
+        if (at == 1 || at == 2) {
+            EXPECT_GT(outcome.printed.size(), 10u) << Summary(outcome);
+        } else {
+            EXPECT_NE(Summary(outcome).find("error"), std::string::npos) << Summary(outcome);
+        }
+    }
+}
+
 // A 返回 of a calculation whose first or last operand measures a text or a byte set that a parameter by reference
 // names gives what the command gives: of a member, an element, an element's member and a whole variable, of what the
 // callee wrote through the parameter, of a part that holds what the command converts, and of a member whose record
@@ -8393,6 +8672,61 @@ TEST(Subroutines, CallsCombinedAgreeWithTheCommands) {
         }
     }
     ExpectPairsAgree(program, block, 10000);
+}
+
+// A call of a subroutine combined with another number into a long or a float that is a local, a parameter by value or
+// one by reference that names a local, a global or an element, which the call changes before it is stored, agrees with
+// the commands: longs past the doubles' exact ints on both sides, past the longs, floats that are NaN or leave the
+// floats, and a divisor of 0.
+TEST(Subroutines, CallsCombinedIntoLongsAndFloatsAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    const Expr gl = program.Global(kLongType), gf = program.Global(kFloatType), longs = program.Global(kLongType, {2}),
+               floats = program.Global(kFloatType, {2}), given = program.Global(kLongType),
+               real = program.Global(kFloatType);
+    Sub& wide = program.AddSub(kLongType);
+    wide.Body({Set(gl, gl + 1), Set(longs[1], Long(-2)), Return(given)});
+    Sub& single = program.AddSub(kFloatType);
+    single.Body({Set(gf, gf * 2), Set(floats[1], Float(0.5f)), Return(real)});
+    Sub& whole = program.AddSub(kIntType);
+    whole.Body({Set(gl, Long(3)), Set(gf, Float(-1.5f)), Return(0)});
+    std::vector<Block> quick, commanded;
+    for (const Id command : {15, 16, 17, 18, 19, 20}) {
+        for (const bool isCallFirst : {true, false}) {
+            const auto make = [&](int library) {
+                Sub& by = program.AddSub();
+                const Expr l = by.Param(kLongType, kByRef), f = by.Param(kFloatType, kByRef),
+                           kept = by.Param(kLongType), floated = by.Param(kFloatType), own = by.Local(kLongType),
+                           mine = by.Local(kFloatType);
+                Block body = {Set(own, kept), Set(mine, floated)};
+                const auto combined = [&](const Expr& target, const Expr& call) {
+                    const Expr calculated =
+                        CallRecord(command, static_cast<std::uint16_t>(library),
+                                   isCallFirst ? std::vector{call, target} : std::vector{target, call});
+                    body += Block{Set(target, calculated), Print(target)};
+                };
+                for (const Expr& target : {l, f, kept, floated, own, mine}) {
+                    for (Sub* sub : {&wide, &single, &whole}) combined(target, (*sub)());
+                }
+                body += Block{Print(gl, gf, longs[1], floats[1])};
+                by.Body(body);
+                return Block{by(gl, gf, gl, gf), by(longs[1], floats[1], longs[1], floats[1]), Print(gl, gf)};
+            };
+            quick.push_back(make(0));
+            commanded.push_back(make(general));
+        }
+    }
+    const std::int64_t kExact = std::int64_t{1} << 53;
+    const Block values[] = {
+        {Set(gl, Long(kExact + 1)), Set(given, Long(kExact + 3)), Set(gf, Float(3.0e38f)),
+         Set(real, Float(16'777'217.0f)), Set(longs[1], Long(kExact)), Set(floats[1], Float(0.1f))},
+        {Set(gl, Long(std::numeric_limits<std::int64_t>::max())), Set(given, Long(2)),
+         Set(gf, Float(std::numeric_limits<float>::quiet_NaN())), Set(real, Float(-0.0f)),
+         Set(longs[1], Long(std::numeric_limits<std::int64_t>::min())), Set(floats[1], Float(1e-45f))},
+        {Set(gl, Long(-7)), Set(given, Long(0)), Set(gf, Float(2.5f)), Set(real, Float(0.0f)), Set(longs[1], Long(5)),
+         Set(floats[1], Float(-3.0e38f))},
+    };
+    for (const Block& setUp : values) ExpectBlocksAgree(program, setUp, quick, commanded);
 }
 
 // A call combined in an assignment finds its target and its other operand where they lie in the running call's frame,
