@@ -549,6 +549,8 @@ TEST(Operators, FloatsAndLongsChosenAsTermsAgreeWithTheCommands) {
         add([&](const Expr& f, const Expr& l) { return of(kChoose, {flag, f, l}); });
         add([&](const Expr&, const Expr&) { return of(kChoose, {flag, floats[at], meter.Member(reach)}); });
         add([&](const Expr&, const Expr&) { return of(kChoose, {flag, gl, floats[2]}); });
+        add([&](const Expr&, const Expr&) { return of(kChoose, {flag, gf, floats[2]}); });
+        add([&](const Expr&, const Expr&) { return of(kChoose, {flag, floats[at], gf}); });
         add([&](const Expr&, const Expr& l) { return of(kChoose, {flag, longs[at], l}); });
         add([&](const Expr&, const Expr&) { return of(kChoose, {flag, meter.Member(level), gf}); });
         add([&](const Expr& f, const Expr&) { return of(many, {by, f, longs[1], 2.5, meter.Member(level), gl, i}); });
@@ -4162,6 +4164,10 @@ TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
             either({call("取随机数", library, {1, 100}) < 0, n / z > 1}),
         };
     };
+    // A statement that calls a subroutine or prints, given the conditions joined, makes its call.
+    Sub& taking = program.AddSub();
+    const Expr taken = taking.Param(kLogicalType);
+    taking.Body(Print("taken", taken));
     const auto shown = [&](const Expr& condition) {
         const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
         return Block{IfElse(condition, Print(true), Print(false)),
@@ -4171,6 +4177,8 @@ TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
                      Set(passes, 0),
                      DoWhile(twice, condition),
                      Print(passes),
+                     taking(condition),
+                     Print(condition),
                      Set(held.Member(truth), condition),
                      Set(truths[at], condition),
                      Print(held.Member(truth), truths[2])};
