@@ -3722,6 +3722,14 @@ void CopiesWidenedAndSumsOntoTheSecond() {
 }
 
 // A number combined with a call of a subroutine that returns another type of number, stored into a long and a float.
+// A subroutine of one parameter that returns it times `factor`, which a row calls beside numbers of other types.
+Sub& Scaling(Program& program, TypeCode result, TypeCode parameter, const Expr& factor) {
+    Sub& scaling = program.AddSub(result);
+    const Expr n = scaling.Param(parameter);
+    scaling.Body({Return(n * factor)});
+    return scaling;
+}
+
 void CallsCombinedIntoWideNumbers() {
     {
         Beside({"calls: a long subroutine's call less a short, added into a long", 1'000'000, 1'500'001, 1},
@@ -3731,9 +3739,7 @@ void CallsCombinedIntoWideNumbers() {
             for i = 1, 1000000 do total = total + (triple(i) - step) end
             return (total + 2000000) // 1000000)",
                [&](Program& program) {
-                   Sub& triple = program.AddSub(kLongType);
-                   const Expr n = triple.Param(kLongType);
-                   triple.Body({Return(n * 3)});
+                   Sub& triple = Scaling(program, kLongType, kLongType, 3);
                    Sub& main = program.Main();
                    const Expr i = main.Local(kIntType), total = main.Local(kLongType), step = main.Local(kShortType),
                               result = main.Local(kIntType);
@@ -3748,9 +3754,7 @@ void CallsCombinedIntoWideNumbers() {
             for i = 1, 1000000 do level = three * quarter(i % 4) - half end
             return math.floor(level * 4))",
                [&](Program& program) {
-                   Sub& quarter = program.AddSub(kDoubleType);
-                   const Expr n = quarter.Param(kIntType);
-                   quarter.Body({Return(n * 0.25)});
+                   Sub& quarter = Scaling(program, kDoubleType, kIntType, 0.25);
                    Sub& main = program.Main();
                    const Expr i = main.Local(kIntType), level = main.Local(kFloatType), three = main.Local(kIntType),
                               half = main.Local(kFloatType), result = main.Local(kIntType);

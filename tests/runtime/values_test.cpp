@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <span>
 
 #include "support/program.h"
@@ -3071,6 +3072,47 @@ struct LoopRuns {
     std::array<Expr, 4> kept;  // the sums and counts of the runs of each way
 };
 
+// The program of the tests of loops' targets: a record whose first member `limit` is of the loops' type, a subroutine
+// that raises a variable of that type given it by reference by 3, one that raises `global` by 3, and the variables
+// that the runs count and sum in (`sums` of that type), the loop's variable `v` beside an `element` of three
+// dimensions, which the command counts, and `w` for loops nested. Each case's runs are held beside each other.
+struct LoopTargetsProgram {
+    LoopTargetsProgram(TypeCode type, TypeCode globalType, TypeCode sums)
+        : main(program.Main()),
+          record(program.AddRecordType()),
+          limit(record.Member(type)),
+          raise(program.AddSub()),
+          raised(raise.Param(type, kByRef)),
+          lift(program.AddSub()),
+          global(program.Global(globalType)),
+          v(main.Local(type)),
+          w(main.Local(type)),
+          element(main.Local(type, {1, 1, 1})[1][1][1]),
+          passes(main.Local(kIntType)),
+          inner(main.Local(kIntType)),
+          sum(main.Local(sums)),
+          counted(main.Local(kIntType)),
+          total(main.Local(sums)),
+          other(main.Local(kIntType)) {
+        raise.Body({Set(raised, raised + 3)});
+        lift.Body({Set(global, global + 3)});
+    }
+
+    void ExpectAgree(std::span<const std::pair<Expr, Block>> cases, const Block& setUp, const Block& between) {
+        const LoopRuns runs{passes, inner, {sum, counted, total, other}};
+        ExpectPairsAgree(program, runs(cases, setUp, between, v, element), 40);
+    }
+
+    Program program;
+    Sub& main;
+    RecordType& record;
+    const Id limit;
+    Sub& raise;
+    const Expr raised;
+    Sub& lift;
+    const Expr global, v, w, element, passes, inner, sum, counted, total, other;
+};
+
 // A loop's target is read on every pass where anything that the loop runs may change it, as the loop's command reads
 // it, and one that nothing in the loop names keeps what it read: a float or a double local, a float member of a local
 // record, a double member of an element of local records by an index variable, and a global, changed on the second
@@ -3078,22 +3120,13 @@ struct LoopRuns {
 // global, or changed only between two runs of the loop, with a loop of a target of its own nested in the body. The
 // variable is a float, whose head reads the target where it lies, beside an element of three dimensions.
 TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
-    Program program;
-    Sub& main = program.Main();
-    RecordType& record = program.AddRecordType();
-    const Id limit = record.Member(kFloatType), wide = record.Member(kDoubleType);
-    Sub& raise = program.AddSub();
-    const Expr raised = raise.Param(kFloatType, kByRef);
-    raise.Body({Set(raised, raised + 3)});
-    Sub& lift = program.AddSub();
-    const Expr global = program.Global(kDoubleType);
-    lift.Body({Set(global, global + 3)});
+    LoopTargetsProgram loops(kFloatType, kDoubleType, kDoubleType);
+    auto& [program, main, record, limit, raise, raised, lift, global, v, w, element, passes, inner, sum, counted, total,
+           other] = loops;
+    const Id wide = record.Member(kDoubleType);
     const Expr f = main.Local(kFloatType), d = main.Local(kDoubleType), box = main.Local(record.type),
                spare = main.Local(record.type), boxes = main.Local(record.type, {3}), at = main.Local(kIntType),
-               small = main.Local(kFloatType), v = main.Local(kFloatType), w = main.Local(kFloatType),
-               element = main.Local(kFloatType, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
-               inner = main.Local(kIntType), sum = main.Local(kDoubleType), counted = main.Local(kIntType),
-               total = main.Local(kDoubleType), other = main.Local(kIntType);
+               small = main.Local(kFloatType);
     const Expr boxLimit = box.Member(limit), cellWide = boxes[at].Member(wide);
     const Block none;
     const std::pair<Expr, Block> cases[] = {
@@ -3124,8 +3157,7 @@ TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
                          Set(small, 3),
                          Set(passes, 0),
                          Set(inner, 0)};
-    const LoopRuns runs{passes, inner, {sum, counted, total, other}};
-    ExpectPairsAgree(program, runs(cases, setUp, {Set(f, 5.5), Set(boxLimit, 4.5)}, v, element), 40);
+    loops.ExpectAgree(cases, setUp, {Set(f, 5.5), Set(boxLimit, 4.5)});
 }
 
 // The same of loops of ints, whose target is calculated or read: of a local, of a member of a local record, of a
@@ -3134,21 +3166,11 @@ TEST(Operators, LoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
 // nested in the body, so that two heads that hold their targets take turns. The variable is an int, beside an element
 // of three dimensions, whose head the command runs.
 TEST(Operators, IntLoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
-    Program program;
-    Sub& main = program.Main();
-    RecordType& record = program.AddRecordType();
-    const Id limit = record.Member(kIntType);
-    Sub& raise = program.AddSub();
-    const Expr raised = raise.Param(kIntType, kByRef);
-    raise.Body({Set(raised, raised + 3)});
-    Sub& lift = program.AddSub();
-    const Expr global = program.Global(kIntType);
-    lift.Body({Set(global, global + 3)});
+    LoopTargetsProgram loops(kIntType, kIntType, kIntType);
+    auto& [program, main, record, limit, raise, raised, lift, global, v, w, element, passes, inner, sum, counted, total,
+           other] = loops;
     const Expr top = main.Local(kIntType), box = main.Local(record.type), spare = main.Local(record.type),
-               low = main.Local(kIntType), v = main.Local(kIntType), w = main.Local(kIntType),
-               element = main.Local(kIntType, {1, 1, 1})[1][1][1], passes = main.Local(kIntType),
-               inner = main.Local(kIntType), sum = main.Local(kIntType), counted = main.Local(kIntType),
-               total = main.Local(kIntType), other = main.Local(kIntType);
+               low = main.Local(kIntType);
     const Expr boxLimit = box.Member(limit);
     const Block none;
     const std::pair<Expr, Block> cases[] = {
@@ -3166,8 +3188,7 @@ TEST(Operators, IntLoopTargetsThatTheLoopMayChangeAreReadOnEveryPass) {
     };
     const Block setUp = {Set(top, 9),    Set(boxLimit, 8), Set(spare.Member(limit), 12), Set(global, 7), Set(low, 3),
                          Set(passes, 0), Set(inner, 0)};
-    const LoopRuns runs{passes, inner, {sum, counted, total, other}};
-    ExpectPairsAgree(program, runs(cases, setUp, {Set(top, 6), Set(boxLimit, 5)}, v, element), 40);
+    loops.ExpectAgree(cases, setUp, {Set(top, 6), Set(boxLimit, 5)});
 }
 
 // A loop whose variable is declared a float and whose body is one assignment of floats counts on as the loop's command
@@ -3916,6 +3937,39 @@ int CommandIndex(const char* name) {
     return -1;
 }
 
+// A call of `command` of the library numbered `library`: 0 for ours, or another loaded as the general one, whose
+// commands the general road calls.
+Expr CommandOf(const char* command, int library, std::vector<Expr> parts) {
+    return CallRecord(CommandIndex(command), library, std::move(parts));
+}
+
+// 并且, 或者 and 取反 of one library, to join conditions with.
+struct Joiners {
+    std::function<Expr(std::vector<Expr>)> both, either;
+    std::function<Expr(const Expr&)> turned;
+};
+
+Joiners JoinersOf(int library) {
+    return {[library](std::vector<Expr> parts) { return CommandOf("并且", library, std::move(parts)); },
+            [library](std::vector<Expr> parts) { return CommandOf("或者", library, std::move(parts)); },
+            [library](const Expr& part) { return CommandOf("取反", library, {part}); }};
+}
+
+// `condition` deciding a branch that prints it, a while loop and a do loop, each of which counts its passes in
+// `passes` and ends at the second, then `more`, which stores or prints it.
+Block DecidingEachWay(const Expr& condition, const Expr& passes, const Block& more) {
+    const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
+    Block block = {IfElse(condition, Print(true), Print(false)),
+                   Set(passes, 0),
+                   While(condition, twice),
+                   Print(passes),
+                   Set(passes, 0),
+                   DoWhile(twice, condition),
+                   Print(passes)};
+    block += more;
+    return block;
+}
+
 // Conditions joined by 或者 and 并且 or turned by 取反, nested and with a logical variable among them, of ints,
 // elements, doubles, texts, text members of elements and logicals compared, decide branches, while loops and do loops'
 // tails as the commands decide them when another library calls them.
@@ -3967,14 +4021,7 @@ TEST(Operators, JoinedConditionsAgreeWithTheCommands) {
                                ninth = either(library, both(library, folk[b + 1].Member(city) > text, d < 0.5),
                                               isNot(library, truths[b + 1] != flag));
                     for (const Expr& condition : {first, second, third, fourth, fifth, sixth, seventh, eighth, ninth}) {
-                        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
-                        block += {IfElse(condition, Print(true), Print(false)),
-                                  Set(passes, 0),
-                                  While(condition, twice),
-                                  Print(passes),
-                                  Set(passes, 0),
-                                  DoWhile(twice, condition),
-                                  Print(passes)};
+                        block += DecidingEachWay(condition, passes, {});
                     }
                 }
             }
@@ -4053,9 +4100,6 @@ TEST(Operators, JoinedConditionsReadTheirPartsInOrder) {
 TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
-    const auto call = [&](const char* command, int library, std::vector<Expr> parts) {
-        return CallRecord(CommandIndex(command), library, std::move(parts));
-    };
     RecordType& date = program.AddRecordType();
     const Id day = date.Member(kIntType);
     const Expr g = program.Global(kIntType), when = program.Global(date.type), word = program.Global(kTextType),
@@ -4065,9 +4109,7 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
     Sub& main = program.Main();
     const Expr a = main.Local(kIntType), b = main.Local(kIntType);
     const auto conditions = [&](int library, const Expr& n, const Expr& r) {
-        const auto both = [&](std::vector<Expr> parts) { return call("并且", library, std::move(parts)); };
-        const auto either = [&](std::vector<Expr> parts) { return call("或者", library, std::move(parts)); };
-        const auto turned = [&](const Expr& part) { return call("取反", library, {part}); };
+        const auto [both, either, turned] = JoinersOf(library);
         return std::vector<Expr>{
             both({n == 2, either({both({r % 4 == 0, r % 100 != 0}), r % 400 == 0})}),
             either({n % 3 == 0, r % z == 1, g > 2}),
@@ -4077,17 +4119,8 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
         };
     };
     const auto shown = [&](const Expr& condition) {
-        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
-        return Block{IfElse(condition, Print(true), Print(false)),
-                     Set(passes, 0),
-                     While(condition, twice),
-                     Print(passes),
-                     Set(passes, 0),
-                     DoWhile(twice, condition),
-                     Print(passes),
-                     Set(flag, condition),
-                     Set(truths[2], condition),
-                     Print(flag, truths[2])};
+        return DecidingEachWay(condition, passes,
+                               {Set(flag, condition), Set(truths[2], condition), Print(flag, truths[2])});
     };
     // Each condition of the frame's variables, then of a subroutine's parameters.
     const auto cases = [&](int library) {
@@ -4125,9 +4158,7 @@ TEST(Operators, JoinedComparisonsOfIntsAgreeWithTheCommands) {
 TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
     Program program;
     const int general = program.AddLibrary(program.libraries[0].first);
-    const auto call = [&](const char* command, int library, std::vector<Expr> parts) {
-        return CallRecord(CommandIndex(command), library, std::move(parts));
-    };
+    const auto call = CommandOf;
     RecordType& box = program.AddRecordType();
     const Id truth = box.Member(kLogicalType);
     const Expr x = program.Global(kDoubleType), y = program.Global(kDoubleType), l = program.Global(kLongType),
@@ -4137,9 +4168,7 @@ TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
                truths = program.Global(kLogicalType, {2}), at = program.Global(kIntType),
                whole = program.Global(kIntType), word = program.Global(kTextType);
     const auto conditions = [&](int library) {
-        const auto both = [&](std::vector<Expr> parts) { return call("并且", library, std::move(parts)); };
-        const auto either = [&](std::vector<Expr> parts) { return call("或者", library, std::move(parts)); };
-        const auto turned = [&](const Expr& part) { return call("取反", library, {part}); };
+        const auto [both, either, turned] = JoinersOf(library);
         std::vector<Expr> many, most;
         for (int k = 0; k < 260; ++k) many.push_back(n == k * 3);
         for (int k = 0; k < 254; ++k) most.push_back(n != k - 200);
@@ -4169,19 +4198,9 @@ TEST(Operators, JoinedComparisonsOfEachTypeAgreeWithTheCommands) {
     const Expr taken = taking.Param(kLogicalType);
     taking.Body(Print("taken", taken));
     const auto shown = [&](const Expr& condition) {
-        const Block twice = {Set(passes, passes + 1), If(passes == 2, Cmd("跳出循环"))};
-        return Block{IfElse(condition, Print(true), Print(false)),
-                     Set(passes, 0),
-                     While(condition, twice),
-                     Print(passes),
-                     Set(passes, 0),
-                     DoWhile(twice, condition),
-                     Print(passes),
-                     taking(condition),
-                     Print(condition),
-                     Set(held.Member(truth), condition),
-                     Set(truths[at], condition),
-                     Print(held.Member(truth), truths[2])};
+        return DecidingEachWay(condition, passes,
+                               {taking(condition), Print(condition), Set(held.Member(truth), condition),
+                                Set(truths[at], condition), Print(held.Member(truth), truths[2])});
     };
     const auto cases = [&](int library) {
         std::vector<Block> blocks;
