@@ -394,6 +394,13 @@ struct Operand {
     std::uintptr_t copiedMask = ~std::uintptr_t{0}, copiedAt = 0;
     TypeCode namedType = kNoType;  // of a NamedWhole, NamedWholeArray or NamedPart: the type that its parameter takes
     std::uint8_t partIndexes = 0;  // of a NamedPart: its leading items that are indexes
+    // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a
+    // command of ours that binds plainly and gives a number or a logical, the first where both are; 0 where neither is.
+    std::uint8_t callSide = 0;
+    // Of a call of a subroutine given as many arguments as it has parameters, each a whole variable that binding
+    // renames (`isReferred`, a NamedWhole or NamedWholeArray): it renames them in turn, with none of the tests of the
+    // other kinds of argument, and binds the call generally where any is not renamed so.
+    bool namesWholes = false;
     // Of a NamedPart: the designation that binding makes, each index 0, and the way along its members, if any.
     Bytes partDesignation;
     const MemberPath* partPath = nullptr;
@@ -419,19 +426,15 @@ struct Operand {
     // it in.
     std::vector<NumberStep> textMemberSteps;
     CommandPlan plan;  // of a call of a library's command that exists
-    // Of an Arithmetic or Comparison of two operands with no steps: the operand, counted from 1, that is a call of a
-    // command of ours that binds plainly and gives a number or a logical, the first where both are; 0 where neither is.
-    std::uint8_t callSide = 0;
-    // Of a call of a subroutine given as many arguments as it has parameters, each a whole variable that binding
-    // renames (`isReferred`, a NamedWhole or NamedWholeArray): it renames them in turn, with none of the tests of the
-    // other kinds of argument, and binds the call generally where any is not renamed so.
-    bool namesWholes = false;
     // Of a call of a subroutine: how its arguments are bound, chosen from what they are and what its parameters take.
     Binding binds = &BindAnyCall;
     // Of a comparison among conditions joined by 并且 or 或者, or turned by 取反: the same comparison laid out flat as
     // a branch's condition, whose `decide` finds it; null where it is not laid out.
     const FlatNumbers* laidOut = nullptr;
 };
+// The interpreter steps through operands by their index, which a size of a power of two makes a shift: the small
+// fields above fill the room that the wider ones leave between them.
+static_assert((sizeof(Operand) & (sizeof(Operand) - 1)) == 0);
 
 Operand LiteralOperand(Value value);
 // Fills a call's plan, once its command is found.
