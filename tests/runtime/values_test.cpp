@@ -7826,7 +7826,9 @@ TEST(Subroutines, ReferencesAmongWideValuesNameWhatEachCallGives) {
 // with one that the copy calculates, which takes the general road, and shows the same, reads, writes, a part that the
 // parameter converts instead and an index out of the array alike, an element of records given to a parameter of their
 // type, and one parameter given an element, a member and an element by two indexes in turn. So do members given to
-// plain number parameters.
+// plain number parameters, and texts and byte sets that the steps of numbers measure through the reference, of
+// globals, locals, elements and nested records, whose records the callee changes and replaces, and in a loop whose
+// calls bind the same part again while the caller replaces its records between them.
 // The copy's commands read as ours do, so what a reference names is also shown by the host beside what ours read.
 // Members of every type, of a global's records and of a local's, given by value and by reference, show what the same
 // calls show made from a subroutine that has the records by reference, whose members take the general road.
@@ -7889,6 +7891,33 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
     Block lengthening = bothRead(kBytesLength, {lengthenedSet});
     lengthening += Block{Return(Cmd("取字节集长度", lengthenedSet) * times + more)};
     lengthened.Body(lengthening);
+    // A text and a byte set by reference measured by the steps of numbers, on ints, on doubles and in conditions,
+    // each beside the copy's command, before and after the records that may hold them are changed or replaced.
+    RecordType& deck = program.AddRecordType();
+    const Id top = deck.Member(card.type);
+    const Expr pile = program.Global(deck.type);
+    Sub& gauged = program.AddSub(kIntType);
+    const Expr gaugedWord = gauged.Param(kTextType, kByRef), gaugedSet = gauged.Param(kByteSetType, kByRef);
+    const auto gauges = [&] {
+        const Expr length = Cmd("取文本长度", gaugedWord), copiedLength = beside.copied(kLength, {gaugedWord});
+        const Expr size = Cmd("取字节集长度", gaugedSet), copiedSize = beside.copied(kBytesLength, {gaugedSet});
+        return Block{Print(length * 2),
+                     Print(copiedLength * 2),
+                     Print(length + 0.25),
+                     Print(copiedLength + 0.25),
+                     Print(size - length),
+                     Print(copiedSize - copiedLength),
+                     IfElse(length > 3, Print(1), Print(0)),
+                     IfElse(copiedLength > 3, Print(1), Print(0)),
+                     IfElse(size == 0, Print(1), Print(0)),
+                     IfElse(copiedSize == 0, Print(1), Print(0))};
+    };
+    Block gauging = gauges();
+    gauging += Block{Set(single.Member(label), "changed"), Set(cards[2], single),
+                     Set(single.Member(blob), Bytes{8, 9, 10, 11}), Set(pile.Member(top), single)};
+    gauging += gauges();
+    gauging += Block{Return(Cmd("取文本长度", gaugedWord) * 3 + Cmd("取字节集长度", gaugedSet))};
+    gauged.Body(gauging);
     // Records are taken by reference, as the parameter need not say.
     Sub& renamed = program.AddSub();
     const Expr entry = renamed.Param(card.type);
@@ -7936,6 +7965,8 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
                          Set(own.Member(ratio), 1234.75),
                          Set(own.Member(stamp), Date(-2.5)),
                          Set(own.Member(blob), Bytes{9}),
+                         Set(pile.Member(top).Member(label), "yew"),
+                         Set(pile.Member(top).Member(blob), Bytes{5, 6}),
                          Set(k, 2)};
     const auto cases = [&](const Expr& at) {
         return std::vector<Block>{
@@ -7978,6 +8009,21 @@ TEST(Subroutines, PartsByReferenceAndMembersBindAsTheGeneralRoadBindsThem) {
              twice(total), twice(cards[2].Member(label)), twice(own.Member(label))},
             {Set(total, scaled(names[at], at) + scaled(grid[at][2], 1)), twice(total), twice(names[2]),
              twice(grid[2][2])},
+            {Set(total, gauged(single.Member(label), single.Member(blob))), twice(total), twice(single.Member(label))},
+            {Set(total, gauged(cards[at].Member(label), cards[at].Member(blob))), twice(total),
+             twice(cards[2].Member(label))},
+            {Set(total, gauged(names[at], cards[at].Member(blob)) + gauged(grid[at][2], own.Member(blob))),
+             twice(total)},
+            {Set(total, gauged(own.Member(label), single.Member(blob))), twice(total), twice(own.Member(label))},
+            {Set(total, gauged(pile.Member(top).Member(label), pile.Member(top).Member(blob))), twice(total),
+             twice(pile.Member(top).Member(label))},
+            {Set(total, gauged("literal", Bytes{1, 2})), twice(total)},
+            {Set(total, 0),
+             Count(3, pass,
+                   {Set(total, total + gauged(cards[at].Member(label), single.Member(blob))),
+                    Set(cards[2].Member(label), cards[2].Member(label) + "+"), Set(cards[2], own)}),
+             twice(total), twice(cards[2].Member(label))},
+            {Set(total, gauged(cards[at + 1].Member(label), single.Member(blob))), twice(total)},
         };
     };
     const std::vector<Block> quick = cases(k), general = cases(beside.copied(kAdd, {k, 0}));

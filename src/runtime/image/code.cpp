@@ -1559,6 +1559,9 @@ private:
             steps.push_back({.op = NumberStep::Counted, .slot = counted.slot, .variable = counted.variable});
         } else if (operand.kind == Operand::Command && operand.plan.measuresText) {
             return AddMeasuredSteps(operand.operands[0], steps);
+        } else if (operand.kind == Operand::Command && operand.plan.measuresBytes &&
+                   IsReferenceOfType(operand.operands[0], kByteSetType)) {
+            steps.push_back({.op = NumberStep::MeasuredReferred, .isOfBytes = true, .slot = operand.operands[0].slot});
         } else if (!operand.steps.empty() && operand.kind != Operand::Comparison) {
             steps.insert(steps.end(), operand.steps.begin(), operand.steps.end());
         } else if (!operand.memberSteps.empty()) {
@@ -1573,11 +1576,15 @@ private:
 
     // The steps that measure the text that the one argument of a call that `measuresText` gives: a text of the
     // program's own is its length, and a variable or an element declared a text, or a text member along its path, is
-    // measured where it lies, after the steps of its indexes. Any other argument has none, nor has a parameter by
-    // reference that is no array, which may name a part, and whose call reads it where that lies.
+    // measured where it lies, after the steps of its indexes, and so is a parameter by reference declared a text,
+    // whatever it names. Any other argument has none, nor has a member of records that a parameter names, whose call
+    // reads it where that lies.
     bool AddMeasuredSteps(const Operand& text, std::vector<NumberStep>& steps) const {
-        if (text.kind != Operand::Element && IsReferenceParameter(text)) return false;
-        if (text.kind == Operand::Literal && IsText(text.value)) {
+        if (IsReferenceOfType(text, kTextType)) {
+            steps.push_back({.op = NumberStep::MeasuredReferred, .slot = text.slot});
+        } else if (text.kind != Operand::Element && IsReferenceParameter(text)) {
+            return false;
+        } else if (text.kind == Operand::Literal && IsText(text.value)) {
             steps.push_back({.op = NumberStep::Number, .number = static_cast<double>(TextContent(text.value).size())});
         } else if (text.kind == Operand::Variable && IsDeclaredText(text)) {
             steps.push_back({.op = NumberStep::Measured, .slot = text.slot, .variable = text.variable});
@@ -1750,6 +1757,12 @@ private:
         if (!sub_ || container.variable || container.slot < 0 || container.slot >= sub_->parameters.Count())
             return false;
         return (sub_->parameters.begin() + container.slot)->attributes & kByReference;
+    }
+
+    // A parameter by reference, whole, declared `type` and no array.
+    bool IsReferenceOfType(const Operand& operand, TypeCode type) const {
+        return operand.kind == Operand::Variable && IsReferenceParameter(operand) &&
+               DeclaredType(operand, false) == type;
     }
 
     // An element of an array of three or more dimensions, of a variable declared an array of ints, doubles, shorts,
@@ -2081,7 +2094,7 @@ private:
         // of an int leave its least value as it is, as the doubles do.
         const auto isMeasured = [](const NumberStep& step) {
             return step.op == NumberStep::Measured || step.op == NumberStep::MeasuredElement ||
-                   step.op == NumberStep::MeasuredChoice;
+                   step.op == NumberStep::MeasuredChoice || step.op == NumberStep::MeasuredReferred;
         };
         const auto isOfInts = [&](const NumberStep& step) {
             return isInt(step) || isMeasured(step) || isWithInt(step) || isOfTwo(step) ||

@@ -65,6 +65,10 @@ struct NumberStep {
         // an element or a member found where it lies, or a literal, as a call of the command that measures texts
         // finds it
         MeasuredChoice,
+        // The length of the text or, where `isOfBytes`, the byte set that a parameter by reference declared one holds
+        // or names, a whole variable or the part that its binding renamed into it, found where it lies, as a call of
+        // the command that measures them finds it
+        MeasuredReferred,
         Variable,  // any other
         Element,   // of the variable, by the `indexes` values on top
         // Of a record that is an element of the variable, by the `indexes` values on top, along `members`.
@@ -149,6 +153,7 @@ struct NumberStep {
     bool isExact = false;
     // Of an Element of three or more indexes of an array declared of ints, which the steps of ints read as an int.
     bool isIntElement = false;
+    bool isOfBytes = false;  // of a MeasuredReferred of a byte set
     std::int32_t slot = -1;     // of a local variable or element
     Value* variable = nullptr;  // of a variable or element that is global or of a module
     std::int32_t whole = 0;     // `number`, where an int holds it
@@ -266,6 +271,9 @@ struct CommandPlan {
     // measure a text that a variable, an element or a member holds where it lies, and make no call; after a call, the
     // text that the call leaves in its room is measured.
     bool measuresText = false;
+    // Of one that `bindsOnViews`, of ours that measures a byte set: the steps of numbers measure one that a parameter
+    // by reference holds or names where it lies.
+    bool measuresBytes = false;
     // Of one that `bindsOnViewsAfterACall` and `measuresText`, of one argument, which a call that chooses gives not and
     // which is taken as a text as it is: the call that gives it is asked for its text's size alone.
     bool measuresACall = false;

@@ -362,6 +362,7 @@ static void PlanCommandCallOf(const CProgramImage& image, Operand& call, std::si
     plan.measuresACall = plan.bindsOnViewsAfterACall && plan.measuresText && plan.plainCount == 1 &&
                          TakenAsItIs(plan.given[0].wanted, kTextType) &&
                          !(call.operands[0].kind == Operand::Command && call.operands[0].plan.chooses);
+    plan.measuresBytes = plan.bindsOnViews && call.id == kMeasureBytes;
     plan.readsWithNoView =
         plan.bindsOnViews && (plan.measuresText || call.id == kCompareTexts || call.id == kMeasureBytes ||
                               call.id == kToUpper || call.id == kToLower);

@@ -36,7 +36,19 @@ namespace {
 // it. The variable lies in a caller's frame, or is a global, so it outlives the call; a copy keeps the address with
 // the body that says the same. Null where it is not kept, where the designation is the one to read.
 HOT Value* KeptWhole(const Value& reference) { return LoadAs<Value*>(reference.scalar); }
-HOT void KeepWhole(Value& reference, Value* variable) { StoreAs(reference.scalar, variable); }
+// Beside it, the argument of a call whose binding renamed a part into the reference (`Operand::NamedPart` or
+// `NamedMembers`): the designation is then the one that the argument keeps, with the indexes found, and the part is
+// found along the argument's path. Every other binding clears it as it keeps a whole variable or none.
+static_assert(2 * sizeof(void*) <= sizeof Value::scalar);
+HOT const Operand* PartKept(const Value& reference) { return LoadAs<const Operand*>(reference.scalar + sizeof(void*)); }
+HOT void KeepWhole(Value& reference, Value* variable) {
+    StoreAs(reference.scalar, variable);
+    StoreAs(reference.scalar + sizeof(void*), static_cast<const Operand*>(nullptr));
+}
+HOT void KeepPart(Value& reference, const Operand& named) {
+    StoreAs(reference.scalar, static_cast<Value*>(nullptr));
+    StoreAs(reference.scalar + sizeof(void*), &named);
+}
 
 // A parameter passed by reference is as quick as the variable that it names, when it names a whole one.
 HOT Value& Referent(Value& variable) {
@@ -669,6 +681,53 @@ HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
     return MeasuredIn(locals, step, length);
 }
 
+// What a parameter by reference holds or names, found where it lies for reading as the general road reads through
+// it: what it holds where it is no reference, the whole variable that it names, or the part that its binding renamed
+// into it (PartKept), from the live variable at its anchor, which is no reference, by the indexes of its designation
+// and along the argument's path, each record's type checked. Null for any other reference, and wherever reading would
+// go otherwise or find fault, which the general road then tells.
+HOT const Value* HeldOrReferred(const Value& parameter) {
+    if (parameter.form != Form::Reference) return &parameter;
+    if (const Value* const whole = KeptWhole(parameter)) return whole;
+    const Operand* const named = PartKept(parameter);
+    if (!named) return nullptr;
+    const ValueBody& body = parameter.Body();
+    const Anchor& anchor = body.anchor;
+    if (!anchor.variable || !anchor.IsLive() || anchor.variable->form == Form::Reference) return nullptr;
+    Value* part = anchor.variable;
+    if (const std::size_t count = named->partIndexes) {
+        const std::uint8_t* const items = body.bytes.data() + kItemsOffset;
+        const int first = LoadAs<std::int32_t>(items + 2),
+                  second = count > 1 ? LoadAs<std::int32_t>(items + kIndexItemSize + 2) : 0;
+        if (!(part = PartOfList(*part, {{first, second}, count}, false))) return nullptr;
+    }
+    if (const MemberPath* const path = named->partPath) {
+        for (std::size_t i = 0; i < path->count; ++i) {
+            if (part->form != Form::Record || part->type != path->records[i]) return nullptr;
+            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
+            part = const_cast<Value*>(reinterpret_cast<const Value*>(members + path->offsets[i]));
+        }
+    }
+    return part;
+}
+
+// The length that a MeasuredReferred step finds, of the text or byte set that HeldOrReferred finds; false where it
+// finds none of the step's type, which the command's road takes.
+[[gnu::noinline]] bool MeasuredReferredIn(Value* locals, const NumberStep& step, int& length) {
+    const Value* const place = HeldOrReferred(locals[step.slot]);
+    if (!step.isOfBytes) return LengthIn(place, length);
+    if (!place || place->form != Form::Block || place->type != kByteSetType) return false;
+    length = static_cast<int>(place->Body().bytes.size());
+    return true;
+}
+
+[[gnu::noinline]] bool MeasuredReferredIn(Value* locals, const NumberStep& step, double& length) {
+    int whole;
+    if (!MeasuredReferredIn(locals, step, whole)) return false;
+    length = whole;
+    return true;
+}
+
 // The length of the text that the call of a MeasuredChoice step chooses, as a double.
 [[gnu::noinline]] bool MeasuredChoiceIn(Value* locals, const NumberStep& step, double& length) {
     int whole;
@@ -719,6 +778,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         return MeasuredIn(locals, step, value);
     } else if (step.op == NumberStep::MeasuredChoice) {
         return MeasuredChoiceIn(locals, step, value);
+    } else if (step.op == NumberStep::MeasuredReferred) {
+        return MeasuredReferredIn(locals, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
@@ -1022,6 +1083,12 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
             *next++ = top, top = length;
             break;
         }
+        case NumberStep::MeasuredReferred: {
+            int length = 0;
+            isFound = MeasuredReferredIn(locals, step, length);
+            *next++ = top, top = length;
+            break;
+        }
         case NumberStep::MeasuredElement: {
             const bool isPair = step.indexes == 2;
             const int first = isPair ? next[-1] : top, second = isPair ? top : 0;
@@ -1073,7 +1140,8 @@ HOT bool ApplyToInts(BuiltIn operation, int a, int b, int& result) {
 }
 
 // A read among the steps of ints that RunReadsOfInts runs: an int variable, an int number or the length of a text, read
-// as RunIntSteps reads it; where `mayChoose`, the length of a text that a call chooses too.
+// as RunIntSteps reads it; where `mayChoose`, the length of a text that a call chooses, or of a text or byte set that a
+// parameter by reference holds or names, too.
 template <bool mayChoose>
 HOT bool IntRead(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Number) {
@@ -1083,6 +1151,7 @@ HOT bool IntRead(Value* locals, const NumberStep& step, int& value) {
     if (step.op == NumberStep::Measured) return MeasuredAtOnce(locals, step, value);
     if constexpr (mayChoose) {
         if (step.op == NumberStep::MeasuredChoice) return ChosenTextMeasured(locals, *step.choice, value);
+        if (step.op == NumberStep::MeasuredReferred) return MeasuredReferredIn(locals, step, value);
     }
     const Value& variable = Named(locals, step.variable, step.slot);
     value = variable.As<std::int32_t>();
@@ -1091,7 +1160,7 @@ HOT bool IntRead(Value* locals, const NumberStep& step, int& value) {
 
 constexpr bool IsIntRead(const NumberStep& step) {
     return step.op == NumberStep::Number || step.op == NumberStep::IntVariable || step.op == NumberStep::Measured ||
-           step.op == NumberStep::MeasuredChoice;
+           step.op == NumberStep::MeasuredChoice || step.op == NumberStep::MeasuredReferred;
 }
 
 // The operation of ints that a step of two values or of a value with a number (`operation`) runs.
@@ -1137,7 +1206,7 @@ constexpr auto ReadsOfIntsTable(std::index_sequence<operations...>) {
 }
 
 // By the operation's place from 相乘 on, up to the comparisons with a number; the second of reads that a length of a
-// chosen text is among.
+// chosen text, or of what a parameter by reference names, is among.
 template <bool mayChoose>
 constexpr auto kReadsOfIntsRuns = ReadsOfIntsTable<mayChoose, NumberStep::kCalculations>(
     std::make_index_sequence<NumberStep::kComparisonsToEnd - NumberStep::kCalculations>());
@@ -1164,7 +1233,9 @@ IntRun IntStepsRunFor(const std::vector<NumberStep>& steps) {
         steps.size() == 3 && IsIntRead(steps[0]) && IsIntRead(steps[1]) && isOperation(steps[2], true);
     const bool isWithNumber = steps.size() == 2 && IsIntRead(steps[0]) && isOperation(steps[1], false);
     if (!isOfTwoReads && !isWithNumber) return &RunIntSteps;
-    const auto isChoice = [](const NumberStep& step) { return step.op == NumberStep::MeasuredChoice; };
+    const auto isChoice = [](const NumberStep& step) {
+        return step.op == NumberStep::MeasuredChoice || step.op == NumberStep::MeasuredReferred;
+    };
     const bool mayChoose = std::ranges::any_of(steps, isChoice);
     if (const NumberStep::Op last = steps.back().op; last >= NumberStep::AndBits) {
         const std::size_t place = last - NumberStep::AndBits;
@@ -5776,6 +5847,16 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     std::memcpy(out + size - 8, in + size - 8, 8);
 }
 
+// Whether the parameter's last call was bound from the same argument (PartKept) of the same call of the caller, or of
+// the same global, as the calls of a loop leave it: the reference then says all that renaming the part writes but its
+// indexes, for the same slot of the same call is the same variable, and nothing but a binding writes a reference.
+[[gnu::always_inline]] inline bool IsRenamedHere(const Value& bound, const Operand& operand, const Frame& caller,
+                                                 const Value& whole) {
+    const Anchor& anchor = bound.Body().anchor;
+    return PartKept(bound) == &operand && anchor.variable == &whole &&
+           anchor.serial == (operand.slot >= 0 ? caller.serial : 0);
+}
+
 // A NamedPart bound where the parameter's last call left a reference that nothing else holds: the part is found where
 // it lies in the caller's variable or the global, which is no reference, its indexes on the ints and its records
 // checked along the way, and the designation made when the body was decoded is written with the indexes found, as
@@ -5815,13 +5896,15 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
         }
     }
     if (part && (part->type != operand.namedType || part->IsArray())) return false;
-    CopyDesignation(body.bytes, operand.partDesignation);
+    const bool isRenamed = IsRenamedHere(bound, operand, caller, whole);
+    if (!isRenamed) CopyDesignation(body.bytes, operand.partDesignation);
     for (std::size_t i = 0; i < count; ++i)
         StoreAs(body.bytes.data() + kItemsOffset + i * kIndexItemSize + 2, static_cast<std::int32_t>(indexes[i]));
+    bound.attributes = 0;
+    if (isRenamed) return true;
     body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
-    bound.attributes = 0;
-    KeepWhole(bound, nullptr);
+    KeepPart(bound, operand);
     return true;
 }
 
@@ -5846,11 +5929,12 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
         member = reinterpret_cast<const Value*>(members + path.offsets[i]);
     }
     if (member->type != operand.namedType || member->IsArray()) return false;
+    bound.attributes = 0;
+    if (IsRenamedHere(bound, operand, caller, whole)) return true;
     CopyDesignation(body.bytes, operand.partDesignation);
     body.anchor = operand.slot >= 0 ? caller.AnchorOf(operand.slot) : Anchor{operand.variable};
     body.referredType = operand.namedType;
-    bound.attributes = 0;
-    KeepWhole(bound, nullptr);
+    KeepPart(bound, operand);
     return true;
 }
 
