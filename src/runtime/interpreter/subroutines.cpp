@@ -721,13 +721,6 @@ HOT const Value* HeldOrReferred(const Value& parameter) {
     return true;
 }
 
-[[gnu::noinline]] bool MeasuredReferredIn(Value* locals, const NumberStep& step, double& length) {
-    int whole;
-    if (!MeasuredReferredIn(locals, step, whole)) return false;
-    length = whole;
-    return true;
-}
-
 // The length of the text that the call of a MeasuredChoice step chooses, as a double.
 [[gnu::noinline]] bool MeasuredChoiceIn(Value* locals, const NumberStep& step, double& length) {
     int whole;
@@ -736,9 +729,11 @@ HOT const Value* HeldOrReferred(const Value& parameter) {
     return true;
 }
 
-[[gnu::noinline]] bool MeasuredIn(Value* locals, const NumberStep& step, double& length) {
+// The length that `measure` finds, as a double.
+template <bool (*measure)(Value*, const NumberStep&, int&)>
+[[gnu::noinline]] bool LengthAsDouble(Value* locals, const NumberStep& step, double& length) {
     int whole;
-    if (!MeasuredIn(locals, step, whole)) return false;
+    if (!measure(locals, step, whole)) return false;
     length = whole;
     return true;
 }
@@ -775,11 +770,11 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
     } else if (step.op == NumberStep::Counted) {
         return CountOf(variable, value);
     } else if (step.op == NumberStep::Measured) {
-        return MeasuredIn(locals, step, value);
+        return LengthAsDouble<MeasuredIn>(locals, step, value);
     } else if (step.op == NumberStep::MeasuredChoice) {
         return MeasuredChoiceIn(locals, step, value);
     } else if (step.op == NumberStep::MeasuredReferred) {
-        return MeasuredReferredIn(locals, step, value);
+        return LengthAsDouble<MeasuredReferredIn>(locals, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
