@@ -7580,6 +7580,48 @@ TEST(Subroutines, ReferencesGivenAgainByTheSameCallNameTheVariableOfThatCall) {
         R"("3" false "6" false "0.5" false "1" false "1" false "2" false "2" false "4" false "4" false 4.0 "12" false 12.0 "5" false "10" false "8" false "16" false "3" false "6" false "32" false "64" false "1" false "2" false "128" false "256" false "4" false 4.0 "12" false 12.0 "20" false 20.0 256.0)");
 }
 
+// Calls of whole variables by reference, some of whose arguments are those that the last call from the same call of
+// the caller gave and some not, as a loop alternates them: each is named in its turn, a double, an int, a text and an
+// array, locals, globals and the caller's own references given on, whether the first, a middle or the last is the
+// one that changes; and a text left out by a call between, after which the next call is bound from its start. Each
+// agrees with the same calls of elements, which the general binding takes.
+TEST(Subroutines, CallsOfWholesRenameThoseThatChangeBesideThoseKept) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    const Expr g = program.Global(kDoubleType), gt = program.Global(kTextType), cells = program.Global(kIntType, {2});
+    const auto cases = [&](const auto& local) {
+        Sub& each = program.AddSub();
+        const Expr d = each.Param(kDoubleType, kByRef), n = each.Param(kIntType, kByRef),
+                   t = each.Param(kTextType, kByRef | kOptional), c = each.Param(kIntType, kByRef | kArray);
+        each.Body({Set(d, d + n + 0.5), Set(n, n + 1), Set(c[1], c[1] + n),
+                   IfElse(Cmd("是否为空", t), Print(d, n, -1), {Set(t, t + "x"), Print(d, n, t)})});
+        Sub& relay = program.AddSub();
+        const Expr x = relay.Param(kDoubleType, kByRef), s = relay.Param(kTextType, kByRef), k = relay.Local(kIntType);
+        const Expr m = local(relay, kIntType), m2 = local(relay, kIntType);
+        relay.Body({Count(3, k, {each(x, m, s, cells), each(x, m2, s, cells), each(g, m, s, cells)}), Print(m, m2)});
+        Sub& main = program.Main();
+        const Expr a = local(main, kDoubleType), b = local(main, kDoubleType), i = local(main, kIntType),
+                   j = local(main, kIntType), u = local(main, kTextType), v = local(main, kTextType),
+                   k2 = main.Local(kIntType);
+        return std::vector<Block>{
+            {Count(3, k2, {each(a, i, u, cells), each(a, i, v, cells), each(b, i, v, cells), each(b, j, v, cells)}),
+             Print(a, b, i, j, u, v, cells)},
+            {Count(2, k2, {each(a, i, u, cells), each(a, i, Omitted(), cells), each(a, i, u, cells), each(g, j, gt, cells)}),
+             Print(a, g, i, j, u, gt, cells)},
+            {Set(u, "p"), relay(a, u), relay(g, gt), relay(a, gt), relay(a, gt), Print(a, g, u, gt, cells)},
+        };
+    };
+    const std::vector<Block> quick = cases([](Sub& sub, TypeCode type) { return sub.Local(type); }),
+                             general = cases([&](Sub& sub, TypeCode type) {
+                                 return sub.Local(type, {2})[beside.copied(kAdd, {1, 0})];
+                             });
+    for (std::size_t n = 0; n < quick.size(); ++n) {
+        const std::string outcome = Summary(program.Run(quick[n], {.mayFail = true}));
+        EXPECT_EQ(outcome.find("error"), std::string::npos) << n << outcome;
+        EXPECT_EQ(outcome, Summary(program.Run(general[n], {.mayFail = true}))) << n;
+    }
+}
+
 // References to whole variables made at each depth of a recursion, passed on, given a variable of another type or a
 // member, read and written by calculations of doubles and of ints, agree with the same references made to elements,
 // which the general binding takes.

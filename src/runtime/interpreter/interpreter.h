@@ -232,6 +232,7 @@ private:
     void MakeLocalArrays(Frame& frame);
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     [[gnu::regparm(3)]] void BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position);
+    void RenameWholes(Frame& frame, const std::vector<Operand>& operands, int& position, const Operand* from);
     // The ways of binding that a call's decoding chooses (Operand::binds): any call's, a call whose arguments are
     // all copies, and one that names whole variables.
     friend __attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,

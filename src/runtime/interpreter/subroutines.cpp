@@ -5773,6 +5773,18 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
     return true;
 }
 
+// Whether the parameter's reference already names the whole variable given: where it keeps this variable's address
+// and its anchor is of this call of the caller (`serial`), the last call from this caller named the same variable, as
+// the calls of a loop do, and the body already says all that renaming would write, whoever else holds it, for the
+// same slot of the same call is the same variable with the same ID, and a parameter's reference is always of the
+// parameter's type. A global's anchor is the variable alone. Nothing is written.
+HOT bool WholeKept(const Value& bound, const Operand& operand, const Value* callers, std::uint32_t serial) {
+    if (bound.form != Form::Reference) return false;
+    const Value& variable = CopiedFrom(callers, operand);
+    return KeptWhole(bound) == &variable && bound.Body().anchor.serial == (serial & operand.copiedMask) &&
+           IsNamedWhole(operand, variable);
+}
+
 // A whole variable that holds what its parameter by reference takes as it is, or a reference to a whole one that
 // does, bound where the parameter's last call left its own reference to a whole variable: only the ID, anchor and type
 // of the variable named are written, as BindReferenceAnew would write them. False for any other argument, where the
@@ -5781,18 +5793,13 @@ HOT bool IsNamedWhole(const Operand& operand, const Value& variable) {
 // `serial` what it holds.
 HOT bool WholeRenamed(Value& bound, const Operand& operand, const Value* callers, const std::uint32_t* callSerial,
                       std::uint32_t serial) {
-    if (bound.form != Form::Reference) return false;
-    ValueBody& body = const_cast<ValueBody&>(bound.Body());
-    Value& variable = const_cast<Value&>(CopiedFrom(callers, operand));
-    // Where the reference keeps this variable's address and its anchor is of this call of the caller, the last call
-    // from this caller named the same variable, as the calls of a loop do: the body already says all that is written
-    // below, whoever else holds it, for the same slot of the same call is the same variable with the same ID, and a
-    // parameter's reference is always of the parameter's type. A global's anchor is the variable alone.
-    if (KeptWhole(bound) == &variable && body.anchor.serial == (serial & operand.copiedMask) &&
-        IsNamedWhole(operand, variable)) [[likely]] {
+    if (WholeKept(bound, operand, callers, serial)) [[likely]] {
         bound.attributes = 0;
         return true;
     }
+    if (bound.form != Form::Reference) return false;
+    ValueBody& body = const_cast<ValueBody&>(bound.Body());
+    Value& variable = const_cast<Value&>(CopiedFrom(callers, operand));
     // A designation of this size is the root's ID alone, between the root's mark and the end of its items.
     if (body.owners != 1 || body.bytes.size() != kItemsOffset + 1) return false;
     if (variable.form == Form::Reference) [[unlikely]] {
@@ -8583,16 +8590,30 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
 // Each whole variable renamed where the parameter's last call left its own reference to one, as BindParameters would
 // rename it first, where a parameter by reference holds no quick form that it asks for before; at the first that is
 // not, the call is bound by BindParameters from its start, which sets the locals and renames those before it the same
-// again. Its decoding gave the call as many arguments as the subroutine has parameters.
+// again. Its decoding gave the call as many arguments as the subroutine has parameters. Most often each reference
+// names what the last call from the same call of the caller gave, as in a loop, which is only looked at here, with
+// the values of the loop in registers; the first that is not is renamed with those after it apart (RenameWholes).
 [[gnu::noinline]] void Interpreter::BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position) {
-    const Routine& routine = *frame.routine;
     const Operand *operand = std::to_address(operands.begin()), *const given = std::to_address(operands.end());
-    if (routine.localsSetOnEntry) SetLocalsOf(frame);
+    if (frame.routine->localsSetOnEntry) SetLocalsOf(frame);
+    const Value* const callers = top_->variables.data();
+    const std::uint32_t serial = top_->serial;
+    for (Value* parameter = frame.variables.data(); operand != given; ++operand, ++parameter) {
+        if (!WholeKept(*parameter, *operand, callers, serial)) [[unlikely]]
+            return RenameWholes(frame, operands, position, operand);
+        parameter->attributes = 0;
+    }
+}
+
+// The arguments of BindNamedWholes from `from` on, the first of which its reference does not name yet.
+[[gnu::noinline]] void Interpreter::RenameWholes(Frame& frame, const std::vector<Operand>& operands, int& position,
+                                                 const Operand* from) {
     const Value* const callers = top_->variables.data();
     const std::uint32_t* const callSerial = &top_->serial;
     const std::uint32_t serial = *callSerial;
-    for (Value* parameter = frame.variables.data(); operand != given; ++operand, ++parameter) {
-        if (!WholeRenamed(*parameter, *operand, callers, callSerial, serial)) [[unlikely]]
+    Value* parameter = frame.variables.data() + (from - operands.data());
+    for (const Operand* const given = std::to_address(operands.end()); from != given; ++from, ++parameter) {
+        if (!WholeRenamed(*parameter, *from, callers, callSerial, serial)) [[unlikely]]
             return BindParameters(frame, operands, position);
     }
 }
