@@ -806,7 +806,7 @@ TEST(Operators, ChoicesAmongNumbersOfTheirOwnAgreeWithTheTable) {
             for (const Shape& shape : shapes) block += shape(plain), block += shape(table);
         }
         // An index and a loop's bound.
-        for (const auto& [plain, table] : {ChoiceAmong({k, 2, 4, 1}), ChoiceAmong({k + 1, 9, 1, 3, 0})}) {
+        for (const auto& [plain, table] : {ChoiceAmong({k, 2, 4, 1}), ChoiceAmong({k + 1, 2, 1, 3, 4})}) {
             for (const Expr& choice : {plain, table})
                 block += Block{Set(ints[choice], k), Print(ints[choice] + ints[1])};
             for (const Expr& choice : {plain, table})
@@ -815,12 +815,21 @@ TEST(Operators, ChoicesAmongNumbersOfTheirOwnAgreeWithTheTable) {
     }
     ExpectPairsAgree(program, block, 100);
 
-    // Past the last, negative, none, and beyond an int by a calculation of ints.
-    for (const auto& [plain, table] : {ofInts(k), ofInts(k - 3), ofInts(k - 1), ofDoubles(k + 1),
-                                       ofDoubles(k * 1073741824 + 2), ChoiceAmong({k, 2, 4, 1})}) {
+    // Past the last, negative, none, and beyond an int by a calculation of ints, each beside the same choice with
+    // its last number held by a variable, which the table pads no further.
+    const Expr most = main.Local(kIntType), largest = main.Local(kDoubleType);
+    const auto held = [&](const Expr& by, bool isOfInts) {
+        return isOfInts ? CallCommand("多项选择", {by, 31, -28, 30, most})
+                        : CallCommand("多项选择", {by, 0.5, -2.25, largest});
+    };
+    for (const auto& [by, isOfInts] : {std::pair{k, true}, std::pair{k - 3, true}, std::pair{k - 1, true},
+                                       std::pair{k + 1, false}, std::pair{k * 1073741824 + 2, false}}) {
+        const Expr plain = isOfInts ? ofInts(by).first : ofDoubles(by).first, table = held(by, isOfInts);
         for (const Shape& shape : {shapes[0], shapes[3], shapes[7]}) {
             const auto run = [&](const Expr& choice) {
-                return Summary(program.Run({For(1, 6, 1, k, shape(choice)), Print(2)}, {.mayFail = true}));
+                Block block = {Set(most, 2147483647), Set(largest, 1e300)};
+                block += For(1, 6, 1, k, shape(choice)), block += Print(2);
+                return Summary(program.Run(block, {.mayFail = true}));
             };
             EXPECT_EQ(run(plain), run(table));
             EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
