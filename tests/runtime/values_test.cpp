@@ -775,6 +775,68 @@ TEST(Operators, ChoicesAgreeWithTheTable) {
               Summary(program.Run({Set(text, "a"), Print(tabled({text, 1, 2}))}, {.mayFail = true})));
 }
 
+// A choice among numbers of the program's own, all ints or all doubles, by an int or a calculation of ints, in sums,
+// products and comparisons, into a target of each number type, as an index and as a loop's bound, each beside the
+// same choice that the table binds; and one that leaves its numbers fails as the table's does, from within a loop.
+TEST(Operators, ChoicesAmongNumbersOfTheirOwnAgreeWithTheTable) {
+    Program program;
+    Sub& main = program.Main();
+    const Expr k = main.Local(kIntType), j = main.Local(kIntType), total = main.Local(kIntType),
+               real = main.Local(kDoubleType), wide = main.Local(kLongType), single = main.Local(kFloatType),
+               small = main.Local(kShortType), over = main.Local(kLogicalType), ints = main.Local(kIntType, {4});
+    const auto ofInts = [](const Expr& by) { return ChoiceAmong({by, 31, -28, 30, 2147483647}); };
+    const auto ofDoubles = [](const Expr& by) { return ChoiceAmong({by, 0.5, -2.25, 1e300}); };
+    using Shape = std::function<Block(const Expr&)>;
+    const Shape shapes[] = {
+        [&](const Expr& c) { return Block{Set(total, 7), Set(total, total + c), Print(total)}; },
+        [&](const Expr& c) { return Block{Set(total, 7), Set(total, c - total * 2), Print(total)}; },
+        [&](const Expr& c) { return Block{Set(real, 0.5), Set(real, real * c), Print(real)}; },
+        [&](const Expr& c) { return Block{Set(real, 3), Set(real, (c + 1) * 0.5 - real), Print(real)}; },
+        [&](const Expr& c) { return Block{Set(wide, Long(-3)), Set(wide, c + wide), Print(wide)}; },
+        [&](const Expr& c) { return Block{Set(single, Float(0.3f)), Set(single, single + c), Print(single)}; },
+        [&](const Expr& c) { return Block{Set(small, Short(2)), Set(small, small - c), Print(small)}; },
+        [&](const Expr& c) { return Block{Set(over, c > 2), Print(over)}; },
+        [&](const Expr& c) { return Block{IfElse(c == 30 || c < 0, Print(1), Print(0))}; },
+        [&](const Expr& c) { return Block{Print(c)}; },
+    };
+    Block block;
+    for (int at = 1; at <= 3; ++at) {
+        block += Set(k, at);
+        for (const auto& [plain, table] : {ofInts(k), ofInts(k % 3 + 1), ofInts(5 - k), ofDoubles(k), ofDoubles(4 - k)}) {
+            for (const Shape& shape : shapes) block += shape(plain), block += shape(table);
+        }
+        // An index and a loop's bound.
+        for (const auto& [plain, table] : {ChoiceAmong({k, 2, 4, 1}), ChoiceAmong({k + 1, 2, 1, 3, 4})}) {
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(ints[choice], k), Print(ints[choice] + ints[1])};
+            for (const Expr& choice : {plain, table})
+                block += Block{Set(total, 0), Count(choice, j, Set(total, total + j)), Print(total)};
+        }
+    }
+    ExpectPairsAgree(program, block, 100);
+
+    // Past the last, negative, none, and beyond an int by a calculation of ints, each beside the same choice with
+    // its last number held by a variable, which the table pads no further.
+    const Expr most = main.Local(kIntType), largest = main.Local(kDoubleType);
+    const auto held = [&](const Expr& by, bool isOfInts) {
+        return isOfInts ? CallCommand("多项选择", {by, 31, -28, 30, most})
+                        : CallCommand("多项选择", {by, 0.5, -2.25, largest});
+    };
+    for (const auto& [by, isOfInts] : {std::pair{k, true}, std::pair{k - 3, true}, std::pair{k - 1, true},
+                                       std::pair{k + 1, false}, std::pair{k * 1073741824 + 2, false}}) {
+        const Expr plain = isOfInts ? ofInts(by).first : ofDoubles(by).first, table = held(by, isOfInts);
+        for (const Shape& shape : {shapes[0], shapes[3], shapes[7]}) {
+            const auto run = [&](const Expr& choice) {
+                Block block = {Set(most, 2147483647), Set(largest, 1e300)};
+                block += For(1, 6, 1, k, shape(choice)), block += Print(2);
+                return Summary(program.Run(block, {.mayFail = true}));
+            };
+            EXPECT_EQ(run(plain), run(table));
+            EXPECT_NE(run(plain).find("error"), std::string::npos) << run(plain);
+        }
+    }
+}
+
 void ExpectBesideTheGeneralRoad(Program& program, const Block& setUp, const std::vector<Block>& quick,
                                 const std::vector<Block>& general, std::span<const char* const> shown);
 

@@ -26,14 +26,16 @@ public:
     OperandDecoder(CProgramImage& image, const CSubDef* sub, ByteReader& reader, StackGuard stack,
                    std::deque<MemberPath>* memberPaths = nullptr,
                    std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions = nullptr,
-                   std::deque<FlatNumbers::DeeperIndexes>* deeperIndexes = nullptr)
+                   std::deque<FlatNumbers::DeeperIndexes>* deeperIndexes = nullptr,
+                   std::deque<Value>* choiceTables = nullptr)
         : image_(image),
           sub_(sub),
           reader_(reader),
           stack_(stack),
           memberPaths_(memberPaths),
           numberOptions_(numberOptions),
-          deeperIndexes_(deeperIndexes) {}
+          deeperIndexes_(deeperIndexes),
+          choiceTables_(choiceTables) {}
 
     Operand ReadOperand() {
         stack_.Check();
@@ -1568,10 +1570,78 @@ private:
             steps.insert(steps.end(), operand.memberSteps.begin(), operand.memberSteps.end());
         } else if (operand.kind == Operand::Container) {
             return AddDeepElementSteps(operand, steps);
-        } else if (!AddCallSteps(operand, steps)) {
+        } else if (!AddChoiceOfNumbersSteps(operand, steps) && !AddCallSteps(operand, steps)) {
             return false;
         }
         return steps.size() <= kMostNumberSteps;
+    }
+
+    // A choice among numbers of the program's own, all ints or all doubles, by an int variable or a calculation of
+    // ints and int numbers that gives a whole number, has the steps of an element of a table of those numbers, which
+    // the decoded body holds, by that index: the choice is then read wherever such an element is, in a calculation, a
+    // comparison, an index or a bound. A choice that leaves the table gives way as any element's index does, and the
+    // general road makes the call, which reports it.
+    bool AddChoiceOfNumbersSteps(const Operand& call, std::vector<NumberStep>& steps) const {
+        if (!choiceTables_ || !IsPlainChoice(call) || call.operands.size() != call.plan.plainCount ||
+            call.plan.given[0].wanted != kIntType) {
+            return false;
+        }
+        const Operand& chooser = call.operands[0];
+        const auto isWholeOfInts = [](const NumberStep& step) {
+            switch (step.op) {
+            case NumberStep::IntVariable:
+            case NumberStep::Add:
+            case NumberStep::Subtract:
+            case NumberStep::Multiply:
+            case NumberStep::DivideWhole:
+            case NumberStep::Remainder: return true;
+            case NumberStep::Number:
+            case NumberStep::AddTo:
+            case NumberStep::SubtractFrom:
+            case NumberStep::MultiplyBy:
+            case NumberStep::DivideWholeBy:
+            case NumberStep::RemainderBy: return IsIntNumber(step.number);
+            default: return false;
+            }
+        };
+        const bool isIntVariable = chooser.kind == Operand::Variable && IsDeclared(chooser, kIntType);
+        const bool isCalculated = chooser.kind == Operand::Arithmetic && !chooser.steps.empty() &&
+                                  std::ranges::all_of(chooser.steps, isWholeOfInts);
+        if ((!isIntVariable && !isCalculated) || IsReferenceParameter(chooser)) return false;
+        const std::span<const Operand> options = std::span(call.operands).subspan(1);
+        const bool isOfInts = options[0].kind == Operand::QuickLiteral && options[0].quick.Is(Quick::kInt);
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const Operand& each = options[i];
+            const CommandPlan::Given& how = call.plan.given[i + 1];
+            const bool isTaken = how.binding == CommandPlan::Literal && each.kind == Operand::QuickLiteral &&
+                                 (isOfInts ? how.type == kIntType && how.size == 4 && each.quick.Is(Quick::kInt)
+                                           : how.type == kDoubleType && how.size == 8 && each.quick.IsNumber() &&
+                                                 !each.quick.Is(Quick::kInt));
+            if (!isTaken) return false;
+        }
+        const std::size_t before = steps.size();
+        if (!AddSteps(chooser, steps)) {
+            steps.resize(before);
+            return false;
+        }
+        Value table = Value::EmptyArray(isOfInts ? kIntType : kDoubleType);
+        Bytes& bytes = table.OwnBody().bytes;
+        for (const Operand& each : options) {
+            if (isOfInts) {
+                const std::int32_t whole = each.quick.Payload();
+                bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&whole),
+                             reinterpret_cast<const std::uint8_t*>(&whole) + sizeof whole);
+            } else {
+                const double number = each.quick.AsDouble();
+                bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&number),
+                             reinterpret_cast<const std::uint8_t*>(&number) + sizeof number);
+            }
+        }
+        table.Flatten();
+        steps.push_back({.op = NumberStep::Element,
+                         .indexes = 1,
+                         .variable = &choiceTables_->emplace_back(std::move(table))});
+        return true;
     }
 
     // The steps that measure the text that the one argument of a call that `measuresText` gives: a text of the
@@ -2199,6 +2269,7 @@ private:
     std::deque<MemberPath>* memberPaths_;                                // none for a constant
     std::deque<std::vector<CommandPlan::NumberOption>>* numberOptions_;  // the same
     std::deque<FlatNumbers::DeeperIndexes>* deeperIndexes_;              // the same
+    std::deque<Value>* choiceTables_;                                    // the same
     // Of the statement being laid out: the indexes that are calculated of its elements by one index.
     std::vector<const Operand*> calculatedIndexes_;
 };
@@ -2357,7 +2428,8 @@ const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, Sta
 
 DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
     ByteReader reader(sub.body);
-    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_, &deeperIndexes_);
+    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_, &deeperIndexes_,
+                           &choiceTables_);
     std::vector<int> offsets;
     while (!reader.AtEnd()) {
         const int offset = offsets.emplace_back(reader.Position());

@@ -737,6 +737,7 @@ private:
     std::deque<MemberPath> memberPaths_;                                // where the steps of members point
     std::deque<std::vector<CommandPlan::NumberOption>> numberOptions_;  // where choices among numbers point
     std::deque<FlatNumbers::DeeperIndexes> deeperIndexes_;  // where the elements of three dimensions or more point
+    std::deque<Value> choiceTables_;                        // the numbers that choices of them read as elements
     std::vector<Statement> statements_;
     std::deque<Statement> parts_;
 };
