@@ -64,6 +64,8 @@ enum : Id {
     kTrim = 93,
     kRepeat = 98,
     kChangeTime = 119,
+    kChoose = 201,
+    kChooseAmong,
 };
 
 // An expression beside the way it reads, so that a difference can be shown.
@@ -178,6 +180,19 @@ private:
                       test::Return(Call(second, {returned, Number(3)}, "op").code)});
             numberSubs_.push_back(&sub);
         }
+        // A text by reference, lengthened and measured.
+        Sub& measured = program_.AddSub(kIntType);
+        const Term measuredText = Named(measured.Param(kTextType, kByRef), "q");
+        measured.Body(
+            {AsBlock(Set(measuredText, Call(kAdd, {measuredText, {"中", "\"中\""}}, "+"))),
+             test::Return(Call(kMultiply, {Call(kLength, {measuredText}, "取文本长度"), Number(3)}, "*").code)});
+        measuredSub_ = &measured;
+        // Two doubles by reference, swapped.
+        Sub& swap = program_.AddSub();
+        const Term a = Named(swap.Param(kDoubleType, kByRef), "a"), b = Named(swap.Param(kDoubleType, kByRef), "b"),
+                   kept = Named(swap.Local(kDoubleType), "t");
+        swap.Body({AsBlock(Set(kept, a)), AsBlock(Set(a, b)), AsBlock(Set(b, kept))});
+        swapSub_ = &swap;
         Sub& joined = program_.AddSub(kTextType);
         const Term text = Named(joined.Param(kTextType), "p"), count = Named(joined.Param(kIntType, kByRef), "q");
         joined.Body({AsBlock(Set(count, Call(kAdd, {count, Number(1)}, "+"))),
@@ -286,7 +301,7 @@ private:
         }
         if (Chance(1)) return AnyTerm(depth - 1);  // of another kind, which the commands refuse
         const auto n = [&] { return NumberTerm(depth - 1); };
-        switch (Pick(22)) {
+        switch (Pick(25)) {
         case 0:
         case 1: return Call(kAdd, {n(), n()}, "+");
         case 2: return Call(kSubtract, {n(), n()}, "-");
@@ -311,8 +326,33 @@ private:
         case 17: return Call(kCount, {Chance(70) ? OneOf(growing_) : OneOf(arrays_).term}, "取数组成员数");
         case 18: return SubCall(depth);
         case 19: return Call(kMultiply, {n(), n(), n()}, "*");
+        case 22: return ChoiceAmong(depth);
+        case 23: return Call(kChoose, {LogicalTerm(depth - 1), n(), n()}, "选择");
+        case 24: {
+            const Term held = Element(Kind::kText);
+            return {(*measuredSub_)(held.code), "measured(" + held.text + ")"};
+        }
         default: return Call(kSubtract, {n(), Literal()}, "-");
         }
+    }
+
+    // 多项选择 by an int, mostly within its options, among ints or doubles of the program's own, or among
+    // variables, elements and members.
+    Term ChoiceAmong(int depth) {
+        const int count = 2 + Pick(3);
+        std::vector<Term> arguments = {Chance(20) ? NumberTerm(depth - 1) : Index(count)};
+        const int shape = Pick(3);
+        for (int i = 0; i < count; ++i) {
+            if (shape == 0) {
+                const int whole = OneOf(std::vector<int>{0, 31, -28, 7, 2147483647, -2147483647 - 1});
+                arguments.push_back({whole, Format("%d", whole)});
+            } else if (shape == 1) {
+                arguments.push_back(Number(OneOf(std::vector<double>{0.5, -2.25, 1e300, 0.1, -0.0, 3.0})));
+            } else {
+                arguments.push_back(Element(Kind::kNumber));
+            }
+        }
+        return Call(kChooseAmong, arguments, "多项选择");
     }
 
     // Mostly a number that is not 0.
@@ -432,8 +472,18 @@ private:
         }
         case 3: Add(block, text, Print(AnyTerm(3)), depth); break;
         case 4: {
+            // A call, or a call combined with another operand, the target itself among them, or with a calculation
+            // that holds the call.
             const Term target = Element(Kind::kNumber);
-            Add(block, text, Set(target, SubCall(3)), depth);
+            Term value = SubCall(3);
+            if (Chance(60)) {
+                const Id operations[] = {kAdd, kSubtract, kMultiply, kDivide};
+                if (Chance(30)) value = Call(operations[Pick(4)], {value, Element(Kind::kNumber)}, "op");
+                const Term beside = Chance(30) ? target : Element(Kind::kNumber);
+                value = Chance(50) ? Call(operations[Pick(4)], {value, beside}, "op")
+                                   : Call(operations[Pick(4)], {beside, value}, "op");
+            }
+            Add(block, text, Set(target, value), depth);
             Add(block, text, Print(target), depth);
             break;
         }
@@ -455,7 +505,14 @@ private:
         }
         case 6: {
             const Term from = Element(Kind::kNumber), to = Element(Kind::kNumber);
-            Add(block, text, Set(to, from), depth);
+            if (Chance(30)) {
+                const Term swapped = {Expr::Encoded(Block((*swapSub_)(from.code, to.code)).code),
+                                      "swap(" + from.text + ", " + to.text + ")"};
+                Add(block, text, swapped, depth);
+                Add(block, text, Print(from), depth);
+            } else {
+                Add(block, text, Set(to, from), depth);
+            }
             Add(block, text, Print(to), depth);
             break;
         }
@@ -520,6 +577,8 @@ private:
     std::vector<Term> growing_;
     std::vector<Sub*> numberSubs_;
     Sub* textSub_ = nullptr;
+    Sub* measuredSub_ = nullptr;
+    Sub* swapSub_ = nullptr;
 };
 
 int Setting(const char* name, int otherwise) {

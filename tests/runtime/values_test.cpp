@@ -2,6 +2,7 @@
 #include <functional>
 #include <span>
 
+#include "support/agreement.h"
 #include "support/program.h"
 
 namespace corl::test {
@@ -21,19 +22,6 @@ void ExpectPairsAgree(Program& program, const Block& block, std::size_t lines) {
     ASSERT_GT(outcome.printed.size(), lines);
     for (std::size_t i = 0; i < outcome.printed.size(); i += 2)
         ASSERT_EQ(outcome.printed[i], outcome.printed[i + 1]) << i / 2;
-}
-
-// Runs each of the blocks written for our commands, and the one written the same for the general library's, after
-// `setUp`, and expects both to show the same, or to fail with the same error.
-void ExpectBlocksAgree(Program& program, const Block& setUp, const std::vector<Block>& quick,
-                       const std::vector<Block>& commanded) {
-    for (std::size_t n = 0; n < quick.size(); ++n) {
-        Block quickly = setUp, generally = setUp;
-        quickly += quick[n];
-        generally += commanded[n];
-        EXPECT_EQ(Summary(program.Run(quickly, {.mayFail = true})), Summary(program.Run(generally, {.mayFail = true})))
-            << n;
-    }
 }
 
 // Prints whether a condition holds on the flat road beside what the general road's command gives, as a branch decides
