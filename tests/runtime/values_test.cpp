@@ -776,21 +776,38 @@ TEST(Operators, ChoicesAmongNumbersOfTheirOwnAgreeWithTheTable) {
     const auto ofDoubles = [](const Expr& by) { return ChoiceAmong({by, 0.5, -2.25, 1e300}); };
     using Shape = std::function<Block(const Expr&)>;
     const Shape shapes[] = {
-        [&](const Expr& c) { return Block{Set(total, 7), Set(total, total + c), Print(total)}; },
-        [&](const Expr& c) { return Block{Set(total, 7), Set(total, c - total * 2), Print(total)}; },
-        [&](const Expr& c) { return Block{Set(real, 0.5), Set(real, real * c), Print(real)}; },
-        [&](const Expr& c) { return Block{Set(real, 3), Set(real, (c + 1) * 0.5 - real), Print(real)}; },
-        [&](const Expr& c) { return Block{Set(wide, Long(-3)), Set(wide, c + wide), Print(wide)}; },
-        [&](const Expr& c) { return Block{Set(single, Float(0.3f)), Set(single, single + c), Print(single)}; },
-        [&](const Expr& c) { return Block{Set(small, Short(2)), Set(small, small - c), Print(small)}; },
-        [&](const Expr& c) { return Block{Set(over, c > 2), Print(over)}; },
+        [&](const Expr& c) {
+            return Block{Set(total, 7), Set(total, total + c), Print(total)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(total, 7), Set(total, c - total * 2), Print(total)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(real, 0.5), Set(real, real * c), Print(real)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(real, 3), Set(real, (c + 1) * 0.5 - real), Print(real)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(wide, Long(-3)), Set(wide, c + wide), Print(wide)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(single, Float(0.3f)), Set(single, single + c), Print(single)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(small, Short(2)), Set(small, small - c), Print(small)};
+        },
+        [&](const Expr& c) {
+            return Block{Set(over, c > 2), Print(over)};
+        },
         [&](const Expr& c) { return Block{IfElse(c == 30 || c < 0, Print(1), Print(0))}; },
         [&](const Expr& c) { return Block{Print(c)}; },
     };
     Block block;
     for (int at = 1; at <= 3; ++at) {
         block += Set(k, at);
-        for (const auto& [plain, table] : {ofInts(k), ofInts(k % 3 + 1), ofInts(5 - k), ofDoubles(k), ofDoubles(4 - k)}) {
+        for (const auto& [plain, table] :
+             {ofInts(k), ofInts(k % 3 + 1), ofInts(5 - k), ofDoubles(k), ofDoubles(4 - k)}) {
             for (const Shape& shape : shapes) block += shape(plain), block += shape(table);
         }
         // An index and a loop's bound.
@@ -7656,13 +7673,14 @@ TEST(Subroutines, CallsOfWholesRenameThoseThatChangeBesideThoseKept) {
         return std::vector<Block>{
             {Count(3, k2, {each(a, i, u, cells), each(a, i, v, cells), each(b, i, v, cells), each(b, j, v, cells)}),
              Print(a, b, i, j, u, v, cells)},
-            {Count(2, k2, {each(a, i, u, cells), each(a, i, Omitted(), cells), each(a, i, u, cells), each(g, j, gt, cells)}),
+            {Count(2, k2,
+                   {each(a, i, u, cells), each(a, i, Omitted(), cells), each(a, i, u, cells), each(g, j, gt, cells)}),
              Print(a, g, i, j, u, gt, cells)},
             {Set(u, "p"), relay(a, u), relay(g, gt), relay(a, gt), relay(a, gt), Print(a, g, u, gt, cells)},
         };
     };
-    const std::vector<Block> quick = cases([](Sub& sub, TypeCode type) { return sub.Local(type); }),
-                             general = cases([&](Sub& sub, TypeCode type) {
+    const std::vector<Block> quick = cases([](Sub&sub, TypeCode type) { return sub.Local(type); }),
+                             general = cases([&](Sub&sub, TypeCode type) {
                                  return sub.Local(type, {2})[beside.copied(kAdd, {1, 0})];
                              });
     for (std::size_t n = 0; n < quick.size(); ++n) {

@@ -1638,9 +1638,8 @@ private:
             }
         }
         table.Flatten();
-        steps.push_back({.op = NumberStep::Element,
-                         .indexes = 1,
-                         .variable = &choiceTables_->emplace_back(std::move(table))});
+        steps.push_back(
+            {.op = NumberStep::Element, .indexes = 1, .variable = &choiceTables_->emplace_back(std::move(table))});
         return true;
     }
 
@@ -2428,8 +2427,7 @@ const Operand& ResolveConstant(CProgramImage& image, const Operand& operand, Sta
 
 DecodedBody::DecodedBody(CProgramImage& image, const CSubDef& sub, StackGuard stack) try {
     ByteReader reader(sub.body);
-    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_, &deeperIndexes_,
-                           &choiceTables_);
+    OperandDecoder decoder(image, &sub, reader, stack, &memberPaths_, &numberOptions_, &deeperIndexes_, &choiceTables_);
     std::vector<int> offsets;
     while (!reader.AtEnd()) {
         const int offset = offsets.emplace_back(reader.Position());

@@ -153,7 +153,7 @@ struct NumberStep {
     bool isExact = false;
     // Of an Element of three or more indexes of an array declared of ints, which the steps of ints read as an int.
     bool isIntElement = false;
-    bool isOfBytes = false;  // of a MeasuredReferred of a byte set
+    bool isOfBytes = false;     // of a MeasuredReferred of a byte set
     std::int32_t slot = -1;     // of a local variable or element
     Value* variable = nullptr;  // of a variable or element that is global or of a module
     std::int32_t whole = 0;     // `number`, where an int holds it
