@@ -721,19 +721,17 @@ HOT const Value* HeldOrReferred(const Value& parameter) {
     return true;
 }
 
-// The length of the text that the call of a MeasuredChoice step chooses, as a double.
-[[gnu::noinline]] bool MeasuredChoiceIn(Value* locals, const NumberStep& step, double& length) {
+// The length that a Measured, MeasuredChoice or MeasuredReferred step finds, as a double. The reads of doubles are
+// inlined into the statement loop and the steps that run calls, so each of them makes this one call for all three,
+// with the arguments that it already holds, and keeps its frame as small as deep recursion needs.
+static_assert(NumberStep::MeasuredChoice == NumberStep::Measured + 1 &&
+              NumberStep::MeasuredReferred == NumberStep::Measured + 2);
+[[gnu::noinline, gnu::noclone]] bool LengthAsDouble(Value* locals, const NumberStep& step, double& length) {
     int whole;
-    if (!ChosenTextMeasured(locals, *step.choice, whole)) return false;
-    length = whole;
-    return true;
-}
-
-// The length that `measure` finds, as a double.
-template <bool (*measure)(Value*, const NumberStep&, int&)>
-[[gnu::noinline]] bool LengthAsDouble(Value* locals, const NumberStep& step, double& length) {
-    int whole;
-    if (!measure(locals, step, whole)) return false;
+    const bool isFound = step.op == NumberStep::Measured         ? MeasuredIn(locals, step, whole)
+                         : step.op == NumberStep::MeasuredChoice ? ChosenTextMeasured(locals, *step.choice, whole)
+                                                                 : MeasuredReferredIn(locals, step, whole);
+    if (!isFound) return false;
     length = whole;
     return true;
 }
@@ -769,12 +767,8 @@ HOT bool Load(Value* locals, const NumberStep& step, double& value) {
         return LoadMemberApart(locals, variable, step, value);
     } else if (step.op == NumberStep::Counted) {
         return CountOf(variable, value);
-    } else if (step.op == NumberStep::Measured) {
-        return LengthAsDouble<MeasuredIn>(locals, step, value);
-    } else if (step.op == NumberStep::MeasuredChoice) {
-        return MeasuredChoiceIn(locals, step, value);
-    } else if (step.op == NumberStep::MeasuredReferred) {
-        return LengthAsDouble<MeasuredReferredIn>(locals, step, value);
+    } else if (step.op >= NumberStep::Measured && step.op <= NumberStep::MeasuredReferred) {
+        return LengthAsDouble(locals, step, value);
     } else {
         // A variable that holds what it was not declared with, or was declared with no one type.
         const Value& meant = Referent(variable);
