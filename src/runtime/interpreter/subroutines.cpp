@@ -39,16 +39,16 @@ HOT Value* KeptWhole(const Value& reference) { return LoadAs<Value*>(reference.s
 // Beside it, the argument of a call whose binding renamed a part into the reference (`Operand::NamedPart` or
 // `NamedMembers`): the designation is then the one that the argument keeps, with the indexes found, and the part is
 // found along the argument's path. Every other binding clears it as it keeps a whole variable or none.
-static_assert(2 * sizeof(void*) <= sizeof Value::scalar);
+static_assert(2 * sizeof(void*) == sizeof Value::scalar);
 HOT const Operand* PartKept(const Value& reference) { return LoadAs<const Operand*>(reference.scalar + sizeof(void*)); }
-HOT void KeepWhole(Value& reference, Value* variable) {
-    StoreAs(reference.scalar, variable);
-    StoreAs(reference.scalar + sizeof(void*), static_cast<const Operand*>(nullptr));
+// Both are written by one store of the number's width: two stores of addresses side by side would be joined into a
+// vector, whose register has the binding's frame realigned and grown, and deep recursion binds through them.
+HOT void Keep(Value& reference, const Value* whole, const Operand* part) {
+    StoreAs(reference.scalar, std::uint64_t{reinterpret_cast<std::uintptr_t>(whole)} |
+                                  std::uint64_t{reinterpret_cast<std::uintptr_t>(part)} << 32);
 }
-HOT void KeepPart(Value& reference, const Operand& named) {
-    StoreAs(reference.scalar, static_cast<Value*>(nullptr));
-    StoreAs(reference.scalar + sizeof(void*), &named);
-}
+HOT void KeepWhole(Value& reference, Value* variable) { Keep(reference, variable, nullptr); }
+HOT void KeepPart(Value& reference, const Operand& named) { Keep(reference, nullptr, &named); }
 
 // A parameter passed by reference is as quick as the variable that it names, when it names a whole one.
 HOT Value& Referent(Value& variable) {
