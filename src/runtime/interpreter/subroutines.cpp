@@ -3094,15 +3094,12 @@ HOT Value* VariablesOf(Frame& frame) {
     return variables;
 }
 
-// The whole variable that a reference to one names, where a step finds a place of another form than its own: null for
-// anything but a reference, and the reference itself where it names no whole variable. The form is read again apart
-// from the step's own reading, which then compares it where it lies.
+// The whole variable whose address a reference keeps, where a step finds a place of another form than its own: null
+// for anything else, which the step leaves to a road that reads the designation. The form is read again apart from
+// the step's own reading, which then compares it where it lies.
 HOT Value* NamedWhole(Value* place) {
     asm("" : "+r"(place));
-    if (place->form != Form::Reference) return nullptr;
-    if (Value* const named = KeptWhole(*place)) [[likely]]
-        return named;
-    return &Referent(*place);
+    return place->form == Form::Reference ? KeptWhole(*place) : nullptr;
 }
 
 // What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
@@ -3127,9 +3124,9 @@ template <class Number, std::size_t layout>
 // form that the step is for, as their declared types make them: an int or a double, or a short or a byte copied from
 // one declared the same (`narrowCopy`). Its bits are read where the source lies and written where the target lies,
 // found after them, so that the step needs few more registers than its jump. Where the statement has a parameter by
-// reference and no member (`layout` kMembers), a side of another form is looked through where it names a whole
-// variable, as the step of a calculation looks. A place of any other form is left to CopyNumberApart, which finds
-// nothing changed.
+// reference and no member (`layout` kMembers), a side of another form is looked through where it keeps the address
+// of the whole variable that it names. A place of any other form is left to CopyNumberApart, which finds nothing
+// changed and looks through a reference as the step of a calculation looks.
 template <class Number, std::size_t layout>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     const FlatNumbers& flat = statement->flat;
