@@ -7828,7 +7828,8 @@ TEST(Subroutines, NumberElementsByReferenceAreWrittenWhereTheyLie) {
 // index that has left the array, an element whose type takes the result only as a conversion, and ints that leave
 // the ints, and an element of an array that another variable shares, which keeps what it held. Copies through
 // references, which the copy makes by adding nothing, swap elements, whole variables and members, one of them given
-// twice.
+// twice, of doubles, ints, shorts and bytes, between parameters, locals and globals, and where the variable given is
+// of another type than the parameter's.
 TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
     BesideACopy beside;
     Program& program = beside.program;
@@ -7839,7 +7840,8 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
                floats = program.Global(kFloatType, {2}), longs = program.Global(kLongType, {2}),
                x = program.Global(kDoubleType), y = program.Global(kDoubleType), i = program.Global(kIntType),
                j = program.Global(kIntType), spot = program.Global(point.type), shared = program.Global(kIntType, {3}),
-               sharedShorts = program.Global(kShortType, {2});
+               sharedShorts = program.Global(kShortType, {2}), sa = program.Global(kShortType),
+               sb = program.Global(kShortType), ba = program.Global(kByteType), bb = program.Global(kByteType);
     const auto cases = [&](const CommandsOf& of, bool isOurs) {
         const auto copied = [&](const Expr& from) { return isOurs ? from : of(kAdd, from, 0); };
         Sub& onto = program.AddSub();
@@ -7867,6 +7869,13 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
         const Expr m = swapInts.Param(kIntType, kByRef), n = swapInts.Param(kIntType, kByRef),
                    kept = swapInts.Local(kIntType);
         swapInts.Body({Set(kept, copied(m)), Set(m, copied(n)), Set(n, copied(kept)), Print(m, n)});
+        const auto swapOf = [&](TypeCode type) -> Sub& {
+            Sub& swapping = program.AddSub();
+            const Expr p = swapping.Param(type, kByRef), q = swapping.Param(type, kByRef), spare = swapping.Local(type);
+            swapping.Body({Set(spare, copied(p)), Set(p, copied(q)), Set(q, copied(spare)), Print(p, q)});
+            return swapping;
+        };
+        Sub &swapShorts = swapOf(kShortType), &swapBytes = swapOf(kByteType);
         return std::vector<Block>{
             {onto(ints[2], 3), onto(ints[2], ints[2]), Print(ints)},
             {onto(i, 2), onto(spot.Member(count), 2), Print(i, spot.Member(count))},
@@ -7882,6 +7891,10 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
             {swap(x, y), swap(grid[2][1], x), swap(x, x), swap(spot.Member(across), y), Print(x, y, grid)},
             {swapInts(i, j), swapInts(ints[1], ints[3]), swapInts(i, ints[2]), swapInts(shorts[1], j),
              Print(i, j, ints, shorts)},
+            {swapShorts(sa, sb), swapBytes(ba, bb), Set(sa, copied(sb)), Set(bb, copied(ba)), swapShorts(sb, sb),
+             Print(sa, sb, ba, bb)},
+            {swapShorts(shorts[1], sa), swapBytes(bytes[1], ba), swap(i, y), swap(x, j), swapShorts(i, sb),
+             swapBytes(sb, bb), swapShorts(ba, shorts[2]), Print(i, j, x, y, sa, sb, ba, bb, shorts, bytes)},
         };
     };
     const Block setUp = {Set(ints[1], 5),
@@ -7897,7 +7910,11 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
                          Set(i, 4),
                          Set(j, 6),
                          Set(spot.Member(across), 0.5),
-                         Set(spot.Member(count), 3)};
+                         Set(spot.Member(count), 3),
+                         Set(sa, -300),
+                         Set(sb, 1234),
+                         Set(ba, 7),
+                         Set(bb, 200)};
     const std::vector<Block> quick = cases(beside.ours, true), general = cases(beside.copied, false);
     const char* const shown[] = {
         "10 -1 -2 -1 [5, -1, 9]",
@@ -7911,6 +7928,9 @@ TEST(Subroutines, AssignmentsThroughReferencesAgreeWithTheGeneralRoad) {
         "10 -7 -3s 253b [5, 7, -7] [5, 7, 9] [30000s, -3s] [30000s, 0s]",
         "-2.25 1.5 -2.25 1.5 1.5 1.5 1.5 0.5 1.5 0.5 [0.0, 0.0, -2.25, 0.0]",
         "6 4 9 5 7 6 4 30000 7 30000 [9, 6, 5] [30000s, 0s]",
+        "1234s -300s 200b 7b -300s -300s -300s -300s 200b 200b",
+        "-300s 30000s 7b 250b -2.25 4.0 6.0 1.5 1234s 4s 200b 4b 0s 250s 4 6 6.0 4.0 30000s 4s 250b 4b [-300s, 250s] "
+        "[7b, 0b]",
     };
     ExpectBesideTheGeneralRoad(program, setUp, quick, general, shown);
 }

@@ -106,6 +106,8 @@ public:
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasNarrow |= type != kIntType;
+                if (type != kIntType && IsDeclared(arguments[0], type) && IsDeclared(arguments[1], type))
+                    flat.narrowCopy = type;
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)

@@ -628,6 +628,9 @@ struct FlatNumbers {
     // A term or the target of an assignment is declared a short or a byte, which the steps of ints then take too; or
     // the variable of a counting head is declared any number but an int.
     bool hasNarrow = false;
+    // Of an assignment of one term: a variable declared a short or a byte, of this type, copied into another declared
+    // the same, which is copied at its width; no type otherwise.
+    TypeCode narrowCopy = {};
     // Of an assignment that may have members: its first term names the target's place, and is read where the target
     // was found.
     bool isOntoTarget = false;

@@ -3039,8 +3039,65 @@ HOT Value& PlaceSeen(Value& place) {
     return place;
 }
 
+// The form of a variable that holds a number of `Number` as it is declared: an int, a double, a short or a byte.
+template <class Number>
+constexpr Form kFormOf = std::is_same_v<Number, int>            ? Form::Int
+                         : std::is_same_v<Number, double>       ? Form::Double
+                         : std::is_same_v<Number, std::int16_t> ? Form::Short
+                                                                : Form::Byte;
+
+// The bits of a number of `Number` as they lie, and stored as they were read. An int or a double moves through SSE
+// registers, whose moves change no bit of it, so that the general ones are left to the places of a copy and its jump;
+// a double as two halves, which need no room aligned for it on the native stack.
+using FourBytes [[gnu::may_alias, gnu::aligned(1)]] = float;
+struct Halves {
+    float low, high;
+};
+template <class Number>
+HOT auto BitsAt(const unsigned char* scalar) {
+    if constexpr (sizeof(Number) == 8) {
+        Halves bits{*reinterpret_cast<const FourBytes*>(scalar), *reinterpret_cast<const FourBytes*>(scalar + 4)};
+        asm("" : "+x"(bits.low), "+x"(bits.high));
+        return bits;
+    } else if constexpr (sizeof(Number) == 4) {
+        float bits = *reinterpret_cast<const FourBytes*>(scalar);
+        asm("" : "+x"(bits));
+        return bits;
+    } else {
+        return LoadAs<Number>(scalar);
+    }
+}
+template <class Number, class Bits>
+HOT void StoreBits(unsigned char* scalar, Bits bits) {
+    if constexpr (sizeof(Number) == 8) {
+        *reinterpret_cast<FourBytes*>(scalar) = bits.low;
+        *reinterpret_cast<FourBytes*>(scalar + 4) = bits.high;
+    } else if constexpr (sizeof(Number) == 4) {
+        *reinterpret_cast<FourBytes*>(scalar) = bits;
+    } else {
+        StoreAs(scalar, bits);
+    }
+}
+
+// The frame's variables, read afresh into the register that a step's jump is made through, so that a step that finds
+// one place after another holds no register for them between.
+HOT Value* VariablesOf(Frame& frame) {
+    asm("" ::: "memory");
+    Value* variables = frame.variables.data();
+    asm("" : "+c"(variables));
+    return variables;
+}
+
+// The whole variable whose address a reference keeps, where a step finds a place of another form than its own: null
+// for anything else, which the step leaves to a road that reads the designation. The form is read again apart from
+// the step's own reading, which then compares it where it lies.
+HOT Value* NamedWhole(Value* place) {
+    asm("" : "+r"(place));
+    return place->form == Form::Reference ? KeptWhole(*place) : nullptr;
+}
+
 // What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
-// it; anything else takes that step, which converts it.
+// it; anything else takes that step, on ints for a short or a byte, which converts it.
 template <class Number, std::size_t layout>
 [[gnu::noinline]] FLAT const Statement* CopyNumberApart(Frame& frame, const Statement* statement) {
     if constexpr (std::is_same_v<Number, double>) {
@@ -3053,27 +3110,33 @@ template <class Number, std::size_t layout>
             return Then(frame, statement + 1);
         }
     }
-    return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
+    using Steps = std::conditional_t<std::is_same_v<Number, double>, double, int>;
+    return AssignNumbers<Steps, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
 }
 
-// A plain copy of a number, from a variable or a number of the statement's own into a variable, where the forms are
-// the ones that the step is for, as their declared types make them: a target of any other form, such as a long, takes
-// the step of a calculation at once, which converts into it, and a source of any other form CopyNumberApart. Where
-// the statement has a parameter by reference and no member (`layout` kMembers), each side is looked through where it
-// names a whole variable, as the step of a calculation looks, and any other form of either is left to CopyNumberApart.
+// A plain copy of a number, from a variable or a number of the statement's own into a variable, where both hold the
+// form that the step is for, as their declared types make them: an int or a double, or a short or a byte copied from
+// one declared the same (`narrowCopy`). Its bits are read where the source lies and written where the target lies,
+// found after them, so that the step needs few more registers than its jump. Where the statement has a parameter by
+// reference and no member (`layout` kMembers), a side of another form is looked through where it keeps the address
+// of the whole variable that it names. A place of any other form is left to CopyNumberApart, which finds nothing
+// changed and looks through a reference as the step of a calculation looks.
 template <class Number, std::size_t layout>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
-    Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    constexpr Form form = std::is_same_v<Number, int> ? Form::Int : Form::Double;
-    const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
-    Value& target = PlaceSeen<layout>(At(locals, flat.target));
-    // Through a reference, both forms are looked at at once, which keeps both places in registers there.
-    if (layout == 0 && target.form != form) [[unlikely]]
-        return AssignNumbers<Number, BuiltIn::None, BuiltIn::None, layout>(frame, statement);
-    if (source.form != form || target.form != form) [[unlikely]]
-        return CopyNumberApart<Number, layout>(frame, statement);
-    StoreAs(target.scalar, source.As<Number>());
+    constexpr Form form = kFormOf<Number>;
+    Value* source = &At(VariablesOf(frame), flat.terms[0]);
+    if (source->form != form) [[unlikely]] {
+        if (layout != kMembers || !(source = NamedWhole(source)) || source->form != form)
+            return CopyNumberApart<Number, layout>(frame, statement);
+    }
+    const auto bits = BitsAt<Number>(source->scalar);
+    Value* target = &At(VariablesOf(frame), flat.target);
+    if (target->form != form) [[unlikely]] {
+        if (layout != kMembers || !(target = NamedWhole(target)) || target->form != form)
+            return CopyNumberApart<Number, layout>(frame, statement);
+    }
+    StoreBits<Number>(target->scalar, bits);
     return Then(frame, statement + 1);
 }
 
@@ -4775,11 +4838,16 @@ void ChooseNumberSteps(Statement& statement) {
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
     if (flat.way == FlatNumbers::Assign) {
         // A copy whose statement has a member only as a parameter by reference is one too.
-        const bool isCopy = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
-                            flat.first == BuiltIn::None && !flat.hasNarrow;
+        const bool isPlain = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
+                             flat.first == BuiltIn::None;
         constexpr std::size_t copied = layout == 0 ? 0 : kMembers;
-        flat.run =
-            isCopy ? &CopyNumber<Number, copied> : kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
+        if (isPlain && !flat.hasNarrow) {
+            flat.run = &CopyNumber<Number, copied>;
+        } else if constexpr (std::is_same_v<Number, int>) {
+            if (isPlain && flat.narrowCopy == kShortType) flat.run = &CopyNumber<std::int16_t, copied>;
+            if (isPlain && flat.narrowCopy == kByteType) flat.run = &CopyNumber<std::uint8_t, copied>;
+        }
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
@@ -8592,9 +8660,17 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     if (frame.routine->localsSetOnEntry) SetLocalsOf(frame);
     const Value* const callers = top_->variables.data();
     const std::uint32_t serial = top_->serial;
-    for (Value* parameter = frame.variables.data(); operand != given; ++operand, ++parameter) {
+    Value* parameter = frame.variables.data();
+    // What renaming takes is left in memory and read back from there, so that the loop has the registers to itself.
+    struct {
+        Interpreter* interpreter;
+        Frame* frame;
+        const std::vector<Operand>* operands;
+    } renaming{this, &frame, &operands};
+    asm("" : "+m"(renaming));
+    for (; operand != given; ++operand, ++parameter) {
         if (!WholeKept(*parameter, *operand, callers, serial)) [[unlikely]]
-            return RenameWholes(frame, operands, position, operand);
+            return renaming.interpreter->RenameWholes(*renaming.frame, *renaming.operands, position, operand);
         parameter->attributes = 0;
     }
 }
