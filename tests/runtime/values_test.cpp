@@ -7303,6 +7303,54 @@ TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
     }
 }
 
+// A call whose arguments are calculations of ints, literals, members and copies binds each as the general binding binds
+// what the copy of the commands gives: into each plain number type and a logical, a long made of ints, sums that leave
+// the ints into an int, a double and a long, a narrow type's wrapping, in a recursion, and beside an argument that
+// only the general binding takes, at either end.
+TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
+    constexpr Id kGreater = 41;
+    BesideACopy beside;
+    Program& program = beside.program;
+    RecordType& spot = program.AddRecordType();
+    const Id level = spot.Member(kIntType);
+    const auto cases = [&](const CommandsOf& of) {
+        Sub& show = program.AddSub(kIntType);
+        const Expr p[] = {show.Param(kByteType),   show.Param(kShortType),   show.Param(kIntType),
+                          show.Param(kDoubleType), show.Param(kLogicalType), show.Param(kLongType)};
+        const Expr count = show.Local(kIntType);
+        show.Body({Print(p[0], p[1], p[2], p[3], p[4], p[5], count), Set(count, p[2] + 1), Return(count)});
+        Sub& sum = program.AddSub(kIntType);
+        const Expr n = sum.Param(kIntType), step = sum.Param(kShortType);
+        sum.Body({If(n < 1, Return(0)), Return(n + sum(of(kSubtract, n, step), step))});
+        Sub& main = program.Main();
+        const Expr k = main.Local(kIntType), big = main.Local(kIntType), small = main.Local(kShortType),
+                   wide = main.Local(kLongType), truth = main.Local(kLogicalType), at = main.Local(spot.type);
+        const Block setUp = {Set(k, 7),        Set(big, 2147483647),       Set(small, Short(-4)),
+                             Set(truth, true), Set(wide, Long(1LL << 40)), Set(at.Member(level), 9)};
+        std::vector<Block> blocks = {
+            {Print(show(of(kAdd, k, 1), of(kMultiply, k, small), of(kRemainder, big, 1000), of(kAdd, k, 2),
+                        of(kGreater, k, 3), of(kMultiply, k, 3)))},
+            {Print(show(of(kAdd, k, 250), of(kMultiply, big, 2), of(kAdd, big, k), of(kAdd, big, 1),
+                        of(kGreater, small, 0), of(kAdd, big, big)))},
+            {Print(show(200, small, at.Member(level), 2.5, truth, wide),
+                   show(of(kSubtract, k, 8), small, k, 0.5, of(kGreater, k, k), of(kSubtract, k, k)))},
+            {Print(show(of(kAdd, at.Member(level), 1), -300, of(kSubtract, k, big), k, false, of(kMultiply, k, 1000)))},
+            {Print(show(1, 2, 3, 4.0, true, of(kAdd, wide, 1)), show(of(kAdd, k, 1), 2, 3, 4.0, true, Long(5)))},
+            {Print(show(Cmd("取绝对值", small), 2, of(kAdd, k, 1), 1.5, true, 6),
+                   show(of(kAdd, k, 1), 2, 3, 1.5, true, Cmd("取绝对值", small)))},
+            {Print(sum(of(kAdd, k, 3), Short(3)), sum(of(kMultiply, k, 10), of(kAdd, small, 5)))},
+        };
+        for (Block& block : blocks) {
+            Block whole = setUp;
+            whole += block;
+            block = whole;
+        }
+        return blocks;
+    };
+    const std::vector<Block> quick = cases(beside.ours), general = cases(beside.copied);
+    ExpectBlocksAgree(program, {}, quick, general);
+}
+
 // Calls that bind copies, comparisons for logicals and texts found where they lie agree with the same calls given
 // what the copy's 选择 and comparisons give, which the general binding takes: a comparison of a long beyond the ints, a
 // short, a double, a NaN and a sum that leaves the ints; an element of texts of each length about a short text's, out
@@ -8818,6 +8866,20 @@ TEST(Subroutines, CallsCombinedInAnAssignmentTakeTheirOperandsInOrder) {
         {{Set(f, f + word()), Print(f)}, "error: 进行算术运算不能使用非数值型的数据"},
         {{Set(l, l / zero()), Print(l)}, "error: 被除数不能为零"},
         {{Set(f, none() * f), Print(f)}, "error 20014"},
+        // A long beside a whole number, on either side, exact where the doubles are, and rounded as they round beyond
+        // 2 to the 53rd.
+        {{Set(l, shrink() - l), Print(l), Set(l, l * shrink()), Print(l)}, "-1099511627774L -3298534883322L"},
+        {{Set(l, Long((1LL << 53) - 2)), Set(l, l + shrink()), Print(l), Set(l, Long(-(1LL << 53))),
+          Set(l, l - shrink()), Print(l), Set(l, Long((1LL << 53) - 1)), Set(l, shrink() * l), Print(l)},
+         "9007199254740992L -9007199254740996L 27021597764222972L"},
+        // A calculation with a call within, whose operands are read in their turn around the call.
+        {{Set(f, (bump() - g) * f), Print(f, g)}, "-148.5f 100"},
+        {{Set(l, (g - bump()) + l), Set(f, g * shrink() + f), Print(l, f)}, "1099511627783L 304.5f"},
+        {{Set(l, (wide() + 1) - l), Set(g, d - (half(3) * s)), Print(l, g)}, "1099511627775L -49149"},
+        {{Set(f, (t + bump()) * f), Print(f)}, "error: 文本数据不能与其它类型的数据相加"},
+        {{Set(l, l + (g + word())), Print(l)}, "error: 进行算术运算不能使用非数值型的数据"},
+        {{Set(f, f * (g / zero())), Print(f)}, "error: 被除数不能为零"},
+        {{Set(l, l - (none() - 1)), Print(l)}, "error 20014"},
     };
     ExpectEachAfter(program, setUp, cases);
 }
@@ -8930,6 +8992,83 @@ TEST(Subroutines, CallsCombinedIntoLongsAndFloatsAgreeWithTheCommands) {
          Set(floats[1], Float(-3.0e38f))},
     };
     for (const Block& setUp : values) ExpectBlocksAgree(program, setUp, quick, commanded);
+}
+
+// A calculation of two that holds a call of a subroutine, combined with another operand and stored into a number
+// variable (`sum + (rate(k) - fee)`, `count * share(k) - base`), agrees with the operator commands: each
+// operation outside it and within it, the call and the calculation on either side, beside locals, an element and
+// members of each number type, into globals of each number type, with results beyond the ints and the longs, floats
+// rounded and the narrow types' wrapping.
+TEST(Subroutines, CalculationsWithACallCombinedAgreeWithTheCommands) {
+    Program program;
+    const int general = program.AddLibrary(program.libraries[0].first);
+    Sub& main = program.Main();
+    RecordType& gauge = program.AddRecordType();
+    const Id level = gauge.Member(kFloatType), reach = gauge.Member(kLongType);
+    const TypeCode types[] = {kIntType, kDoubleType, kLongType, kFloatType, kShortType, kByteType};
+    std::vector<Expr> targets, locals;
+    for (const TypeCode type : types) targets.push_back(program.Global(type)), locals.push_back(main.Local(type));
+    const Expr meter = main.Local(gauge.type), longs = main.Local(kLongType, {2});
+    std::vector<Expr> operands = locals;
+    operands.insert(operands.end(), {longs[2], meter.Member(level), meter.Member(reach)});
+    std::vector<Expr> given;
+    std::vector<Sub*> giving;
+    for (const TypeCode type : {kIntType, kDoubleType, kLongType, kFloatType}) {
+        given.push_back(program.Global(type));
+        giving.push_back(&program.AddSub(type).Body(Return(given.back())));
+    }
+    Block block;
+    for (Sub* call : giving) {
+        for (std::size_t o = 0; o < operands.size(); ++o) {
+            const Expr &beside = operands[o], &within = operands[(o + 4) % operands.size()];
+            for (const Id outer : {15, 16, 19, 20}) {
+                for (const Id inner : {15, 17, 19, 20}) {
+                    for (const bool isCallFirst : {true, false}) {
+                        for (const bool isInnerFirst : {true, false}) {
+                            // A whole quotient may be 0, which no calculation divides by.
+                            if (outer == 16 && inner == 17 && !isInnerFirst) continue;
+                            const auto calculated = [&](std::uint16_t library) {
+                                const Expr calculation = CallRecord(
+                                    inner, library,
+                                    isCallFirst ? std::vector{(*call)(), within} : std::vector{within, (*call)()});
+                                return CallRecord(
+                                    outer, library,
+                                    isInnerFirst ? std::vector{calculation, beside} : std::vector{beside, calculation});
+                            };
+                            for (const Expr& target : targets) {
+                                block += {Set(target, calculated(0)), Print(target),
+                                          Set(target, calculated(static_cast<std::uint16_t>(general))), Print(target)};
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // No divisor is 0, nor a sum or a difference of a call's number and an operand; each set gives the calls'
+    // numbers, then the locals', the element's and the members'.
+    const auto values = [&](int i, double r, std::int64_t l, float f, std::vector<Expr> numbers) {
+        Block made = {Set(given[0], i), Set(given[1], Double(r)), Set(given[2], Long(l)), Set(given[3], Float(f))};
+        for (std::size_t n = 0; n < numbers.size(); ++n) made += Set(operands[n], numbers[n]);
+        return made;
+    };
+    const std::int64_t kExact = std::int64_t{1} << 53;
+    const Block sets[] = {
+        values(3, 0.25, -(std::int64_t{1} << 62), 0.1f,
+               {7, Double(1.5), Long(std::int64_t{1} << 40), Float(0.3f), Short(-300), Byte(200), Long(kExact + 1),
+                Float(2.5f), Long(-7)}),
+        values(2147483647, NAN, 3, 3.0e38f,
+               {-5, Double(1e308), Long(kExact + 1), Float(16'777'217.0f), Short(32767), Byte(1), Long(-4),
+                Float(-1.5f), Long(std::numeric_limits<std::int64_t>::max())}),
+        values(
+            -3, 4294967296.0, kExact + 3, -1.5f,
+            {2147483647, Double(-0.5), Long(5), Float(-3.0e38f), Short(1), Byte(255), Long(2), Float(1e-30f), Long(9)}),
+    };
+    for (const Block& setUp : sets) {
+        Block run = setUp;
+        run += block;
+        ExpectPairsAgree(program, run, 1000);
+    }
 }
 
 // A call combined in an assignment finds its target and its other operand where they lie in the running call's frame,

@@ -234,10 +234,10 @@ private:
     [[gnu::regparm(3)]] void BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position);
     void RenameWholes(Frame& frame, const std::vector<Operand>& operands, int& position, const Operand* from);
     // The ways of binding that a call's decoding chooses (Operand::binds): any call's, a call whose arguments are
-    // all copies, and one that names whole variables.
+    // all copies or that binding takes quickly, one that names whole variables, and one that names parts.
     friend __attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                         int& position);
-    template <Operand::Copy one>
+    template <Operand::Copy one, bool quickly>
     friend __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                        int& position);
     friend __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
@@ -343,7 +343,13 @@ private:
     void AssignCombinedGenerally(const Operand& target, const Operand& source, std::size_t next, Quick first,
                                  Quick second);
     Quick CombinedGenerally(const Operand& source, std::size_t next, Quick first, Quick second);
-    const Statement* AssignWideCallCombined(Frame& frame, const Statement* statement);
+    // An operand beside a call of a subroutine in AssignCallCombined, a variable read from where it lies, and a
+    // calculation of two of which one is such a call.
+    Quick NumberBesideACall(const Operand& operand, const Value& named);
+    Quick CalculatedBesideACall(const Operand& calculation);
+    template <class Named>
+    Quick OperandBesideACall(const Operand& operand, const Named& named);
+    const Statement* AssignLongCallCombined(Frame& frame, const Statement* statement);
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
     bool TruthOf(Quick value);

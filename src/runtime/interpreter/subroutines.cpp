@@ -21,7 +21,7 @@
 namespace corl {
 
 // The ways of binding that decoding chooses beside BindAnyCall.
-template <Operand::Copy one>
+template <Operand::Copy one, bool quickly>
 __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
 __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                  int& position);
@@ -1444,42 +1444,80 @@ HOT std::uint64_t RealBitsOf(Quick number) {
     return std::uint64_t{high} << 32 | low;
 }
 
-// Two numbers combined as CombinedInRegisters combines them, the double stored at `to`; false for anything else,
-// having stored nothing. The doubles are made from the registers that hold their bits, in SSE registers alone.
+// Two numbers combined as CombinedInRegisters combines them, the double stored at `to`, or where `intoFloat` the float
+// that it converts to as a number stored into a float is converted; false for anything else, having stored nothing.
+// The doubles are made from the registers that hold their bits, in SSE registers alone.
+template <bool intoFloat = false>
 HOT bool CombinedInto(BuiltIn operation, Quick a, Quick b, void* to) {
     if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
     const bool isZero = b.IsWhole() ? b.Payload() == 0 : std::bit_cast<std::uint64_t>(b) << 1 == 0;
     const std::uint64_t x = RealBitsOf(a), y = RealBitsOf(b);
     const auto xLow = static_cast<std::uint32_t>(x), xHigh = static_cast<std::uint32_t>(x >> 32),
                yLow = static_cast<std::uint32_t>(y), yHigh = static_cast<std::uint32_t>(y >> 32);
-    auto& stored = *static_cast<std::uint64_t*>(to);
 #define CORL_TWO_DOUBLES                                                                                       \
     "movd %1, %%xmm0\n\tmovd %2, %%xmm1\n\tpunpckldq %%xmm1, %%xmm0\n\tmovd %3, %%xmm1\n\tmovd %4, %%xmm2\n\t" \
     "punpckldq %%xmm2, %%xmm1\n\t"
+#define CORL_COMBINED(instruction)                                                                        \
+    if constexpr (intoFloat) {                                                                            \
+        asm(CORL_TWO_DOUBLES instruction " %%xmm1, %%xmm0\n\tcvtsd2ss %%xmm0, %%xmm0\n\tmovss %%xmm0, %0" \
+            : "=m"(*static_cast<std::uint32_t*>(to))                                                      \
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)                                                \
+            : "xmm0", "xmm1", "xmm2");                                                                    \
+    } else {                                                                                              \
+        asm(CORL_TWO_DOUBLES instruction " %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"                            \
+            : "=m"(*static_cast<std::uint64_t*>(to))                                                      \
+            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)                                                \
+            : "xmm0", "xmm1", "xmm2");                                                                    \
+    }
     if (operation == BuiltIn::Add) {
-        asm(CORL_TWO_DOUBLES "addsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
-            : "=m"(stored)
-            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
-            : "xmm0", "xmm1", "xmm2");
+        CORL_COMBINED("addsd")
     } else if (operation == BuiltIn::Subtract) {
-        asm(CORL_TWO_DOUBLES "subsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
-            : "=m"(stored)
-            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
-            : "xmm0", "xmm1", "xmm2");
+        CORL_COMBINED("subsd")
     } else if (operation == BuiltIn::Multiply) {
-        asm(CORL_TWO_DOUBLES "mulsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
-            : "=m"(stored)
-            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
-            : "xmm0", "xmm1", "xmm2");
+        CORL_COMBINED("mulsd")
     } else if (operation == BuiltIn::Divide && !isZero) {
-        asm(CORL_TWO_DOUBLES "divsd %%xmm1, %%xmm0\n\tmovsd %%xmm0, %0"
-            : "=m"(stored)
-            : "r"(xLow), "r"(xHigh), "r"(yLow), "r"(yHigh)
-            : "xmm0", "xmm1", "xmm2");
+        CORL_COMBINED("divsd")
     } else {
         return false;
     }
+#undef CORL_COMBINED
 #undef CORL_TWO_DOUBLES
+    return true;
+}
+
+// The long that the bits of a double stand for, cut towards 0 as TruncateToLong cuts it, the least long where it lies
+// beyond the longs or is no number, with no double made, so that the frames that run calls hold none.
+HOT std::int64_t LongOfBits(std::uint64_t bits) {
+    // The power of 2 of the lowest of the 53 binary digits.
+    const int lowest = static_cast<int>(bits >> 52 & 0x7FF) - 1075;
+    if (lowest < -52) return 0;
+    if (lowest >= 11) return std::numeric_limits<std::int64_t>::min();
+    const std::uint64_t digits = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const std::uint64_t magnitude = lowest >= 0 ? digits << lowest : digits >> -lowest;
+    return bits >> 63 ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+// A long, given in halves, combined by 相加, 相减 or 相乘 with an int, the long first where `isLongFirst`, and stored
+// at `to` where the long and what they give lie within 2 to the 53rd of 0, so that the doubles that the operator
+// commands calculate with hold them exactly and give the same; false, having stored nothing, for anything else.
+// Apart, since a long held in the frames that run calls would have them realigned.
+[[gnu::noinline]] bool LongsCombined(BuiltIn operation, bool isLongFirst, std::uint32_t low, std::uint32_t high,
+                                     int whole, void* to) {
+    // From -(2 to the 53rd) to just below 2 to the 53rd, by the high half alone.
+    const auto isExact = [](std::uint32_t half) { return half + 0x200000u < 0x400000u; };
+    if (!isExact(high)) return false;
+    const auto wide = static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
+    std::int64_t result;
+    // A sum or a difference of those cannot leave the longs.
+    if (operation == BuiltIn::Add) {
+        result = wide + whole;
+    } else if (operation == BuiltIn::Subtract) {
+        result = isLongFirst ? wide - whole : whole - wide;
+    } else if (operation != BuiltIn::Multiply || __builtin_mul_overflow(wide, std::int64_t{whole}, &result)) {
+        return false;
+    }
+    if (!isExact(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
+    StoreAs(to, result);
     return true;
 }
 
@@ -5562,14 +5600,20 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
 
 HOT bool IsLong(const Value& variable) { return variable.form == Form::Scalar && variable.type == kLongType; }
 
+// A long given in halves as the operator commands read it: the int that it holds where it holds one, and its double
+// otherwise.
+HOT Quick LongOfHalves(std::uint32_t low, std::uint32_t high) {
+    if (static_cast<std::int32_t>(high) == static_cast<std::int32_t>(low) >> 31)
+        return {Quick::kInt, static_cast<std::int32_t>(low)};
+    return Quick::Real(static_cast<double>(static_cast<std::int64_t>(std::uint64_t{high} << 32 | low)));
+}
+
 }  // namespace
 
 // Apart, so that the frames that run calls hold no double and keep no register for it.
 [[gnu::noinline]] Quick WideAsCalculated(const Value& wide) {
     if (wide.type == kFloatType) return Quick::Real(RoundFloatToDouble(wide.As<float>()));
-    const auto low = LoadAs<std::int32_t>(wide.scalar), high = LoadAs<std::int32_t>(wide.scalar + 4);
-    if (high == low >> 31) return {Quick::kInt, low};
-    return Quick::Real(static_cast<double>(wide.As<std::int64_t>()));
+    return LongOfHalves(LoadAs<std::uint32_t>(wide.scalar), LoadAs<std::uint32_t>(wide.scalar + 4));
 }
 
 namespace {
@@ -6224,12 +6268,12 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     const bool isOfCopies =
         arguments.size() == std::size_t(parameters.Count()) && std::ranges::all_of(arguments, isCopied);
     // One argument, whose copy the decoding knows: plain, or wide into a long.
-    Binding copies = &BindCopies<Operand::NotCopied>;
+    Binding copies = &BindCopies<Operand::NotCopied, false>;
     if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedPlainly) {
-        copies = &BindCopies<Operand::CopiedPlainly>;
+        copies = &BindCopies<Operand::CopiedPlainly, false>;
     } else if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedWide &&
                parameters.GetAt(0)->type == kLongType) {
-        copies = &BindCopies<Operand::CopiedWide>;
+        copies = &BindCopies<Operand::CopiedWide, false>;
     }
     // Elements and members named by reference, one or more, among arguments that binding takes quickly.
     // A part of a parameter of the caller's is of records or an array that it holds by reference, which the renaming
@@ -6248,7 +6292,24 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     } else if (arguments.size() == 1 && arguments[0].copy == Operand::NamedPart) {
         parts = &BindPartsNamed<Operand::NamedPart>;
     }
-    operand.binds = operand.namesWholes ? &BindWholesNamed : isOfCopies ? copies : namesParts ? parts : &BindAnyCall;
+    // Arguments each of which BindQuickly takes: a number, a logical, or a long made of ints, a variable among them
+    // only where it is a copy, which BindQuickly takes as it lies.
+    const auto isTakenQuickly = [&](int index) {
+        const Operand& argument = arguments[index];
+        const VariableRecord& parameter = *parameters.GetAt(index);
+        if (argument.kind == Operand::Variable && argument.copy == Operand::NotCopied) return false;
+        if (parameter.type != kLongType) return parameter.type != kFloatType && IsTakenQuickly(argument, parameter);
+        return IsTakenQuickly(argument, parameter) &&
+               (argument.copy == Operand::CopiedWide ||
+                (argument.kind == Operand::Arithmetic && argument.intShape != NumberStep::NotOfInts));
+    };
+    bool takesQuickly = arguments.size() == std::size_t(parameters.Count());
+    for (int index = 0; takesQuickly && index < parameters.Count(); ++index) takesQuickly = isTakenQuickly(index);
+    operand.binds = operand.namesWholes ? &BindWholesNamed
+                    : isOfCopies        ? copies
+                    : namesParts        ? parts
+                    : takesQuickly      ? &BindCopies<Operand::NotCopied, true>
+                                        : &BindAnyCall;
 }
 
 // A 返回 of a calculation with no steps whose first or last operand is a call of a subroutine, or a plain call of ours
@@ -7931,61 +7992,114 @@ HOT Quick Interpreter::CombinedGenerally(const Operand& source, std::size_t next
 // What a call combined with one other operand leaves to the general rules: a long or a float put aside read as
 // AsCalculated reads it, the second operand found after the first where the first is so; the operator's command where
 // an operand is still no number, `next` being the one that it goes on from, and a result that leaves the quick rules,
-// stored as Assign stores it. Apart, since what the command's road takes would have the step's frame realigned.
+// stored as Assign stores it, into a long or a float as a call's number is stored there (StoreWideCalled). Apart,
+// since what the command's road takes would have the step's frame realigned.
 [[gnu::noinline]] void Interpreter::AssignCombinedGenerally(const Operand& target, const Operand& source,
                                                             std::size_t next, Quick first, Quick second) {
     const Quick total = CombinedGenerally(source, next, first, second);
     Value& variable = VariableOf(target);
+    if (IsLong(variable) || IsFloat(variable)) return StoreWideCalled(target, total);
     if (!StoredOnWholes(total, variable.form, variable.scalar)) StoreResult(target, {}, total);
 }
 
-// The same into a variable declared a long or a float: the operands in their order, each as the general evaluation
-// finds it, combined as AssignCombinedGenerally combines them, and stored as a call's number is stored into a long or
-// a float (StoreWideCalled), so that the result is the general assignment's. A variable that holds anything else
-// takes the general assignment. Apart, where the frames of the other targets' step hold none of it.
-[[gnu::noinline]] const Statement* Interpreter::AssignWideCallCombined(Frame& frame, const Statement* statement) {
-    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
-    if (const Value& variable = Referent(At(frame.variables.data(), statement->flat.target));
-        !IsLong(variable) && !IsFloat(variable)) {
-        return Assigning(frame, statement);
-    }
-    frame.entry.nextOffset = statement->offset + 1;
-    const Quick first = Fetch(source.operands[0]);
-    StoreWideCalled(target, CombinedGenerally(source, 1, first, first));
-    return statement + 1;
+// Two numbers of which one at least is a double combined into a long: the double that they give as CombinedInto
+// combines them, cut to a long (LongOfBits); false, having stored nothing, for anything else. Apart, since a long held
+// in the frames that run calls would have them realigned.
+[[gnu::noinline]] bool CombinedIntoLong(BuiltIn operation, Quick a, Quick b, Value& variable) {
+    std::uint64_t bits;
+    if (!CombinedInto(operation, a, b, &bits)) return false;
+    StoreAs(variable.scalar, LongOfBits(bits));
+    return true;
 }
 
-// As Assign does it, for a call combined with one other operand: the operands in turn, each as Arithmetic finds it,
-// and whole numbers calculated into an int or a double, and doubles into a double in SSE registers, where the target
-// lies. The target is a whole variable, which lies where it lay before the call: neither frames nor globals move while
-// a program runs, and a parameter that names a variable names it until its own call ends. Anything else is left to
-// AssignCombinedGenerally, which finds the target again. The frame holds no double, as the frames that run calls.
+// A long that a variable held, given in halves, as WideAsCalculated reads it.
+[[gnu::noinline]] Quick LongAsCalculated(std::uint32_t low, std::uint32_t high) { return LongOfHalves(low, high); }
+
+// A whole number as the float nearest it, made in an SSE register, as a number stored into a float is converted.
+HOT void StoreWholeAsFloat(void* to, int whole) {
+    asm("cvtsi2ss %1, %%xmm0\n\tmovss %%xmm0, %0" : "=m"(*static_cast<std::uint32_t*>(to)) : "r"(whole) : "xmm0");
+}
+
+// An operand beside a call of a subroutine, as Arithmetic finds it: a variable where it lies by what it holds, a long
+// or a float as the operator commands read it (WideAsCalculated), and anything else that has no quick form, such as a
+// reference to a part, as Fetch finds it.
+__attribute__((always_inline)) inline Quick Interpreter::NumberBesideACall(const Operand& operand, const Value& named) {
+    if (named.form == Form::Int) [[likely]]
+        return {Quick::kInt, named.As<std::int32_t>()};
+    if (named.form == Form::Double) {
+        const Quick value = Quick::Of(Form::Double, named.scalar);
+        return value.Is(Quick::kSpilled) ? Fetch(operand) : value;
+    }
+    if (named.form == Form::Short) return {Quick::kShort, named.As<std::int16_t>()};
+    if (named.form == Form::Byte) return {Quick::kByte, named.As<std::uint8_t>()};
+    return IsLong(named) || IsFloat(named) ? WideAsCalculated(named) : Fetch(operand);
+}
+
+// A calculation of two operands of which one is a call of a subroutine, within a call combined with another operand
+// (`(rate(k) - fee)`, `count * share(k)`): as Arithmetic finds it, which has no steps for it, the operands in
+// their order, the call made as Fetch makes it and a variable read by NumberBesideACall, combined as the frames that
+// run calls combine them, and the rest left to CalculatedAside as Arithmetic leaves it.
+[[gnu::noinline]] Quick Interpreter::CalculatedBesideACall(const Operand& calculation) {
+    const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
+        if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
+        if (operand.kind == Operand::Variable) return NumberBesideACall(operand, VariableOf(operand));
+        return Fetch(operand);
+    };
+    const Operand* const first = calculation.operands.data();
+    const Quick a = take(first[0]);
+    if (!a.IsNumber()) [[unlikely]]
+        return CalculatedAside<true>(calculation, first, a, a);
+    const Quick b = take(first[1]);
+    if (int whole; a.IsWhole() && b.IsWhole() && CalculateWhole(calculation.builtIn, a.Payload(), b.Payload(), whole))
+        return {Quick::kWholeDouble, whole};
+    if (Quick total; CombinedInRegisters(calculation.builtIn, a, b, total) ||
+                     CalculatedGenerally(calculation.builtIn, a, b, total)) [[likely]]
+        return total;
+    return CalculatedAside<true>(calculation, first + 1, a, b);
+}
+
+// An operand of a call combined with one other, as Arithmetic finds it: the call made, the variable that `named` gives
+// where it lies read by NumberBesideACall, a calculation of two with a call by CalculatedBesideACall, and anything else
+// fetched.
+template <class Named>
+__attribute__((always_inline)) inline Quick Interpreter::OperandBesideACall(const Operand& operand,
+                                                                            const Named& named) {
+    if (operand.kind == Operand::SubCall) return CallSubForValue(operand);
+    if (operand.kind == Operand::Variable) return NumberBesideACall(operand, named());
+    if (operand.kind == Operand::Arithmetic && operand.operands.size() == 2 &&
+        (operand.operands[0].kind == Operand::SubCall || operand.operands[1].kind == Operand::SubCall))
+        return CalculatedBesideACall(operand);
+    return Fetch(operand);
+}
+
+// As Assign does it, for a call combined with one other operand: the operands in turn, each as OperandBesideACall
+// finds it; whole numbers calculated into an int, a double or a float, and doubles in SSE registers into a double or
+// a float, where the target lies. The target is a whole variable, which lies where it lay before the call: neither
+// frames nor globals move while a program runs, and a parameter that names a variable names it until its own call
+// ends. Anything else is left to AssignCombinedGenerally, which finds the target again; a long target is left to
+// AssignLongCallCombined, and one that holds no number of those takes the general assignment. The frame holds no
+// double, as the frames that run calls.
 FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     Value& variable = Referent(At(locals, flat.target));
-    if (variable.form > Form::Logical) [[unlikely]]
-        return Then(frame, interpreter.AssignWideCallCombined(frame, statement));
+    if (variable.form > Form::Logical && !IsFloat(variable)) [[unlikely]] {
+        return Then(frame, IsLong(variable) ? interpreter.AssignLongCallCombined(frame, statement)
+                                            : interpreter.Assigning(frame, statement));
+    }
     frame.entry.nextOffset = statement->offset + 1;
     // The operand that is a variable lies at the first term's place.
-    const auto take = [&](const Operand& operand) __attribute__((always_inline)) {
-        if (operand.kind == Operand::SubCall) return interpreter.CallSubForValue(operand);
-        if (operand.kind != Operand::Variable) return interpreter.Fetch(operand);
-        const Value& named = Referent(At(locals, flat.terms[0]));
-        if (named.form == Form::Int) [[likely]]
-            return Quick(Quick::kInt, named.As<std::int32_t>());
-        const Quick value =
-            named.form == Form::Double ? Quick::Of(Form::Double, named.scalar) : Quick::Of(named.form, named.scalar);
-        return value.Is(Quick::kSpilled) ? interpreter.Fetch(operand) : value;
+    const auto named = [&]() __attribute__((always_inline))->const Value& {
+        return Referent(At(locals, flat.terms[0]));
     };
-    const Quick first = take(source.operands[0]);
+    const Quick first = interpreter.OperandBesideACall(source.operands[0], named);
     if (!first.IsNumber()) [[unlikely]] {
         interpreter.AssignCombinedGenerally(target, source, 1, first, first);
         return Then(frame, statement + 1);
     }
-    const Quick second = take(source.operands[1]);
+    const Quick second = interpreter.OperandBesideACall(source.operands[1], named);
     if (int whole; first.IsWhole() && second.IsWhole() &&
                    CalculateWhole(source.builtIn, first.Payload(), second.Payload(), whole)) {
         if (variable.form == Form::Int) [[likely]] {
@@ -7996,11 +8110,64 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
             StoreWholeAsDouble(variable.scalar, whole);
             return Then(frame, statement + 1);
         }
-    } else if (variable.form == Form::Double && CombinedInto(source.builtIn, first, second, variable.scalar)) {
+        if (IsFloat(variable)) {
+            StoreWholeAsFloat(variable.scalar, whole);
+            return Then(frame, statement + 1);
+        }
+    } else if (variable.form == Form::Double) {
+        if (CombinedInto(source.builtIn, first, second, variable.scalar)) return Then(frame, statement + 1);
+    } else if (IsFloat(variable) && CombinedInto<true>(source.builtIn, first, second, variable.scalar)) {
         return Then(frame, statement + 1);
     }
     interpreter.AssignCombinedGenerally(target, source, 2, first, second);
     return Then(frame, statement + 1);
+}
+
+// The same into a long. Where the operand that is a variable holds a long, the long as it was read, kept in halves,
+// since a long in the frame would have it realigned, is combined with a whole number on longs (LongsCombined), and
+// read as the operator commands read it only where it is not; otherwise whole numbers calculated are stored as a
+// long, and the rest combined by CombinedIntoLong. Apart, so that the frame of the other targets' step keeps none of
+// it.
+[[gnu::noinline]] const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const Statement* statement) {
+    Value* const locals = frame.variables.data();
+    const FlatNumbers& flat = statement->flat;
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    Value& variable = Referent(At(locals, flat.target));
+    frame.entry.nextOffset = statement->offset + 1;
+    const auto named = [&]() -> const Value& { return Referent(At(locals, flat.terms[0])); };
+    std::uint32_t wideLow = 0, wideHigh = 0;
+    bool isWideFirst = false, isWideSecond = false;
+    const auto taken = [&](const Operand& operand, bool& isWide) {
+        if (operand.kind == Operand::Variable) {
+            if (const Value& held = named(); IsLong(held)) {
+                wideLow = LoadAs<std::uint32_t>(held.scalar), wideHigh = LoadAs<std::uint32_t>(held.scalar + 4);
+                isWide = true;
+                return Quick(Quick::kInt, 0);  // which stands for the long until it is read
+            }
+        }
+        return OperandBesideACall(operand, named);
+    };
+    Quick first = taken(source.operands[0], isWideFirst);
+    if (!first.IsNumber()) [[unlikely]] {
+        AssignCombinedGenerally(target, source, 1, first, first);
+        return statement + 1;
+    }
+    Quick second = taken(source.operands[1], isWideSecond);
+    if (isWideFirst || isWideSecond) {
+        const Quick other = isWideFirst ? second : first;
+        if (other.IsWhole() &&
+            LongsCombined(source.builtIn, isWideFirst, wideLow, wideHigh, other.Payload(), variable.scalar)) {
+            return statement + 1;
+        }
+        (isWideFirst ? first : second) = LongAsCalculated(wideLow, wideHigh);
+    }
+    if (int whole; first.IsWhole() && second.IsWhole() &&
+                   CalculateWhole(source.builtIn, first.Payload(), second.Payload(), whole)) {
+        StoreAs(variable.scalar, std::int64_t{whole});
+    } else if (!CombinedIntoLong(source.builtIn, first, second, variable)) {
+        AssignCombinedGenerally(target, source, 2, first, second);
+    }
+    return statement + 1;
 }
 
 // As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
@@ -8727,9 +8894,11 @@ HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Op
 // A call given as many arguments as it has parameters, each a whole number or a logical copied plainly, or a long or a
 // float copied wide: each bound as BindParameters binds its copy, with none of the tests of the other kinds of argument
 // or of those left out; `one`, where it is a copy and no NotCopied, is that of a call of one argument, which is bound
-// with no loop. At the first that is not bound so, the call is bound by BindParameters from its start, which sets the
-// locals and binds those before it the same again, since a copy changes nothing that it reads.
-template <Operand::Copy one>
+// with no loop. Where `quickly`, each argument is instead one that BindQuickly takes (a calculation of ints, a
+// literal, a copy, a member) and is bound by it. At the first that is not bound so, the call is bound by
+// BindParameters from its start, which sets the locals and binds those before it the same again, since none of these
+// changes anything that it reads or raises an error.
+template <Operand::Copy one, bool quickly>
 __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
                                             int& position) {
     const Routine& routine = *frame.routine;
@@ -8746,7 +8915,9 @@ __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& fra
             return interpreter.BindParameters(frame, call.operands, position);
     } else {
         for (const Operand& operand : call.operands) {
-            if (!CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand)) [[unlikely]]
+            const bool isBound = quickly ? BindQuickly(callers, *plan, *parameter, operand)
+                                         : CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand);
+            if (!isBound) [[unlikely]]
                 return interpreter.BindParameters(frame, call.operands, position);
             ++plan, ++parameter;
         }
