@@ -5771,6 +5771,15 @@ HOT void SetLocals(Value* local, const Value* initial, int count) {
     }
 }
 
+// Where the locals are set on entry, as a binding that has the places of the frame at hand sets them: its initial
+// values, `plan`, and its variables, `parameter`, both from the first parameter.
+HOT void SetLocalsOnEntry(const Routine& routine, const Value* plan, Value* parameter) {
+    if (const int locals = routine.localsSetOnEntry) {
+        const int at = routine.firstLocalSet;
+        SetLocals(parameter + at, plan + at, locals);
+    }
+}
+
 // Where the locals are set on entry, as a call whose binding has no places of the frame at hand sets them.
 [[gnu::noinline]] void SetLocalsOf(Frame& frame) {
     const Routine& routine = *frame.routine;
@@ -8913,13 +8922,9 @@ HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Op
 template <Operand::Copy one, bool quickly>
 __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
                                             int& position) {
-    const Routine& routine = *frame.routine;
-    const Value* plan = routine.initialValues.data();
+    const Value* plan = frame.routine->initialValues.data();
     Value* parameter = frame.variables.data();
-    if (const int locals = routine.localsSetOnEntry) {
-        const int at = routine.firstLocalSet;
-        SetLocals(parameter + at, plan + at, locals);
-    }
+    SetLocalsOnEntry(*frame.routine, plan, parameter);
     // The caller's frame is still the top one.
     Value* const callers = interpreter.top_->variables.data();
     if constexpr (one != Operand::NotCopied) {
@@ -8944,13 +8949,9 @@ __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& fra
 template <Form form>
 __attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call,
                                             int& position) {
-    const Routine& routine = *frame.routine;
-    const Value* plan = routine.initialValues.data();
+    const Value* plan = frame.routine->initialValues.data();
     Value* parameter = frame.variables.data();
-    if (const int locals = routine.localsSetOnEntry) {
-        const int at = routine.firstLocalSet;
-        SetLocals(parameter + at, plan + at, locals);
-    }
+    SetLocalsOnEntry(*frame.routine, plan, parameter);
     const Operand& operand = call.operands.front();
     int whole;
     // The caller's frame is still the top one.
