@@ -7306,13 +7306,15 @@ TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
 // A call whose arguments are calculations of ints, literals, members and copies binds each as the general binding binds
 // what the copy of the commands gives: into each plain number type and a logical, a long made of ints, sums that leave
 // the ints into an int, a double and a long, a narrow type's wrapping, in a recursion, and beside an argument that
-// only the general binding takes, at either end.
+// only the general binding takes, at either end; and a call of one such argument, into an int, a double and a long,
+// where it leaves the ints or its divisor is 0.
 TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
     constexpr Id kGreater = 41;
     BesideACopy beside;
     Program& program = beside.program;
     RecordType& spot = program.AddRecordType();
     const Id level = spot.Member(kIntType);
+    const Expr stride = program.Global(kIntType);
     const auto cases = [&](const CommandsOf& of) {
         Sub& show = program.AddSub(kIntType);
         const Expr p[] = {show.Param(kByteType),   show.Param(kShortType),   show.Param(kIntType),
@@ -7322,11 +7324,25 @@ TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
         Sub& sum = program.AddSub(kIntType);
         const Expr n = sum.Param(kIntType), step = sum.Param(kShortType);
         sum.Body({If(n < 1, Return(0)), Return(n + sum(of(kSubtract, n, step), step))});
+        // Of one argument each, into an int, a double and a long, the last in a recursion too.
+        Sub& spin = program.AddSub(kIntType);
+        const Expr turn = spin.Param(kIntType), twice = spin.Local(kIntType);
+        spin.Body({Print(turn, twice), Set(twice, turn * 2), Return(twice)});
+        Sub& share = program.AddSub(kDoubleType);
+        const Expr part = share.Param(kDoubleType), given = share.Local(kDoubleType);
+        share.Body({Print(part, given), Set(given, part), Return(given * 0.5)});
+        Sub& grow = program.AddSub(kLongType);
+        const Expr size = grow.Param(kLongType);
+        grow.Body({Print(size), Return(size * 3)});
+        Sub& down = program.AddSub(kLongType);
+        const Expr rung = down.Param(kLongType);
+        down.Body({If(rung < 1, Return(0)), Return(rung + down(of(kSubtract, rung, stride)))});
         Sub& main = program.Main();
         const Expr k = main.Local(kIntType), big = main.Local(kIntType), small = main.Local(kShortType),
                    wide = main.Local(kLongType), truth = main.Local(kLogicalType), at = main.Local(spot.type);
         const Block setUp = {Set(k, 7),        Set(big, 2147483647),       Set(small, Short(-4)),
-                             Set(truth, true), Set(wide, Long(1LL << 40)), Set(at.Member(level), 9)};
+                             Set(truth, true), Set(wide, Long(1LL << 40)), Set(at.Member(level), 9),
+                             Set(stride, 3)};
         std::vector<Block> blocks = {
             {Print(show(of(kAdd, k, 1), of(kMultiply, k, small), of(kRemainder, big, 1000), of(kAdd, k, 2),
                         of(kGreater, k, 3), of(kMultiply, k, 3)))},
@@ -7339,6 +7355,12 @@ TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
             {Print(show(Cmd("取绝对值", small), 2, of(kAdd, k, 1), 1.5, true, 6),
                    show(of(kAdd, k, 1), 2, 3, 1.5, true, Cmd("取绝对值", small)))},
             {Print(sum(of(kAdd, k, 3), Short(3)), sum(of(kMultiply, k, 10), of(kAdd, small, 5)))},
+            {Print(spin(of(kRemainder, k, 4)), spin(of(kMultiply, k, small)), spin(of(kAdd, big, 1)))},
+            {Print(spin(of(kMultiply, big, k)))},
+            {Print(spin(of(kRemainder, k, 0)))},
+            {Print(share(of(kMultiply, k, small)), share(of(kAdd, big, big)), share(of(kRemainder, k, 0)))},
+            {Print(grow(of(kMultiply, k, 3)), grow(of(kSubtract, small, k)), down(of(kMultiply, k, k)),
+                   grow(of(kAdd, big, 1)), grow(of(kMultiply, big, big)))},
         };
         for (Block& block : blocks) {
             Block whole = setUp;

@@ -28,6 +28,8 @@ __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame
 template <Operand::Copy one>
 __attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                 int& position);
+template <Form form>
+__attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
 
 namespace {
 
@@ -5769,6 +5771,15 @@ HOT void SetLocals(Value* local, const Value* initial, int count) {
     }
 }
 
+// Where the locals are set on entry, as a binding that has the places of the frame at hand sets them: its initial
+// values, `plan`, and its variables, `parameter`, both from the first parameter.
+HOT void SetLocalsOnEntry(const Routine& routine, const Value* plan, Value* parameter) {
+    if (const int locals = routine.localsSetOnEntry) {
+        const int at = routine.firstLocalSet;
+        SetLocals(parameter + at, plan + at, locals);
+    }
+}
+
 // Where the locals are set on entry, as a call whose binding has no places of the frame at hand sets them.
 [[gnu::noinline]] void SetLocalsOf(Frame& frame) {
     const Routine& routine = *frame.routine;
@@ -6305,10 +6316,20 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     };
     bool takesQuickly = arguments.size() == std::size_t(parameters.Count());
     for (int index = 0; takesQuickly && index < parameters.Count(); ++index) takesQuickly = isTakenQuickly(index);
+    // One argument, a calculation on ints that is no copy, into an int, a double or a long, is bound with no loop.
+    Binding quickly = &BindCopies<Operand::NotCopied, true>;
+    if (takesQuickly && arguments.size() == 1 && arguments[0].kind == Operand::Arithmetic &&
+        arguments[0].intShape != NumberStep::NotOfInts && arguments[0].copy == Operand::NotCopied) {
+        const TypeCode type = parameters.GetAt(0)->type;
+        quickly = type == kIntType      ? &BindOnInts<Form::Int>
+                  : type == kDoubleType ? &BindOnInts<Form::Double>
+                  : type == kLongType   ? &BindOnInts<Form::Scalar>
+                                        : quickly;
+    }
     operand.binds = operand.namesWholes ? &BindWholesNamed
                     : isOfCopies        ? copies
                     : namesParts        ? parts
-                    : takesQuickly      ? &BindCopies<Operand::NotCopied, true>
+                    : takesQuickly      ? quickly
                                         : &BindAnyCall;
 }
 
@@ -8901,13 +8922,9 @@ HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Op
 template <Operand::Copy one, bool quickly>
 __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
                                             int& position) {
-    const Routine& routine = *frame.routine;
-    const Value* plan = routine.initialValues.data();
+    const Value* plan = frame.routine->initialValues.data();
     Value* parameter = frame.variables.data();
-    if (const int locals = routine.localsSetOnEntry) {
-        const int at = routine.firstLocalSet;
-        SetLocals(parameter + at, plan + at, locals);
-    }
+    SetLocalsOnEntry(*frame.routine, plan, parameter);
     // The caller's frame is still the top one.
     Value* const callers = interpreter.top_->variables.data();
     if constexpr (one != Operand::NotCopied) {
@@ -8920,6 +8937,36 @@ __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& fra
             if (!isBound) [[unlikely]]
                 return interpreter.BindParameters(frame, call.operands, position);
             ++plan, ++parameter;
+        }
+    }
+}
+
+// A call of one argument, a calculation that runs on ints (`spin(i % 4)`, `triple(n * 2)`), given to a plain
+// parameter of the `form` of an int, a double or, for Form::Scalar, a long: made on ints in the caller's frame and
+// stored as BindQuickly and BindLongOnInts store it, with no loop and none of the tests of the other kinds of argument.
+// Where it is not bound so, the call is bound by BindParameters from its start, as BindCopies binds it, which finds
+// the calculation again, since making it changes nothing and raises no error.
+template <Form form>
+__attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                            int& position) {
+    const Value* plan = frame.routine->initialValues.data();
+    Value* parameter = frame.variables.data();
+    SetLocalsOnEntry(*frame.routine, plan, parameter);
+    const Operand& operand = call.operands.front();
+    int whole;
+    // The caller's frame is still the top one.
+    if ((form == Form::Scalar && parameter->HasBody()) ||
+        !operand.onInts(interpreter.top_->variables.data(), operand, whole)) [[unlikely]] {
+        return interpreter.BindParameters(frame, call.operands, position);
+    }
+    if constexpr (form == Form::Scalar) {
+        StoreLongOnInts(*plan, *parameter, whole);
+    } else {
+        TakePlan(*plan, *parameter);
+        if constexpr (form == Form::Int) {
+            StoreAs(parameter->scalar, whole);
+        } else {
+            StoreWholeAsDouble(parameter->scalar, whole);
         }
     }
 }
