@@ -8124,27 +8124,30 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     return Then(frame, statement + 1);
 }
 
-// A long, given in halves, with an int added or taken away, the long first where `isLongFirst`, as LongsCombined
-// combines them, in registers, so that the frame that runs the call holds no long; LongsCombined for any other
-// operation.
-HOT bool HalvesCombined(BuiltIn operation, bool isLongFirst, std::uint32_t low, std::uint32_t high, int whole,
-                        void* to) {
+// A long with an int added or taken away, the long first where `isLongFirst`, as LongsCombined combines them, in
+// registers; LongsCombined for any other operation.
+HOT bool LongCombinedWithWhole(BuiltIn operation, bool isLongFirst, std::int64_t wide, int whole, void* to) {
+    const auto high = static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide) >> 32);
     if (operation != BuiltIn::Add && operation != BuiltIn::Subtract) [[unlikely]]
-        return LongsCombined(operation, isLongFirst, low, high, whole, to);
+        return LongsCombined(operation, isLongFirst, static_cast<std::uint32_t>(wide), high, whole, to);
     if (!IsWithinExactLongs(high)) return false;
-    const auto wide = static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
     // A sum or a difference of those cannot leave the longs.
-    const std::int64_t result = operation == BuiltIn::Add ? wide + whole : isLongFirst ? wide - whole : whole - wide;
+    std::int64_t result;
+    if (operation == BuiltIn::Add) {
+        result = wide + whole;
+    } else {
+        result = isLongFirst ? wide - whole : whole - wide;
+    }
     if (!IsWithinExactLongs(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
     StoreAs(to, result);
     return true;
 }
 
 // The same into a variable that holds a long, a step of its own, which the targets declared a long take. Where the
-// operand that is a variable holds a long, the long as it was read, kept in halves, since a long in the frame would
-// have it realigned, is combined with a whole number on longs (HalvesCombined), and read as the operator commands read
-// it only where it is not; otherwise whole numbers calculated are stored as a long, and the rest combined by
-// CombinedIntoLong. A target that holds no long takes AssignCallCombined.
+// operand that is a variable holds a long, the long as it was read is combined with a whole number on longs
+// (LongCombinedWithWhole), and read as the operator commands read it only where it is not; otherwise whole numbers
+// calculated are stored as a long, and the rest combined by CombinedIntoLong. A target that holds no long takes
+// AssignCallCombined.
 FLAT const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     Value* const locals = frame.variables.data();
@@ -8169,14 +8172,19 @@ FLAT const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const St
         }
         return Then(frame, statement + 1);
     };
-    // A long that the operand that is a variable holds is read in halves where it is found.
+    // A long as the operator commands read it.
+    const auto calculated = [](std::int64_t wide) __attribute__((always_inline)) {
+        return LongAsCalculated(static_cast<std::uint32_t>(wide),
+                                static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide) >> 32));
+    };
+    // A long that the operand that is a variable holds is read where it is found.
     const Value* held;
     if (operands[0].kind == Operand::Variable && IsLong(*(held = &named()))) {
-        const auto low = LoadAs<std::uint32_t>(held->scalar), high = LoadAs<std::uint32_t>(held->scalar + 4);
+        const auto wide = LoadAs<std::int64_t>(held->scalar);
         const Quick second = interpreter.OperandBesideACall(operands[1], named);
-        if (second.IsWhole() && HalvesCombined(source.builtIn, true, low, high, second.Payload(), variable.scalar))
+        if (second.IsWhole() && LongCombinedWithWhole(source.builtIn, true, wide, second.Payload(), variable.scalar))
             return Then(frame, statement + 1);
-        return stored(LongAsCalculated(low, high), second);
+        return stored(calculated(wide), second);
     }
     const Quick first = interpreter.OperandBesideACall(operands[0], named);
     if (!first.IsNumber()) [[unlikely]] {
@@ -8184,10 +8192,10 @@ FLAT const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const St
         return Then(frame, statement + 1);
     }
     if (operands[1].kind == Operand::Variable && IsLong(*(held = &named()))) {
-        const auto low = LoadAs<std::uint32_t>(held->scalar), high = LoadAs<std::uint32_t>(held->scalar + 4);
-        if (first.IsWhole() && HalvesCombined(source.builtIn, false, low, high, first.Payload(), variable.scalar))
+        const auto wide = LoadAs<std::int64_t>(held->scalar);
+        if (first.IsWhole() && LongCombinedWithWhole(source.builtIn, false, wide, first.Payload(), variable.scalar))
             return Then(frame, statement + 1);
-        return stored(first, LongAsCalculated(low, high));
+        return stored(first, calculated(wide));
     }
     return stored(first, interpreter.OperandBesideACall(operands[1], named));
 }
