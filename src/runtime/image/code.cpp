@@ -89,7 +89,8 @@ public:
             } else if (IsCallCombined(arguments[1]) && arguments[0].kind == Operand::Variable &&
                        (IsWholeType(TargetType(arguments[0])) || TargetType(arguments[0]) == kDoubleType ||
                         IsWideType(TargetType(arguments[0])))) {
-                flat.way = FlatNumbers::AssignCallCombined;
+                flat.way = TargetType(arguments[0]) == kLongType ? FlatNumbers::AssignLongCallCombined
+                                                                 : FlatNumbers::AssignCallCombined;
                 // Where the target lies, and the operand that is no call where it is a variable.
                 flat.target = FlatNumbers::Place::Of(arguments[0].variable, arguments[0].slot);
                 for (const Operand& operand : arguments[1].operands) {

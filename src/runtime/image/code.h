@@ -534,7 +534,8 @@ struct FlatNumbers {
         // An assignment into a variable of a calculation that has a `callSide`, as `total = total + 取文本长度(text)`;
         // the interpreter runs it
         AssignCommandCombined,
-        AssignLongCall,  // AssignCall into a variable declared a long
+        AssignLongCall,          // AssignCall into a variable declared a long
+        AssignLongCallCombined,  // AssignCallCombined into a variable declared a long
         // An element of an array of three or more dimensions, `elementTerms[0]`, each index an int that a number, a
         // variable or a calculation gives, = the number that the source's steps give, or that a number or a variable
         // holds; the interpreter runs it

@@ -187,6 +187,7 @@ public:
     // The steps of an assignment of a call's number combined with one other operand, and of a 返回 of a call, which
     // run as the flat statements' steps run; the second ends the call, leaving what it returns in the frame.
     [[gnu::regparm(2)]] static const Statement* AssignCallCombined(Frame& frame, const Statement* statement);
+    [[gnu::regparm(2)]] static const Statement* AssignLongCallCombined(Frame& frame, const Statement* statement);
     // The same for a call of ours combined with one other operand, which CombinedWithACall finds.
     [[gnu::regparm(2)]] static const Statement* AssignCommandCombined(Frame& frame, const Statement* statement);
     [[gnu::regparm(2)]] static const Statement* ReturnCalled(Frame& frame, const Statement* statement);
@@ -353,7 +354,6 @@ private:
     Quick CalculatedBesideACall(const Operand& calculation);
     template <class Named>
     Quick OperandBesideACall(const Operand& operand, const Named& named);
-    const Statement* AssignLongCallCombined(Frame& frame, const Statement* statement);
     Quick Coerce(Quick value, TypeCode type);
     bool ConditionOf(const Operand& operand);
     bool TruthOf(Quick value);

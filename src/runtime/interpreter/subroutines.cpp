@@ -1452,7 +1452,6 @@ HOT std::uint64_t RealBitsOf(Quick number) {
 template <bool intoFloat = false>
 HOT bool CombinedInto(BuiltIn operation, Quick a, Quick b, void* to) {
     if (!a.IsNumber() || !b.IsNumber() || (a.IsWhole() && b.IsWhole())) return false;
-    const bool isZero = b.IsWhole() ? b.Payload() == 0 : std::bit_cast<std::uint64_t>(b) << 1 == 0;
     const std::uint64_t x = RealBitsOf(a), y = RealBitsOf(b);
     const auto xLow = static_cast<std::uint32_t>(x), xHigh = static_cast<std::uint32_t>(x >> 32),
                yLow = static_cast<std::uint32_t>(y), yHigh = static_cast<std::uint32_t>(y >> 32);
@@ -1477,7 +1476,7 @@ HOT bool CombinedInto(BuiltIn operation, Quick a, Quick b, void* to) {
         CORL_COMBINED("subsd")
     } else if (operation == BuiltIn::Multiply) {
         CORL_COMBINED("mulsd")
-    } else if (operation == BuiltIn::Divide && !isZero) {
+    } else if (operation == BuiltIn::Divide && y << 1 != 0) {
         CORL_COMBINED("divsd")
     } else {
         return false;
@@ -1499,15 +1498,16 @@ HOT std::int64_t LongOfBits(std::uint64_t bits) {
     return bits >> 63 ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
+// Whether a long lies from -(2 to the 53rd) to just below 2 to the 53rd, by its high half alone.
+HOT bool IsWithinExactLongs(std::uint32_t high) { return high + 0x200000u < 0x400000u; }
+
 // A long, given in halves, combined by 相加, 相减 or 相乘 with an int, the long first where `isLongFirst`, and stored
 // at `to` where the long and what they give lie within 2 to the 53rd of 0, so that the doubles that the operator
 // commands calculate with hold them exactly and give the same; false, having stored nothing, for anything else.
 // Apart, since a long held in the frames that run calls would have them realigned.
 [[gnu::noinline]] bool LongsCombined(BuiltIn operation, bool isLongFirst, std::uint32_t low, std::uint32_t high,
                                      int whole, void* to) {
-    // From -(2 to the 53rd) to just below 2 to the 53rd, by the high half alone.
-    const auto isExact = [](std::uint32_t half) { return half + 0x200000u < 0x400000u; };
-    if (!isExact(high)) return false;
+    if (!IsWithinExactLongs(high)) return false;
     const auto wide = static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
     std::int64_t result;
     // A sum or a difference of those cannot leave the longs.
@@ -1518,7 +1518,7 @@ HOT std::int64_t LongOfBits(std::uint64_t bits) {
     } else if (operation != BuiltIn::Multiply || __builtin_mul_overflow(wide, std::int64_t{whole}, &result)) {
         return false;
     }
-    if (!isExact(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
+    if (!IsWithinExactLongs(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
     StoreAs(to, result);
     return true;
 }
@@ -6700,6 +6700,7 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
     case Statement::Assign:
         switch (statement.flat.way) {
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
+        case FlatNumbers::AssignLongCallCombined: return &Interpreter::AssignLongCallCombined;
         case FlatNumbers::AssignCommandCombined: return &Interpreter::AssignCommandCombined;
         case FlatNumbers::AssignCall: return &Interpreter::AssignCalled;
         case FlatNumbers::AssignLongCall: return &Interpreter::AssignLongCalled;
@@ -8107,8 +8108,8 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     Value& variable = Referent(At(locals, flat.target));
     if (variable.form > Form::Logical && !IsFloat(variable)) [[unlikely]] {
-        return Then(frame, IsLong(variable) ? interpreter.AssignLongCallCombined(frame, statement)
-                                            : interpreter.Assigning(frame, statement));
+        if (IsLong(variable)) return AssignLongCallCombined(frame, statement);
+        return Then(frame, interpreter.Assigning(frame, statement));
     }
     frame.entry.nextOffset = statement->offset + 1;
     // The operand that is a variable lies at the first term's place.
@@ -8144,51 +8145,80 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     return Then(frame, statement + 1);
 }
 
-// The same into a long. Where the operand that is a variable holds a long, the long as it was read, kept in halves,
-// since a long in the frame would have it realigned, is combined with a whole number on longs (LongsCombined), and
-// read as the operator commands read it only where it is not; otherwise whole numbers calculated are stored as a
-// long, and the rest combined by CombinedIntoLong. Apart, so that the frame of the other targets' step keeps none of
-// it.
-[[gnu::noinline]] const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const Statement* statement) {
+// A long with an int added or taken away, the long first where `isLongFirst`, as LongsCombined combines them, in
+// registers; LongsCombined for any other operation.
+HOT bool LongCombinedWithWhole(BuiltIn operation, bool isLongFirst, std::int64_t wide, int whole, void* to) {
+    const auto high = static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide) >> 32);
+    if (operation != BuiltIn::Add && operation != BuiltIn::Subtract) [[unlikely]]
+        return LongsCombined(operation, isLongFirst, static_cast<std::uint32_t>(wide), high, whole, to);
+    if (!IsWithinExactLongs(high)) return false;
+    // A sum or a difference of those cannot leave the longs.
+    std::int64_t result;
+    if (operation == BuiltIn::Add) {
+        result = wide + whole;
+    } else {
+        result = isLongFirst ? wide - whole : whole - wide;
+    }
+    if (!IsWithinExactLongs(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
+    StoreAs(to, result);
+    return true;
+}
+
+// The same into a variable that holds a long, a step of its own, which the targets declared a long take. Where the
+// operand that is a variable holds a long, the long as it was read is combined with a whole number on longs
+// (LongCombinedWithWhole), and read as the operator commands read it only where it is not; otherwise whole numbers
+// calculated are stored as a long, and the rest combined by CombinedIntoLong. A target that holds no long takes
+// AssignCallCombined.
+FLAT const Statement* Interpreter::AssignLongCallCombined(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
     Value* const locals = frame.variables.data();
     const FlatNumbers& flat = statement->flat;
-    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
     Value& variable = Referent(At(locals, flat.target));
+    if (!IsLong(variable)) [[unlikely]]
+        return AssignCallCombined(frame, statement);
     frame.entry.nextOffset = statement->offset + 1;
-    const auto named = [&]() -> const Value& { return Referent(At(locals, flat.terms[0])); };
-    std::uint32_t wideLow = 0, wideHigh = 0;
-    bool isWideFirst = false, isWideSecond = false;
-    const auto taken = [&](const Operand& operand, bool& isWide) {
-        if (operand.kind == Operand::Variable) {
-            if (const Value& held = named(); IsLong(held)) {
-                wideLow = LoadAs<std::uint32_t>(held.scalar), wideHigh = LoadAs<std::uint32_t>(held.scalar + 4);
-                isWide = true;
-                return Quick(Quick::kInt, 0);  // which stands for the long until it is read
-            }
-        }
-        return OperandBesideACall(operand, named);
+    const Operand &target = statement->call.operands[0], &source = statement->call.operands[1];
+    const Operand* const operands = source.operands.data();
+    const auto named = [&]() __attribute__((always_inline))->const Value& {
+        return Referent(At(locals, flat.terms[0]));
     };
-    Quick first = taken(source.operands[0], isWideFirst);
-    if (!first.IsNumber()) [[unlikely]] {
-        AssignCombinedGenerally(target, source, 1, first, first);
-        return statement + 1;
-    }
-    Quick second = taken(source.operands[1], isWideSecond);
-    if (isWideFirst || isWideSecond) {
-        const Quick other = isWideFirst ? second : first;
-        if (other.IsWhole() &&
-            LongsCombined(source.builtIn, isWideFirst, wideLow, wideHigh, other.Payload(), variable.scalar)) {
-            return statement + 1;
+    // Two numbers that are not a long beside a whole number: whole numbers calculated stored as a long, and the rest
+    // combined by CombinedIntoLong.
+    const auto stored = [&](Quick first, Quick second) __attribute__((always_inline)) {
+        if (int whole; first.IsWhole() && second.IsWhole() &&
+                       CalculateWhole(source.builtIn, first.Payload(), second.Payload(), whole)) {
+            StoreAs(variable.scalar, std::int64_t{whole});
+        } else if (!CombinedIntoLong(source.builtIn, first, second, variable)) {
+            interpreter.AssignCombinedGenerally(target, source, 2, first, second);
         }
-        (isWideFirst ? first : second) = LongAsCalculated(wideLow, wideHigh);
+        return Then(frame, statement + 1);
+    };
+    // A long as the operator commands read it.
+    const auto calculated = [](std::int64_t wide) __attribute__((always_inline)) {
+        return LongAsCalculated(static_cast<std::uint32_t>(wide),
+                                static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide) >> 32));
+    };
+    // A long that the operand that is a variable holds is read where it is found.
+    const Value* held;
+    if (operands[0].kind == Operand::Variable && IsLong(*(held = &named()))) {
+        const auto wide = LoadAs<std::int64_t>(held->scalar);
+        const Quick second = interpreter.OperandBesideACall(operands[1], named);
+        if (second.IsWhole() && LongCombinedWithWhole(source.builtIn, true, wide, second.Payload(), variable.scalar))
+            return Then(frame, statement + 1);
+        return stored(calculated(wide), second);
     }
-    if (int whole; first.IsWhole() && second.IsWhole() &&
-                   CalculateWhole(source.builtIn, first.Payload(), second.Payload(), whole)) {
-        StoreAs(variable.scalar, std::int64_t{whole});
-    } else if (!CombinedIntoLong(source.builtIn, first, second, variable)) {
-        AssignCombinedGenerally(target, source, 2, first, second);
+    const Quick first = interpreter.OperandBesideACall(operands[0], named);
+    if (!first.IsNumber()) [[unlikely]] {
+        interpreter.AssignCombinedGenerally(target, source, 1, first, first);
+        return Then(frame, statement + 1);
     }
-    return statement + 1;
+    if (operands[1].kind == Operand::Variable && IsLong(*(held = &named()))) {
+        const auto wide = LoadAs<std::int64_t>(held->scalar);
+        if (first.IsWhole() && LongCombinedWithWhole(source.builtIn, false, wide, first.Payload(), variable.scalar))
+            return Then(frame, statement + 1);
+        return stored(first, calculated(wide));
+    }
+    return stored(first, interpreter.OperandBesideACall(operands[1], named));
 }
 
 // As Assign does it, for a calculation with a call of ours: a variable that holds no plain number takes the general
