@@ -4360,7 +4360,8 @@ TEST(Operators, TextsAndLogicalsComparedAmongJoinedConditionsAgreeWithTheCommand
 // Logicals that locals, globals, elements and parameters by reference hold, turned by 取反 and joined, decide and are
 // stored as their values say, and so do conditions joined and then turned, once or twice. A variable alone decides a
 // branch and a loop of each kind by the logical that it holds, a parameter by reference, by value or of any type too;
-// one of any type that holds a number fails as the general road fails.
+// one of any type that holds a number fails as the general road fails. So does a logical of the statement's own, and
+// a number of its own fails alike.
 TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
     Program program;
     Sub& check = program.AddSub();
@@ -4393,6 +4394,10 @@ TEST(Operators, LogicalsWhereTheyLieDecideJoinedAndTurned) {
          "2 false 2"},
         {{alone(on, off, true), alone(truths[3], truths[1], off)}, R"("e" "h" "i" "f" "g" "j")"},
         {alone(on, on, 1), R"("e" "g" error 20026)"},
+        {{While(true, {Print(k), Cmd("跳出循环")}), While(false, Print(0)), DoWhile(Print(1), false),
+          IfElse(true, Print(2), Print(3)), IfElse(false, Print(4), Print(5))},
+         "2 1 2 5"},
+        {{Print(k), IfElse(1, Print(6), Print(7))}, "2 error 20026"},
     };
     ExpectEachAfter(program, {Set(on, true), Set(off, false), Set(truths[1], true), Set(truths[3], false), Set(k, 2)},
                     cases);

@@ -683,11 +683,29 @@ HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
     return MeasuredIn(locals, step, length);
 }
 
+// The member that a path leads to from `part`, each record on the way of the type that the path was made for; null
+// where one is not. A path has a member or more; the first is found before the loop that finds any others, which a
+// path of one member, the commonest, never enters.
+HOT const Value* AlongPath(const Value* part, const MemberPath& path) {
+    const auto into = [&](std::size_t i) {
+        if (part->form != Form::Record || part->type != path.records[i]) return false;
+        const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
+        part = reinterpret_cast<const Value*>(members + path.offsets[i]);
+        return true;
+    };
+    if (!into(0)) return nullptr;
+    for (std::size_t i = 1; i < path.count; ++i) {
+        if (!into(i)) return nullptr;
+    }
+    return part;
+}
+
 // What a parameter by reference holds or names, found where it lies for reading as the general road reads through
 // it: what it holds where it is no reference, the whole variable that it names, or the part that its binding renamed
 // into it (PartKept), from the live variable at its anchor, which is no reference, by the indexes of its designation
 // and along the argument's path, each record's type checked. Null for any other reference, and wherever reading would
-// go otherwise or find fault, which the general road then tells.
+// go otherwise or find fault, which the general road then tells. A part kept is an element by one index or two or a
+// member along a path, so the first list or record on the way refuses a variable that is a reference.
 HOT const Value* HeldOrReferred(const Value& parameter) {
     if (parameter.form != Form::Reference) return &parameter;
     if (const Value* const whole = KeptWhole(parameter)) return whole;
@@ -695,31 +713,27 @@ HOT const Value* HeldOrReferred(const Value& parameter) {
     if (!named) return nullptr;
     const ValueBody& body = parameter.Body();
     const Anchor& anchor = body.anchor;
-    if (!anchor.variable || !anchor.IsLive() || anchor.variable->form == Form::Reference) return nullptr;
-    Value* part = anchor.variable;
+    if (!anchor.variable || !anchor.IsLive()) return nullptr;
+    const Value* part = anchor.variable;
     if (const std::size_t count = named->partIndexes) {
         const std::uint8_t* const items = body.bytes.data() + kItemsOffset;
         const int first = LoadAs<std::int32_t>(items + 2),
                   second = count > 1 ? LoadAs<std::int32_t>(items + kIndexItemSize + 2) : 0;
-        if (!(part = PartOfList(*part, {{first, second}, count}, false))) return nullptr;
+        if (!(part = PartOfList(*anchor.variable, {{first, second}, count}, false))) return nullptr;
     }
-    if (const MemberPath* const path = named->partPath) {
-        for (std::size_t i = 0; i < path->count; ++i) {
-            if (part->form != Form::Record || part->type != path->records[i]) return nullptr;
-            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
-            part = const_cast<Value*>(reinterpret_cast<const Value*>(members + path->offsets[i]));
-        }
-    }
-    return part;
+    const MemberPath* const path = named->partPath;
+    return path ? AlongPath(part, *path) : part;
 }
 
 // The length that a MeasuredReferred step finds, of the text or byte set that HeldOrReferred finds; false where it
-// finds none of the step's type, which the command's road takes.
+// finds none of the step's type, which the command's road takes. A text is measured as LengthIn measures it, up to
+// its NUL, and a byte set by its bytes, each type told by one compare, as a byte set's follows a text's.
+static_assert(kByteSetType == kTextType + 1);
 [[gnu::noinline]] bool MeasuredReferredIn(Value* locals, const NumberStep& step, int& length) {
     const Value* const place = HeldOrReferred(locals[step.slot]);
-    if (!step.isOfBytes) return LengthIn(place, length);
-    if (!place || place->form != Form::Block || place->type != kByteSetType) return false;
-    length = static_cast<int>(place->Body().bytes.size());
+    if (!place || place->type != kTextType + step.isOfBytes || place->form != Form::Block) return false;
+    const Bytes& bytes = place->Body().bytes;
+    length = static_cast<int>(step.isOfBytes ? bytes.size() : TextContent(*place).size());
     return true;
 }
 
@@ -5582,8 +5596,9 @@ void ChooseFlatSteps(Statement& statement, const CSubDef* sub = nullptr) {
                                                         : DecideBy<&IntStepsHold<false>>(statement);
         return;
     }
-    // A condition that is a variable alone is decided by the logical that it holds, read where it lies.
-    if (isCondition && condition.kind == Operand::Variable) {
+    // A condition that is a variable alone, or a logical of the statement's own, is decided by the logical that it
+    // holds, read where it lies.
+    if (isCondition && (condition.kind == Operand::Variable || condition.kind == Operand::QuickLiteral)) {
         DecideBy<&LogicalFound>(statement);
         return;
     }
@@ -5981,13 +5996,14 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
 // checked along the way, and the designation made when the body was decoded is written with the indexes found, as
 // BindPartReference would write it. An element of an array of numbers is of the parameter's type and lies within the
 // array. False, with nothing changed, wherever BindPartReference is to decide. Inline where a call of parts named binds
-// it (BindPartsNamed), and apart for BindParameters.
+// it (BindPartsNamed), and apart for BindParameters. A NamedPart has one index or two, so that a variable that is a
+// reference, neither an array nor a list, is refused where its element is looked for.
 [[gnu::always_inline]] inline bool RenamePart(Value& bound, const Operand& operand, Frame& caller) {
     if (bound.form != Form::Reference) return false;
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     Value* const callers = caller.variables.data();
     Value& whole = operand.variable ? *operand.variable : callers[operand.slot];
-    if (body.owners != 1 || whole.form == Form::Reference) return false;
+    if (body.owners != 1) return false;
     const Operand* const items = operand.operands.data();
     const std::size_t count = operand.partIndexes;
     // One index or two, found in turn.
@@ -6007,13 +6023,7 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
     } else if (count && !(part = PartOfList(whole, {{indexes[0], indexes[1]}, count}, false))) {
         return false;
     }
-    if (const MemberPath* path = operand.partPath) {
-        for (std::size_t i = 0; i < path->count; ++i) {
-            if (part->form != Form::Record || part->type != path->records[i]) return false;
-            const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
-            part = reinterpret_cast<const Value*>(members + path->offsets[i]);
-        }
-    }
+    if (const MemberPath* path = operand.partPath; path && !(part = AlongPath(part, *path))) return false;
     if (part && (part->type != operand.namedType || part->IsArray())) return false;
     const bool isRenamed = IsRenamedHere(bound, operand, caller, whole);
     if (!isRenamed) CopyDesignation(body.bytes, operand.partDesignation);
@@ -6034,20 +6044,15 @@ HOT void CopyDesignation(Bytes& to, const Bytes& from) {
 // A NamedMembers bound as PartRenamed binds a NamedPart: the member is found along its path from the caller's variable
 // or the global, which is no reference, its records checked, and the designation written as it was made, with no index
 // to store. Inline where a call of parts named binds it (BindPartsNamed); apart, as MembersRenamed, so that the
-// elements' road holds nothing for it.
+// elements' road holds nothing for it. The path has a member or more, so that its first record refuses a variable
+// that is a reference.
 [[gnu::always_inline]] inline bool RenameMembers(Value& bound, const Operand& operand, Frame& caller) {
     if (bound.form != Form::Reference) return false;
     ValueBody& body = const_cast<ValueBody&>(bound.Body());
     const Value& whole = operand.variable ? *operand.variable : caller.variables[operand.slot];
-    if (body.owners != 1 || whole.form == Form::Reference) return false;
-    const MemberPath& path = *operand.partPath;
-    const Value* member = &whole;
-    for (std::size_t i = 0; i < path.count; ++i) {
-        if (member->form != Form::Record || member->type != path.records[i]) return false;
-        const auto* members = reinterpret_cast<const std::uint8_t*>(member->Body().parts.Members());
-        member = reinterpret_cast<const Value*>(members + path.offsets[i]);
-    }
-    if (member->type != operand.namedType || member->IsArray()) return false;
+    if (body.owners != 1) return false;
+    const Value* const member = AlongPath(&whole, *operand.partPath);
+    if (!member || member->type != operand.namedType || member->IsArray()) return false;
     bound.attributes = 0;
     if (IsRenamedHere(bound, operand, caller, whole)) return true;
     CopyDesignation(body.bytes, operand.partDesignation);
