@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "corl/services.h"
+#include "frame/conversions.h"
 #include "support/form.h"
 #include "support/probe.h"
 
 namespace corl::test {
 namespace {
+
+int Host(int service, auto p1, auto p2) { return Probe().host(service, (Word)p1, (Word)p2); }
+
+// A command of ours by its name, or of the library numbered `library` that copies them.
+Expr Of(std::uint16_t library, const char* name, const std::vector<Expr>& arguments) {
+    for (int index = 0; index < Description().commandCount; ++index) {
+        if (std::strcmp(Description().commands[index].name, name) == 0) return CallRecord(index, library, arguments);
+    }
+    return CallCommand(name, arguments);
+}
 
 TEST(Flow, BuilderEncodesTheKnownSizes) {
     Program program;
@@ -139,6 +151,117 @@ TEST(Flow, ConditionalLoopsTestAtTheirOwnEnd) {
         nested(),
     });
     EXPECT_EQ(Summary(outcome), "1 2 4 5 0 67 3 4");
+}
+
+// What another library's command sees of the statement that calls it, after a chain of statements of numbers,
+// conditions, loops, texts and members that the interpreter runs on its own roads: the offset of that statement and
+// the loop on top of the loop stack (its head's offset and its pass). The statements that call it hold it in each of
+// the places that have a road of their own: a call alone, a subroutine's argument in a call, an assignment, a
+// calculation, a join, an edit of an array, a condition, a loop's head, a 返回 in a subroutine and a loop's body. Each
+// body is held against the offsets that the image lays its statements at, and against the same body with every
+// operation of ours a call of another library's copy, which only the general road runs.
+TEST(Flow, ACommandSeesTheOffsetOfTheStatementThatCallsIt) {
+    Program program;
+    const auto copy = static_cast<std::uint16_t>(program.AddLibrary(program.libraries[0].first));
+    RecordType& record = program.AddRecordType();
+    const Id number = record.Member(kIntType), name = record.Member(kTextType);
+    const Expr i = program.Global(kIntType), j = program.Global(kIntType), k = program.Global(kIntType),
+               m = program.Global(kIntType), at = program.Global(kIntType), d = program.Global(kDoubleType),
+               w = program.Global(kLongType), text = program.Global(kTextType), word = program.Global(kTextType),
+               ints = program.Global(kIntType, {3}), held = program.Global(record.type),
+               list = program.Global(kIntType, {0});
+    Sub& twice = program.AddSub(kIntType);
+    twice.Body(Return(twice.Param(kIntType) * 2));
+
+    std::vector<std::string> seen;
+    const auto watched = [&](const Expr& value) {
+        return Serve(
+            [&](void* arguments, void* result) {
+                auto& entry = *reinterpret_cast<CallStackEntry*>(Host(SvcGetCallEntry, 0, 0));
+                const auto& loops = *static_cast<const BufferLayout*>(entry.loopStack);
+                std::string line = std::to_string(entry.nextOffset - 1);
+                if (loops.length >= 8) {
+                    const auto* top = reinterpret_cast<const std::int32_t*>(loops.data + loops.length) - 2;
+                    line += Format(" in %d:%d", top[0], top[1]);
+                }
+                seen.push_back(line);
+                ArgRequest request{arguments};
+                Host(SvcGetArg, 0, &request);
+                return Host(SvcSetResult, result, &request.value);
+            },
+            {value});
+    };
+
+    const Block setUp = {Set(at, 2), Set(text, "ab"), Set(w, Long(1LL << 40))};
+    const int before = static_cast<int>(setUp.code.size());
+    struct Row {
+        Block statement;
+        int offset;  // where the command is to find itself
+    };
+    const auto make = [&](std::uint16_t library) {
+        const auto op = [&](const char* command, std::vector<Expr> operands) { return Of(library, command, operands); };
+        const auto set = [&](const Expr& target, const Expr& value) { return Block(op("赋值", {target, value})); };
+        const Block chain = {
+            set(i, op("相加", {i, 1})),
+            set(d, op("相加", {op("相乘", {d, 0.5}), i})),
+            set(ints[at], op("相减", {i, j})),
+            set(held.Member(number), op("相加", {held.Member(number), ints[at]})),
+            set(w, op("相减", {w, i})),
+            If(op("大于", {i, j}), set(j, op("相加", {j, 1}))),
+            Count(2, k, set(d, op("相加", {d, k}))),
+            set(word, text),
+            set(held.Member(name), word),
+            IfElse(op("等于", {word, held.Member(name)}), set(k, op("相加", {k, 1})), set(k, op("相减", {k, 1}))),
+            While(op("小于", {k, 5}), set(k, op("相加", {k, 2}))),
+        };
+        const int after = static_cast<int>(chain.code.size());
+        const auto inMain = [&](const Block& statement) { return Row{{chain, statement}, before + after}; };
+        Sub &returnsCall = program.AddSub(kIntType), &returnsSum = program.AddSub(kIntType);
+        for (Sub* sub : {&returnsCall, &returnsSum}) {
+            const Expr called = twice(watched(sub->Param(kIntType)));
+            sub->Body({chain, Return(sub == &returnsCall ? called : op("相加", {called, 1}))});
+        }
+        const int head = static_cast<int>(Block(Cmd("计次循环首", 3, m)).code.size());
+        return std::vector<Row>{
+            inMain(watched(i)),
+            inMain(twice(watched(i))),
+            inMain(set(j, twice(watched(i)))),
+            inMain(set(w, twice(watched(i)))),
+            inMain(set(j, op("相加", {j, twice(watched(i))}))),
+            inMain(set(w, op("相加", {w, twice(watched(i))}))),
+            inMain(set(d, op("相减", {twice(watched(i)), d}))),
+            inMain(set(j, op("相加", {op("相乘", {j, 2}), op("取文本长度", {watched(text)})}))),
+            inMain(set(ints[at], twice(watched(i)))),
+            inMain(set(held.Member(number), twice(watched(i)))),
+            inMain(set(d, op("相加", {op("相乘", {watched(d), 2}), i}))),
+            inMain(set(j, op("相加", {j, op("取文本长度", {watched(text)})}))),
+            inMain(set(text, op("相加", {text, watched(word)}))),
+            inMain(op("加入成员", {list, watched(i)})),
+            inMain(If(op("大于", {twice(watched(i)), 0}), set(k, 1))),
+            inMain(If(op("大于", {twice(watched(i)), twice(j)}), set(k, 1))),
+            inMain(While(op("小于", {watched(k), 9}), set(k, op("相加", {k, 4})))),
+            inMain(Count(twice(watched(1)), k, set(d, op("相加", {d, 1})))),
+            {{chain, Count(3, m, {chain, Block(watched(m))})}, before + after + head + after},
+            {returnsCall(i), after},
+            {set(j, returnsSum(i)), after},
+        };
+    };
+    const Block shown = Print(i, j, k, d, w, text, ints[at], held.Member(number), list);
+    const std::vector<Row> quick = make(0), general = make(copy);
+    for (std::size_t row = 0; row < quick.size(); ++row) {
+        std::string outcome[2];
+        std::vector<std::string> lines[2];
+        for (const int road : {0, 1}) {
+            const Row& run = (road == 0 ? quick : general)[row];
+            seen.clear();
+            outcome[road] = Summary(program.Run({setUp, run.statement, shown}, {.mayFail = true}));
+            lines[road] = seen;
+            EXPECT_FALSE(seen.empty()) << "row " << row;
+            for (const std::string& line : seen) EXPECT_EQ(std::stoi(line), run.offset) << "row " << row;
+        }
+        EXPECT_EQ(outcome[0], outcome[1]) << "row " << row;
+        EXPECT_EQ(lines[0], lines[1]) << "row " << row;
+    }
 }
 
 TEST(Flow, MalformedBodiesAndMisusedCommandsAreErrors) {
