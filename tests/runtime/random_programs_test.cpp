@@ -63,6 +63,18 @@ enum : Id {
     kToText,
     kTrim = 93,
     kRepeat = 98,
+    kBytesLength = 101,
+    kToBytes,
+    kFromBytes,
+    kBytesLeft,
+    kBytesRight,
+    kBytesMiddle,
+    kFindBytes,
+    kFindBytesLast,
+    kReplaceBytes,
+    kReplaceSubBytes,
+    kZeros,
+    kRepeatBytes,
     kChangeTime = 119,
     kChoose = 201,
     kChooseAmong,
@@ -74,7 +86,7 @@ struct Term {
     std::string text;
 };
 
-enum class Kind { kNumber, kLogical, kText, kDate };
+enum class Kind { kNumber, kLogical, kText, kDate, kBytes };
 
 struct Container {
     Term term;
@@ -130,6 +142,8 @@ private:
         Add(Kind::kText, main.Local(kTextType), "local text");
         Add(Kind::kText, program_.Global(kTextType), "global text");
         Add(Kind::kDate, main.Local(kDateTimeType), "local date");
+        Add(Kind::kBytes, main.Local(kByteSetType), "local bytes");
+        Add(Kind::kBytes, program_.Global(kByteSetType), "global bytes");
         guard_ = program_.Global(kIntType);
         for (int i = 0; i < 2; ++i) {
             indexes_.push_back({Named(main.Local(kIntType), Format("index%d", i)), Kind::kNumber});
@@ -144,17 +158,24 @@ private:
         array(Kind::kNumber, main.Local(kLongType, {2, 2}), "longs", true);
         array(Kind::kNumber, program_.Global(kShortType, {3}), "shorts", false);
         array(Kind::kText, main.Local(kTextType, {3}), "texts", false);
+        array(Kind::kBytes, program_.Global(kByteSetType, {3}), "blobs", false);
         growing_ = {Named(main.Local(kIntType, {0}), "growing"), Named(program_.Global(kDoubleType, {0}), "grown"),
                     Named(main.Local(kTextType, {0}), "lines")};
         RecordType& record = program_.AddRecordType();
         const Id whole = record.Member(kIntType), real = record.Member(kDoubleType), text = record.Member(kTextType),
-                 wide = record.Member(kLongType);
-        const Expr held = program_.Global(record.type);
-        Add(Kind::kNumber, held.Member(whole), "record.int");
-        Add(Kind::kNumber, held.Member(real), "record.double");
-        Add(Kind::kText, held.Member(text), "record.text");
-        Add(Kind::kNumber, held.Member(wide), "record.long");
-        DeclareSubs();
+                 wide = record.Member(kLongType), bytes = record.Member(kByteSetType);
+        held_ = Named(program_.Global(record.type), "record");
+        members_ = {{whole, Kind::kNumber, "int"},
+                    {real, Kind::kNumber, "double"},
+                    {text, Kind::kText, "text"},
+                    {wide, Kind::kNumber, "long"},
+                    {bytes, Kind::kBytes, "bytes"}};
+        for (const Member& member : members_)
+            Add(member.kind, held_.code.Member(member.id), std::string("record.") + member.name);
+        // An array of the records, whose elements' members are read and stored, and whose elements are copied whole
+        // and given by reference.
+        records_ = Named(main.Local(record.type, {3}), "records");
+        DeclareSubs(record.type);
         Block body;
         Add(body, listing_, Set(Named(guard_, "guard"), Number(0)));
         for (Container& index : indexes_) Add(body, listing_, Set(index.term, Number(1 + Pick(2))));
@@ -166,7 +187,7 @@ private:
 
     // Subroutines of numbers, by value and by reference, and one of texts; their bodies are written of the same
     // library as the program that calls them.
-    void DeclareSubs() {
+    void DeclareSubs(TypeCode recordType) {
         const TypeCode types[] = {kByteType, kShortType, kIntType, kLongType, kFloatType, kDoubleType};
         for (int i = 0; i < 3; ++i) {
             Sub& sub = program_.AddSub(types[Pick(6)]);
@@ -198,6 +219,31 @@ private:
         joined.Body({AsBlock(Set(count, Call(kAdd, {count, Number(1)}, "+"))),
                      test::Return(Call(kAdd, {text, Call(kToText, {count}, "到文本")}, "+").code)});
         textSub_ = &joined;
+        // Parameters of any type, by value and by reference, which take whatever they are given and show it.
+        Sub& any = program_.AddSub(kDoubleType);
+        const Term given = Named(any.Param(kAnyType), "p"), named = Named(any.Param(kAnyType, kByRef), "q");
+        any.Body({test::Print(given.code, named.code), AsBlock(Set(named, Call(kAdd, {named, given}, "+"))),
+                  test::Return(Call(kMultiply, {given, Number(2)}, "*").code)});
+        anySub_ = &any;
+        // Records by reference, whose members are changed where they lie.
+        Sub& changed = program_.AddSub(kIntType);
+        const Expr records = changed.Param(recordType, kByRef);
+        const Term added = Named(changed.Param(kIntType), "p");
+        const Term number = Named(records.Member(members_[0].id), "r.int"),
+                   words = Named(records.Member(members_[2].id), "r.text"),
+                   bytes = Named(records.Member(members_[4].id), "r.bytes");
+        changed.Body({AsBlock(Set(number, Call(kAdd, {number, added}, "+"))),
+                      AsBlock(Set(words, Call(kAdd, {words, {"x", "\"x\""}}, "+"))),
+                      AsBlock(Set(bytes, Call(kAdd, {bytes, {Bytes{7}, "<07>"}}, "+"))),
+                      test::Return(Call(kAdd, {number, Call(kBytesLength, {bytes}, "取字节集长度")}, "+").code)});
+        recordSub_ = &changed;
+    }
+
+    // The record variable or an element of the array of them.
+    Term Records() {
+        if (Chance(30)) return held_;
+        const Term index = Index(3);
+        return {records_.code[index.code], records_.text + "[" + index.text + "]"};
     }
 
     // An assignment, of the program's library.
@@ -247,6 +293,16 @@ private:
         std::vector<std::size_t> fitting;
         for (std::size_t i = 0; i < arrays_.size(); ++i) {
             if (arrays_[i].kind == kind) fitting.push_back(i);
+        }
+        if (kind != Kind::kLogical && kind != Kind::kDate && Chance(15)) {
+            std::vector<const Member*> members;
+            for (const Member& member : members_) {
+                if (member.kind == kind) members.push_back(&member);
+            }
+            const Member& member = *OneOf(members);
+            const Term index = Index(3);
+            return {records_.code[index.code].Member(member.id),
+                    records_.text + "[" + index.text + "]." + member.name};
         }
         if (fitting.empty() || Chance(50)) return ContainerOf(kind).term;
         const std::size_t at = OneOf(fitting);
@@ -301,7 +357,7 @@ private:
         }
         if (Chance(1)) return AnyTerm(depth - 1);  // of another kind, which the commands refuse
         const auto n = [&] { return NumberTerm(depth - 1); };
-        switch (Pick(25)) {
+        switch (Pick(30)) {
         case 0:
         case 1: return Call(kAdd, {n(), n()}, "+");
         case 2: return Call(kSubtract, {n(), n()}, "-");
@@ -332,7 +388,52 @@ private:
             const Term held = Element(Kind::kText);
             return {(*measuredSub_)(held.code), "measured(" + held.text + ")"};
         }
+        case 25: return Call(kBytesLength, {BytesTerm(depth - 1)}, "取字节集长度");
+        case 26:
+            return Call(Chance(50) ? kFindBytes : kFindBytesLast, {BytesTerm(depth - 1), BytesTerm(depth - 1)},
+                        "寻找字节集");
+        case 27: {
+            // A byte of a byte set, mostly within it.
+            const Term held = Element(Kind::kBytes), index = Index(3);
+            return {held.code[index.code], held.text + "[" + index.text + "]"};
+        }
+        case 28: {
+            const Term given = Chance(80) ? n() : AnyTerm(depth - 1), named = Element(OneOf(std::vector<Kind>{
+                                                                            Kind::kNumber, Kind::kNumber, Kind::kText,
+                                                                            Kind::kBytes, Kind::kLogical}));
+            return {(*anySub_)(given.code, named.code), "any(" + given.text + ", " + named.text + ")"};
+        }
+        case 29: {
+            const Term records = Records(), added = n();
+            return {(*recordSub_)(records.code, added.code), "changed(" + records.text + ", " + added.text + ")"};
+        }
         default: return Call(kSubtract, {n(), Literal()}, "-");
+        }
+    }
+
+    Term BytesTerm(int depth) {
+        if (depth <= 0 || Chance(30)) {
+            if (Chance(50)) {
+                const std::pair<Bytes, const char*> literals[] = {
+                    {{}, "<>"}, {{0}, "<00>"}, {{1, 2, 3}, "<01 02 03>"}, {{255, 0, 7, 7}, "<ff 00 07 07>"}};
+                const auto& [bytes, text] = literals[Pick(std::size(literals))];
+                return {bytes, text};
+            }
+            return Element(Kind::kBytes);
+        }
+        if (Chance(3)) return AnyTerm(depth - 1);
+        const auto b = [&] { return BytesTerm(depth - 1); };
+        const auto small = [&] { return Chance(70) ? Number(Pick(6) - 1) : NumberTerm(depth - 1); };
+        switch (Pick(9)) {
+        case 0:
+        case 1: return Call(kAdd, {b(), b()}, "+");
+        case 2: return Call(kBytesMiddle, {b(), small(), small()}, "取字节集中间");
+        case 3: return Call(Chance(50) ? kBytesLeft : kBytesRight, {b(), small()}, "取字节集左右");
+        case 4: return Call(kToBytes, {AnyTerm(depth - 1)}, "转换为字节集");
+        case 5: return Call(kRepeatBytes, {Number(Pick(3)), b()}, "取重复字节集");
+        case 6: return Call(kZeros, {small()}, "取空白字节集");
+        case 7: return Call(kReplaceBytes, {b(), small(), small(), Chance(30) ? Omitted() : b()}, "字节集替换");
+        default: return Call(kAdd, {b(), b(), b()}, "+");
         }
     }
 
@@ -374,10 +475,13 @@ private:
         }
         const Id comparisons[] = {kEqual, kNotEqual, kLess, kGreater, kLessOrEqual, kGreaterOrEqual};
         const Id compared = comparisons[Pick(6)];
-        switch (Pick(9)) {
+        switch (Pick(10)) {
         case 0:
         case 1:
         case 2: return Call(compared, {NumberTerm(depth - 1), NumberTerm(depth - 1)}, "compare");
+        case 8:
+            return Call(Chance(80) ? OneOf(std::vector<Id>{kEqual, kNotEqual}) : compared,
+                        {BytesTerm(depth - 1), BytesTerm(depth - 1)}, "compare");
         case 3: return Call(compared, {TextTerm(depth - 1), TextTerm(depth - 1)}, "compare");
         case 4: return Call(compared, {DateTerm(depth - 1), DateTerm(depth - 1)}, "compare");
         case 5: return Call(Chance(50) ? kAnd : kOr, {LogicalTerm(depth - 1), LogicalTerm(depth - 1)}, "andor");
@@ -427,10 +531,11 @@ private:
     }
 
     Term AnyTerm(int depth) {
-        switch (Pick(4)) {
+        switch (Pick(5)) {
         case 0: return NumberTerm(depth);
         case 1: return LogicalTerm(depth);
         case 2: return TextTerm(depth);
+        case 3: return BytesTerm(depth);
         default: return DateTerm(depth);
         }
     }
@@ -441,6 +546,7 @@ private:
         case Kind::kNumber: return NumberTerm(depth);
         case Kind::kLogical: return LogicalTerm(depth);
         case Kind::kText: return TextTerm(depth);
+        case Kind::kBytes: return BytesTerm(depth);
         default: return DateTerm(depth);
         }
     }
@@ -464,7 +570,7 @@ private:
         case 1:
         case 2: {
             const Kind kind = OneOf(std::vector<Kind>{Kind::kNumber, Kind::kNumber, Kind::kNumber, Kind::kLogical,
-                                                      Kind::kText, Kind::kDate});
+                                                      Kind::kText, Kind::kDate, Kind::kBytes});
             const Term target = Element(kind);
             Add(block, text, Set(target, TermOf(kind, 3)), depth);
             Add(block, text, Print(target), depth);
@@ -504,6 +610,13 @@ private:
             break;
         }
         case 6: {
+            if (Chance(20)) {
+                // A record copied whole, between the variable and the array's elements.
+                const Term from = Records(), to = Records();
+                Add(block, text, Set(to, from), depth);
+                Add(block, text, Print(to), depth);
+                break;
+            }
             const Term from = Element(Kind::kNumber), to = Element(Kind::kNumber);
             if (Chance(30)) {
                 const Term swapped = {Expr::Encoded(Block((*swapSub_)(from.code, to.code)).code),
@@ -579,6 +692,15 @@ private:
     Sub* textSub_ = nullptr;
     Sub* measuredSub_ = nullptr;
     Sub* swapSub_ = nullptr;
+    Sub* anySub_ = nullptr;
+    Sub* recordSub_ = nullptr;
+    struct Member {
+        Id id;
+        Kind kind;
+        const char* name;
+    };
+    std::vector<Member> members_;
+    Term held_{0, ""}, records_{0, ""};
 };
 
 int Setting(const char* name, int otherwise) {
