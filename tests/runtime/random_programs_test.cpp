@@ -301,8 +301,7 @@ private:
             }
             const Member& member = *OneOf(members);
             const Term index = Index(3);
-            return {records_.code[index.code].Member(member.id),
-                    records_.text + "[" + index.text + "]." + member.name};
+            return {records_.code[index.code].Member(member.id), records_.text + "[" + index.text + "]." + member.name};
         }
         if (fitting.empty() || Chance(50)) return ContainerOf(kind).term;
         const std::size_t at = OneOf(fitting);
@@ -398,9 +397,9 @@ private:
             return {held.code[index.code], held.text + "[" + index.text + "]"};
         }
         case 28: {
-            const Term given = Chance(80) ? n() : AnyTerm(depth - 1), named = Element(OneOf(std::vector<Kind>{
-                                                                            Kind::kNumber, Kind::kNumber, Kind::kText,
-                                                                            Kind::kBytes, Kind::kLogical}));
+            const Term given = Chance(80) ? n() : AnyTerm(depth - 1),
+                       named = Element(OneOf(
+                           std::vector<Kind>{Kind::kNumber, Kind::kNumber, Kind::kText, Kind::kBytes, Kind::kLogical}));
             return {(*anySub_)(given.code, named.code), "any(" + given.text + ", " + named.text + ")"};
         }
         case 29: {
@@ -408,32 +407,6 @@ private:
             return {(*recordSub_)(records.code, added.code), "changed(" + records.text + ", " + added.text + ")"};
         }
         default: return Call(kSubtract, {n(), Literal()}, "-");
-        }
-    }
-
-    Term BytesTerm(int depth) {
-        if (depth <= 0 || Chance(30)) {
-            if (Chance(50)) {
-                const std::pair<Bytes, const char*> literals[] = {
-                    {{}, "<>"}, {{0}, "<00>"}, {{1, 2, 3}, "<01 02 03>"}, {{255, 0, 7, 7}, "<ff 00 07 07>"}};
-                const auto& [bytes, text] = literals[Pick(std::size(literals))];
-                return {bytes, text};
-            }
-            return Element(Kind::kBytes);
-        }
-        if (Chance(3)) return AnyTerm(depth - 1);
-        const auto b = [&] { return BytesTerm(depth - 1); };
-        const auto small = [&] { return Chance(70) ? Number(Pick(6) - 1) : NumberTerm(depth - 1); };
-        switch (Pick(9)) {
-        case 0:
-        case 1: return Call(kAdd, {b(), b()}, "+");
-        case 2: return Call(kBytesMiddle, {b(), small(), small()}, "取字节集中间");
-        case 3: return Call(Chance(50) ? kBytesLeft : kBytesRight, {b(), small()}, "取字节集左右");
-        case 4: return Call(kToBytes, {AnyTerm(depth - 1)}, "转换为字节集");
-        case 5: return Call(kRepeatBytes, {Number(Pick(3)), b()}, "取重复字节集");
-        case 6: return Call(kZeros, {small()}, "取空白字节集");
-        case 7: return Call(kReplaceBytes, {b(), small(), small(), Chance(30) ? Omitted() : b()}, "字节集替换");
-        default: return Call(kAdd, {b(), b(), b()}, "+");
         }
     }
 
@@ -491,31 +464,50 @@ private:
         }
     }
 
-    Term TextTerm(int depth) {
+    Term TextTerm(int depth) { return PartedTerm(Kind::kText, depth); }
+    Term BytesTerm(int depth) { return PartedTerm(Kind::kBytes, depth); }
+
+    // A text or a byte set, whose commands have the same shapes.
+    Term PartedTerm(Kind kind, int depth) {
+        const bool isText = kind == Kind::kText;
         if (depth <= 0 || Chance(30)) {
-            if (Chance(50)) {
+            if (Chance(50) && isText) {
                 const std::string text =
                     OneOf(std::vector<std::string>{"", "a", "abc", "中文字", " x ", "12", "-3.5e2"});
                 return {text, "\"" + text + "\""};
             }
-            return Element(Kind::kText);
+            if (Chance(50) && !isText) {
+                const std::pair<Bytes, const char*> literals[] = {
+                    {{}, "<>"}, {{0}, "<00>"}, {{1, 2, 3}, "<01 02 03>"}, {{255, 0, 7, 7}, "<ff 00 07 07>"}};
+                const auto& [bytes, text] = literals[Pick(std::size(literals))];
+                return {bytes, text};
+            }
+            return Element(kind);
         }
         if (Chance(3)) return AnyTerm(depth - 1);
-        const auto t = [&] { return TextTerm(depth - 1); };
+        const auto same = [&] { return PartedTerm(kind, depth - 1); };
         const auto small = [&] { return Chance(70) ? Number(Pick(6) - 1) : NumberTerm(depth - 1); };
         switch (Pick(10)) {
         case 0:
-        case 1: return Call(kAdd, {t(), t()}, "+");
-        case 2: return Call(kMiddle, {t(), small(), small()}, "取文本中间");
-        case 3: return Call(Chance(50) ? kLeft : kRight, {t(), small()}, "取文本左右");
-        case 4: return Call(kToText, {AnyTerm(depth - 1)}, "到文本");
-        case 5: return Call(kRepeat, {Number(Pick(3)), t()}, "取重复文本");
-        case 6: return Call(Chance(50) ? kTrim : kUpper, {t()}, "text");
+        case 1: return Call(kAdd, {same(), same()}, "+");
+        case 2: return Call(isText ? kMiddle : kBytesMiddle, {same(), small(), small()}, "取中间");
+        case 3: {
+            const bool isLeft = Chance(50);
+            return Call(isText ? (isLeft ? kLeft : kRight) : (isLeft ? kBytesLeft : kBytesRight), {same(), small()},
+                        isLeft ? "取左边" : "取右边");
+        }
+        case 4: return Call(isText ? kToText : kToBytes, {AnyTerm(depth - 1)}, isText ? "到文本" : "转换为字节集");
+        case 5: return Call(isText ? kRepeat : kRepeatBytes, {Number(Pick(3)), same()}, "取重复");
+        case 6:
+            return isText ? Call(Chance(50) ? kTrim : kUpper, {same()}, "text")
+                          : Call(kZeros, {small()}, "取空白字节集");
         case 7: {
-            const Term given = t(), held = ContainerOf(Kind::kNumber).term;
+            if (!isText)
+                return Call(kReplaceBytes, {same(), small(), small(), Chance(30) ? Omitted() : same()}, "字节集替换");
+            const Term given = same(), held = ContainerOf(Kind::kNumber).term;
             return {(*textSub_)(given.code, held.code), "joined(" + given.text + ", " + held.text + ")"};
         }
-        default: return Call(kAdd, {t(), t(), t()}, "+");
+        default: return Call(kAdd, {same(), same(), same()}, "+");
         }
     }
 
