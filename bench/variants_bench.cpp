@@ -3701,6 +3701,43 @@ void NarrowNumbersWidened() {
     }
 }
 
+// A float copied into another and cut into an int, and a long read alone into a double and an int.
+void WideNumbersReadAlone() {
+    Beside({"shapes: a float copied, cut into an int and summed", 1'000'000, 124'500, 1}, R"(
+        local total = 0
+        for k = 1, 1000000 do
+            local level = k % 1000 * 0.25
+            local copy = level
+            local whole = math.floor(copy)
+            total = total + whole
+        end
+        return total // 1000)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), level = main.Local(kFloatType), copy = main.Local(kFloatType),
+                          whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Count(1'000'000, k,
+                                {Set(level, k % 1000 * 0.25), Set(copy, level), Set(whole, copy), Set(total, total + whole)}),
+                          Set(result, Cmd("整除", total, 1000)), Return(result)});
+           });
+    Beside({"shapes: a long read alone into a double and an int", 1'000'000, 3000, 1}, R"(
+        local n, total = 0, 0.0
+        for k = 1, 1000000 do
+            n = n + 3
+            local real = n + 0.0
+            local whole = n
+            total = total + real + whole
+        end
+        return total // 1000000000)",
+           [&](Program& program) {
+               Sub& main = program.Main();
+               const Expr k = main.Local(kIntType), n = main.Local(kLongType), real = main.Local(kDoubleType),
+                          whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+               main.Body({Count(1'000'000, k, {Set(n, n + 3), Set(real, n), Set(whole, n), Set(total, total + real + whole)}),
+                          Set(result, Cmd("整除", total, 1'000'000'000)), Return(result)});
+           });
+}
+
 // An int copied into a double, and a long summed onto its second term.
 void CopiesWidenedAndSumsOntoTheSecond() {
     IntsCopiedAndSummed("shapes: ints copied into a double and summed", kDoubleType, R"(
@@ -4519,6 +4556,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
                               CopiesWidenedAndSumsOntoTheSecond();
+                              WideNumbersReadAlone();
                               CallsCombinedIntoWideNumbers();
                               ChoicesOfElements();
                               ByteSetElementsCompared();
