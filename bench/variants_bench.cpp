@@ -3701,26 +3701,36 @@ void NarrowNumbersWidened() {
     }
 }
 
-// A float copied into another and cut into an int, and a long read alone into a double and an int.
+// A float copied into another and cut into an int, and a long read alone into a double and an int: on each pass the
+// source is set by `next`, read alone into a variable of `into` and into an int, and both are summed, the sum divided
+// whole by `divisor`.
+void ReadAlone(const Row& row, const char* script, TypeCode source, TypeCode into,
+               const std::function<Expr(const Expr&, const Expr&)>& next, int divisor) {
+    Beside(row, script, [&](Program& program) {
+        Sub& main = program.Main();
+        const Expr k = main.Local(kIntType), read = main.Local(source), copy = main.Local(into),
+                   whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+        main.Body(
+            {Count(1'000'000, k,
+                   {Set(read, next(read, k)), Set(copy, read), Set(whole, read), Set(total, total + copy + whole)}),
+             Set(result, Cmd("整除", total, divisor)), Return(result)});
+    });
+}
+
 void WideNumbersReadAlone() {
-    Beside({"shapes: a float copied, cut into an int and summed", 1'000'000, 124'500, 1}, R"(
+    ReadAlone(
+        {"shapes: a float copied, cut into an int and summed", 1'000'000, 249'375, 1}, R"(
         local total = 0
         for k = 1, 1000000 do
             local level = k % 1000 * 0.25
             local copy = level
-            local whole = math.floor(copy)
-            total = total + whole
+            local whole = math.floor(level)
+            total = total + copy + whole
         end
         return total // 1000)",
-           [&](Program& program) {
-               Sub& main = program.Main();
-               const Expr k = main.Local(kIntType), level = main.Local(kFloatType), copy = main.Local(kFloatType),
-                          whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
-               main.Body({Count(1'000'000, k,
-                                {Set(level, k % 1000 * 0.25), Set(copy, level), Set(whole, copy), Set(total, total + whole)}),
-                          Set(result, Cmd("整除", total, 1000)), Return(result)});
-           });
-    Beside({"shapes: a long read alone into a double and an int", 1'000'000, 3000, 1}, R"(
+        kFloatType, kFloatType, [](const Expr&, const Expr& k) { return k % 1000 * 0.25; }, 1000);
+    ReadAlone(
+        {"shapes: a long read alone into a double and an int", 1'000'000, 3000, 1}, R"(
         local n, total = 0, 0.0
         for k = 1, 1000000 do
             n = n + 3
@@ -3729,13 +3739,7 @@ void WideNumbersReadAlone() {
             total = total + real + whole
         end
         return total // 1000000000)",
-           [&](Program& program) {
-               Sub& main = program.Main();
-               const Expr k = main.Local(kIntType), n = main.Local(kLongType), real = main.Local(kDoubleType),
-                          whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
-               main.Body({Count(1'000'000, k, {Set(n, n + 3), Set(real, n), Set(whole, n), Set(total, total + real + whole)}),
-                          Set(result, Cmd("整除", total, 1'000'000'000)), Return(result)});
-           });
+        kLongType, kDoubleType, [](const Expr& n, const Expr&) { return n + 3; }, 1'000'000'000);
 }
 
 // An int copied into a double, and a long summed onto its second term.
