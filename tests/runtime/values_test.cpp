@@ -2839,8 +2839,16 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         for (std::size_t x = 0; x < numbers.size(); ++x) {
             const Expr a = variables[x];
             const auto readBack = [&](const Expr& copied, const Expr& cutInto, const Expr& realInto) {
-                return Block{Set(slow, a), Print(copied, slow), Print(cutInto),  Set(whole, slow),
-                             Print(whole), Print(realInto),     Set(real, slow), Print(real)};
+                // A float copied compares with its source as floats compare, which shows a bit that printing hides.
+                return Block{Set(slow, a),
+                             Print(copied, slow),
+                             Print(CallRecord(38, 0, {copied, a}), CallRecord(38, general, {slow, a})),
+                             Print(cutInto),
+                             Set(whole, slow),
+                             Print(whole),
+                             Print(realInto),
+                             Set(real, slow),
+                             Print(real)};
             };
             block += copies(fast, a, whole, real);
             block += readBack(fast, whole, real);
