@@ -3701,6 +3701,47 @@ void NarrowNumbersWidened() {
     }
 }
 
+// A float copied into another and cut into an int, and a long read alone into a double and an int: on each pass the
+// source is set by `next`, read alone into a variable of `into` and into an int, and both are summed, the sum divided
+// whole by `divisor`.
+void ReadAlone(const Row& row, const char* script, TypeCode source, TypeCode into,
+               const std::function<Expr(const Expr&, const Expr&)>& next, int divisor) {
+    Beside(row, script, [&](Program& program) {
+        Sub& main = program.Main();
+        const Expr k = main.Local(kIntType), read = main.Local(source), copy = main.Local(into),
+                   whole = main.Local(kIntType), total = main.Local(kDoubleType), result = main.Local(kIntType);
+        main.Body(
+            {Count(1'000'000, k,
+                   {Set(read, next(read, k)), Set(copy, read), Set(whole, read), Set(total, total + copy + whole)}),
+             Set(result, Cmd("整除", total, divisor)), Return(result)});
+    });
+}
+
+void WideNumbersReadAlone() {
+    ReadAlone(
+        {"shapes: a float copied, cut into an int and summed", 1'000'000, 249'375, 1}, R"(
+        local total = 0
+        for k = 1, 1000000 do
+            local level = k % 1000 * 0.25
+            local copy = level
+            local whole = math.floor(level)
+            total = total + copy + whole
+        end
+        return total // 1000)",
+        kFloatType, kFloatType, [](const Expr&, const Expr& k) { return k % 1000 * 0.25; }, 1000);
+    ReadAlone(
+        {"shapes: a long read alone into a double and an int", 1'000'000, 3000, 1}, R"(
+        local n, total = 0, 0.0
+        for k = 1, 1000000 do
+            n = n + 3
+            local real = n + 0.0
+            local whole = n
+            total = total + real + whole
+        end
+        return total // 1000000000)",
+        kLongType, kDoubleType, [](const Expr& n, const Expr&) { return n + 3; }, 1'000'000'000);
+}
+
 // An int copied into a double, and a long summed onto its second term.
 void CopiesWidenedAndSumsOntoTheSecond() {
     IntsCopiedAndSummed("shapes: ints copied into a double and summed", kDoubleType, R"(
@@ -4519,6 +4560,7 @@ const Benchmark kVariants{"variants", [] {
                               LoopsToWideMembersAndVariables();
                               NarrowNumbersWidened();
                               CopiesWidenedAndSumsOntoTheSecond();
+                              WideNumbersReadAlone();
                               CallsCombinedIntoWideNumbers();
                               ChoicesOfElements();
                               ByteSetElementsCompared();

@@ -2791,7 +2791,9 @@ TEST(Operators, StatementsOnNumbersAgreeWithTheCommands) {
 
 // Longs and floats, in globals and locals, as terms of calculations and comparisons and as the targets of
 // assignments, agree with the commands of the general library: longs inside and beyond those that a double holds
-// exactly, floats that compare apart though they calculate alike, and results that neither holds.
+// exactly, floats that compare apart though they calculate alike, and results that neither holds. Each read alone into
+// its own type, an int and a double, copied as it lies or cut, where it is named whole and through parameters by
+// reference that name a whole variable or an element, is what the general road stores.
 TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     const std::vector<std::pair<TypeCode, std::vector<Expr>>> tables = {
@@ -2826,10 +2828,33 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
         through.Body({Set(p, CallRecord(19, 0, {p, q})), Set(r, CallRecord(19, general, {r, q})),
                       If(CallRecord(41, 0, {q, p}), Set(p, CallRecord(15, 0, {p, 2}))),
                       If(CallRecord(41, general, {q, r}), Set(r, CallRecord(15, general, {r, 2})))});
+        // Copied and read alone into an int and a double through parameters by reference, each naming a whole
+        // variable or an element.
+        Sub& copies = program.AddSub();
+        const Expr to = copies.Param(type, kByRef), from = copies.Param(type, kByRef),
+                   cut = copies.Param(kIntType, kByRef), widened = copies.Param(kDoubleType, kByRef);
+        copies.Body({Set(to, from), Set(cut, from), Set(widened, from)});
+        const Expr wholes = main.Local(kIntType, {1}), reals = main.Local(kDoubleType, {1});
         block += Set(one, 1);
         for (std::size_t x = 0; x < numbers.size(); ++x) {
+            const Expr a = variables[x];
+            const auto readBack = [&](const Expr& copied, const Expr& cutInto, const Expr& realInto) {
+                // A float copied compares with its source as floats compare, which shows a bit that printing hides.
+                return Block{Set(slow, a),
+                             Print(copied, slow),
+                             Print(CallRecord(38, 0, {copied, a}), CallRecord(38, general, {slow, a})),
+                             Print(cutInto),
+                             Set(whole, slow),
+                             Print(whole),
+                             Print(realInto),
+                             Set(real, slow),
+                             Print(real)};
+            };
+            block += copies(fast, a, whole, real);
+            block += readBack(fast, whole, real);
+            block += {Set(cell, a), copies(twin[one], cell, wholes[one], reals[one])};
+            block += readBack(twin[1], wholes[1], reals[1]);
             for (std::size_t y = 0; y < numbers.size(); ++y) {
-                const Expr a = variables[x];
                 for (const Expr& b : {variables[y], Expr(3), Expr(2.5)}) {
                     for (const int command : {15, 16, 17, 18, 19, 20}) {
                         const bool isZero = y == 0 && b.Code() == variables[y].Code();

@@ -101,7 +101,7 @@ public:
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
                        (TakeInts(arguments[1], flat, true) ||
                         (type == kIntType && TakeReals(arguments[1], flat, true) &&
-                         !IsWideAlone(arguments[1], type)))) {
+                         (!IsWideAlone(arguments[1], type) || CopiedType(arguments[0], arguments[1], type))))) {
                 // Doubles are cut to the int.
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
@@ -109,12 +109,15 @@ public:
                 flat.hasNarrow |= type != kIntType;
                 if (type != kIntType && IsDeclared(arguments[0], type) && IsDeclared(arguments[1], type))
                     flat.narrowCopy = type;
+                if (flat.isReal) flat.narrowCopy = CopiedType(arguments[0], arguments[1], type);
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)
                                ? FlatNumbers::Assign
                            : IsCalculation(arguments[1]) ? FlatNumbers::AssignDouble
                                                          : FlatNumbers::None;
+                if (flat.way == FlatNumbers::Assign)
+                    flat.narrowCopy = CopiedType(arguments[0], arguments[1], kDoubleType);
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
@@ -130,13 +133,14 @@ public:
             } else if (const TypeCode wide = TargetType(arguments[0]);
                        IsWideType(wide) && arguments[1].kind != Operand::Comparison &&
                        TakeReals(arguments[1], flat, true) && AreCallsOfNumbers(flat) &&
-                       !IsWideAlone(arguments[1], wide)) {
+                       (!IsWideAlone(arguments[1], wide) || CopiedType(arguments[0], arguments[1], wide))) {
                 // Calculated on doubles, calls of ours among the terms, and converted into the long or float as any
                 // number stored there is.
                 flat.way = FlatNumbers::Assign;
                 flat.target = PlaceOf(arguments[0]);
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
+                flat.narrowCopy = CopiedType(arguments[0], arguments[1], wide);
             } else if (const TypeCode narrow = TargetType(arguments[0]);
                        (narrow == kIntType || narrow == kFloatType) &&
                        (arguments[1].kind == Operand::Arithmetic || IsBitsCalculated(arguments[1])) &&
@@ -454,12 +458,21 @@ private:
         return true;
     }
 
-    // A long or float variable or member read alone into a target of `type`, which the general road converts by its
-    // own rules, and copies a float as it is: only a long into a long is laid out, as the double that holds it
-    // exactly.
+    // A float variable or member read alone into a target of `type` other than a double, which the general road cuts
+    // or copies as it is where the steps would round it. A long is read as the double that holds it exactly, which
+    // converts into each number as the long does, and a float into a double is rounded as the steps round it; a float
+    // variable copied into a float or an int variable is laid out by CopiedType.
     bool IsWideAlone(const Operand& source, TypeCode type) const {
-        const TypeCode read = TargetType(source);
-        return IsWideType(read) && !(read == kLongType && type == kLongType);
+        return TargetType(source) == kFloatType && type != kDoubleType;
+    }
+
+    // Of a variable declared a long or a float read alone into a variable declared `type`, a float into a float or an
+    // int and a long into an int or a double: the source's type, which the step of the copy reads where it lies and
+    // converts as the general road converts it (`narrowCopy`); no type otherwise.
+    TypeCode CopiedType(const Operand& target, const Operand& source, TypeCode type) const {
+        if (!IsDeclared(target, type)) return {};
+        if (IsDeclared(source, kFloatType) && (type == kFloatType || type == kIntType)) return kFloatType;
+        return IsDeclared(source, kLongType) && (type == kDoubleType || type == kIntType) ? kLongType : TypeCode{};
     }
 
     // A calculation of doubles, an element or a call of a bit command, that its steps find; of ints, where no shape of

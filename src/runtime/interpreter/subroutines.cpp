@@ -3150,11 +3150,42 @@ HOT Value* NamedWhole(Value* place) {
     return place->form == Form::Reference ? KeptWhole(*place) : nullptr;
 }
 
-// What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
-// it; anything else takes that step, on ints for a short or a byte, which converts it.
-template <class Number, std::size_t layout>
-[[gnu::noinline]] FLAT const Statement* CopyNumberApart(Frame& frame, const Statement* statement) {
+// Whether a variable holds a number of `Number` as it is declared: a float or a long is a scalar of its type.
+template <class Number>
+HOT bool HoldsFormOf(const Value& variable) {
+    if constexpr (std::is_same_v<Number, float>) {
+        return IsFloat(variable);
+    } else if constexpr (std::is_same_v<Number, std::int64_t>) {
+        return IsLong(variable);
+    } else {
+        return variable.form == kFormOf<Number>;
+    }
+}
+
+// A float or a long where it lies converted into an int or a double, as the general road converts a number stored
+// there: cut towards 0 into an int, whose low bits a long keeps, and a float rounded into a double as the operator
+// commands read it.
+template <class Number, class Source>
+HOT Number ConvertedNumberAt(const unsigned char* scalar) {
+    const Source number = LoadAs<Source>(scalar);
     if constexpr (std::is_same_v<Number, double>) {
+        if constexpr (std::is_same_v<Source, float>) return RoundFloatToDouble(number);
+        return static_cast<double>(number);
+    } else if constexpr (std::is_same_v<Source, float>) {
+        return static_cast<std::int32_t>(TruncateToLong(number));
+    } else {
+        return static_cast<std::int32_t>(number);
+    }
+}
+
+// What CopyNumber leaves: an int copied into a double, which takes its double, as the step of a calculation stores
+// it; anything else takes that step, on ints for a short or a byte, which converts it. A float or a long is left to
+// the general road, which copies or cuts a float as it is where the step of a calculation would round it.
+template <class Number, std::size_t layout, class Source = Number>
+[[gnu::noinline]] FLAT const Statement* CopyNumberApart(Frame& frame, const Statement* statement) {
+    if constexpr (std::is_same_v<Source, float> || std::is_same_v<Source, std::int64_t>) {
+        return GiveWay(statement);
+    } else if constexpr (std::is_same_v<Number, double>) {
         Value* const locals = frame.variables.data();
         const FlatNumbers& flat = statement->flat;
         const Value& source = PlaceSeen<layout>(At(locals, flat.terms[0]));
@@ -3169,28 +3200,37 @@ template <class Number, std::size_t layout>
 }
 
 // A plain copy of a number, from a variable or a number of the statement's own into a variable, where both hold the
-// form that the step is for, as their declared types make them: an int or a double, or a short or a byte copied from
-// one declared the same (`narrowCopy`). Its bits are read where the source lies and written where the target lies,
-// found after them, so that the step needs few more registers than its jump. Where the statement has a parameter by
-// reference and no member (`layout` kMembers), a side of another form is looked through where it keeps the address
-// of the whole variable that it names. A place of any other form is left to CopyNumberApart, which finds nothing
-// changed and looks through a reference as the step of a calculation looks.
-template <class Number, std::size_t layout>
+// form that the step is for, as their declared types make them: an int or a double, or a short, a byte or a float
+// copied from one declared the same (`narrowCopy`). Its bits are read where the source lies and written where the
+// target lies, found after them, so that the step needs few more registers than its jump. A float or a long
+// (`Source`, `narrowCopy`) read into an int or a double is converted as ConvertedNumberAt converts it. Where the
+// statement has a parameter by reference and no member (`layout` kMembers), a side of another form is looked through
+// where it keeps the address of the whole variable that it names. A place of any other form is left to CopyNumberApart,
+// which finds nothing changed and looks through a reference as the step of a calculation looks.
+template <class Number, std::size_t layout, class Source = Number>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     const FlatNumbers& flat = statement->flat;
-    constexpr Form form = kFormOf<Number>;
     Value* source = &At(VariablesOf(frame), flat.terms[0]);
-    if (source->form != form) [[unlikely]] {
-        if (layout != kMembers || !(source = NamedWhole(source)) || source->form != form)
-            return CopyNumberApart<Number, layout>(frame, statement);
+    if (!HoldsFormOf<Source>(*source)) [[unlikely]] {
+        if (layout != kMembers || !(source = NamedWhole(source)) || !HoldsFormOf<Source>(*source))
+            return CopyNumberApart<Number, layout, Source>(frame, statement);
     }
-    const auto bits = BitsAt<Number>(source->scalar);
+    const auto bits = [&] {
+        if constexpr (std::is_same_v<Source, Number>)
+            return BitsAt<Number>(source->scalar);
+        else
+            return ConvertedNumberAt<Number, Source>(source->scalar);
+    }();
     Value* target = &At(VariablesOf(frame), flat.target);
-    if (target->form != form) [[unlikely]] {
-        if (layout != kMembers || !(target = NamedWhole(target)) || target->form != form)
-            return CopyNumberApart<Number, layout>(frame, statement);
+    if (!HoldsFormOf<Number>(*target)) [[unlikely]] {
+        if (layout != kMembers || !(target = NamedWhole(target)) || !HoldsFormOf<Number>(*target))
+            return CopyNumberApart<Number, layout, Source>(frame, statement);
     }
-    StoreBits<Number>(target->scalar, bits);
+    if constexpr (std::is_same_v<Source, Number>) {
+        StoreBits<Number>(target->scalar, bits);
+    } else {
+        StoreAs(target->scalar, bits);
+    }
     return Then(frame, statement + 1);
 }
 
@@ -4890,11 +4930,11 @@ void ChooseNumberSteps(Statement& statement) {
     FlatNumbers& flat = statement.flat;
     const BuiltIn second = layout & kThirdRead ? BuiltIn::None : flat.second;
     const std::size_t pair = FlatIndex(flat.first) * kFlatOperationCount + FlatIndex(second);
+    // A copy whose statement has a member only as a parameter by reference is one too.
+    const bool isPlain = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
+                         flat.first == BuiltIn::None;
+    constexpr std::size_t copied = layout == 0 ? 0 : kMembers;
     if (flat.way == FlatNumbers::Assign) {
-        // A copy whose statement has a member only as a parameter by reference is one too.
-        const bool isPlain = (layout == 0 || (layout == kMembers && !flat.target.members && !flat.terms[0].members)) &&
-                             flat.first == BuiltIn::None;
-        constexpr std::size_t copied = layout == 0 ? 0 : kMembers;
         flat.run = kFlatTable<CalculationSteps<Number, Into::Variable, layout>>[pair];
         if (isPlain && !flat.hasNarrow) {
             flat.run = &CopyNumber<Number, copied>;
@@ -4902,10 +4942,17 @@ void ChooseNumberSteps(Statement& statement) {
             if (isPlain && flat.narrowCopy == kShortType) flat.run = &CopyNumber<std::int16_t, copied>;
             if (isPlain && flat.narrowCopy == kByteType) flat.run = &CopyNumber<std::uint8_t, copied>;
         }
+        // A float copied as it lies, which the steps of a calculation would round, and a long read into a double.
+        if (flat.narrowCopy == kFloatType) flat.run = isPlain ? &CopyNumber<float, copied> : nullptr;
+        if (flat.narrowCopy == kLongType && isPlain) flat.run = &CopyNumber<double, copied, std::int64_t>;
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
+        // A float cut into an int as it lies, which the steps of a calculation would round first, and a long whose low
+        // bits the int keeps.
+        if (flat.narrowCopy == kFloatType) flat.run = isPlain ? &CopyNumber<int, copied, float> : nullptr;
+        if (flat.narrowCopy == kLongType && isPlain) flat.run = &CopyNumber<int, copied, std::int64_t>;
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
         flat.end = kFlatTable<CalculationSteps<int, Into::Tail, layout>>[pair];
