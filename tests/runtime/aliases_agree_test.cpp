@@ -9,7 +9,8 @@
 namespace corl::test {
 namespace {
 
-constexpr Id kMultiply = 15, kAdd = 19, kSubtract = 20, kAssign = 52, kLength = 76, kLeft = 77;
+constexpr Id kMultiply = 15, kAdd = 19, kSubtract = 20, kAssign = 52, kLength = 76, kLeft = 77, kToUpper = 84,
+             kRepeat = 98;
 
 // Writes `make` once for our commands and once for the copy's, and expects both to show the same.
 template <class Make>
@@ -51,6 +52,44 @@ TEST(Aliases, TextsJoinedOntoThemselvesLeaveTheirCopiesAlone) {
             {Set(copy, text), Print(twice(text), twice(text)), Print(text, copy)},
             {Set(copy, texts[1]), Print(join({twice(texts[1]), texts[1]})), Print(copy)},
             {Set(texts[2], texts[1]), Count(3, pass, Print(twice(texts[pass % 2 + 1]))), Print(texts[1], texts[2])},
+        };
+    });
+}
+
+// Joins into a text target of parts of each kind: literals, variables, elements, members, calls of ours that give a
+// short text or a long one, and calls of subroutines, one of which changes the target. The target's own text comes
+// first, again among the later parts, shared with a copy, or not at all; texts are empty or long. Each join shows what
+// the copy's commands join, leaves the copy as it was, and one with a part that is no text fails as the command does.
+TEST(Aliases, JoinsOfEachKindOfPartIntoATextAgree) {
+    Program program;
+    RecordType& card = program.AddRecordType();
+    const Id label = card.Member(kTextType);
+    const Expr text = program.Global(kTextType), copy = program.Global(kTextType), empty = program.Global(kTextType),
+               texts = program.Global(kTextType, {2}), held = program.Global(card.type),
+               lengthy = program.Global(kTextType), pass = program.Global(kIntType);
+    const Block setUp = {Set(text, "ab"), Set(texts[1], "cd"), Set(held.Member(label), "中e"),
+                         Set(lengthy, Cmd("取重复文本", 30, "xyz"))};
+    ExpectAgree(program, setUp, [&](std::uint16_t l) {
+        const auto join = [l](const std::vector<Expr>& parts) { return CallRecord(kAdd, l, parts); };
+        const auto upper = [l](const Expr& of) { return CallRecord(kToUpper, l, {of}); };
+        const auto repeated = [l](int times, const Expr& of) { return CallRecord(kRepeat, l, {times, of}); };
+        const auto length = [l](const Expr& of) { return CallRecord(kLength, l, {of}); };
+        Sub& word = program.AddSub(kTextType);
+        word.Body(Return("w"));
+        Sub& grows = program.AddSub(kTextType);
+        grows.Body({Set(text, join({text, "!"})), Return("g")});
+        return std::vector<Block>{
+            {Set(text, join({text, upper(texts[1]), held.Member(label)})), Print(text)},
+            {Set(copy, text), Count(3, pass, Set(text, join({text, upper(text), text}))), Print(text, copy)},
+            {Set(copy, text), Count(3, pass, Set(text, join({text, word(), empty}))), Print(text, copy)},
+            {Count(3, pass, Set(text, join({empty, text, upper(empty)}))), Print(text)},
+            {Count(3, pass, Set(text, join({text, repeated(20, "ab"), lengthy}))), Print(length(text), text)},
+            {Set(texts[2], join({upper(held.Member(label)), texts[1], text})), Print(texts[2])},
+            {Set(held.Member(label), join({held.Member(label), grows(), text})), Print(held.Member(label), text)},
+            {Set(copy, texts[1]), Set(texts[1], join({texts[1], upper(copy), word()})), Print(texts[1], copy)},
+            {Set(text, join({text, grows(), text})), Print(text)},
+            {Set(lengthy, join({lengthy, upper(lengthy), lengthy})), Print(length(lengthy))},
+            {Set(copy, text), Set(text, join({text, upper("z"), 5})), Print(text, copy)},
         };
     });
 }

@@ -382,6 +382,23 @@ TEST(Services, AnotherLibraryCanMoveTheRunningSubroutine) {
     EXPECT_EQ(Summary(Program().Run({Serve(skip), skipped, Print("reached")})), R"("reached")");
 }
 
+// A command standing as a statement runs with its own offset as the running statement's, after a command of ours as
+// after any other statement, and an error that it gives ends the run with its text after what came before it.
+TEST(Services, ACommandStatementRunsAtItsOwnOffset) {
+    std::vector<int> offsets;
+    const auto read = [&](void*, void*) {
+        offsets.push_back(reinterpret_cast<CallStackEntry*>(Host(SvcGetCallEntry, 0))->nextOffset - 1);
+        return offsets.size() == 3 ? -2 : 0;
+    };
+    const Block shown = Print("a"), seeded = Cmd("置随机数种子", 5), served = Serve(read), measured = Cmd("取文本长度", "ab");
+    const Outcome outcome = Program().Run({shown, seeded, served, measured, served, shown, served, shown},
+                                          {.mayFail = true});
+    EXPECT_EQ(Summary(outcome), R"("a" "a" error: 第二)");
+    const int first = static_cast<int>(shown.code.size() + seeded.code.size()), step = static_cast<int>(served.code.size());
+    EXPECT_EQ(offsets, (std::vector<int>{first, first + step + static_cast<int>(measured.code.size()),
+                                         first + 2 * step + static_cast<int>(measured.code.size() + shown.code.size())}));
+}
+
 TEST(DllCommands, LayArgumentsOutAndWriteThemBack) {
     Program program;
     RecordType& record = program.AddRecordType();

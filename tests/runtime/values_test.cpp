@@ -4035,6 +4035,41 @@ Expr CommandOf(const char* command, int library, std::vector<Expr> parts) {
     return CallRecord(CommandIndex(command), library, std::move(parts));
 }
 
+// Commands of ours standing as statements, whatever they give dropped, in a loop and after other statements: each is
+// called once, in its turn among the calls that its arguments make, an edit of an array among them, and one that fails
+// ends the run with its own error after what came before it; the copy's commands show the same.
+TEST(Statements, CommandsStandingAloneRunAsTheCommandsDo) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    const Expr pass = program.Global(kIntType), drawn = program.Global(kIntType), text = program.Global(kTextType),
+               list = program.Global(kIntType, {0});
+    Sub& noted = program.AddSub(kTextType);
+    noted.Body({Print("noted"), Return("xyz")});
+    const auto cases = [&](int l) {
+        const auto of = [l](const char* command, std::vector<Expr> parts) {
+            return CommandOf(command, l, std::move(parts));
+        };
+        return std::vector<std::pair<Block, const char*>>{
+            {{of("置随机数种子", {7}), Set(drawn, of("取随机数", {1, 1000})), Count(3, pass, of("输出调试文本", {"x"})),
+              of("置随机数种子", {7}), Print(of("等于", {of("取随机数", {1, 1000}), drawn}))},
+             "true"},
+            {Count(3, pass, {of("取文本长度", {of("到大写", {noted()})}), Print(pass)}), R"("noted" 1 "noted" 2 "noted" 3)"},
+            {{Count(3, pass, of("加入成员", {list, pass})), of("删除成员", {list, 1, 1}), Print(list)}, "[2, 3]"},
+            {{Set(text, "ab"), Count(2, pass, of("寻找文本", {text, noted(), pass, false})), Print(text)},
+             R"("noted" "noted" "ab")"},
+            {Count(3, pass, {Print(pass), of("多项选择", {pass, "a", "b"})}),
+             "1 2 3 error: “多项选择”命令的指定索引位置处未提供相应参数"},
+            {{Print(0), of("删除成员", {list, 5, 1}), Print(9)}, "0 error 20049"},
+        };
+    };
+    const auto ours = cases(beside.ours.library), copied = cases(beside.copied.library);
+    for (std::size_t n = 0; n < ours.size(); ++n) {
+        const std::string shown = Summary(program.Run(ours[n].first, {.mayFail = true}));
+        EXPECT_EQ(shown, ours[n].second) << n;
+        EXPECT_EQ(Summary(program.Run(copied[n].first, {.mayFail = true})), shown) << n;
+    }
+}
+
 // 并且, 或者 and 取反 of one library, to join conditions with.
 struct Joiners {
     std::function<Expr(std::vector<Expr>)> both, either;

@@ -176,6 +176,8 @@ public:
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
     // The same of a call of a command of ours that edits an array where it lies (ArrayEdited).
     [[gnu::regparm(2)]] static const Statement* EditStep(Frame& frame, const Statement* statement);
+    // The same of a call of any other command whose result, if any, is dropped: called as Dispatch calls it.
+    [[gnu::regparm(2)]] static const Statement* CommandStep(Frame& frame, const Statement* statement);
     // The steps of an assignment of a call's number into a variable declared a number, and into one declared a long,
     // which run as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* AssignCalled(Frame& frame, const Statement* statement);

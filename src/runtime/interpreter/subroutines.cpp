@@ -6723,6 +6723,12 @@ bool IsArrayEdit(const Operand& call) {
     return call.kind == Operand::Command && call.plan.editsArray != ArrayEdit::None;
 }
 
+// A call of a command standing as a statement, other than 返回, which ends the subroutine: whatever it gives is
+// dropped, and a command that moves the running subroutine on moves it through the frame's offset.
+bool IsCommandStatement(const Operand& call) {
+    return call.kind == Operand::Command && (!call.command || call.command->kind != BuiltIn::Return);
+}
+
 // An assignment into a variable of the text that a call of ours that chooses among texts chooses.
 bool IsChoiceOfTextsAssigned(const Statement& statement) {
     const std::vector<Operand>& arguments = statement.call.operands;
@@ -6748,7 +6754,8 @@ FlatNumbers::Run UnflatStep(const Routine& routine, const Statement& statement) 
     case Statement::EndOfBody: return &Ended;
     case Statement::Call:
         if (statement.call.kind == Operand::SubCall) return &Interpreter::CallStep;
-        return IsArrayEdit(statement.call) ? &Interpreter::EditStep : &Unflat;
+        if (IsArrayEdit(statement.call)) return &Interpreter::EditStep;
+        return IsCommandStatement(statement.call) ? &Interpreter::CommandStep : &Unflat;
     case Statement::Assign:
         switch (statement.flat.way) {
         case FlatNumbers::AssignCallCombined: return &Interpreter::AssignCallCombined;
@@ -7923,8 +7930,8 @@ FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* st
     return nullptr;
 }
 
-// A call of a command, a library's or through a pointer; a subroutine's has a step of its own (CallStep), and so has
-// an edit of an array where it lies (EditStep).
+// A call through a pointer or of a function of a DLL; a subroutine's has a step of its own (CallStep), and so have a
+// command's (CommandStep) and an edit of an array where it lies (EditStep).
 [[gnu::noinline]] const Statement* Interpreter::Calling(Frame& frame, const Statement* statement, Quick& result) {
     frame.entry.nextOffset = statement->offset + 1;
     if (const Statement* next = RunCall(frame, statement)) return next;
@@ -7950,6 +7957,17 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
     frame.entry.nextOffset = statement->offset + 1;
     interpreter.PausePoint();
     if (interpreter.ArrayEdited(statement->call, false, {}, 0).Is(Quick::kSpilled)) interpreter.spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
+}
+
+// A statement that calls a command, as Calling runs it: its arguments bound as its plan binds them, deferred or
+// viewed. A step that goes on to the next statement's step as the flat statements do.
+FLAT const Statement* Interpreter::CommandStep(Frame& frame, const Statement* statement) {
+    Interpreter& interpreter = *frame.interpreter;
+    frame.entry.nextOffset = statement->offset + 1;
+    if (interpreter.Dispatch(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
     if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
         return frame.routine->body.At(frame.entry.nextOffset);
     return Then(frame, statement + 1);
