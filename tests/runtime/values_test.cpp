@@ -7371,15 +7371,16 @@ TEST(Subroutines, CallsOfCopiesBindAsAnyCallBinds) {
 // A call whose arguments are calculations of ints, literals, members and copies binds each as the general binding binds
 // what the copy of the commands gives: into each plain number type and a logical, a long made of ints, sums that leave
 // the ints into an int, a double and a long, a narrow type's wrapping, in a recursion, and beside an argument that
-// only the general binding takes, at either end; and a call of one such argument, into an int, a double and a long,
-// where it leaves the ints or its divisor is 0.
+// only the general binding takes, at either end; a call of one such argument, into an int, a double and a long,
+// where it leaves the ints or its divisor is 0; and beside an element or a member by reference, where a calculation
+// leaves the ints after the part is named, and where the element's index leaves its array.
 TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
     constexpr Id kGreater = 41;
     BesideACopy beside;
     Program& program = beside.program;
     RecordType& spot = program.AddRecordType();
     const Id level = spot.Member(kIntType);
-    const Expr stride = program.Global(kIntType);
+    const Expr stride = program.Global(kIntType), tallies = program.Global(kIntType, {8});
     const auto cases = [&](const CommandsOf& of) {
         Sub& show = program.AddSub(kIntType);
         const Expr p[] = {show.Param(kByteType),   show.Param(kShortType),   show.Param(kIntType),
@@ -7402,6 +7403,10 @@ TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
         Sub& down = program.AddSub(kLongType);
         const Expr rung = down.Param(kLongType);
         down.Body({If(rung < 1, Return(0)), Return(rung + down(of(kSubtract, rung, stride)))});
+        // An element or a member by reference beside a calculation and a copy into a long.
+        Sub& tally = program.AddSub(kIntType);
+        const Expr slot = tally.Param(kIntType, kByRef), by = tally.Param(kIntType), span = tally.Param(kLongType);
+        tally.Body({Print(slot, by, span), Set(slot, slot + by), Return(slot)});
         Sub& main = program.Main();
         const Expr k = main.Local(kIntType), big = main.Local(kIntType), small = main.Local(kShortType),
                    wide = main.Local(kLongType), truth = main.Local(kLogicalType), at = main.Local(spot.type);
@@ -7426,6 +7431,10 @@ TEST(Subroutines, CallsOfCalculationsBindAsTheGeneralBindingBinds) {
             {Print(share(of(kMultiply, k, small)), share(of(kAdd, big, big)), share(of(kRemainder, k, 0)))},
             {Print(grow(of(kMultiply, k, 3)), grow(of(kSubtract, small, k)), down(of(kMultiply, k, k)),
                    grow(of(kAdd, big, 1)), grow(of(kMultiply, big, big)))},
+            {Print(tally(tallies[k], of(kAdd, k, 1), of(kMultiply, k, 3)), tallies[k],
+                   tally(at.Member(level), of(kRemainder, big, 10), wide), at.Member(level))},
+            {Print(tally(tallies[k], of(kAdd, big, 1), wide), tallies[k])},
+            {Print(tally(tallies[k], 1, wide), tally(tallies[of(kAdd, k, 2)], of(kAdd, k, -6), wide))},
         };
         for (Block& block : blocks) {
             Block whole = setUp;

@@ -236,22 +236,15 @@ private:
     [[gnu::regparm(3)]] void BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position);
     [[gnu::regparm(3)]] void BindNamedWholes(Frame& frame, const std::vector<Operand>& operands, int& position);
     void RenameWholes(Frame& frame, const std::vector<Operand>& operands, int& position, const Operand* from);
-    // The ways of binding that a call's decoding chooses (Operand::binds): any call's, a call whose arguments are
-    // all copies or that binding takes quickly, one of a calculation on ints, one that names whole variables, and one
-    // that names parts.
+    // The ways of binding that a call's decoding chooses (Operand::binds): any call's, one whose arguments are all of
+    // kinds that each have a rule of their own, and one that names whole variables.
     friend __attribute__((regparm(3))) void BindAnyCall(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                         int& position);
-    template <Operand::Copy one, bool quickly>
-    friend __attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                                       int& position);
+    template <unsigned kinds>
+    friend __attribute__((regparm(3))) void BindArguments(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                                          int& position);
     friend __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                             int& position);
-    template <Operand::Copy one>
-    friend __attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                                           int& position);
-    template <Form form>
-    friend __attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                                       int& position);
     void BindWidely(Frame& frame, int index, const Operand& operand);
     void BindValueGenerally(Frame& frame, int index, const Operand& operand);
     bool BindReference(Frame& frame, int index, const Operand& operand);

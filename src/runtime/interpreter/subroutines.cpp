@@ -20,16 +20,35 @@
 
 namespace corl {
 
+// The kinds of argument that a call's decoding finds its arguments all to be (BindArguments), each bound by the one
+// rule of its kind (ArgumentBound): a binding made for some of them tests an argument for those alone, and one made
+// for a single argument of one kind tests nothing but that kind's own rule.
+enum ArgumentKinds : unsigned {
+    kCopiedPlainly = 1,  // a whole number or a logical copied plainly, of a call of one argument
+    kCopiedWide = 2,     // a long copied wide, or an int widened into one, of a call of one argument
+    kCopies = 4,         // either, or a float copied wide, told apart as each is bound
+    kPartNamed = 8,      // a NamedPart, renamed where the last call left a reference that nothing else holds
+    kMembersNamed = 16,  // a NamedMembers, the same
+    kQuick = 32,         // what BindQuickly takes: a calculation or comparison on ints, a literal, a copy, a member
+    // A calculation on ints given to an int, a double or a long, of a call of one argument.
+    kIntOnInts = 64,
+    kDoubleOnInts = 128,
+    kLongOnInts = 256,
+};
+
+// Whether a binding for `kinds` is made for a call of one argument alone, which it binds with no loop: a part named,
+// or a kind that only such a call is decoded with.
+constexpr bool IsOfOneArgument(unsigned kinds) {
+    return kinds == kPartNamed || kinds == kMembersNamed ||
+           !(kinds & ~unsigned{kCopiedPlainly | kCopiedWide | kIntOnInts | kDoubleOnInts | kLongOnInts});
+}
+
 // The ways of binding that decoding chooses beside BindAnyCall.
-template <Operand::Copy one, bool quickly>
-__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
+template <unsigned kinds>
+__attribute__((regparm(3))) void BindArguments(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                               int& position);
 __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
                                                  int& position);
-template <Operand::Copy one>
-__attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                                int& position);
-template <Form form>
-__attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call, int& position);
 
 namespace {
 
@@ -1515,24 +1534,17 @@ HOT std::int64_t LongOfBits(std::uint64_t bits) {
 // Whether a long lies from -(2 to the 53rd) to just below 2 to the 53rd, by its high half alone.
 HOT bool IsWithinExactLongs(std::uint32_t high) { return high + 0x200000u < 0x400000u; }
 
-// A long, given in halves, combined by 相加, 相减 or 相乘 with an int, the long first where `isLongFirst`, and stored
-// at `to` where the long and what they give lie within 2 to the 53rd of 0, so that the doubles that the operator
-// commands calculate with hold them exactly and give the same; false, having stored nothing, for anything else.
-// Apart, since a long held in the frames that run calls would have them realigned.
-[[gnu::noinline]] bool LongsCombined(BuiltIn operation, bool isLongFirst, std::uint32_t low, std::uint32_t high,
-                                     int whole, void* to) {
+// A long, given in halves, multiplied by an int, and stored at `to` where the long and the product lie within 2 to the
+// 53rd of 0, so that the doubles that 相乘 calculates with hold them exactly and give the same; false, having stored
+// nothing, for anything else. Apart, since a long held in the frames that run calls would have them realigned.
+[[gnu::noinline]] bool LongTimesWhole(std::uint32_t low, std::uint32_t high, int whole, void* to) {
     if (!IsWithinExactLongs(high)) return false;
     const auto wide = static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
     std::int64_t result;
-    // A sum or a difference of those cannot leave the longs.
-    if (operation == BuiltIn::Add) {
-        result = wide + whole;
-    } else if (operation == BuiltIn::Subtract) {
-        result = isLongFirst ? wide - whole : whole - wide;
-    } else if (operation != BuiltIn::Multiply || __builtin_mul_overflow(wide, std::int64_t{whole}, &result)) {
+    if (__builtin_mul_overflow(wide, std::int64_t{whole}, &result) ||
+        !IsWithinExactLongs(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) {
         return false;
     }
-    if (!IsWithinExactLongs(static_cast<std::uint32_t>(static_cast<std::uint64_t>(result) >> 32))) return false;
     StoreAs(to, result);
     return true;
 }
@@ -6331,12 +6343,12 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     const bool isOfCopies =
         arguments.size() == std::size_t(parameters.Count()) && std::ranges::all_of(arguments, isCopied);
     // One argument, whose copy the decoding knows: plain, or wide into a long.
-    Binding copies = &BindCopies<Operand::NotCopied, false>;
+    Binding copies = &BindArguments<kCopies>;
     if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedPlainly) {
-        copies = &BindCopies<Operand::CopiedPlainly, false>;
+        copies = &BindArguments<kCopiedPlainly>;
     } else if (arguments.size() == 1 && arguments[0].copy == Operand::CopiedWide &&
                parameters.GetAt(0)->type == kLongType) {
-        copies = &BindCopies<Operand::CopiedWide, false>;
+        copies = &BindArguments<kCopiedWide>;
     }
     // Elements and members named by reference, one or more, among arguments that binding takes quickly.
     // A part of a parameter of the caller's is of records or an array that it holds by reference, which the renaming
@@ -6348,12 +6360,12 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     bool namesParts = arguments.size() == std::size_t(parameters.Count()) && std::ranges::any_of(arguments, isPart);
     for (int index = 0; namesParts && index < parameters.Count(); ++index)
         namesParts = isPart(arguments[index]) || IsTakenQuickly(arguments[index], *parameters.GetAt(index));
-    // One argument, which is such a part, is bound with no loop.
-    Binding parts = &BindPartsNamed<Operand::NotCopied>;
+    // One argument, which is such a part, is bound by its rule alone.
+    Binding parts = &BindArguments<kPartNamed | kMembersNamed | kCopies | kQuick>;
     if (arguments.size() == 1 && arguments[0].copy == Operand::NamedMembers) {
-        parts = &BindPartsNamed<Operand::NamedMembers>;
+        parts = &BindArguments<kMembersNamed>;
     } else if (arguments.size() == 1 && arguments[0].copy == Operand::NamedPart) {
-        parts = &BindPartsNamed<Operand::NamedPart>;
+        parts = &BindArguments<kPartNamed>;
     }
     // Arguments each of which BindQuickly takes: a number, a logical, or a long made of ints, a variable among them
     // only where it is a copy, which BindQuickly takes as it lies.
@@ -6368,14 +6380,14 @@ void MarkCopiedArguments(CSubDef& caller, Operand& operand) {
     };
     bool takesQuickly = arguments.size() == std::size_t(parameters.Count());
     for (int index = 0; takesQuickly && index < parameters.Count(); ++index) takesQuickly = isTakenQuickly(index);
-    // One argument, a calculation on ints that is no copy, into an int, a double or a long, is bound with no loop.
-    Binding quickly = &BindCopies<Operand::NotCopied, true>;
+    // One argument, a calculation on ints that is no copy, into an int, a double or a long, is bound by its rule alone.
+    Binding quickly = &BindArguments<kQuick>;
     if (takesQuickly && arguments.size() == 1 && arguments[0].kind == Operand::Arithmetic &&
         arguments[0].intShape != NumberStep::NotOfInts && arguments[0].copy == Operand::NotCopied) {
         const TypeCode type = parameters.GetAt(0)->type;
-        quickly = type == kIntType      ? &BindOnInts<Form::Int>
-                  : type == kDoubleType ? &BindOnInts<Form::Double>
-                  : type == kLongType   ? &BindOnInts<Form::Scalar>
+        quickly = type == kIntType      ? &BindArguments<kIntOnInts>
+                  : type == kDoubleType ? &BindArguments<kDoubleOnInts>
+                  : type == kLongType   ? &BindArguments<kLongOnInts>
                                         : quickly;
     }
     operand.binds = operand.namesWholes ? &BindWholesNamed
@@ -6518,10 +6530,17 @@ FLAT const Statement* ReturnTextInto(Frame& frame, const Statement* statement) {
 }
 
 // The run stores its int where it lies in what the call returns, the low half of a whole double, whose tag follows.
+// The run is the calculation's own (Operand::onInts), or where the step is made for it, `run`, which is then made
+// inline, with no call through its pointer.
+constexpr bool IsRun(IntRun run) { return run != nullptr; }
+
+template <IntRun run = nullptr>
 FLAT const Statement* ReturnOnInts(Frame& frame, const Statement* statement) {
     const Operand& returned = statement->call.operands[0];
     auto* const whole = reinterpret_cast<std::uint8_t*>(&frame.returned);
-    if (!returned.onInts(frame.variables.data(), returned, *reinterpret_cast<int*>(whole))) [[unlikely]]
+    IntRun by = returned.onInts;
+    if constexpr (IsRun(run)) by = run;
+    if (!by(frame.variables.data(), returned, *reinterpret_cast<int*>(whole))) [[unlikely]]
         return ReturnFound(frame, statement);
     StoreAs(whole + sizeof(int), std::uint32_t{Quick::kWholeDouble});
     return nullptr;
@@ -6677,6 +6696,42 @@ bool MayGiveTextInPlace(const Operand& operand) {
     }
 }
 
+// The steps of a 返回 of a calculation on ints of two, each made for one of the runs of `Runs`, by the same operations,
+// which hold no comparison, since the calculations that a number subroutine returns give numbers.
+template <class Runs>
+struct ReturnsOnInts {
+    template <BuiltIn first, BuiltIn second>
+    static constexpr FlatNumbers::Run For() {
+        constexpr IntRun run = Runs::template For<first, second>();
+        if constexpr (IsRun(run) && !IsComparison(first)) return &ReturnOnInts<run>;
+        return nullptr;
+    }
+};
+
+// The step made for `run` among those of `Runs`; null where none is.
+template <class Runs>
+FlatNumbers::Run ReturnOnIntsOf(IntRun run) {
+    const auto &runs = kFlatTable<Runs>, &steps = kFlatTable<ReturnsOnInts<Runs>>;
+    for (std::size_t pair = 0; pair < runs.size(); ++pair) {
+        if (runs[pair] == run && steps[pair]) return steps[pair];
+    }
+    return nullptr;
+}
+
+// The step of a 返回 of a calculation on ints whose decoding chose `run`: one made for it where the run is of two ints,
+// or of two longs, by one operation; ReturnOnInts, which calls the run through its pointer, for any other.
+FlatNumbers::Run ReturnOnIntsStep(IntRun run) {
+    for (const FlatNumbers::Run step :
+         {ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, false>>(run),
+          ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, true>>(run),
+          ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, false>>(run),
+          ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, true>>(run), ReturnOnIntsOf<LongRuns<NumberStep::IntWithInt>>(run),
+          ReturnOnIntsOf<LongRuns<NumberStep::IntAndInt>>(run)}) {
+        if (step) return step;
+    }
+    return &ReturnOnInts<>;
+}
+
 // The step of a 返回 of a call of a subroutine, or of a number or a logical that steps find as the subroutine returns
 // it: a number of its own, a variable declared so, or a calculation or comparison with steps, and of a text that a text
 // subroutine returns from where it lies. One of nothing, or of an operand left out, which returns nothing, ends the
@@ -6703,7 +6758,8 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
         const bool isReturnedAsItIs = *form == Form::Logical ? routine.returnsLogical : routine.returnsNumber;
         return isReturnedAsItIs ? kOfForm[static_cast<int>(*form)] : &Unflat;
     }
-    if (returned.kind == Operand::Arithmetic && returned.intShape && routine.returnsNumber) return &ReturnOnInts;
+    if (returned.kind == Operand::Arithmetic && returned.intShape && routine.returnsNumber)
+        return ReturnOnIntsStep(returned.onInts);
     const bool isReturnedOnDoubles = returned.kind == Operand::Arithmetic   ? routine.returnsNumber
                                      : returned.kind == Operand::Comparison ? routine.returnsLogical
                                                                             : false;
@@ -8215,12 +8271,14 @@ FLAT const Statement* Interpreter::AssignCallCombined(Frame& frame, const Statem
     return Then(frame, statement + 1);
 }
 
-// A long with an int added or taken away, the long first where `isLongFirst`, as LongsCombined combines them, in
-// registers; LongsCombined for any other operation.
+// A long combined by 相加, 相减 or 相乘 with an int, the long first where `isLongFirst`, and stored at `to` where the
+// long and what they give lie within 2 to the 53rd of 0, so that the doubles that the operator commands calculate with
+// hold them exactly and give the same: a sum or a difference in registers, a product by LongTimesWhole. False, having
+// stored nothing, for anything else.
 HOT bool LongCombinedWithWhole(BuiltIn operation, bool isLongFirst, std::int64_t wide, int whole, void* to) {
     const auto high = static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide) >> 32);
     if (operation != BuiltIn::Add && operation != BuiltIn::Subtract) [[unlikely]]
-        return LongsCombined(operation, isLongFirst, static_cast<std::uint32_t>(wide), high, whole, to);
+        return operation == BuiltIn::Multiply && LongTimesWhole(static_cast<std::uint32_t>(wide), high, whole, to);
     if (!IsWithinExactLongs(high)) return false;
     // A sum or a difference of those cannot leave the longs.
     std::int64_t result;
@@ -8828,6 +8886,32 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     if (!value.StoreInto(form, frame.variables[index].scalar)) BindParameter(frame, index, nullptr, value);
 }
 
+// An argument copied plainly or wide, bound as BindParameters binds it: a whole number or a logical copied plainly,
+// or a long or a float copied wide, as BindLongOnInts and then BindWideCopy bind it. `known` is its copy where the
+// call's decoding knows it, CopiedWide for a long, and NotCopied where it is told here. False where the general
+// binding is to decide.
+template <Operand::Copy known>
+HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
+    if (known == Operand::CopiedPlainly || (known == Operand::NotCopied && operand.copy == Operand::CopiedPlainly)) {
+        const Value& source = CopiedFrom(callers, operand);
+        int low;
+        if (source.form != plan.form || parameter.HasBody() ||
+            __builtin_add_overflow(source.As<std::int32_t>(), operand.copiedAddend, &low)) {
+            return false;
+        }
+        StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
+        StoreAs(parameter.scalar, low);
+        StoreAs(parameter.scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
+        return true;
+    }
+    if (int whole; known == Operand::CopiedWide && !parameter.HasBody() && WholeCopied(callers, operand, whole)) {
+        StoreLongOnInts(plan, parameter, whole);
+        return true;
+    }
+    if (known == Operand::NotCopied && BindLongOnInts(callers, plan, parameter, operand)) return true;
+    return BindWideCopy(callers, plan, parameter, operand);
+}
+
 // `position` is set only before what may fail. Apart, so that the frames that every call and its recursion pass
 // through hold none of its values.
 [[gnu::noinline]] void Interpreter::BindParameters(Frame& frame, const std::vector<Operand>& operands, int& position) {
@@ -8849,24 +8933,14 @@ HOT bool TextRetaken(Value& bound, const VariableRecord& parameter, Value* calle
     };
     for (; operand != given && plan != end; ++operand, ++plan, ++parameter) {
         if (operand->copy <= Operand::CopiedWide) {
-            if (operand->copy != Operand::CopiedWide) {
-                // The plan's type, attributes (none) and form, then the variable's scalar, as BindQuickly takes them,
-                // with the number added on ints. Only an int is given a number, which adds nothing to the other forms,
-                // and a zero of a short, a byte or a logical, which makes the whole number or logical that it was
-                // given. A sum that leaves the ints is calculated as the general binding calculates it.
-                const Value& source = CopiedFrom(callers, *operand);
-                if (source.form == plan->form && !parameter->HasBody()) [[likely]] {
-                    StoreAs(static_cast<void*>(parameter), LoadAs<std::uint64_t>(static_cast<const void*>(plan)));
-                    if (int low; !__builtin_add_overflow(source.As<std::int32_t>(), operand->copiedAddend, &low))
-                        [[likely]] {
-                        StoreAs(parameter->scalar, low);
-                        StoreAs(parameter->scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
-                        continue;
-                    }
-                }
-            } else if (plan->type == kLongType && BindLongOnInts(callers, *plan, *parameter, *operand)) [[likely]] {
-                // A long, or an int that a long takes, as BindQuickly binds it, with none of the tests of the other
-                // operands before.
+            // A plain copy, with the number added on ints: only an int is given a number, which adds nothing to the
+            // other forms, and a zero of a short, a byte or a logical, which makes the whole number or logical that
+            // it was given. A sum that leaves the ints is calculated as the general binding calculates it. A long,
+            // or an int that a long takes, as BindQuickly binds it, and a float as BindWidely copies it, with none of
+            // the tests of the other operands before.
+            if (operand->copy != Operand::CopiedWide
+                    ? CopyBound<Operand::CopiedPlainly>(callers, *plan, *parameter, *operand)
+                    : CopyBound<Operand::NotCopied>(callers, *plan, *parameter, *operand)) [[likely]] {
                 continue;
             }
         } else {
@@ -8986,128 +9060,84 @@ __attribute__((regparm(3))) void BindWholesNamed(Interpreter& interpreter, Frame
     interpreter.BindNamedWholes(frame, call.operands, position);
 }
 
-// An argument of a call of copies (BindCopies), bound as BindParameters binds it: a whole number or a logical copied
-// plainly, or a long or a float copied wide, as BindLongOnInts and then BindWideCopy bind it. `known` is its copy where
-// the call's decoding knows it, CopiedWide for a long, and NotCopied where it is told here. False where the call is to
-// be bound from its start.
-template <Operand::Copy known>
-HOT bool CopyBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
-    if (known == Operand::CopiedPlainly || (known == Operand::NotCopied && operand.copy == Operand::CopiedPlainly)) {
-        const Value& source = CopiedFrom(callers, operand);
-        int low;
-        if (source.form != plan.form || parameter.HasBody() ||
-            __builtin_add_overflow(source.As<std::int32_t>(), operand.copiedAddend, &low)) {
-            return false;
-        }
-        StoreAs(static_cast<void*>(&parameter), LoadAs<std::uint64_t>(static_cast<const void*>(&plan)));
-        StoreAs(parameter.scalar, low);
-        StoreAs(parameter.scalar + sizeof low, LoadAs<std::uint32_t>(source.scalar + sizeof low));
-        return true;
-    }
-    if (int whole; known == Operand::CopiedWide && !parameter.HasBody() && WholeCopied(callers, operand, whole)) {
-        StoreLongOnInts(plan, parameter, whole);
-        return true;
-    }
-    if (known == Operand::NotCopied && BindLongOnInts(callers, plan, parameter, operand)) return true;
-    return BindWideCopy(callers, plan, parameter, operand);
-}
-
-// A call given as many arguments as it has parameters, each a whole number or a logical copied plainly, or a long or a
-// float copied wide: each bound as BindParameters binds its copy, with none of the tests of the other kinds of argument
-// or of those left out; `one`, where it is a copy and no NotCopied, is that of a call of one argument, which is bound
-// with no loop. Where `quickly`, each argument is instead one that BindQuickly takes (a calculation of ints, a
-// literal, a copy, a member) and is bound by it. At the first that is not bound so, the call is bound by
-// BindParameters from its start, which sets the locals and binds those before it the same again, since none of these
-// changes anything that it reads or raises an error.
-template <Operand::Copy one, bool quickly>
-__attribute__((regparm(3))) void BindCopies(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                            int& position) {
-    const Value* plan = frame.routine->initialValues.data();
-    Value* parameter = frame.variables.data();
-    SetLocalsOnEntry(*frame.routine, plan, parameter);
-    // The caller's frame is still the top one.
-    Value* const callers = interpreter.top_->variables.data();
-    if constexpr (one != Operand::NotCopied) {
-        if (!CopyBound<one>(callers, *plan, *parameter, call.operands.front())) [[unlikely]]
-            return interpreter.BindParameters(frame, call.operands, position);
-    } else {
-        for (const Operand& operand : call.operands) {
-            const bool isBound = quickly ? BindQuickly(callers, *plan, *parameter, operand)
-                                         : CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand);
-            if (!isBound) [[unlikely]]
-                return interpreter.BindParameters(frame, call.operands, position);
-            ++plan, ++parameter;
-        }
-    }
-}
-
-// A call of one argument, a calculation that runs on ints (`spin(i % 4)`, `triple(n * 2)`), given to a plain
-// parameter of the `form` of an int, a double or, for Form::Scalar, a long: made on ints in the caller's frame and
-// stored as BindQuickly and BindLongOnInts store it, with no loop and none of the tests of the other kinds of argument.
-// Where it is not bound so, the call is bound by BindParameters from its start, as BindCopies binds it, which finds
-// the calculation again, since making it changes nothing and raises no error.
-template <Form form>
-__attribute__((regparm(3))) void BindOnInts(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                            int& position) {
-    const Value* plan = frame.routine->initialValues.data();
-    Value* parameter = frame.variables.data();
-    SetLocalsOnEntry(*frame.routine, plan, parameter);
-    const Operand& operand = call.operands.front();
+// A calculation on ints of a plain int, double or long, made in the caller's frame and stored as BindQuickly and
+// BindLongOnInts store it; false where it leaves the ints, or a long holds a body, for the general binding to decide.
+template <ArgumentKinds kind>
+HOT bool OnIntsBound(Value* callers, const Value& plan, Value& parameter, const Operand& operand) {
     int whole;
-    // The caller's frame is still the top one.
-    if ((form == Form::Scalar && parameter->HasBody()) ||
-        !operand.onInts(interpreter.top_->variables.data(), operand, whole)) [[unlikely]] {
-        return interpreter.BindParameters(frame, call.operands, position);
-    }
-    if constexpr (form == Form::Scalar) {
-        StoreLongOnInts(*plan, *parameter, whole);
+    if ((kind == kLongOnInts && parameter.HasBody()) || !operand.onInts(callers, operand, whole)) [[unlikely]]
+        return false;
+    if constexpr (kind == kLongOnInts) {
+        StoreLongOnInts(plan, parameter, whole);
     } else {
-        TakePlan(*plan, *parameter);
-        if constexpr (form == Form::Int) {
-            StoreAs(parameter->scalar, whole);
+        TakePlan(plan, parameter);
+        if constexpr (kind == kIntOnInts) {
+            StoreAs(parameter.scalar, whole);
         } else {
-            StoreWholeAsDouble(parameter->scalar, whole);
+            StoreWholeAsDouble(parameter.scalar, whole);
         }
+    }
+    return true;
+}
+
+// An argument of one of the `kinds`, bound by its kind's rule, the same rule by which BindParameters binds it, with
+// none of the tests of the kinds that the call's decoding found none of. False where the general binding is to
+// decide, having changed nothing that it reads and raised no error.
+template <unsigned kinds>
+HOT bool ArgumentBound(Value* callers, Frame& caller, const Value& plan, Value& parameter, const Operand& operand) {
+    if constexpr (kinds == kCopiedPlainly) {
+        return CopyBound<Operand::CopiedPlainly>(callers, plan, parameter, operand);
+    } else if constexpr (kinds == kCopiedWide) {
+        return CopyBound<Operand::CopiedWide>(callers, plan, parameter, operand);
+    } else if constexpr (kinds == kIntOnInts || kinds == kDoubleOnInts || kinds == kLongOnInts) {
+        return OnIntsBound<static_cast<ArgumentKinds>(kinds)>(callers, plan, parameter, operand);
+    } else if constexpr (kinds == kCopies) {
+        return CopyBound<Operand::NotCopied>(callers, plan, parameter, operand);
+    } else if constexpr (kinds == kQuick) {
+        return BindQuickly(callers, plan, parameter, operand);
+    } else if constexpr (kinds == kMembersNamed) {
+        return plan.form > Form::Logical && RenameMembers(parameter, operand, caller);
+    } else if constexpr (kinds == kPartNamed) {
+        return plan.form > Form::Logical && RenamePart(parameter, operand, caller);
+    } else {
+        // A parameter by reference has no quick form, which every kind below it has.
+        if ((kinds & kMembersNamed) && operand.copy == Operand::NamedMembers)
+            return plan.form > Form::Logical && RenameMembers(parameter, operand, caller);
+        if ((kinds & kPartNamed) && operand.copy == Operand::NamedPart)
+            return plan.form > Form::Logical && RenamePart(parameter, operand, caller);
+        if ((kinds & kCopies) && operand.copy <= Operand::CopiedWide)
+            return CopyBound<Operand::NotCopied>(callers, plan, parameter, operand);
+        return BindQuickly(callers, plan, parameter, operand);
     }
 }
 
-// A call given as many arguments as its subroutine has parameters, of which one or more is an element or a member
-// named by reference (NamedPart, NamedMembers) and each other one that a copy or BindQuickly takes: each renamed as
-// BindParameters renames it where the parameter's last call left a reference that nothing else holds, or bound as it
-// binds the other, in turn, with none of the tests of the other kinds of argument. At the first that is not bound so,
-// the call is bound by BindParameters from its start, which sets the locals and binds those before it the same again,
-// since none of these changes anything that it reads or raises an error. `one`, where it is a part's and no
-// NotCopied, is that of a call of one argument, which is bound with no loop.
-template <Operand::Copy one>
-__attribute__((regparm(3))) void BindPartsNamed(Interpreter& interpreter, Frame& frame, const Operand& call,
-                                                int& position) {
+// A call given as many arguments as its subroutine has parameters, each of the `kinds` that its decoding found: each
+// bound in turn by its kind's rule (ArgumentBound), with none of the tests of the other kinds of argument or of those
+// left out, and one of a call of one argument with no loop. At the first that is not bound so, the call is bound by
+// BindParameters from its start, which sets the locals and binds those before it the same again, since none of these
+// changes anything that it reads or raises an error. Where parts are named, their renaming holds more, and the locals
+// are set apart, so that the loop keeps its registers.
+template <unsigned kinds>
+__attribute__((regparm(3))) void BindArguments(Interpreter& interpreter, Frame& frame, const Operand& call,
+                                               int& position) {
     const Routine& routine = *frame.routine;
-    if (routine.localsSetOnEntry) SetLocalsOf(frame);
     const Value* plan = routine.initialValues.data();
     Value* parameter = frame.variables.data();
+    constexpr bool namesParts = kinds & (kPartNamed | kMembersNamed);
+    if constexpr (namesParts) {
+        if (routine.localsSetOnEntry) SetLocalsOf(frame);
+    } else {
+        SetLocalsOnEntry(routine, plan, parameter);
+    }
     // The caller's frame is still the top one.
     Frame& caller = *interpreter.top_;
-    if constexpr (one != Operand::NotCopied) {
-        const Operand& operand = call.operands.front();
-        const bool isBound =
-            plan->form > Form::Logical && (one == Operand::NamedMembers ? RenameMembers(*parameter, operand, caller)
-                                                                        : RenamePart(*parameter, operand, caller));
-        if (!isBound) [[unlikely]]
+    Value* const callers = caller.variables.data();
+    if constexpr (IsOfOneArgument(kinds)) {
+        if (!ArgumentBound<kinds>(callers, caller, *plan, *parameter, call.operands.front())) [[unlikely]]
             return interpreter.BindParameters(frame, call.operands, position);
     } else {
-        Value* const callers = caller.variables.data();
         for (const Operand& operand : call.operands) {
-            bool isBound;
-            if (operand.copy == Operand::NamedMembers) {
-                isBound = plan->form > Form::Logical && RenameMembers(*parameter, operand, caller);
-            } else if (operand.copy == Operand::NamedPart) {
-                isBound = plan->form > Form::Logical && RenamePart(*parameter, operand, caller);
-            } else if (operand.copy <= Operand::CopiedWide) {
-                isBound = CopyBound<Operand::NotCopied>(callers, *plan, *parameter, operand);
-            } else {
-                isBound = BindQuickly(callers, *plan, *parameter, operand);
-            }
-            if (!isBound) [[unlikely]]
+            if (!ArgumentBound<kinds>(callers, caller, *plan, *parameter, operand)) [[unlikely]]
                 return interpreter.BindParameters(frame, call.operands, position);
             ++plan, ++parameter;
         }
