@@ -2618,18 +2618,19 @@ void CommandsOfAnyValue() {
                           Count(1'000'000, k, Set(n, n + Cmd("取文本长度", Cmd("选择", k % 4 == 0, shorter, longer)))),
                           Return(n)});
            });
-    Beside({"commands: 置随机数种子 standing as a statement in a loop", 1'000'000, 2'999'998, 1}, R"(
+    Beside(
+        {"commands: 置随机数种子 standing as a statement in a loop", 1'000'000, 2'999'998, 1}, R"(
         local total = 0
         for k = 1, 1000000 do
             math.randomseed(k % 64)
             total = total + k % 7
         end
         return total)",
-           [&](Program& program) {
-               Sub& main = program.Main();
-               const Expr k = main.Local(kIntType), total = main.Local(kIntType);
-               main.Body({Count(1'000'000, k, {Cmd("置随机数种子", k % 64), Set(total, total + k % 7)}), Return(total)});
-           });
+        [&](Program& program) {
+            Sub& main = program.Main();
+            const Expr k = main.Local(kIntType), total = main.Local(kIntType);
+            main.Body({Count(1'000'000, k, {Cmd("置随机数种子", k % 64), Set(total, total + k % 7)}), Return(total)});
+        });
     Beside({"commands: 取代码 of a text's letters summed", 1'000'000, 105'400'000, 1}, R"(
         local word, sum = "maple", 0
         for k = 1, 1000000 do sum = sum + word:byte(k % 5 + 1) end

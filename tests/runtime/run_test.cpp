@@ -390,13 +390,16 @@ TEST(Services, ACommandStatementRunsAtItsOwnOffset) {
         offsets.push_back(reinterpret_cast<CallStackEntry*>(Host(SvcGetCallEntry, 0))->nextOffset - 1);
         return offsets.size() == 3 ? -2 : 0;
     };
-    const Block shown = Print("a"), seeded = Cmd("置随机数种子", 5), served = Serve(read), measured = Cmd("取文本长度", "ab");
-    const Outcome outcome = Program().Run({shown, seeded, served, measured, served, shown, served, shown},
-                                          {.mayFail = true});
+    const Block shown = Print("a"), seeded = Cmd("置随机数种子", 5), served = Serve(read),
+                measured = Cmd("取文本长度", "ab");
+    const Outcome outcome =
+        Program().Run({shown, seeded, served, measured, served, shown, served, shown}, {.mayFail = true});
     EXPECT_EQ(Summary(outcome), R"("a" "a" error: 第二)");
-    const int first = static_cast<int>(shown.code.size() + seeded.code.size()), step = static_cast<int>(served.code.size());
-    EXPECT_EQ(offsets, (std::vector<int>{first, first + step + static_cast<int>(measured.code.size()),
-                                         first + 2 * step + static_cast<int>(measured.code.size() + shown.code.size())}));
+    const int first = static_cast<int>(shown.code.size() + seeded.code.size()),
+              step = static_cast<int>(served.code.size());
+    EXPECT_EQ(offsets,
+              (std::vector<int>{first, first + step + static_cast<int>(measured.code.size()),
+                                first + 2 * step + static_cast<int>(measured.code.size() + shown.code.size())}));
 }
 
 TEST(DllCommands, LayArgumentsOutAndWriteThemBack) {

@@ -6721,12 +6721,12 @@ FlatNumbers::Run ReturnOnIntsOf(IntRun run) {
 // The step of a 返回 of a calculation on ints whose decoding chose `run`: one made for it where the run is of two ints,
 // or of two longs, by one operation; ReturnOnInts, which calls the run through its pointer, for any other.
 FlatNumbers::Run ReturnOnIntsStep(IntRun run) {
-    for (const FlatNumbers::Run step :
-         {ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, false>>(run),
-          ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, true>>(run),
-          ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, false>>(run),
-          ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, true>>(run), ReturnOnIntsOf<LongRuns<NumberStep::IntWithInt>>(run),
-          ReturnOnIntsOf<LongRuns<NumberStep::IntAndInt>>(run)}) {
+    for (const FlatNumbers::Run step : {ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, false>>(run),
+                                        ReturnOnIntsOf<IntRuns<NumberStep::IntWithInt, true>>(run),
+                                        ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, false>>(run),
+                                        ReturnOnIntsOf<IntRuns<NumberStep::IntAndInt, true>>(run),
+                                        ReturnOnIntsOf<LongRuns<NumberStep::IntWithInt>>(run),
+                                        ReturnOnIntsOf<LongRuns<NumberStep::IntAndInt>>(run)}) {
         if (step) return step;
     }
     return &ReturnOnInts<>;
