@@ -175,10 +175,44 @@ private:
         // An array of the records, whose elements' members are read and stored, and whose elements are copied whole
         // and given by reference.
         records_ = Named(main.Local(record.type, {3}), "records");
+        table_ = Named(program_.Global(record.type, {2, 2}), "table");
         DeclareSubs(record.type);
         Block body;
         Add(body, listing_, Set(Named(guard_, "guard"), Number(0)));
         for (Container& index : indexes_) Add(body, listing_, Set(index.term, Number(1 + Pick(2))));
+        // Texts, byte sets and the logical mostly start with something, so that what reads or compares them sees it.
+        for (const Container& container : containers_) {
+            if (container.kind == Kind::kNumber || container.kind == Kind::kDate || Chance(30)) continue;
+            const Term value = container.kind == Kind::kLogical ? Term{Expr(Chance(50)), "truth"}
+                               : container.kind == Kind::kText  ? TextLiteral()
+                                                                : BytesLiteral(3 + Pick(5));
+            Add(body, listing_, Set(container.term, value));
+        }
+        // So do the elements of the arrays of texts and byte sets, and the records' texts and byte sets.
+        for (int i = 1; i <= 3; ++i) {
+            const Term at = Number(i);
+            for (const Container& array : arrays_) {
+                if (array.kind == Kind::kText || array.kind == Kind::kBytes) {
+                    if (Chance(30)) continue;
+                    Add(body, listing_,
+                        Set({array.term.code[at.code], array.term.text + "[" + at.text + "]"},
+                            array.kind == Kind::kText ? TextLiteral() : BytesLiteral(3 + Pick(5))));
+                }
+            }
+            for (const Member& member : members_) {
+                if (member.kind == Kind::kNumber || Chance(30)) continue;
+                Add(body, listing_,
+                    Set({records_.code[at.code].Member(member.id), records_.text + "[" + at.text + "]." + member.name},
+                        member.kind == Kind::kText ? TextLiteral() : BytesLiteral(3 + Pick(5))));
+            }
+        }
+        // The growing arrays start with members, so that few removals fail.
+        for (std::size_t at = 0; at < growing_.size(); ++at) {
+            for (int count = Pick(4); count > 0; --count) {
+                const Term value = at == 2 ? TextLiteral() : Number(Pick(9) - 4);
+                Add(body, listing_, Call(kAddMember, {growing_[at], value}, "加入成员"));
+            }
+        }
         for (int statements = 6 + Pick(10); statements > 0; --statements) Statement(body, listing_, 0);
         program_.Main().Body(body);
     }
@@ -239,10 +273,17 @@ private:
         recordSub_ = &changed;
     }
 
-    // The record variable or an element of the array of them.
+    // The record variable or an element of an array of them.
     Term Records() {
         if (Chance(30)) return held_;
-        const Term index = Index(3);
+        if (Chance(25)) {
+            const Term row = Index(2), column = Index(2);
+            return {table_.code[row.code][column.code], table_.text + "[" + row.text + "][" + column.text + "]"};
+        }
+        // At times by a double, which the ints do not find.
+        const Term index = Chance(5)    ? NumberTerm(1)
+                           : Chance(20) ? Call(kMultiply, {OneOf(indexes_).term, {Double(1), "double(1)"}}, "*")
+                                        : Index(3);
         return {records_.code[index.code], records_.text + "[" + index.text + "]"};
     }
 
@@ -283,7 +324,7 @@ private:
         case 7: return Call(kAdd, {OneOf(indexes_).term, Number(size > 2 ? Pick(2) : 0)}, "+");
         case 8:
         case 9: return Call(kSubtract, {OneOf(indexes_).term, Number(-Pick(size - 1))}, "-");
-        case 10: return NumberTerm(1);
+        case 10: return Chance(30) ? NumberTerm(1) : Number(1 + Pick(size));
         default: return Number(1 + Pick(size));
         }
     }
@@ -294,7 +335,7 @@ private:
         for (std::size_t i = 0; i < arrays_.size(); ++i) {
             if (arrays_[i].kind == kind) fitting.push_back(i);
         }
-        if (kind != Kind::kLogical && kind != Kind::kDate && Chance(15)) {
+        if (kind != Kind::kLogical && kind != Kind::kDate && Chance(25)) {
             std::vector<const Member*> members;
             for (const Member& member : members_) {
                 if (member.kind == kind) members.push_back(&member);
@@ -382,7 +423,15 @@ private:
         case 18: return SubCall(depth);
         case 19: return Call(kMultiply, {n(), n(), n()}, "*");
         case 22: return ChoiceAmong(depth);
-        case 23: return Call(kChoose, {LogicalTerm(depth - 1), n(), n()}, "选择");
+        case 23: {
+            // Chosen by a logical variable or a comparison of ints, among numbers that lie where they are read.
+            const Term chooser = Chance(40)   ? LogicalTerm(depth - 1)
+                                 : Chance(50) ? ContainerOf(Kind::kLogical).term
+                                              : Call(kLess, {Element(Kind::kNumber), Number(Pick(5) - 2)}, "<");
+            const auto option = [&] { return Chance(50) ? Element(Kind::kNumber) : Literal(); };
+            const Term a = option(), b = option();
+            return Call(kChoose, {chooser, a, b}, "选择");
+        }
         case 24: {
             const Term held = Element(Kind::kText);
             return {(*measuredSub_)(held.code), "measured(" + held.text + ")"};
@@ -391,9 +440,11 @@ private:
         case 26:
             return Call(Chance(50) ? kFindBytes : kFindBytesLast, {BytesTerm(depth - 1), BytesTerm(depth - 1)},
                         "寻找字节集");
+        case 20:
         case 27: {
-            // A byte of a byte set, mostly within it.
-            const Term held = Element(Kind::kBytes), index = Index(3);
+            // A byte of a byte set, mostly of a variable and within it.
+            const Term held = Chance(60) ? ContainerOf(Kind::kBytes).term : Element(Kind::kBytes),
+                       index = Chance(60) ? Number(1 + Pick(2)) : Index(3);
             return {held.code[index.code], held.text + "[" + index.text + "]"};
         }
         case 28: {
@@ -448,19 +499,32 @@ private:
         }
         const Id comparisons[] = {kEqual, kNotEqual, kLess, kGreater, kLessOrEqual, kGreaterOrEqual};
         const Id compared = comparisons[Pick(6)];
-        switch (Pick(10)) {
+        switch (Pick(11)) {
         case 0:
         case 1:
         case 2: return Call(compared, {NumberTerm(depth - 1), NumberTerm(depth - 1)}, "compare");
         case 8:
-            return Call(Chance(80) ? OneOf(std::vector<Id>{kEqual, kNotEqual}) : compared,
-                        {BytesTerm(depth - 1), BytesTerm(depth - 1)}, "compare");
-        case 3: return Call(compared, {TextTerm(depth - 1), TextTerm(depth - 1)}, "compare");
+        case 9: {
+            // Of one length at times.
+            const Term a = Placed(Kind::kBytes, depth - 1), b = Placed(Kind::kBytes, depth - 1);
+            return Call(Chance(85) ? OneOf(std::vector<Id>{kEqual, kNotEqual}) : compared, {a, b}, "compare");
+        }
+        case 3: {
+            const Term a = Placed(Kind::kText, depth - 1), b = Placed(Kind::kText, depth - 1);
+            return Call(Chance(60) ? OneOf(std::vector<Id>{kEqual, kNotEqual}) : compared, {a, b}, "compare");
+        }
         case 4: return Call(compared, {DateTerm(depth - 1), DateTerm(depth - 1)}, "compare");
         case 5: return Call(Chance(50) ? kAnd : kOr, {LogicalTerm(depth - 1), LogicalTerm(depth - 1)}, "andor");
         case 6: return Call(kNot, {LogicalTerm(depth - 1)}, "取反");
         case 7: return Call(kNearlyEqual, {TextTerm(depth - 1), TextTerm(depth - 1)}, "近似等于");
-        default: return Call(compared, {AnyTerm(depth - 1), AnyTerm(depth - 1)}, "compare");
+        default: {
+            // Mostly of one kind, which the comparisons take, and at times of any two, which they may refuse.
+            if (Chance(30)) return Call(compared, {AnyTerm(depth - 1), AnyTerm(depth - 1)}, "compare");
+            const Kind kind = OneOf(std::vector<Kind>{Kind::kNumber, Kind::kLogical, Kind::kText, Kind::kDate});
+            const Id equality = Chance(50) ? kEqual : kNotEqual;
+            return Call(kind == Kind::kLogical ? equality : compared,
+                        {TermOf(kind, depth - 1), TermOf(kind, depth - 1)}, "compare");
+        }
         }
     }
 
@@ -471,17 +535,8 @@ private:
     Term PartedTerm(Kind kind, int depth) {
         const bool isText = kind == Kind::kText;
         if (depth <= 0 || Chance(30)) {
-            if (Chance(50) && isText) {
-                const std::string text =
-                    OneOf(std::vector<std::string>{"", "a", "abc", "中文字", " x ", "12", "-3.5e2"});
-                return {text, "\"" + text + "\""};
-            }
-            if (Chance(50) && !isText) {
-                const std::pair<Bytes, const char*> literals[] = {
-                    {{}, "<>"}, {{0}, "<00>"}, {{1, 2, 3}, "<01 02 03>"}, {{255, 0, 7, 7}, "<ff 00 07 07>"}};
-                const auto& [bytes, text] = literals[Pick(std::size(literals))];
-                return {bytes, text};
-            }
+            if (Chance(50) && isText) return TextLiteral();
+            if (Chance(50) && !isText) return BytesLiteral();
             return Element(kind);
         }
         if (Chance(3)) return AnyTerm(depth - 1);
@@ -510,6 +565,35 @@ private:
         default: return Call(kAdd, {same(), same(), same()}, "+");
         }
     }
+
+    // Some of one length.
+    Term TextLiteral() {
+        const std::string text =
+            OneOf(std::vector<std::string>{"", "a", "b", "abc", "abd", "xbc", "中文字", " x ", "12", "-3.5e2"});
+        return {text, "\"" + text + "\""};
+    }
+
+    // Texts or byte sets that mostly lie where they are read: literals, variables, elements and members.
+    Term Placed(Kind kind, int depth) {
+        if (Chance(35)) return PartedTerm(kind, depth);
+        if (Chance(60)) return Element(kind);
+        return kind == Kind::kText ? TextLiteral() : BytesLiteral();
+    }
+
+    // Mostly of three bytes, which differ in their bytes; from 3 on, only those of three or four.
+    static Term BytesLiteral(int pick) {
+        const std::pair<Bytes, const char*> literals[] = {{{}, "<>"},
+                                                          {{0}, "<00>"},
+                                                          {{7}, "<07>"},
+                                                          {{1, 2, 3}, "<01 02 03>"},
+                                                          {{1, 2, 4}, "<01 02 04>"},
+                                                          {{3, 2, 1}, "<03 02 01>"},
+                                                          {{255, 0, 7}, "<ff 00 07>"},
+                                                          {{255, 0, 7, 8}, "<ff 00 07 08>"}};
+        const auto& [bytes, text] = literals[pick % std::size(literals)];
+        return {bytes, text};
+    }
+    Term BytesLiteral() { return BytesLiteral(Pick(8)); }
 
     Term DateTerm(int depth) {
         if (depth <= 0 || Chance(40)) {
@@ -556,7 +640,7 @@ private:
     }
 
     void Statement(Block& block, std::string& text, int depth) {
-        const int kinds = depth < 2 ? 12 : 8;
+        const int kinds = depth < 2 ? 14 : 10;
         switch (Pick(kinds)) {
         case 0:
         case 1:
@@ -564,7 +648,14 @@ private:
             const Kind kind = OneOf(std::vector<Kind>{Kind::kNumber, Kind::kNumber, Kind::kNumber, Kind::kLogical,
                                                       Kind::kText, Kind::kDate, Kind::kBytes});
             const Term target = Element(kind);
-            Add(block, text, Set(target, TermOf(kind, 3)), depth);
+            Term value = TermOf(kind, 3);
+            if ((kind == Kind::kText || kind == Kind::kBytes) && Chance(50)) {
+                // Joined onto the target itself, or of texts or sets that lie where they are read.
+                std::vector<Term> terms = {Chance(50) ? target : Placed(kind, 1)};
+                for (int count = 1 + Pick(2); count > 0; --count) terms.push_back(Placed(kind, 1));
+                value = Call(kAdd, terms, "+");
+            }
+            Add(block, text, Set(target, value), depth);
             Add(block, text, Print(target), depth);
             break;
         }
@@ -589,9 +680,16 @@ private:
             const std::size_t at = Pick(growing_.size());
             const Term& array = growing_[at];
             const Term value = TermOf(at == 2 ? Kind::kText : Kind::kNumber, 2);
+            // What is added or inserted is shown with the array.
             switch (Pick(4)) {
-            case 0: Add(block, text, Call(kAddMember, {array, value}, "加入成员"), depth); break;
-            case 1: Add(block, text, Call(kInsertMember, {array, Number(1), value}, "插入成员"), depth); break;
+            case 0:
+                Add(block, text, Call(kAddMember, {array, value}, "加入成员"), depth);
+                Add(block, text, Print(array), depth);
+                break;
+            case 1:
+                Add(block, text, Call(kInsertMember, {array, Number(1), value}, "插入成员"), depth);
+                Add(block, text, Print(array), depth);
+                break;
             case 2:
                 Add(block, text,
                     Print(Call(kRemoveMember, {array, Number(1), Chance(40) ? Omitted() : Index(3)}, "删除成员")),
@@ -602,15 +700,10 @@ private:
             break;
         }
         case 6: {
-            if (Chance(20)) {
-                // A record copied whole, between the variable and the array's elements.
-                const Term from = Records(), to = Records();
-                Add(block, text, Set(to, from), depth);
-                Add(block, text, Print(to), depth);
-                break;
-            }
-            const Term from = Element(Kind::kNumber), to = Element(Kind::kNumber);
-            if (Chance(30)) {
+            // A copy, of numbers mostly, or numbers swapped.
+            const Kind kind = OneOf(std::vector<Kind>{Kind::kNumber, Kind::kNumber, Kind::kText, Kind::kBytes});
+            const Term from = Element(kind), to = Element(kind);
+            if (kind == Kind::kNumber && Chance(30)) {
                 const Term swapped = {Expr::Encoded(Block((*swapSub_)(from.code, to.code)).code),
                                       "swap(" + from.text + ", " + to.text + ")"};
                 Add(block, text, swapped, depth);
@@ -632,6 +725,54 @@ private:
             break;
         }
         case 8: {
+            // A record copied whole, between the variable and the array's elements, its source mostly given a member
+            // first so that the copy changes its target, which is then shown.
+            Term from = Records(), to = Records();
+            if (Chance(40)) (Chance(50) ? from : to) = held_;
+            if (Chance(70)) {
+                const Member& member = OneOf(members_);
+                Add(block, text,
+                    Set({from.code.Member(member.id), from.text + "." + member.name}, TermOf(member.kind, 1)), depth);
+            }
+            Add(block, text, Set(to, from), depth);
+            const Member& shown = OneOf(members_);
+            const Term part = {to.code.Member(shown.id), to.text + "." + shown.name};
+            Add(block, text,
+                {Expr::Encoded(test::Print(to.code, part.code).code), "print " + to.text + ", " + part.text}, depth);
+            break;
+        }
+        case 9: {
+            // A text or a byte set joined onto itself, joined of others, copied or compared, mostly of those that lie
+            // where they are read, some of one length; then shown.
+            const Kind kind = Chance(50) ? Kind::kText : Kind::kBytes;
+            const auto nearby = [&] {
+                if (Chance(60)) return Element(kind);
+                return kind == Kind::kText ? TextLiteral() : BytesLiteral(Pick(2) == 0 ? 3 + Pick(5) : Pick(8));
+            };
+            const Term target = Element(kind);
+            switch (Pick(4)) {
+            case 0:
+                // Twice at times, the second onto a text of its own.
+                for (int count = 1 + Pick(2); count > 0; --count)
+                    Add(block, text, Set(target, Call(kAdd, {target, nearby()}, "+")), depth);
+                break;
+            case 1: {
+                const Term a = nearby(), b = nearby();
+                Add(block, text, Set(target, Chance(50) ? Call(kAdd, {a, b}, "+") : Call(kAdd, {a, b, nearby()}, "+")),
+                    depth);
+                break;
+            }
+            case 2: Add(block, text, Set(target, nearby()), depth); break;
+            default: break;
+            }
+            if (Chance(50)) {
+                const Term other = nearby();
+                Add(block, text, Print(Call(Chance(50) ? kEqual : kNotEqual, {target, other}, "compare")), depth);
+            }
+            Add(block, text, Print(target), depth);
+            break;
+        }
+        case 10: {
             const Term passes = Chance(60) ? Number(Pick(5) - 1) : NumberTerm(2);
             const bool counted = Chance(80);
             const Term counter = counted ? ContainerOf(Kind::kNumber).term : Omitted();
@@ -640,7 +781,7 @@ private:
             Add(block, text, Print(counted ? counter : guard()), depth);
             break;
         }
-        case 9: {
+        case 11: {
             const Term start = Chance(60) ? Number(Pick(7) - 3) : NumberTerm(2);
             const Term end = Chance(60) ? Number(Pick(7) - 3) : NumberTerm(2);
             const Term step =
@@ -652,7 +793,7 @@ private:
             Add(block, text, Print(counter), depth);
             break;
         }
-        case 10: {
+        case 12: {
             const Term condition = LogicalTerm(3);
             text += std::string(2 * depth, ' ') + "while " + condition.text + "\n";
             block += While(condition.code, Guarded(text, depth));
@@ -692,7 +833,7 @@ private:
         const char* name;
     };
     std::vector<Member> members_;
-    Term held_{0, ""}, records_{0, ""};
+    Term held_{0, ""}, records_{0, ""}, table_{0, ""};
 };
 
 int Setting(const char* name, int otherwise) {
