@@ -81,7 +81,10 @@ TEST(Aliases, JoinsOfEachKindOfPartIntoATextAgree) {
         grows.Body({Set(text, join({text, "!"})), Return("g")});
         Sub& replaces = program.AddSub(kTextType);
         replaces.Body({Set(text, "new"), Return("r")});
+        Sub& raises = program.AddSub(kTextType);
+        raises.Body({Set(text, upper(text)), Return("u")});
         return std::vector<Block>{
+            {Count(2, pass, Set(text, join({text, raises()}))), Print(text)},
             {Count(3, pass, Set(text, join({upper("q"), text, text}))), Print(text)},
             {Set(copy, text), Set(text, join({word(), text})), Print(text, copy)},
             {Set(texts[1], join({texts[1], text, grows(), text})), Print(texts[1], text)},
