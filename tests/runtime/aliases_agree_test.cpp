@@ -57,9 +57,10 @@ TEST(Aliases, TextsJoinedOntoThemselvesLeaveTheirCopiesAlone) {
 }
 
 // Joins into a text target of parts of each kind: literals, variables, elements, members, calls of ours that give a
-// short text or a long one, and calls of subroutines, one of which changes the target. The target's own text comes
-// first, again among the later parts, shared with a copy, or not at all; texts are empty or long. Each join shows what
-// the copy's commands join, leaves the copy as it was, and one with a part that is no text fails as the command does.
+// short text or a long one, and calls of subroutines, which may change or replace the target. The target's own text
+// comes first, again among the later parts before or after a call, shared with a copy, or not at all; texts are empty
+// or long, and a join of five parts is the general road's. Each join shows what the copy's commands join, leaves the
+// copy as it was, and one with a part that is no text fails as the command does.
 TEST(Aliases, JoinsOfEachKindOfPartIntoATextAgree) {
     Program program;
     RecordType& card = program.AddRecordType();
@@ -78,7 +79,19 @@ TEST(Aliases, JoinsOfEachKindOfPartIntoATextAgree) {
         word.Body(Return("w"));
         Sub& grows = program.AddSub(kTextType);
         grows.Body({Set(text, join({text, "!"})), Return("g")});
+        Sub& replaces = program.AddSub(kTextType);
+        replaces.Body({Set(text, "new"), Return("r")});
+        Sub& raises = program.AddSub(kTextType);
+        raises.Body({Set(text, upper(text)), Return("u")});
         return std::vector<Block>{
+            {Count(2, pass, Set(text, join({text, raises()}))), Print(text)},
+            {Count(3, pass, Set(text, join({upper("q"), text, text}))), Print(text)},
+            {Set(copy, text), Set(text, join({word(), text})), Print(text, copy)},
+            {Set(texts[1], join({texts[1], text, grows(), text})), Print(texts[1], text)},
+            {Count(2, pass, Set(text, join({text, "-", replaces(), text}))), Print(text)},
+            {Set(copy, text), Count(2, pass, Set(text, join({text, word(), "a", text, upper(copy)}))),
+             Print(text, copy)},
+            {Count(3, pass, Set(text, join({text, "-", word()}))), Print(text)},
             {Set(text, join({text, upper(texts[1]), held.Member(label)})), Print(text)},
             {Set(copy, text), Count(3, pass, Set(text, join({text, upper(text), text}))), Print(text, copy)},
             {Set(copy, text), Count(3, pass, Set(text, join({text, word(), empty}))), Print(text, copy)},

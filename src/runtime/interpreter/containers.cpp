@@ -344,145 +344,163 @@ bool Interpreter::AssignInPlace(const Operand& target, std::span<const int> inde
     return true;
 }
 
-// A join of texts, an addition that is not made of the steps of numbers, into a text target, whose first operand is a
-// text found where it lies or a call of ours that gives
-// a text: the operands are evaluated in turn, as the general road evaluates those after a first that is a text, a
-// short text that a call gives is left in room of its own, and the texts are joined at once into the body that the
-// target holds where it holds that alone. An operand that gives what is no text hands what has been evaluated to the
-// command, as the general road does. False, with nothing evaluated, for any other source.
+namespace {
+
+// Values that a join holds while its later operands are evaluated, each made only when it is needed.
+template <std::size_t most>
+class HeldValues {
+public:
+    HeldValues() {}
+    HeldValues(const HeldValues&) = delete;
+    HeldValues& operator=(const HeldValues&) = delete;
+    ~HeldValues() {
+        for (std::uint32_t i = 0; i < count_; ++i) values_[i].~Value();
+    }
+
+    Value& Hold(const Value& value) { return *new (&values_[count_++]) Value(value); }
+    Value& Hold(Value&& value) { return *new (&values_[count_++]) Value(std::move(value)); }
+
+private:
+    union {
+        Value values_[most];
+    };
+    std::uint32_t count_ = 0;
+};
+
+// Room of its own for each call's short text, made only for a call.
+template <std::size_t most>
+union ShortTexts {
+    ShortTexts() {}
+    ShortText rooms[most];
+};
+
+// The views of a join's texts, each written before it is read.
+template <std::size_t most>
+union JoinedViews {
+    JoinedViews() {}
+    std::string_view texts[most];
+};
+
+}  // namespace
+
+// A join of texts, an addition that is not made of the steps of numbers, into a text target. The first operand is a
+// text found where it lies or a call of ours that gives a text; `found` holds the texts of the first operands that
+// were found where they lie, the first among them, and `isOntoItself` tells that the first is the target's own text.
+// The later operands are evaluated in turn, as the general road evaluates those after a first that is a text: a text
+// found where it lies is read there, a short text that a call of ours gives is left in room of its own, and anything
+// else is evaluated. A text read where it lies is held only once a later operand is to be called or evaluated, for
+// that may change it. Then the target, which those calls may have changed too, is found again and the texts are
+// joined at once: onto the target's own text where the first operand was that text, nothing has replaced it and no
+// copy or later operand shares it, which then grows where it lies; otherwise into the body that the target holds
+// alone, or a new one. An operand that gives what is no text hands what has been evaluated to the command, as the
+// general road does. False, with nothing evaluated, for a join of too many operands or any other first operand.
 [[gnu::noinline]] bool Interpreter::JoinedAtOnce(const Operand& target, std::span<const int> indexes,
-                                                 const Operand& source) {
+                                                 const Operand& source, std::span<const Value* const> found,
+                                                 bool isOntoItself) {
     const std::vector<Operand>& operands = source.operands;
     const std::size_t count = operands.size();
-    const auto isPlainCall = [](const Operand& operand) __attribute__((always_inline)) {
-        return operand.kind == Operand::Command && operand.plan.bindsPlainly;
-    };
     if (count > kMostTexts) return false;
-    const Operand& start = operands[0];
-    const bool isCalledFirst =
-        isPlainCall(start) && start.plan.plain && start.command && start.command->resultType == kTextType;
-    // A literal, a variable, an element or a member that holds a text, as the general road would read it first.
+    if (found.empty()) {
+        const Operand& start = operands[0];
+        const bool isCalledFirst = start.kind == Operand::Command && start.plan.bindsPlainly && start.plan.plain &&
+                                   start.command && start.command->resultType == kTextType;
+        if (!isCalledFirst) return false;
+    }
+    stack.Check();
+    // What each operand gave: a literal, a text where it lies or a value held, or null for a short text in its room.
+    const Value* values[kMostTexts];
+    JoinedViews<kMostTexts> views;
+    std::string_view* const texts = views.texts;
+    ShortTexts<kMostTexts> rooms;
+    HeldValues<kMostTexts> held;
+    // The operands from which on texts read where they lie are not held yet, and which of those are such texts.
+    std::size_t unheldFrom = 0;
+    unsigned inPlace = 0;
+    const auto holdFound = [&](std::size_t before) __attribute__((always_inline)) {
+        for (std::size_t j = unheldFrom; j < before; ++j) {
+            if (inPlace & (1u << j)) values[j] = &held.Hold(*values[j]);
+        }
+        inPlace = 0;
+        unheldFrom = before + 1;
+    };
+    // A literal, a variable, an element or a member that holds a text, as the general road would read it.
     const auto textInPlace = [&](const Operand& operand) -> const Value* {
-        const Value* text = operand.kind == Operand::Literal   ? &operand.value
-                            : operand.kind == Operand::Element ? PartInPlace(operand)
-                                                               : PlaceInPlace(operand, false);
+        const Value* text = operand.kind == Operand::Element     ? PartInPlace(operand)
+                            : operand.kind == Operand::Variable  ? VariableInPlace(operand)
+                            : operand.kind == Operand::Container ? PlaceInPlace(operand, false)
+                                                                 : nullptr;
         return text && IsText(*text) ? text : nullptr;
     };
-    const Value* const first = isCalledFirst ? nullptr : textInPlace(start);
-    if (!isCalledFirst && !first) return false;
-    stack.Check();
-    ShortText rooms[kMostTexts];
-    Value held[kMostTexts];
-    std::string_view texts[kMostTexts];
-    for (std::size_t i = 0; i < count; ++i) {
-        const Operand& operand = i == 0 ? start : ResolveConstant(image_, operands[i], stack);
-        if (first && i == 0) {
-            held[0] = *first;
-        } else if (isPlainCall(operand)) {
-            const Quick value = ValueCalledPlainly(operand, rooms[i]);
-            if (rooms[i].IsSet()) {
-                texts[i] = rooms[i].View();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        values[i] = found[i];
+        texts[i] = TextContent(*found[i]);
+        if (found[i] != &operands[i].value) inPlace |= 1u << i;
+    }
+    for (std::size_t i = found.size(); i < count; ++i) {
+        const Operand& operand = i == 0 ? operands[0] : ResolveConstant(image_, operands[i], stack);
+        if (operand.kind == Operand::Literal) {
+            values[i] = &operand.value;
+        } else if (const Value* text = textInPlace(operand)) {
+            values[i] = text;
+            inPlace |= 1u << i;
+        } else if (operand.kind == Operand::Command && operand.plan.bindsPlainly) {
+            holdFound(i);
+            ShortText& room = *new (&rooms.rooms[i]) ShortText;
+            const Quick value = ValueCalledPlainly(operand, room);
+            if (room.IsSet()) {
+                values[i] = nullptr;
+                texts[i] = room.View();
                 continue;
             }
-            held[i] = ValueOf(value);
+            values[i] = &held.Hold(ValueOf(value));
         } else {
-            held[i] = operand.kind == Operand::Literal ? operand.value : ValueOf(Evaluate(operand));
+            holdFound(i);
+            values[i] = &held.Hold(ValueOf(Evaluate(operand)));
         }
-        if (!held[i].Is(kTextType)) [[unlikely]] {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (rooms[j].IsSet()) held[j] = Value::Text(rooms[j].View());
-            }
-            StoreAssigned(target, indexes, CallLibCommand(source, true, std::span(held, i + 1), i + 1));
+        if (!values[i]->Is(kTextType)) [[unlikely]] {
+            JoinHandedOn(target, indexes, source, std::span(values, i + 1), texts);
             return true;
         }
-        texts[i] = TextContent(held[i]);
+        texts[i] = TextContent(*values[i]);
     }
-    const auto joinedInto = [&](Bytes & bytes) __attribute__((always_inline)) {
-        for (std::size_t i = 0; i < count; ++i) AppendChars(bytes, texts[i]);
+    const auto joinedInto = [&](Bytes & bytes, std::size_t from) __attribute__((always_inline)) {
+        for (std::size_t i = from; i < count; ++i) AppendChars(bytes, texts[i]);
         AppendNul(bytes);
     };
-    // Evaluating the operands may change the target, which is therefore found now.
-    if (Value* stored = PlaceInPlace(target, true, indexes); stored && IsText(*stored) && stored->Body().owners == 1) {
-        Bytes& bytes = stored->OwnBody().bytes;
-        bytes.clear();
-        joinedInto(bytes);
-        return true;
+    // Evaluating the operands may change the target, which is therefore found now. A text read where it lies after
+    // the last call is not held, and may be the target's own.
+    Value* const stored = PlaceInPlace(target, true, indexes);
+    bool isApart = stored && IsText(*stored);
+    for (std::size_t j = unheldFrom; isApart && j < count; ++j) isApart = !(inPlace & (1u << j)) || values[j] != stored;
+    if (isApart) {
+        if (isOntoItself && unheldFrom > 0 && &values[0]->Body() == &stored->Body()) {
+            const std::size_t own = texts[0].size();
+            const_cast<Value*>(values[0])->Clear();  // the held copy: now the target may hold its text alone
+            if (stored->Body().owners == 1) {
+                Bytes& bytes = stored->OwnBody().bytes;
+                bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(own), bytes.end());
+                joinedInto(bytes, 1);
+                return true;
+            }
+        } else if (stored->Body().owners == 1) {
+            Bytes& bytes = stored->OwnBody().bytes;
+            bytes.clear();
+            joinedInto(bytes, 0);
+            return true;
+        }
     }
     Value joined = Value::WithBody(kTextType, Form::Block);
-    joinedInto(joined.OwnBody().bytes);
+    joinedInto(joined.OwnBody().bytes, 0);
     StoreAssigned(target, indexes, Spill(std::move(joined)));
     return true;
 }
 
-// A join onto the target of which the first `found` texts, the target's among them, lie where they are read. The old
-// text is kept aside meanwhile, for the further operands may change the target; it grows in place when the target
-// holds it alone. A plain call of one of our commands that ends the join leaves a short text in room of its own,
-// which is appended where it lies. False for a join of too many operands, which the caller evaluates.
-bool Interpreter::JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
-                           std::span<const Value* const> found) {
-    const std::vector<Operand>& operands = source.operands;
-    if (operands.size() > kMostTexts) return false;
-    const Value* views[kMostTexts];
-    Value parts[kMostTexts] = {old};
-    for (std::size_t i = 0; i <= found.size(); ++i) {
-        if (i > 0) parts[i] = *found[i - 1];
-        views[i] = &parts[i];
-    }
-    for (std::size_t i = found.size() + 1; i < operands.size(); ++i) {
-        const Operand& operand = ResolveConstant(image_, operands[i], stack);
-        if (i + 1 == operands.size() && operand.kind == Operand::Command && operand.plan.bindsPlainly) {
-            if (JoinedWithACall(target, indexes, operand, parts[0], std::span(views + 1, i - 1), parts[i])) return true;
-            views[i] = &parts[i];
-        } else {
-            // A literal keeps its text; it is copied only when the general road takes it.
-            const bool isText = operand.kind == Operand::Literal && operand.value.Is(kTextType);
-            views[i] = isText ? &operand.value : &(parts[i] = ValueOf(Evaluate(operand)));
-        }
-        if (!views[i]->Is(kTextType)) {
-            for (std::size_t j = 1; j < i; ++j) {
-                if (views[j] != &parts[j]) parts[j] = *views[j];
-            }
-            Value joined = ValueOf(CallLibCommand(source, true, std::span(parts, i + 1), i + 1));
-            Value designation = ResolveDesignation(target, indexes);
-            StoreContainer(designation, std::move(joined));
-            FailIfErrorsPending();
-            return true;
-        }
-    }
-    StoreJoinedTexts(target, indexes, parts[0], std::span(views + 1, operands.size() - 1), {});
-    return true;
-}
-
-// The call that ends a join onto the target, after the old text and `more`. A short text that it gives is appended
-// with them, and the join is done; any other value is left in `value`, and the
-// join goes on as it would have. Apart, so that the room takes no stack in the frame of a join that makes no call.
-[[gnu::noinline]] bool Interpreter::JoinedWithACall(const Operand& target, std::span<const int> indexes,
-                                                    const Operand& call, Value& old, std::span<const Value* const> more,
-                                                    Value& value) {
-    ShortText room;
-    const Quick called = ValueCalledPlainly(call, room);
-    if (!room.IsSet()) {
-        value = ValueOf(called);
-        return false;
-    }
-    StoreJoinedTexts(target, indexes, old, more, room.View());
-    return true;
-}
-
-// The texts of a join appended onto the old text, then `tail`, and stored into the target.
-void Interpreter::StoreJoinedTexts(const Operand& target, std::span<const int> indexes, Value& old,
-                                   std::span<const Value* const> more, std::string_view tail) {
-    Value* stored = PlaceInPlace(target, true, indexes);
-    if (stored && stored->Is(kTextType) && stored->form == Form::Block && &stored->Body() == &old.Body()) {
-        old = {};  // now the target may hold its text alone
-        AppendTexts(*stored, more, tail);
-        FailIfErrorsPending();
-        return;
-    }
-    AppendTexts(old, more, tail);
-    Value designation = ResolveDesignation(target, indexes);
-    StoreContainer(designation, std::move(old));
-    FailIfErrorsPending();
+[[gnu::noinline]] void Interpreter::JoinHandedOn(const Operand& target, std::span<const int> indexes,
+                                                 const Operand& source, std::span<const Value* const> values,
+                                                 const std::string_view* texts) {
+    Value evaluated[kMostTexts];
+    for (std::size_t j = 0; j < values.size(); ++j) evaluated[j] = values[j] ? *values[j] : Value::Text(texts[j]);
+    StoreAssigned(target, indexes, CallLibCommand(source, true, std::span(evaluated, values.size()), values.size()));
 }
 
 Anchor Interpreter::FindVariable(Id id) {

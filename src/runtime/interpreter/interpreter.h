@@ -329,7 +329,8 @@ private:
         return source.kind == Operand::Command && source.plan.bindsPlainly && !source.plan.chooses && source.command &&
                source.command->resultType == kTextType;
     }
-    bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source);
+    bool JoinedAtOnce(const Operand& target, std::span<const int> indexes, const Operand& source,
+                      std::span<const Value* const> found, bool isOntoItself);
     Quick ReadElement(const Operand& element);
     Quick ReadGenerally(const Operand& container, std::span<const int> knownIndexes);
     Quick FinishGenerally(const Operand& call, std::size_t next, Quick first);
@@ -456,12 +457,10 @@ private:
     // What a source gave stored into the target as AssignInPlace stores it, the target found where it lies anew.
     void StoreAssigned(const Operand& target, std::span<const int> indexes, Quick quick);
     void StoreAssignedHere(const Operand& target, std::span<const int> indexes, Quick quick);
-    bool JoinOnto(const Operand& target, std::span<const int> indexes, const Operand& source, Value& old,
-                  std::span<const Value* const> found);
-    bool JoinedWithACall(const Operand& target, std::span<const int> indexes, const Operand& call, Value& old,
-                         std::span<const Value* const> more, Value& value);
-    void StoreJoinedTexts(const Operand& target, std::span<const int> indexes, Value& old,
-                          std::span<const Value* const> more, std::string_view tail);
+    // A join that meets an operand that gives what is no text: what has been evaluated, each text that a call left in
+    // room of its own made a value, handed to the command, and what it gives stored.
+    void JoinHandedOn(const Operand& target, std::span<const int> indexes, const Operand& source,
+                      std::span<const Value* const> values, const std::string_view* texts);
 
     // dll_calls.cpp
     Value CallDllCommand(const Operand& call, bool wantsValue);

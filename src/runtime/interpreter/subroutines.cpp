@@ -7534,19 +7534,24 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
 
 // Into a text variable, member or element. A text found where it lies, or chosen where it lies by a call that chooses
 // one, is shared, and copied only when one of its holders changes it. Texts found where they lie and joined onto the
-// target are appended to it there. False for any other value, which the caller evaluates and stores.
+// target are appended to it there, and any other join of texts is JoinedAtOnce's. False for any other value, which the
+// caller evaluates and stores.
 [[gnu::noinline]] bool Interpreter::AssignText(const Operand& target, std::span<const int> indexes,
                                                const Operand& source, Value& variable) {
     const std::vector<Operand>& operands = source.operands;
-    if (source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add && TextInPlace(operands[0]) == &variable) {
-        const Value* more[kMostTexts - 1];
-        std::size_t found = 1;
-        while (found < operands.size() && found < kMostTexts && (more[found - 1] = TextInPlace(operands[found])))
-            ++found;
-        if (found < operands.size()) return JoinOnto(target, indexes, source, variable, std::span(more, found - 1));
-        // Writing makes the containers on the way the variable's own; a variable is found the same either way.
-        AppendTexts(target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes),
-                    std::span(more, found - 1));
+    const bool isJoin = source.kind == Operand::Arithmetic && source.builtIn == BuiltIn::Add;
+    const Value* const first = isJoin ? TextInPlace(operands[0]) : nullptr;
+    if (isJoin && first == &variable) {
+        const Value* found[kMostTexts] = {&variable};
+        std::size_t count = 1;
+        while (count < operands.size() && count < kMostTexts && (found[count] = TextInPlace(operands[count]))) ++count;
+        if (count < operands.size()) {
+            if (!JoinedAtOnce(target, indexes, source, std::span(found, count), true)) return false;
+        } else {
+            // Writing makes the containers on the way the variable's own; a variable is found the same either way.
+            AppendTexts(target.kind == Operand::Variable ? variable : *PlaceInPlace(target, true, indexes),
+                        std::span(found + 1, count - 1));
+        }
     } else if (const Value* text =
                    source.kind == Operand::Command && source.plan.chooses ? TextChosen(source) : TextInPlace(source)) {
         Value copy = *text;
@@ -7555,7 +7560,9 @@ Quick Interpreter::CallOperator(const Operand& call, std::span<Value> evaluated,
         stored = std::move(copy);
     } else if (IsPlainCall(source) && source.command && source.command->resultType == kTextType) {
         AssignCalledText(target, indexes, source);
-    } else if (!IsJoinOfTexts(source) || !JoinedAtOnce(target, indexes, source)) {
+    } else if (!IsJoinOfTexts(source)) {
+        return false;
+    } else if (!JoinedAtOnce(target, indexes, source, {&first, first ? 1u : 0u}, false)) {
         return false;
     }
     FailIfErrorsPending();
