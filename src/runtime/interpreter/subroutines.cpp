@@ -7995,15 +7995,22 @@ FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* st
     return nullptr;
 }
 
+// What a step that made a call does after it: drops what the call gave, and goes on to the statement that the frame's
+// next offset names where the call moved it, or else to the next statement's step.
+[[gnu::always_inline]] inline const Statement* Interpreter::AfterCalled(Frame& frame, const Statement* statement,
+                                                                        Quick result) {
+    if (result.Is(Quick::kSpilled)) frame.interpreter->spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
+}
+
 // A statement that calls a subroutine, with no frame of RunCall's between this one and the callee's: a step that holds
 // little, and goes on to the next statement's step as the flat statements do.
 FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    if (interpreter.CallSubWith(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.CallSubWith(statement->call, false));
 }
 
 // A statement that edits an array where it lies, as Calling runs it: a step that goes on to the next statement's step
@@ -8012,10 +8019,7 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     interpreter.PausePoint();
-    if (interpreter.ArrayEdited(statement->call, false, {}, 0).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.ArrayEdited(statement->call, false, {}, 0));
 }
 
 // A statement that calls a command, as Calling runs it: its arguments bound as its plan binds them, deferred or
@@ -8023,10 +8027,7 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
 FLAT const Statement* Interpreter::CommandStep(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    if (interpreter.Dispatch(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.Dispatch(statement->call, false));
 }
 
 [[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
