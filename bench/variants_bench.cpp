@@ -3714,9 +3714,9 @@ void NarrowNumbersWidened() {
     }
 }
 
-// A float copied into another and cut into an int, and a long read alone into a double and an int: on each pass the
-// source is set by `next`, read alone into a variable of `into` and into an int, and both are summed, the sum divided
-// whole by `divisor`.
+// A float copied into another or cut into a short or a long and into an int, and a long read alone into a double and
+// an int: on each pass the source is set by `next`, read alone into a variable of `into` and into an int, and both are
+// summed, the sum divided whole by `divisor`.
 void ReadAlone(const Row& row, const char* script, TypeCode source, TypeCode into,
                const std::function<Expr(const Expr&, const Expr&)>& next, int divisor) {
     Beside(row, script, [&](Program& program) {
@@ -3753,6 +3753,21 @@ void WideNumbersReadAlone() {
         end
         return total // 1000000000)",
         kLongType, kDoubleType, [](const Expr& n, const Expr&) { return n + 3; }, 1'000'000'000);
+    // A float cut into a short and into a long, as it lies.
+    constexpr const char* kCutHalves = R"(
+        local total = 0
+        for k = 1, 1000000 do
+            local half = k % 800 * 0.5
+            local cut = math.floor(half)
+            local whole = math.floor(half)
+            total = total + cut + whole
+        end
+        return total // 1000)";
+    const auto halves = [](const Expr&, const Expr& k) { return k % 800 * 0.5; };
+    ReadAlone({"shapes: a float cut into a short and an int, summed", 1'000'000, 399'000, 1}, kCutHalves, kFloatType,
+              kShortType, halves, 1000);
+    ReadAlone({"shapes: a float cut into a long and an int, summed", 1'000'000, 399'000, 1}, kCutHalves, kFloatType,
+              kLongType, halves, 1000);
 }
 
 // An int copied into a double, and a long summed onto its second term.

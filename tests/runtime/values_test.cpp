@@ -2956,6 +2956,59 @@ TEST(Operators, StatementsOnLongsAndFloatsAgreeWithTheCommands) {
     }
 }
 
+// A float variable read alone into a short, a byte, a long or an int, a local or a global or through a parameter by
+// reference, is cut towards 0 as the general road cuts it as it is (a 3-D element, read alone and stored into, is
+// read on that road): the low bits of the long that it is cut to, NaN and what lies beyond a long the least long, and
+// a float of many digits not rounded first.
+TEST(Operators, AFloatReadAloneIntoAWholeNumberIsCutAsTheGeneralRoadCutsIt) {
+    const float floats[] = {0.0f,      -0.5f,    255.5f,         256.75f,        1.9999999f,
+                            -32768.5f, 65535.9f, 2147483648.0f,  -2147483648.0f, -2147483904.0f,
+                            1e10f,     9.3e18f,  -9.2233720e18f, 3e38f,          -3e38f,
+                            NAN,       INFINITY, -INFINITY,      -1e-30f,        123456.789f};
+    Program program;
+    Sub& main = program.Main();
+    const Expr source[] = {main.Local(kFloatType), program.Global(kFloatType)};
+    const Expr slow = program.Global(kFloatType, {1, 1, 1})[1][1][1], one = main.Local(kIntType),
+               cells = main.Local(kFloatType, {2});
+    const TypeCode types[] = {kShortType, kByteType, kLongType, kIntType};
+    // Each type twice, a local and a global, then its 3-D element that the general road stores.
+    std::vector<Expr> targets, deep;
+    for (const TypeCode type : types) {
+        targets.push_back(main.Local(type));
+        targets.push_back(program.Global(type));
+        deep.push_back(program.Global(type, {1, 1, 1})[1][1][1]);
+    }
+    // Through parameters by reference, each naming a whole variable or an element.
+    Sub& cuts = program.AddSub();
+    const Expr from = cuts.Param(kFloatType, kByRef), intoShort = cuts.Param(kShortType, kByRef),
+               intoByte = cuts.Param(kByteType, kByRef), intoLong = cuts.Param(kLongType, kByRef);
+    cuts.Body({Set(intoShort, from), Set(intoByte, from), Set(intoLong, from)});
+    const Expr shorts = main.Local(kShortType, {1}), longs = main.Local(kLongType, {1});
+    Block block = {Set(one, 1)};
+    for (const float number : floats) {
+        for (const Expr& a : source) {
+            block += {Set(a, Float(number)), Set(slow, a), Set(cells[one], a)};
+            for (std::size_t t = 0; t < targets.size(); ++t) {
+                const Expr& general = deep[t / 2];
+                block += {Set(targets[t], a), Set(general, a), Print(targets[t], general), Set(targets[t], slow),
+                          Print(targets[t], general)};
+            }
+            block += {cuts(a, targets[0], targets[3], targets[4]),
+                      Set(deep[0], a),
+                      Set(deep[1], a),
+                      Set(deep[2], a),
+                      Print(targets[0], deep[0]),
+                      Print(targets[3], deep[1]),
+                      Print(targets[4], deep[2]),
+                      cuts(cells[one], shorts[one], targets[2], longs[one]),
+                      Print(shorts[1], deep[0]),
+                      Print(targets[2], deep[1]),
+                      Print(longs[1], deep[2])};
+        }
+    }
+    ExpectPairsAgree(program, block, 1000);
+}
+
 // An assignment whose first term is a float variable, a local or a global, with a number of the statement's own or a
 // variable of each number type after it, into a float or a double local or global or a float parameter by reference,
 // agrees with the commands of the general library: a float read as they round it, of few digits or many, a NaN and one

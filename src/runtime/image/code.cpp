@@ -100,7 +100,8 @@ public:
             } else if (const TypeCode type = TargetType(arguments[0]);
                        IsWholeType(type) && arguments[1].kind != Operand::Comparison &&
                        (TakeInts(arguments[1], flat, true) ||
-                        (type == kIntType && TakeReals(arguments[1], flat, true) &&
+                        ((type == kIntType || CopiedType(arguments[0], arguments[1], type) == kFloatType) &&
+                         TakeReals(arguments[1], flat, true) &&
                          (!IsWideAlone(arguments[1], type) || CopiedType(arguments[0], arguments[1], type))))) {
                 // Doubles are cut to the int.
                 flat.way = flat.isReal ? FlatNumbers::AssignWhole : FlatNumbers::Assign;
@@ -110,6 +111,7 @@ public:
                 if (type != kIntType && IsDeclared(arguments[0], type) && IsDeclared(arguments[1], type))
                     flat.narrowCopy = type;
                 if (flat.isReal) flat.narrowCopy = CopiedType(arguments[0], arguments[1], type);
+                flat.cutWidth = static_cast<std::uint8_t>(TypeDataSize(type));
                 flat.hasMembers |= IsMember(arguments[0]);
             } else if (TargetType(arguments[0]) == kDoubleType && arguments[1].kind != Operand::Comparison) {
                 flat.way = TakeReals(arguments[1], flat, true) && !IsWideAlone(arguments[1], kDoubleType)
@@ -141,6 +143,7 @@ public:
                 flat.hasTarget = true;
                 flat.hasMembers |= IsMember(arguments[0]);
                 flat.narrowCopy = CopiedType(arguments[0], arguments[1], wide);
+                flat.cutWidth = static_cast<std::uint8_t>(TypeDataSize(wide));
             } else if (const TypeCode narrow = TargetType(arguments[0]);
                        (narrow == kIntType || narrow == kFloatType) &&
                        (arguments[1].kind == Operand::Arithmetic || IsBitsCalculated(arguments[1])) &&
@@ -461,17 +464,17 @@ private:
     // A float variable or member read alone into a target of `type` other than a double, which the general road cuts
     // or copies as it is where the steps would round it. A long is read as the double that holds it exactly, which
     // converts into each number as the long does, and a float into a double is rounded as the steps round it; a float
-    // variable copied into a float or an int variable is laid out by CopiedType.
+    // variable copied into a variable of any other number is laid out by CopiedType.
     bool IsWideAlone(const Operand& source, TypeCode type) const {
         return TargetType(source) == kFloatType && type != kDoubleType;
     }
 
-    // Of a variable declared a long or a float read alone into a variable declared `type`, a float into a float or an
-    // int and a long into an int or a double: the source's type, which the step of the copy reads where it lies and
-    // converts as the general road converts it (`narrowCopy`); no type otherwise.
+    // Of a variable declared a long or a float read alone into a variable declared `type`, a float into any number
+    // but a double and a long into an int or a double: the source's type, which the step of the copy reads where it
+    // lies and converts as the general road converts it (`narrowCopy`); no type otherwise.
     TypeCode CopiedType(const Operand& target, const Operand& source, TypeCode type) const {
         if (!IsDeclared(target, type)) return {};
-        if (IsDeclared(source, kFloatType) && (type == kFloatType || type == kIntType)) return kFloatType;
+        if (IsDeclared(source, kFloatType) && type != kDoubleType && IsNumericType(type)) return kFloatType;
         return IsDeclared(source, kLongType) && (type == kDoubleType || type == kIntType) ? kLongType : TypeCode{};
     }
 

@@ -656,6 +656,10 @@ struct FlatNumbers {
     // the index, an int, at `columns[0]`, which the steps find where it lies on each pass, after the count or bounds.
     // A For head's start is then of one term.
     bool isElementCounted = false;
+    // Of an assignment whose target is a variable: the width in bytes of its declared type. A float copied into it
+    // (`narrowCopy`) is copied as it lies into a float, and cut towards 0 into an int, a short, a byte or a long, which
+    // keeps those low bits of the long that it is cut to.
+    std::uint8_t cutWidth = 0;
     // Of an assignment whose number is a sum or difference of terms that no layout of two or three takes, as eight
     // elements with calculated indexes are: its terms in the order combined, each read by what it is, and then, where
     // `first` is an operation, that sum combined by it with `numbers[0]`. `count` is 0; the rest is not used.

@@ -172,6 +172,7 @@ public:
         if (observer) observer->PausePoint();
     }
 
+    static const Statement* AfterCalled(Frame& frame, const Statement* statement, Quick result);
     // The step of a statement that calls a subroutine, which runs as the flat statements' steps run.
     [[gnu::regparm(2)]] static const Statement* CallStep(Frame& frame, const Statement* statement);
     // The same of a call of a command of ours that edits an array where it lies (ArrayEdited).

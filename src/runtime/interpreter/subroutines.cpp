@@ -3174,9 +3174,9 @@ HOT bool HoldsFormOf(const Value& variable) {
     }
 }
 
-// A float or a long where it lies converted into an int or a double, as the general road converts a number stored
-// there: cut towards 0 into an int, whose low bits a long keeps, and a float rounded into a double as the operator
-// commands read it.
+// A float or a long where it lies converted into an int or a double, or a float into a long, a short or a byte, as
+// the general road converts a number stored there: cut towards 0 into a long, whose low bits the narrower whole
+// numbers keep, and a float rounded into a double as the operator commands read it.
 template <class Number, class Source>
 HOT Number ConvertedNumberAt(const unsigned char* scalar) {
     const Source number = LoadAs<Source>(scalar);
@@ -3184,7 +3184,7 @@ HOT Number ConvertedNumberAt(const unsigned char* scalar) {
         if constexpr (std::is_same_v<Source, float>) return RoundFloatToDouble(number);
         return static_cast<double>(number);
     } else if constexpr (std::is_same_v<Source, float>) {
-        return static_cast<std::int32_t>(TruncateToLong(number));
+        return static_cast<Number>(TruncateToLong(number));
     } else {
         return static_cast<std::int32_t>(number);
     }
@@ -3215,10 +3215,11 @@ template <class Number, std::size_t layout, class Source = Number>
 // form that the step is for, as their declared types make them: an int or a double, or a short, a byte or a float
 // copied from one declared the same (`narrowCopy`). Its bits are read where the source lies and written where the
 // target lies, found after them, so that the step needs few more registers than its jump. A float or a long
-// (`Source`, `narrowCopy`) read into an int or a double is converted as ConvertedNumberAt converts it. Where the
-// statement has a parameter by reference and no member (`layout` kMembers), a side of another form is looked through
-// where it keeps the address of the whole variable that it names. A place of any other form is left to CopyNumberApart,
-// which finds nothing changed and looks through a reference as the step of a calculation looks.
+// (`Source`, `narrowCopy`) read into an int or a double, or a float into a long, a short or a byte (`cutWidth`), is
+// converted as ConvertedNumberAt converts it. Where the statement has a parameter by reference and no member (`layout`
+// kMembers), a side of another form is looked through where it keeps the address of the whole variable that it names.
+// A place of any other form is left to CopyNumberApart, which finds nothing changed and looks through a reference as
+// the step of a calculation looks.
 template <class Number, std::size_t layout, class Source = Number>
 FLAT const Statement* CopyNumber(Frame& frame, const Statement* statement) {
     const FlatNumbers& flat = statement->flat;
@@ -4954,16 +4955,25 @@ void ChooseNumberSteps(Statement& statement) {
             if (isPlain && flat.narrowCopy == kShortType) flat.run = &CopyNumber<std::int16_t, copied>;
             if (isPlain && flat.narrowCopy == kByteType) flat.run = &CopyNumber<std::uint8_t, copied>;
         }
-        // A float copied as it lies, which the steps of a calculation would round, and a long read into a double.
-        if (flat.narrowCopy == kFloatType) flat.run = isPlain ? &CopyNumber<float, copied> : nullptr;
+        // A float copied as it lies or cut into a long, which the steps of a calculation would round, and a long read
+        // into a double.
+        if (flat.narrowCopy == kFloatType && flat.cutWidth == sizeof(std::int64_t))
+            flat.run = isPlain ? &CopyNumber<std::int64_t, copied, float> : nullptr;
+        else if (flat.narrowCopy == kFloatType)
+            flat.run = isPlain ? &CopyNumber<float, copied> : nullptr;
         if (flat.narrowCopy == kLongType && isPlain) flat.run = &CopyNumber<double, copied, std::int64_t>;
     } else if (flat.way == FlatNumbers::AssignElement) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Element, layout>>[pair];
     } else if (flat.way == FlatNumbers::AssignWhole) {
         flat.run = kFlatTable<CalculationSteps<Number, Into::Whole, layout>>[pair];
-        // A float cut into an int as it lies, which the steps of a calculation would round first, and a long whose low
-        // bits the int keeps.
-        if (flat.narrowCopy == kFloatType) flat.run = isPlain ? &CopyNumber<int, copied, float> : nullptr;
+        // A float cut into an int, a short or a byte as it lies, which the steps of a calculation would round first,
+        // and a long whose low bits the int keeps.
+        if (flat.narrowCopy == kFloatType) {
+            flat.run = !isPlain             ? nullptr
+                       : flat.cutWidth == 1 ? &CopyNumber<std::uint8_t, copied, float>
+                       : flat.cutWidth == 2 ? &CopyNumber<std::int16_t, copied, float>
+                                            : &CopyNumber<int, copied, float>;
+        }
         if (flat.narrowCopy == kLongType && isPlain) flat.run = &CopyNumber<int, copied, std::int64_t>;
     } else if (flat.way == FlatNumbers::For) {
         flat.again = kFlatTable<CalculationSteps<int, Into::Head, layout>>[pair];
@@ -8002,15 +8012,22 @@ FLAT const Statement* Interpreter::ReturnAside(Frame& frame, const Statement* st
     return nullptr;
 }
 
+// What a step that made a call does after it: drops what the call gave, and goes on to the statement that the frame's
+// next offset names where the call moved it, or else to the next statement's step.
+[[gnu::always_inline]] inline const Statement* Interpreter::AfterCalled(Frame& frame, const Statement* statement,
+                                                                        Quick result) {
+    if (result.Is(Quick::kSpilled)) frame.interpreter->spilled_ = {};
+    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
+        return frame.routine->body.At(frame.entry.nextOffset);
+    return Then(frame, statement + 1);
+}
+
 // A statement that calls a subroutine, with no frame of RunCall's between this one and the callee's: a step that holds
 // little, and goes on to the next statement's step as the flat statements do.
 FLAT const Statement* Interpreter::CallStep(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    if (interpreter.CallSubWith(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.CallSubWith(statement->call, false));
 }
 
 // A statement that edits an array where it lies, as Calling runs it: a step that goes on to the next statement's step
@@ -8019,10 +8036,7 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
     interpreter.PausePoint();
-    if (interpreter.ArrayEdited(statement->call, false, {}, 0).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.ArrayEdited(statement->call, false, {}, 0));
 }
 
 // A statement that calls a command, as Calling runs it: its arguments bound as its plan binds them, deferred or
@@ -8030,10 +8044,7 @@ FLAT const Statement* Interpreter::EditStep(Frame& frame, const Statement* state
 FLAT const Statement* Interpreter::CommandStep(Frame& frame, const Statement* statement) {
     Interpreter& interpreter = *frame.interpreter;
     frame.entry.nextOffset = statement->offset + 1;
-    if (interpreter.Dispatch(statement->call, false).Is(Quick::kSpilled)) interpreter.spilled_ = {};
-    if (frame.entry.nextOffset != statement->offset + 1) [[unlikely]]
-        return frame.routine->body.At(frame.entry.nextOffset);
-    return Then(frame, statement + 1);
+    return AfterCalled(frame, statement, interpreter.Dispatch(statement->call, false));
 }
 
 [[gnu::noinline]] const Statement* Interpreter::Assigning(Frame& frame, const Statement* statement) {
