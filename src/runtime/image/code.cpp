@@ -1778,7 +1778,7 @@ private:
     static bool IsMemberOfRecords(const Operand& operand) {
         if (!IsMember(operand) || !operand.textMemberSteps.empty()) return false;
         const MemberPath& path = *operand.memberSteps[0].members;
-        return path.count == 1 && !path.isOfElement;
+        return path.count == 1 && !path.isOfElement && !path.isLong;
     }
 
     static void TypeOption(CommandPlan::NumberOption& option, TypeCode type) {
@@ -2150,11 +2150,14 @@ private:
             }
             starts.push_back(at += taken);
         }
+        path.isLong = path.hasIndexes || starts.size() > 1;
         const MemberPath* further = nullptr;
         for (std::size_t stretch = starts.size(); stretch-- > 0;) {
-            MemberPath part =
-                stretch == 0 ? path
-                             : MemberPath{.type = type, .isToArray = path.isToArray, .hasIndexes = path.hasIndexes};
+            MemberPath part = stretch == 0 ? path
+                                           : MemberPath{.type = type,
+                                                        .isToArray = path.isToArray,
+                                                        .hasIndexes = path.hasIndexes,
+                                                        .isLong = path.isLong};
             const std::size_t from = starts[stretch],
                               to = stretch + 1 < starts.size() ? starts[stretch + 1] : hops.size();
             part.count = to - from;
@@ -2163,7 +2166,14 @@ private:
             part.further = further;
             further = &memberPaths_->emplace_back(part);
         }
-        return further;
+        if (!path.isLong) return further;
+        // A long way starts with a descriptor whose one hop goes on at once, so that the walk along members alone
+        // meets it at its first test and hands the way to the walk apart.
+        MemberPath head = path;
+        head.count = 1;
+        head.hops[0] = {MemberPath::kFurther, 0};
+        head.further = further;
+        return &memberPaths_->emplace_back(head);
     }
 
     // The steps that read a number or logical member along the designation's way, perhaps from an element of the

@@ -52,6 +52,9 @@ struct MemberPath {
     bool isToArray = false;  // where that member is an array, led to whole
     // Where an element lies on the way after its start, which then reads the variables that give indexes.
     bool hasIndexes = false;
+    // Where the way has an element on it or is longer than a descriptor holds. Such a way starts with a descriptor of
+    // one hop, on to the descriptors that hold it, and is walked apart from the walk along members alone.
+    bool isLong = false;
     // Where the way starts at an element of the variable's array of records, by one index: that of an int variable,
     // or where there is none, `index`. The variable is found as a place of a flat statement is: `indexAddress` bytes
     // from the frame's first variable, taken through `indexMask`, all ones for the frame, or else none, for a global

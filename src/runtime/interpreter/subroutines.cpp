@@ -286,34 +286,61 @@ HOT Value* ElementByHop(Value* locals, Value& array, std::int32_t number, std::u
     return PartOfList(array, {{index, 0}, 1}, isForWriting);
 }
 
+// The member `offset` bytes from the first of a record; writing makes the record the variable's own first.
+HOT Value* IntoMember(Value& record, std::uint32_t offset, bool isForWriting) {
+    const ValueBody& body = isForWriting ? record.OwnBody() : record.Body();
+    const auto* members = reinterpret_cast<const std::uint8_t*>(body.parts.Members());
+    return const_cast<Value*>(reinterpret_cast<const Value*>(members + offset));
+}
+
+// The place that a long path leads to from the record at `place`, hop by hop along its descriptors: members, elements
+// of arrays of records and the descriptor that the path goes on in; null where a record on the way is not of the type
+// that the path was decoded for, or an element on the way is out of range. Apart, so that the steps, which walk
+// paths along members alone inline, hold nothing for it: three arguments, so that a call of it needs no room of the
+// caller's frame.
+template <bool isForWriting>
+[[gnu::noinline]] Value* AlongHopsApart(Value* locals, Value* place, const MemberPath& path) {
+    const MemberPath* way = &path;
+    for (std::size_t at = 0;;) {
+        const MemberPath::Hop& hop = way->hops[at];
+        if (hop.record == MemberPath::kFurther) {
+            way = way->further, at = 0;
+            continue;
+        }
+        if (hop.record == MemberPath::kByIndex) {
+            const MemberPath::Hop& where = way->hops[at + 1];
+            place = ElementByHop(locals, *place, static_cast<std::int32_t>(hop.offset), where.record, where.offset,
+                                 isForWriting);
+            if (!place) return nullptr;
+            at += 2;
+        } else {
+            if (place->form != Form::Record || place->type != hop.record) return nullptr;
+            place = IntoMember(*place, hop.offset, isForWriting);
+            ++at;
+        }
+        if (at == way->count) return place;
+    }
+}
+
 // Moves a place from a record along the hops of a path to the member that the path leads to; false where a record on
 // the way is not of the type that the path was decoded for, or an element on the way is out of range. A record of a
 // type has a part for each of its members, as the general road counts on too. Writing makes each record and array on
-// the way the variable's own, as the general road does. An element on the way, and the descriptor that a long path
-// goes on in, are hops that no record's type matches, taken where a member's test fails, so that a path along members
-// alone pays nothing for them; all is inline, with no call, so that the steps that walk a path keep their frames.
+// the way the variable's own, as the general road does. A long path starts with a hop that no record's type matches,
+// so that the test of the first record hands it to AlongHopsApart; a path along members alone pays one test of the
+// path where a record fails, and a walk that `isAlongMembers` alone, as that of a part renamed along members, not
+// even that.
+template <bool isAlongMembers = false>
 HOT bool AlongHops(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
-    const MemberPath* way = &path;
     for (std::size_t i = 0;;) {
-        const MemberPath::Hop& hop = way->hops[i];
+        const MemberPath::Hop& hop = path.hops[i];
         if (place->form != Form::Record || place->type != hop.record) [[unlikely]] {
-            if (hop.record == MemberPath::kFurther) {
-                way = way->further, i = 0;
-                continue;
-            }
-            if (hop.record != MemberPath::kByIndex) return false;
-            const MemberPath::Hop& where = way->hops[i + 1];
-            place = ElementByHop(locals, *place, static_cast<std::int32_t>(hop.offset), where.record, where.offset,
-                                 isForWriting);
-            if (!place) return false;
-            i += 2;
-        } else {
-            const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
-            const auto* members = reinterpret_cast<const std::uint8_t*>(body.parts.Members());
-            place = const_cast<Value*>(reinterpret_cast<const Value*>(members + hop.offset));
-            ++i;
+            if (isAlongMembers || !path.isLong) return false;
+            place =
+                isForWriting ? AlongHopsApart<true>(locals, place, path) : AlongHopsApart<false>(locals, place, path);
+            return place != nullptr;
         }
-        if (i == way->count) return true;
+        place = IntoMember(*place, hop.offset, isForWriting);
+        if (++i == path.count) return true;
     }
 }
 
@@ -734,11 +761,12 @@ HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
     return MeasuredIn(locals, step, length);
 }
 
-// The member that a path leads to from `part`, which the path's start has found, as AlongMembers walks it; null where
-// a record on the way is not of the type that the path was made for.
+// The member that a path along members alone, as a part renamed along members has, leads to from `part`, which the
+// path's start has found, as AlongMembers walks it; null where a record on the way is not of the type that the path
+// was made for.
 HOT const Value* AlongPath(const Value* part, const MemberPath& path) {
     Value* place = const_cast<Value*>(part);
-    return AlongHops(nullptr, place, path, false) ? place : nullptr;
+    return AlongHops<true>(nullptr, place, path, false) ? place : nullptr;
 }
 
 // What a parameter by reference holds or names, found where it lies for reading as the general road reads through
@@ -6516,7 +6544,7 @@ FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
 bool IsTextMemberHere(const Operand& operand) {
     if (operand.textMemberSteps.empty()) return false;
     const NumberStep& step = operand.textMemberSteps.back();
-    return step.indexes == 0 && step.members->count == 1 && !step.members->isOfElement;
+    return step.indexes == 0 && step.members->count == 1 && !step.members->isOfElement && !step.members->isLong;
 }
 
 // Such a member, where it lies, as TextPlaceApart finds it; null where the variable holds another record, which
