@@ -651,6 +651,57 @@ void Members() {
                        {Count(1'000'000, i, move(spot, 0.5)), Set(result, spot.Member(y) / 1'000'000), Return(result)});
                });
     }
+    {
+        Beside({"members: ints along five members", 1'000'000, 1'000'000, 1}, R"(
+            local o = {b = {c = {d = {e = {n = 0, m = 0}}}}}
+            for i = 1, 1000000 do
+                o.b.c.d.e.n = o.b.c.d.e.n + i % 3
+                if o.b.c.d.e.n > o.b.c.d.e.m then o.b.c.d.e.m = o.b.c.d.e.m + 2 end
+            end
+            return o.b.c.d.e.m)",
+               [&](Program& program) {
+                   RecordType& tally = program.AddRecordType();
+                   const Id n = tally.Member(kIntType), m = tally.Member(kIntType);
+                   TypeCode type = tally.type;
+                   std::vector<Id> way;
+                   for (int level = 0; level < 4; ++level) {
+                       RecordType& holder = program.AddRecordType();
+                       way.push_back(holder.Member(type));
+                       type = holder.type;
+                   }
+                   Sub& main = program.Main();
+                   const Expr o = main.Local(type), i = main.Local(kIntType), result = main.Local(kIntType);
+                   Expr e = o;
+                   for (auto member = way.rbegin(); member != way.rend(); ++member) e = e.Member(*member);
+                   main.Body({Count(1'000'000, i,
+                                    {Set(e.Member(n), e.Member(n) + i % 3),
+                                     If(e.Member(n) > e.Member(m), Set(e.Member(m), e.Member(m) + 2))}),
+                              Set(result, e.Member(m)), Return(result)});
+               });
+    }
+    {
+        Beside({"members: of an element of an array member", 1'000'000, 333'334, 1}, R"(
+            local shop, k = {items = {{w = 0.0, n = 0}, {w = 0.0, n = 0}, {w = 0.0, n = 0}}}, 0
+            for i = 1, 1000000 do
+                k = i % 3 + 1
+                shop.items[k].w = shop.items[k].w + 0.5
+                shop.items[k].n = shop.items[k].n + 1
+            end
+            return shop.items[2].n)",
+               [&](Program& program) {
+                   RecordType& item = program.AddRecordType();
+                   const Id w = item.Member(kDoubleType), n = item.Member(kIntType);
+                   RecordType& store = program.AddRecordType();
+                   const Id items = store.Member(item.type, {3});
+                   const Expr shop = program.Global(store.type), k = program.Global(kIntType),
+                              i = program.Global(kIntType), result = program.Global(kIntType);
+                   const Expr at = shop.Member(items)[k];
+                   program.Main().Body({Count(1'000'000, i,
+                                              {Set(k, i % 3 + 1), Set(at.Member(w), at.Member(w) + 0.5),
+                                               Set(at.Member(n), at.Member(n) + 1)}),
+                                        Set(k, 2), Set(result, at.Member(n)), Return(result)});
+               });
+    }
 }
 
 void TextComparisons() {

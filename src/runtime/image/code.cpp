@@ -1781,7 +1781,7 @@ private:
     static bool IsMemberOfRecords(const Operand& operand) {
         if (!IsMember(operand) || !operand.textMemberSteps.empty()) return false;
         const MemberPath& path = *operand.memberSteps[0].members;
-        return path.count == 1 && !path.isOfElement;
+        return path.count == 1 && !path.isOfElement && !path.isLong;
     }
 
     static void TypeOption(CommandPlan::NumberOption& option, TypeCode type) {
@@ -1816,8 +1816,8 @@ private:
                 option.mask = step.variable ? 0 : ~std::uintptr_t{0};
                 option.address = step.variable ? reinterpret_cast<std::uintptr_t>(step.variable)
                                                : static_cast<std::uintptr_t>(step.slot) * sizeof(Value);
-                option.index = step.members->offsets[0];
-                option.records = step.members->records[0];
+                option.index = step.members->hops[0].offset;
+                option.records = step.members->hops[0].record;
                 option.isDouble = step.members->type == kDoubleType;
                 TypeOption(option, step.members->type);
                 continue;
@@ -2080,63 +2080,132 @@ private:
         return steps;
     }
 
-    // The steps that read a number or logical member of the records that a variable is declared with, perhaps of an
-    // element of its array of them, or with `isText` a text or byte set member; none for any other designation. What
-    // the variable holds is checked when it is read.
-    std::vector<NumberStep> MemberSteps(const Operand& container, bool isText = false) const {
+    // The way along the items of a designation after any leading indexes (up to two), where each is a member of a
+    // record whose type is known when the body is decoded, or an index of a member declared an array of records by
+    // one int, short or byte variable or int number, and where the last is a member; a long way goes on in the
+    // descriptors that follow it (MemberPath::further). Null for any other designation, which the general road
+    // walks. Whether the variable and what it holds are as declared is checked where the way is followed.
+    const MemberPath* PathOf(const Operand& container) const {
         const std::vector<Operand>& items = container.operands;
         const auto firstMember = std::ranges::find(items, Operand::Member, &Operand::kind);
         const auto indexes = static_cast<std::size_t>(firstMember - items.begin());
-        const std::size_t members = items.size() - indexes;
-        if (!memberPaths_ || indexes > 2 || members == 0 || members > MemberPath::kMostMembers ||
-            std::ranges::count(items, Operand::Member, &Operand::kind) != static_cast<std::ptrdiff_t>(members)) {
-            return {};
-        }
-        MemberPath path{.count = members};
+        if (!memberPaths_ || indexes > 2 || firstMember == items.end()) return nullptr;
+        MemberPath path;
+        std::vector<MemberPath::Hop> hops;
         TypeCode type = DeclaredType(container, indexes > 0);
-        for (std::size_t i = 0; i < members; ++i) {
-            const Id selector = items[indexes + i].id;
-            if (IdRefKind(type) != ProgramType::Record || selector == 0) return {};
+        const auto indexHop = [&](const Operand& index, std::int32_t& number, std::uintptr_t& mask,
+                                  std::uintptr_t& address) {
+            if (IsDeclaredWhole(index)) {
+                const FlatNumbers::Place place = FlatNumbers::Place::Of(index.variable, index.slot);
+                mask = place.frameMask, address = place.address;
+                return true;
+            }
+            if (!IsIntLiteral(index)) return false;
+            number = index.quick.Payload();
+            return true;
+        };
+        if (indexes == 1) path.isOfElement = indexHop(items[0], path.index, path.indexMask, path.indexAddress);
+        for (std::size_t i = indexes; i < items.size();) {
+            const Id selector = items[i].id;
+            if (items[i].kind != Operand::Member || IdRefKind(type) != ProgramType::Record || selector == 0)
+                return nullptr;
             const VariableRecord* member = nullptr;
+            int position;
             try {
                 CVariableTable& table = image_.types.LayoutOf(type).members;
-                const int position = table.IndexOf(selector);
+                position = table.IndexOf(selector);
                 member = table.GetAt(position);
-                path.offsets[i] = static_cast<std::uint32_t>(position * sizeof(Value));
             } catch (const RunFailure&) {
-                return {};  // the type fails again when the variable is read
+                return nullptr;  // the type fails again when the variable is read
             }
-            if (!member || !member->dimensions.empty()) return {};
-            path.records[i] = type;
+            if (!member) return nullptr;
+            hops.push_back({type, static_cast<std::uint32_t>(position * sizeof(Value))});
             type = member->type;
+            const bool isArray = !member->dimensions.empty();
+            if (++i == items.size()) {
+                path.isToArray = isArray;
+                break;
+            }
+            if (!isArray) continue;
+            // An element of an array of records on the way, by one index, ahead of a member of it.
+            std::int32_t number = 0;
+            std::uintptr_t mask = 0, address = 0;
+            if (i + 1 == items.size() || items[i + 1].kind != Operand::Member ||
+                !indexHop(items[i], number, mask, address))
+                return nullptr;
+            path.hasIndexes = true;
+            hops.push_back({MemberPath::kByIndex, static_cast<std::uint32_t>(number)});
+            hops.push_back({static_cast<TypeCode>(mask), static_cast<std::uint32_t>(address)});
+            ++i;
         }
         path.type = type;
+
+        // The hops into descriptors of their own, made the last first, so that each that the way goes on from names
+        // the next.
+        std::vector<std::size_t> starts{0};
+        for (std::size_t at = 0; hops.size() - at > MemberPath::kMostHops;) {
+            // Room is left for the hop on; an element's two hops stay together.
+            std::size_t taken = 0;
+            for (;;) {
+                const std::size_t width = hops[at + taken].record == MemberPath::kByIndex ? 2 : 1;
+                if (taken + width >= MemberPath::kMostHops) break;
+                taken += width;
+            }
+            starts.push_back(at += taken);
+        }
+        path.isLong = path.hasIndexes || starts.size() > 1;
+        const MemberPath* further = nullptr;
+        for (std::size_t stretch = starts.size(); stretch-- > 0;) {
+            MemberPath part = stretch == 0 ? path
+                                           : MemberPath{.type = type,
+                                                        .isToArray = path.isToArray,
+                                                        .hasIndexes = path.hasIndexes,
+                                                        .isLong = path.isLong};
+            const std::size_t from = starts[stretch],
+                              to = stretch + 1 < starts.size() ? starts[stretch + 1] : hops.size();
+            part.count = to - from;
+            std::copy(hops.begin() + from, hops.begin() + to, part.hops);
+            if (further) part.hops[part.count++] = {MemberPath::kFurther, 0};
+            part.further = further;
+            further = &memberPaths_->emplace_back(part);
+        }
+        if (!path.isLong) return further;
+        // A long way starts with a descriptor whose one hop goes on at once, so that the walk along members alone
+        // meets it at its first test and hands the way to the walk apart.
+        MemberPath head = path;
+        head.count = 1;
+        head.hops[0] = {MemberPath::kFurther, 0};
+        head.further = further;
+        return &memberPaths_->emplace_back(head);
+    }
+
+    // The steps that read a number or logical member along the designation's way, perhaps from an element of the
+    // variable's array of records, or with `isText` a text or byte set member; none for any other designation. What
+    // the variable holds is checked when it is read.
+    std::vector<NumberStep> MemberSteps(const Operand& container, bool isText = false) const {
+        const MemberPath* const path = container.partPath;
+        if (!path || path->isToArray) return {};
         const TypeCode quickTypes[] = {kIntType,     kDoubleType, kShortType, kByteType,
                                        kLogicalType, kLongType,   kFloatType};
-        if (isText ? type != kTextType && type != kByteSetType
-                   : std::ranges::find(quickTypes, type) == std::end(quickTypes)) {
+        if (isText ? path->type != kTextType && path->type != kByteSetType
+                   : std::ranges::find(quickTypes, path->type) == std::end(quickTypes)) {
             return {};
         }
+        const std::vector<Operand>& items = container.operands;
+        const auto indexes =
+            static_cast<std::size_t>(std::ranges::find(items, Operand::Member, &Operand::kind) - items.begin());
 
         // An element by one int variable or number is found by the member's own step, as the place of a member is
-        // in the steps of flat statements.
+        // in the steps of flat statements; one by other indexes after their steps.
         std::vector<NumberStep> steps;
-        if (indexes == 1 && IsDeclaredWhole(items[0])) {
-            path.isOfElement = true;
-            const FlatNumbers::Place index = FlatNumbers::Place::Of(items[0].variable, items[0].slot);
-            path.indexMask = index.frameMask, path.indexAddress = index.address;
-        } else if (indexes == 1 && IsIntLiteral(items[0])) {
-            path.isOfElement = true;
-            path.index = items[0].quick.Payload();
-        }
-        for (std::size_t i = 0; i < indexes && !path.isOfElement; ++i) {
+        for (std::size_t i = 0; i < indexes && !path->isOfElement; ++i) {
             if (MayBeFloat(items[i]) || !AddSteps(items[i], steps)) return {};
         }
-        steps.push_back({.op = indexes > 0 && !path.isOfElement ? NumberStep::MemberOfElement : NumberStep::Member,
-                         .indexes = static_cast<std::uint8_t>(path.isOfElement ? 0 : indexes),
+        steps.push_back({.op = indexes > 0 && !path->isOfElement ? NumberStep::MemberOfElement : NumberStep::Member,
+                         .indexes = static_cast<std::uint8_t>(path->isOfElement ? 0 : indexes),
                          .slot = container.slot,
                          .variable = container.variable,
-                         .members = &memberPaths_->emplace_back(path)});
+                         .members = path});
         return steps.size() <= kMostNumberSteps ? steps : std::vector<NumberStep>{};
     }
 
@@ -2258,6 +2327,7 @@ private:
         }
         if (container.kind == Operand::Element && !IsDeclaredText(container) && !IsDeclaredByteSet(container))
             container.steps = StepsOf(container);
+        if (container.kind == Operand::Container) container.partPath = PathOf(container);
         if (container.kind == Operand::Container) container.memberSteps = MemberSteps(container);
         if (container.kind == Operand::Container && container.memberSteps.empty())
             container.textMemberSteps = MemberSteps(container, true);

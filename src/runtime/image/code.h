@@ -13,24 +13,48 @@
 
 namespace corl {
 
-// The way from a variable to a member of its records, worked out when the body is decoded: the type that each record
-// on the way is declared with, and where the next member lies in it, in bytes from its first member, outer first.
+// The way from a variable to what the members of its records lead to, worked out when the body is decoded: hop by
+// hop, outer first, the type that each record on the way is declared with and where the next member lies in it, in
+// bytes from its first member, or an element of an array of records on the way, by one index. A way longer than a
+// descriptor holds goes on in the next one, which the decoded body holds too.
 struct MemberPath {
-    static constexpr std::size_t kMostMembers = 4;
+    // A hop into a member `offset` bytes from the first of a record of type `record`; or, where `record` is
+    // kByIndex, into the element that `offset` numbers, or where the hop after it names a place (`record` as its mask,
+    // `offset` as its address, as `indexMask` and `indexAddress` below), the element that the int there numbers; or,
+    // where `record` is kFurther, on along `further`. Neither is a record's type.
+    struct Hop {
+        TypeCode record = 0;
+        std::uint32_t offset = 0;
+
+        bool operator==(const Hop&) const = default;
+    };
+    static constexpr TypeCode kByIndex = kNoType, kFurther = kAnyType;
+    static constexpr std::size_t kMostHops = 8;
+    static_assert(sizeof(std::uintptr_t) == sizeof(Hop::record));
 
     // Whether two paths lead from the same start to the same member, whatever the variables hold.
     bool IsSameWay(const MemberPath& other) const {
-        return count == other.count && std::equal(records, records + count, other.records) &&
-               std::equal(offsets, offsets + count, other.offsets) && isOfElement == other.isOfElement &&
-               indexMask == other.indexMask && indexAddress == other.indexAddress && index == other.index;
+        if (count != other.count || !std::equal(hops, hops + count, other.hops) || type != other.type ||
+            isToArray != other.isToArray || hasIndexes != other.hasIndexes || isOfElement != other.isOfElement ||
+            indexMask != other.indexMask || indexAddress != other.indexAddress || index != other.index ||
+            !further != !other.further) {
+            return false;
+        }
+        return !further || further->IsSameWay(*other.further);
     }
     // Of a way that starts at an element by an int variable.
     bool IsIndexRead() const { return (indexMask | indexAddress) != 0; }
 
-    std::size_t count = 0;
-    TypeCode records[kMostMembers] = {};
-    std::uint32_t offsets[kMostMembers] = {};
-    TypeCode type = 0;  // of the member that it leads to
+    std::size_t count = 0;  // of `hops`
+    Hop hops[kMostHops] = {};
+    const MemberPath* further = nullptr;
+    TypeCode type = 0;       // of the member that it leads to
+    bool isToArray = false;  // where that member is an array, led to whole
+    // Where an element lies on the way after its start, which then reads the variables that give indexes.
+    bool hasIndexes = false;
+    // Where the way has an element on it or is longer than a descriptor holds. Such a way starts with a descriptor of
+    // one hop, on to the descriptors that hold it, and is walked apart from the walk along members alone.
+    bool isLong = false;
     // Where the way starts at an element of the variable's array of records, by one index: that of an int variable,
     // or where there is none, `index`. The variable is found as a place of a flat statement is: `indexAddress` bytes
     // from the frame's first variable, taken through `indexMask`, all ones for the frame, or else none, for a global
@@ -409,8 +433,11 @@ struct Operand {
     // renames (`isReferred`, a NamedWhole or NamedWholeArray): it renames them in turn, with none of the tests of the
     // other kinds of argument, and binds the call generally where any is not renamed so.
     bool namesWholes = false;
-    // Of a NamedPart: the designation that binding makes, each index 0, and the way along its members, if any.
+    // Of a NamedPart: the designation that binding makes, each index 0.
     Bytes partDesignation;
+    // Of a Container whose items after any leading indexes are members and elements by one index along records whose
+    // types are known when the body is decoded: the way along them, which the decoded body holds, and which its member
+    // steps, the places found where they lie and a NamedPart or NamedMembers follow; null for any other.
     const MemberPath* partPath = nullptr;
     // Of a call whose plan `chooses` among numbers each found where it lies: by argument after the first, how each is
     // found, which the decoded body holds; null for any other.

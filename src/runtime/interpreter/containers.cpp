@@ -250,7 +250,7 @@ int Interpreter::LengthReferred(const Value& reference, TypeCode type) {
     return {Quick::kInt, static_cast<int>(type == kTextType ? TextContent(*found).size() : found->Body().bytes.size())};
 }
 
-// The same along members of records, each found by its position in its record as PlaceInPlace finds it, remembered
+// The same along members of records, each found by its position in its record as ReferredAt finds it, remembered
 // for the item, and an element by the two indexes of its array, from `whole`, which the designation's root names.
 [[gnu::noinline]] const Value* Interpreter::PartReferredApart(const Value& whole, const Bytes& designation) {
     if (designation.size() <= kItemsOffset) return nullptr;
@@ -281,8 +281,9 @@ int Interpreter::LengthReferred(const Value& reference, TypeCode type) {
 }
 
 // What a variable, a member of its records or an element of its array of texts, byte sets or records names, found
-// where it lies; null for anything else, which the general road then reads or writes and finds fault with. The
-// position of a member in its type is remembered by type and selector, in a slot that the item picks.
+// where it lies; null for anything else, which the general road then reads or writes and finds fault with. A member
+// is found along the way that decoding worked out for the designation, as the steps of members find it, where the way
+// reads no index, so that the indexes of a target are still found where the general road finds them.
 Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std::span<const int> indexes) {
     if (operand.kind == Operand::Variable) return VariableInPlace(operand);
     Value* place = VariableInPlace(operand);
@@ -292,16 +293,11 @@ Value* Interpreter::PlaceInPlace(const Operand& operand, bool isForWriting, std:
         if (!isForWriting) return const_cast<Value*>(place->Body().parts.Find(number));
         return number < place->Body().parts.size() ? &place->OwnBody().parts[number] : nullptr;
     }
-    if (operand.kind != Operand::Container || operand.operands.empty()) return nullptr;
-    for (const Operand& item : operand.operands) {
-        if (!place || item.kind != Operand::Member || place->form != Form::Record) return nullptr;
-        const auto key = reinterpret_cast<std::uintptr_t>(&item) / sizeof(Operand);
-        const int index = MemberPosition(image_.types, memberSlots_, key, item.id, place->type);
-        if (index < 0) return nullptr;
-        if (isForWriting) place->OwnBody();
-        place = const_cast<Value*>(place->Body().parts.Members()) + index;
-    }
-    return place;
+    const MemberPath* const path = operand.kind == Operand::Container ? operand.partPath : nullptr;
+    if (!path || path->isOfElement || path->hasIndexes || operand.operands.front().kind != Operand::Member || !place)
+        return nullptr;
+    Value* const locals = top_->variables.data();
+    return isForWriting ? PlaceAlong<true>(locals, place, *path) : PlaceAlong<false>(locals, place, *path);
 }
 
 [[gnu::always_inline]] inline void Interpreter::StoreAssignedHere(const Operand& target, std::span<const int> indexes,

@@ -122,6 +122,12 @@ const Value* TextChosenAmongTexts(Value* locals, const Operand& call);
 // holds as that int, any other as its double, and a float as the double that it rounds to (RoundFloatToDouble).
 Quick WideAsCalculated(const Value& wide);
 
+// The member that a way decoded for a designation leads to from the record at `place`, walked as the steps of members
+// walk it; null where a record on the way is not of the type that the way was decoded for, or an element on the way
+// is out of range. Writing makes each record and array on the way the variable's own.
+template <bool isForWriting>
+[[gnu::regparm(3)]] Value* PlaceAlong(Value* locals, Value* place, const MemberPath& path);
+
 // What an element of an array of numbers or logicals holds, where it lies: the array's type, the element's bytes and
 // their count; false where it is not found so, which has changed nothing.
 bool ElementScalarFound(Value* locals, const Operand& operand, TypeCode& type, std::uint64_t& bits, std::size_t& size);

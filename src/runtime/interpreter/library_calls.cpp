@@ -979,9 +979,9 @@ inline bool IsChoiceOfText(const Operand& call) {
         const MemberPath& path = *step.members;
         if (step.op != NumberStep::Member || path.count != 1 || path.isOfElement) return nullptr;
         const Value& record = step.variable ? *step.variable : locals[step.slot];
-        if (record.form != Form::Record || record.type != path.records[0]) return nullptr;
+        if (record.form != Form::Record || record.type != path.hops[0].record) return nullptr;
         const auto* members = reinterpret_cast<const std::uint8_t*>(record.Body().parts.Members());
-        return reinterpret_cast<const Value*>(members + path.offsets[0]);
+        return reinterpret_cast<const Value*>(members + path.hops[0].offset);
     }
     if (operand.kind != Operand::Element || !operand.textMemberSteps.empty() || operand.operands.size() != 1)
         return nullptr;

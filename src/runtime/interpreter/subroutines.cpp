@@ -273,26 +273,85 @@ HOT bool ElementReferredAt(const Value& reference, Value*& whole, std::size_t& o
 HOT bool WholeIn(const Value& variable, int& value);
 HOT bool IsLong(const Value& variable);
 
-// Moves a place from a record along a path to the member that the path leads to; false where a record on the way is
-// not of the type that the path was decoded for. A record of a type has a part for each of its members, as the
-// general road counts on too. Writing makes each record on the way the variable's own, as the general road does. A
-// path that starts at an element of an array of records moves the place to it first, by the index that the path names.
-HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
-    if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
-        int index = path.index;
-        if (path.IsIndexRead()) {
-            const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(locals) & path.indexMask;
-            if (!WholeIn(Referent(*reinterpret_cast<Value*>(first + path.indexAddress)), index)) return false;
-        }
-        if (!(place = PartOfList(*place, {{index, 0}, 1}, isForWriting))) return false;
+// The element of an array of records that an index hop of a path names, from the place of the array: by the int that
+// the variable at the hop's place holds, or else by its number. Null where the variable holds no int, short or byte
+// or the index is out of range.
+HOT Value* ElementByHop(Value* locals, Value& array, std::int32_t number, std::uintptr_t mask, std::uintptr_t address,
+                        bool isForWriting) {
+    int index = number;
+    if ((mask | address) != 0) {
+        const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(locals) & mask;
+        if (!WholeIn(Referent(*reinterpret_cast<Value*>(first + address)), index)) return nullptr;
     }
+    return PartOfList(array, {{index, 0}, 1}, isForWriting);
+}
+
+// The member `offset` bytes from the first of a record; writing makes the record the variable's own first.
+HOT Value* IntoMember(Value& record, std::uint32_t offset, bool isForWriting) {
+    const ValueBody& body = isForWriting ? record.OwnBody() : record.Body();
+    const auto* members = reinterpret_cast<const std::uint8_t*>(body.parts.Members());
+    return const_cast<Value*>(reinterpret_cast<const Value*>(members + offset));
+}
+
+// The place that a long path leads to from the record at `place`, hop by hop along its descriptors: members, elements
+// of arrays of records and the descriptor that the path goes on in; null where a record on the way is not of the type
+// that the path was decoded for, or an element on the way is out of range. Apart, so that the steps, which walk
+// paths along members alone inline, hold nothing for it: three arguments, so that a call of it needs no room of the
+// caller's frame.
+template <bool isForWriting>
+[[gnu::noinline]] Value* AlongHopsApart(Value* locals, Value* place, const MemberPath& path) {
+    const MemberPath* way = &path;
+    for (std::size_t at = 0;;) {
+        const MemberPath::Hop& hop = way->hops[at];
+        if (hop.record == MemberPath::kFurther) {
+            way = way->further, at = 0;
+            continue;
+        }
+        if (hop.record == MemberPath::kByIndex) {
+            const MemberPath::Hop& where = way->hops[at + 1];
+            place = ElementByHop(locals, *place, static_cast<std::int32_t>(hop.offset), where.record, where.offset,
+                                 isForWriting);
+            if (!place) return nullptr;
+            at += 2;
+        } else {
+            if (place->form != Form::Record || place->type != hop.record) return nullptr;
+            place = IntoMember(*place, hop.offset, isForWriting);
+            ++at;
+        }
+        if (at == way->count) return place;
+    }
+}
+
+// Moves a place from a record along the hops of a path to the member that the path leads to; false where a record on
+// the way is not of the type that the path was decoded for, or an element on the way is out of range. A record of a
+// type has a part for each of its members, as the general road counts on too. Writing makes each record and array on
+// the way the variable's own, as the general road does. A long path starts with a hop that no record's type matches,
+// so that the test of the first record hands it to AlongHopsApart; a path along members alone pays one test of the
+// path where a record fails, and a walk that `isAlongMembers` alone, as that of a part renamed along members, not
+// even that.
+template <bool isAlongMembers = false>
+HOT bool AlongHops(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
     for (std::size_t i = 0;;) {
-        if (place->form != Form::Record || place->type != path.records[i]) return false;
-        const ValueBody& body = isForWriting ? place->OwnBody() : place->Body();
-        const auto* members = reinterpret_cast<const std::uint8_t*>(body.parts.Members());
-        place = const_cast<Value*>(reinterpret_cast<const Value*>(members + path.offsets[i]));
+        const MemberPath::Hop& hop = path.hops[i];
+        if (place->form != Form::Record || place->type != hop.record) [[unlikely]] {
+            if (isAlongMembers || !path.isLong) return false;
+            place =
+                isForWriting ? AlongHopsApart<true>(locals, place, path) : AlongHopsApart<false>(locals, place, path);
+            return place != nullptr;
+        }
+        place = IntoMember(*place, hop.offset, isForWriting);
         if (++i == path.count) return true;
     }
+}
+
+// The same from the variable: a path that starts at an element of its array of records moves the place to it first,
+// by the index that the path names.
+HOT bool AlongMembers(Value* locals, Value*& place, const MemberPath& path, bool isForWriting) {
+    if (path.isOfElement) [[unlikely]] {  // laid out apart, so that a variable's records take no jump past it
+        place = ElementByHop(locals, *place, path.index, path.indexMask, path.indexAddress, isForWriting);
+        if (!place) return false;
+    }
+    return AlongHops(locals, place, path, isForWriting);
 }
 
 // A long as the double that the operator commands calculate with, where that double holds it exactly, so that a
@@ -702,21 +761,12 @@ HOT bool MeasuredAtOnce(Value* locals, const NumberStep& step, int& length) {
     return MeasuredIn(locals, step, length);
 }
 
-// The member that a path leads to from `part`, each record on the way of the type that the path was made for; null
-// where one is not. A path has a member or more; the first is found before the loop that finds any others, which a
-// path of one member, the commonest, never enters.
+// The member that a path along members alone, as a part renamed along members has, leads to from `part`, which the
+// path's start has found, as AlongMembers walks it; null where a record on the way is not of the type that the path
+// was made for.
 HOT const Value* AlongPath(const Value* part, const MemberPath& path) {
-    const auto into = [&](std::size_t i) {
-        if (part->form != Form::Record || part->type != path.records[i]) return false;
-        const auto* members = reinterpret_cast<const std::uint8_t*>(part->Body().parts.Members());
-        part = reinterpret_cast<const Value*>(members + path.offsets[i]);
-        return true;
-    };
-    if (!into(0)) return nullptr;
-    for (std::size_t i = 1; i < path.count; ++i) {
-        if (!into(i)) return nullptr;
-    }
-    return part;
+    Value* place = const_cast<Value*>(part);
+    return AlongHops<true>(nullptr, place, path, false) ? place : nullptr;
 }
 
 // What a parameter by reference holds or names, found where it lies for reading as the general road reads through
@@ -5696,6 +5746,13 @@ HOT Quick LongOfHalves(std::uint32_t low, std::uint32_t high) {
 
 }  // namespace
 
+template <bool isForWriting>
+Value* PlaceAlong(Value* locals, Value* place, const MemberPath& path) {
+    return AlongMembers(locals, place, path, isForWriting) ? place : nullptr;
+}
+template Value* PlaceAlong<false>(Value* locals, Value* place, const MemberPath& path);
+template Value* PlaceAlong<true>(Value* locals, Value* place, const MemberPath& path);
+
 // Apart, so that the frames that run calls hold no double and keep no register for it.
 [[gnu::noinline]] Quick WideAsCalculated(const Value& wide) {
     if (wide.type == kFloatType) return Quick::Real(RoundFloatToDouble(wide.As<float>()));
@@ -6250,7 +6307,8 @@ void MarkPartNamed(Operand& argument, const VariableRecord& parameter) {
         } else {
             return;
         }
-        if (path->count != items.size() - indexes) return;
+        // A part is renamed along members alone, each a hop of the path's one descriptor.
+        if (path->hasIndexes || path->further || path->count != items.size() - indexes) return;
     }
     Bytes& designation = argument.partDesignation;
     designation.assign(kItemsOffset, kRoot);
@@ -6496,7 +6554,7 @@ FLAT const Statement* ReturnVariable(Frame& frame, const Statement* statement) {
 bool IsTextMemberHere(const Operand& operand) {
     if (operand.textMemberSteps.empty()) return false;
     const NumberStep& step = operand.textMemberSteps.back();
-    return step.indexes == 0 && step.members->count == 1 && !step.members->isOfElement;
+    return step.indexes == 0 && step.members->count == 1 && !step.members->isOfElement && !step.members->isLong;
 }
 
 // Such a member, where it lies, as TextPlaceApart finds it; null where the variable holds another record, which
@@ -6504,9 +6562,9 @@ bool IsTextMemberHere(const Operand& operand) {
 HOT const Value* TextMemberHere(Value* locals, const Operand& operand) {
     const MemberPath& path = *operand.textMemberSteps.back().members;
     const Value& record = VariableIn(locals, operand);
-    if (record.form != Form::Record || record.type != path.records[0]) return nullptr;
+    if (record.form != Form::Record || record.type != path.hops[0].record) return nullptr;
     const auto* members = reinterpret_cast<const std::uint8_t*>(record.Body().parts.Members());
-    return reinterpret_cast<const Value*>(members + path.offsets[0]);
+    return reinterpret_cast<const Value*>(members + path.hops[0].offset);
 }
 
 // A 返回 of a text that a literal, a variable, an element or a member holds, found where it lies as Returning finds
@@ -8660,7 +8718,9 @@ namespace {
 // and how many there are; false where there are more than two or one takes the general road.
 bool IndexesOfMemberFound(Value* callers, const Operand& operand, int (&indexes)[2], std::size_t& count) {
     const std::vector<Operand>& items = operand.operands;
-    count = items.size() - operand.textMemberSteps.back().members->count;
+    // The indexes lie ahead of members alone.
+    if (operand.textMemberSteps.back().members->hasIndexes) return false;
+    count = static_cast<std::size_t>(std::ranges::find(items, Operand::Member, &Operand::kind) - items.begin());
     if (count > std::size(indexes)) return false;
     for (std::size_t i = 0; i < count; ++i) {
         if (!IndexFound(callers, items[i], indexes[i])) return false;
