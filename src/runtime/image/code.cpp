@@ -901,10 +901,10 @@ private:
     }
 
     // Two or three terms of a calculation, read by what each is, of which calls of ours that calculate are some, or
-    // such a call alone, a calculation of that one term.
+    // such a call alone, a calculation of that one term; a choice alone has steps of its own.
     bool TakeTermsCalled(const Operand& operand, FlatNumbers& flat) const {
-        if (!IsCalculatingCall(operand) && (operand.kind != Operand::Arithmetic || !operand.steps.empty()))
-            return false;
+        const bool isAlone = IsCalculatingCall(operand) && !operand.plan.chooses;
+        if (!isAlone && (operand.kind != Operand::Arithmetic || !operand.steps.empty())) return false;
         std::vector<NumberStep> steps;
         std::vector<const Operand*> calls;
         if (!AddStepsCalling(operand, steps, calls) || calls.empty()) return false;
