@@ -1280,6 +1280,37 @@ void ProgramsOnNumbers() {
                });
     }
     {
+        Beside({"calls: 取绝对值 alone of a difference, into an int", 1'000'000, 263'806'000, 1}, R"(
+            local total = 0
+            for k = 1, 1000000 do
+                local gap = math.abs(k % 1000 - 617)
+                total = total + gap
+            end
+            return total)",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr k = main.Local(kIntType), gap = main.Local(kIntType), total = main.Local(kIntType);
+                   main.Body({Count(1'000'000, k, {Set(gap, Cmd("取绝对值", k % 1000 - 617)), Set(total, total + gap)}),
+                              Return(total)});
+               });
+    }
+    {
+        Beside({"calls: 求平方根 alone of a product, into a double", 1'000'000, 9'913'028, 1}, R"(
+            local total = 0.0
+            for k = 1, 1000000 do
+                local side = math.sqrt(k % 90 * 2.5)
+                total = total + side
+            end
+            return math.floor(total))",
+               [&](Program& program) {
+                   Sub& main = program.Main();
+                   const Expr k = main.Local(kIntType), side = main.Local(kDoubleType), total = main.Local(kDoubleType),
+                              result = main.Local(kIntType);
+                   main.Body({Count(1'000'000, k, {Set(side, Cmd("求平方根", k % 90 * 2.5)), Set(total, total + side)}),
+                              Set(result, Cmd("取整", total)), Return(result)});
+               });
+    }
+    {
         Beside({"programs: growth by 求次方 of doubles", 1'000'000, 1'749'542, 1}, R"(
             local total = 0.0
             for i = 1, 1000000 do

@@ -352,6 +352,78 @@ TEST(Operators, CallsOfOursAsTermsFailAsTheCommandsDo) {
     }
 }
 
+// A call of ours that calculates, alone as an assignment's source, is stored into each number type, in a variable, a
+// global and a member, as the copy stores it, type and all: a double cut into an int, a short and a byte, a NaN, an
+// int past a short's range and a choice of an int or a double; so is what a subroutine of each number type returns of
+// it. Where an argument or the command fails, it fails as the copy does, after what was printed before it.
+TEST(Operators, CallsOfOursAloneStoreAsTheCommandsDo) {
+    BesideACopy beside;
+    Program& program = beside.program;
+    Sub& main = program.Main();
+    RecordType& box = program.AddRecordType();
+    const Id whole = box.Member(kIntType), real = box.Member(kDoubleType);
+    const Expr x = program.Global(kDoubleType), k = program.Global(kIntType), flag = program.Global(kLogicalType),
+               held = main.Local(box.type);
+    const Expr targets[] = {main.Local(kIntType),     main.Local(kDoubleType),     main.Local(kShortType),
+                            main.Local(kByteType),    main.Local(kLongType),       main.Local(kFloatType),
+                            program.Global(kIntType), program.Global(kDoubleType), held.Member(whole),
+                            held.Member(real)};
+    const auto calls = [&](const CommandsOf& of) {
+        return std::vector<Expr>{
+            of(kAbsolute, {of(kSubtract, k, 1000)}),
+            of(kFloor, {of(kMultiply, k, 0.7)}),
+            of(kRound, {of(kMultiply, x, 0.013), 2}),
+            of(kSquareRoot, {k}),
+            of(kNegate, {k}),
+            of(kAbsolute, {x}),
+            of(kPower, {x, 3}),
+            of(kSign, {k}),
+            of(kChoose, {flag, k, x}),
+        };
+    };
+    const std::vector<Expr> ours = calls(beside.ours), copied = calls(beside.copied);
+    Block block;
+    for (const auto& [number, count, chosen] :
+         {std::tuple{2.75, 12, true}, std::tuple{-6.5, -3, false}, std::tuple{41234.5, 70000, true}}) {
+        block += Block{Set(x, number), Set(k, count), Set(flag, chosen)};
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            for (const Expr& target : targets)
+                block += Block{Set(target, ours[i]), Print(target), Set(target, copied[i]), Print(target)};
+        }
+    }
+    // 返回 of each, from a subroutine of each number type, whose caller stores what it gives.
+    for (const TypeCode type : {kIntType, kDoubleType, kByteType, kLongType}) {
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            Sub& mine = program.AddSub(type);
+            Sub& copy = program.AddSub(type);
+            const Expr m = mine.Param(kIntType), c = copy.Param(kIntType);
+            mine.Body({Set(k, m), Return(calls(beside.ours)[i])});
+            copy.Body({Set(k, c), Return(calls(beside.copied)[i])});
+            for (const int count : {12, -3, 70000})
+                block += Block{Set(targets[1], mine(count)), Print(targets[1]), Set(targets[1], copy(count)),
+                               Print(targets[1])};
+        }
+    }
+    ExpectPairsAgree(program, block, 600);
+
+    const Expr zero = main.Local(kIntType), text = main.Local(kTextType), values = main.Local(kIntType, {3});
+    const auto failing = [&](const CommandsOf& of) {
+        return std::vector<Expr>{of(kSquareRoot, {text}), of(kAbsolute, {of(kDivide, x, zero)}),
+                                 of(kPower, {values[5], 2})};
+    };
+    const std::vector<Expr> oursFailing = failing(beside.ours), copiedFailing = failing(beside.copied);
+    for (std::size_t i = 0; i < oursFailing.size(); ++i) {
+        for (const Expr& target : {targets[0], targets[1], targets[3], targets[9]}) {
+            const auto run = [&](const Expr& call) {
+                return Summary(
+                    program.Run({Print(1), Set(x, 4), Set(text, "a"), Set(target, call), Print(2)}, {.mayFail = true}));
+            };
+            EXPECT_EQ(run(oursFailing[i]), run(copiedFailing[i])) << i;
+            EXPECT_NE(run(oursFailing[i]).find("error"), std::string::npos) << i;
+        }
+    }
+}
+
 // A number of each type beside a call that gives each number type, 选择 of two variables of that type, 取绝对值 or
 // 取整 of one, or a subroutine that returns it, combined by each operator either way round and stored into each number
 // type, agrees with the copy, whose operator's command reads a float rounded to six digits; so do floats and longs

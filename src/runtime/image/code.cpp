@@ -903,9 +903,11 @@ private:
         return steps.size() <= kMostNumberSteps;
     }
 
-    // Two or three terms of a calculation, read by what each is, of which calls of ours that calculate are some.
+    // Two or three terms of a calculation, read by what each is, of which calls of ours that calculate are some, or
+    // such a call alone, a calculation of that one term; a choice alone has steps of its own.
     bool TakeTermsCalled(const Operand& operand, FlatNumbers& flat) const {
-        if (operand.kind != Operand::Arithmetic || !operand.steps.empty()) return false;
+        const bool isAlone = IsCalculatingCall(operand) && !operand.plan.chooses;
+        if (!isAlone && (operand.kind != Operand::Arithmetic || !operand.steps.empty())) return false;
         std::vector<NumberStep> steps;
         std::vector<const Operand*> calls;
         if (!AddStepsCalling(operand, steps, calls) || calls.empty()) return false;
@@ -1382,7 +1384,7 @@ private:
         flat.count = static_cast<std::uint8_t>(terms);
         flat.isByKind = !isOnLongs;
         if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
-        return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members + called > 0;
+        return depth == 1 && (terms >= 2 || called == 1) && operations == terms - 1 && elements + members + called > 0;
     }
 
     // A sum or difference of terms that no layout above takes, each read by what it is (TakeTermOfKind) on ints or

@@ -2881,10 +2881,14 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const 
         return SumOfTerms(locals, flat, result);
     } else if constexpr (layout & kByKind) {
         // Both operations are known only as the statement runs.
+        // A call alone is a calculation of one term.
         Number a, b, c;
-        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame) ||
-            !TermAt<Number, 1, layout>(locals, flat, b, target, frame))
-            return false;
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame)) return false;
+        if ((layout & kCalls) && flat.count == 1) {
+            result = a;
+            return true;
+        }
+        if (!TermAt<Number, 1, layout>(locals, flat, b, target, frame)) return false;
         if (flat.count == 2) return OnNumbersBy(flat.first, a, b, result);
         if (!TermAt<Number, 2, layout>(locals, flat, c, target, frame)) return false;
         if (flat.isSecondFirst) return OnNumbersBy(flat.second, b, c, b) && OnNumbersBy(flat.first, a, b, result);
@@ -6537,6 +6541,19 @@ FLAT const Statement* ReturnFound(Frame& frame, const Statement* statement) {
     return nullptr;
 }
 
+// A 返回 of a call of ours that calculates, which is made as a term of a calculation makes it (NumberCalled), once it
+// tells where it runs: what it gives, where the subroutine returns that as it is. Anything else gives way, as does a
+// call that a debugger watches; the call, which gives the same number again and changes nothing, is then made again.
+FLAT const Statement* ReturnCalculated(Frame& frame, const Statement* statement) {
+    if (!IsCalledHere<kCalls>(frame, statement)) [[unlikely]]
+        return GiveWay(statement);
+    const Quick value = frame.interpreter->NumberCalled(statement->call.operands[0]);
+    if (!IsReturnedAsItIs(*frame.routine, value)) [[unlikely]]
+        return GiveWay(statement);
+    frame.returned = value;
+    return nullptr;
+}
+
 // The same for a variable of the form that it is declared with, which holds a quick form of it, and for a calculation
 // of ints that runs on ints; anything else as ReturnFound takes it.
 template <Form form>
@@ -6835,6 +6852,8 @@ FlatNumbers::Run ReturnStep(const Routine& routine, const Statement& statement) 
         const FlatNumbers::Run reals = ReturnRealsStep(routine, returned);
         return reals ? reals : &ReturnOnDoubles;
     }
+    if (returned.kind == Operand::Command && returned.plan.calculates && routine.returnsNumber)
+        return &ReturnCalculated;
     // A call that its steps calculate returns the value of its own type that the call gives.
     const bool isFound = returned.kind == Operand::QuickLiteral ||
                          ((returned.intShape || !returned.steps.empty()) && returned.kind != Operand::Command);
