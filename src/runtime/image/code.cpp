@@ -1381,10 +1381,17 @@ private:
             }
             --depth, ++operations;
         }
+        // A call alone is taken as its product by one, which is exactly what it gives, so that the steps of two
+        // terms make it and no step tests for one term.
+        if (terms == 1 && called == 1 && !isOnLongs) {
+            flat.terms[1] = OwnNumber(flat.numbers[1], 1, isReal, isOnLongs);
+            flat.first = BuiltIn::Multiply;
+            ++terms, ++operations;
+        }
         flat.count = static_cast<std::uint8_t>(terms);
         flat.isByKind = !isOnLongs;
         if (isOnLongs) return depth == 1 && operations + 1 == terms && hasLong;
-        return depth == 1 && (terms >= 2 || called == 1) && operations == terms - 1 && elements + members + called > 0;
+        return depth == 1 && terms >= 2 && operations == terms - 1 && elements + members + called > 0;
     }
 
     // A sum or difference of terms that no layout above takes, each read by what it is (TakeTermOfKind) on ints or

@@ -2881,14 +2881,10 @@ HOT bool Combined(Value* locals, const FlatNumbers& flat, Number& result, const 
         return SumOfTerms(locals, flat, result);
     } else if constexpr (layout & kByKind) {
         // Both operations are known only as the statement runs.
-        // A call alone is a calculation of one term.
         Number a, b, c;
-        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame)) return false;
-        if ((layout & kCalls) && flat.count == 1) {
-            result = a;
-            return true;
-        }
-        if (!TermAt<Number, 1, layout>(locals, flat, b, target, frame)) return false;
+        if (!TermAt<Number, 0, layout>(locals, flat, a, target, frame) ||
+            !TermAt<Number, 1, layout>(locals, flat, b, target, frame))
+            return false;
         if (flat.count == 2) return OnNumbersBy(flat.first, a, b, result);
         if (!TermAt<Number, 2, layout>(locals, flat, c, target, frame)) return false;
         if (flat.isSecondFirst) return OnNumbersBy(flat.second, b, c, b) && OnNumbersBy(flat.first, a, b, result);
