@@ -904,7 +904,7 @@ private:
     }
 
     // Two or three terms of a calculation, read by what each is, of which calls of ours that calculate are some, or
-    // such a call alone, a calculation of that one term; a choice alone has steps of its own.
+    // such a call alone, which TakeTermsByKind takes as its product by one; a choice alone has steps of its own.
     bool TakeTermsCalled(const Operand& operand, FlatNumbers& flat) const {
         const bool isAlone = IsCalculatingCall(operand) && !operand.plan.chooses;
         if (!isAlone && (operand.kind != Operand::Arithmetic || !operand.steps.empty())) return false;
